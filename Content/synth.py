@@ -4,11 +4,9 @@ A sound is a list of samples from -1 to 1. Sources (`tone`, `noise`) are shaped 
 (`struck`, `blown`) and laid out in time (`mix`, `series`). Times are in seconds, pitches in hertz.
 """
 
-import array
 import functools
 import math
 import random
-import subprocess
 
 RATE = 22050
 
@@ -135,11 +133,12 @@ def call(pitches, mouth, seconds):
     return level(blown(band(tone(pitches, seconds, REED), mouth)), 1)
 
 
-def write_ogg(sound, path):
-    """Writes a sound at the common loudness; music (anything long) stays behind the effects."""
-    loudness = 0.07 if len(sound) > _count(10) else 0.15
+def mastered(sound, loudness=0.15):
+    """Brings a sound to a mean loudness, as far as that goes without clipping."""
     crest = max(map(abs, sound)) / math.sqrt(sum(sample * sample for sample in sound) / len(sound))
-    peak = min(loudness * crest, 0.9)
-    samples = array.array("h", (round(32767 * sample) for sample in level(sound, peak)))
-    raw = ["-t", "raw", "-r", str(RATE), "-e", "signed", "-b", "16", "-c", "1", "-"]
-    subprocess.run(["sox", "-R", *raw, "-t", "ogg", str(path)], input=samples.tobytes(), check=True)
+    return level(sound, min(loudness * crest, 0.9))
+
+
+def effects(sounds):
+    """The files of a table of effects by name, all equally loud."""
+    return ((f"{name}.ogg", mastered(sound)) for name, sound in sounds.items())

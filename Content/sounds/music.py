@@ -1,6 +1,6 @@
 """The farm's music: a slow waltz for flute and guitar that loops."""
 
-from synth import FLUTE, STRING, WOOD, blown, level, looped, mix, note, struck
+from synth import FLUTE, STRING, WOOD, blown, level, looped, mastered, mix, note, struck
 
 BEAT = 0.6
 
@@ -45,4 +45,5 @@ def waltz():
     return looped(piece, 2 * verse)
 
 
-SOUNDS = {"ingame_music_01": waltz}
+def build():
+    yield "ingame_music_01.ogg", mastered(waltz(), 0.07)

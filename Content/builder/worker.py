@@ -1,0 +1,84 @@
+"""Runs one generator and prints, as JSON, what it read and what it made: `python3 -m builder.worker pictures/ui.py`."""
+
+import contextlib
+import importlib
+import json
+import os
+import sys
+import types
+from pathlib import Path
+
+from builder import cache, encoding, generators, packing, raster, sources
+
+
+def main(source):
+    paths = _trace_reads()
+    with contextlib.redirect_stdout(sys.stderr):
+        files, frames = _generate(Path(source))
+    modules = {getattr(module, "__file__", None) or "" for module in list(sys.modules.values())}
+    inputs = {sources.relative(path) for path in paths | modules if _is_source(path)}
+    if source.startswith("pictures/"):
+        inputs.add(source.removesuffix(".py"))  # its folder of SVG files, which may appear later
+    run = {
+        "inputs": {name: generators.fingerprint(name) for name in sorted(inputs)},
+        "files": {name: cache.store(encoding.encode(name, content)) for name, content in files.items()},
+        "frames": frames,
+    }
+    json.dump(run, sys.stdout)
+
+
+def _trace_reads():
+    """A set that from now on collects every file opened and every folder listed, except by `import`."""
+    paths = set()
+
+    def hook(event, arguments):
+        if event in ("open", "os.listdir", "os.scandir") and isinstance(arguments[0], (str, Path)):
+            if "importlib" not in sys._getframe(1).f_code.co_filename:
+                paths.add(os.path.abspath(arguments[0]))
+
+    sys.addaudithook(hook)
+    return paths
+
+
+def _is_source(path):
+    return path.startswith(f"{sources.ROOT}{os.sep}")
+
+
+def _generate(source):
+    module = types.SimpleNamespace(build=list)
+    if source.exists():
+        module = importlib.import_module(".".join(source.with_suffix("").parts))
+    drawings = [(f"{path.stem}.png", path.read_text()) for path in sources.find(f"{source.with_suffix('')}/*.svg")]
+
+    files = {}
+    for name, content in [*module.build(), *drawings]:
+        if name in files:
+            raise ValueError(f'"{name}" is made twice')
+        files[name] = content
+    pictures = [name for name, content in files.items() if name.endswith(".png") and not isinstance(content, bytes)]
+    files.update(zip(pictures, raster.render_all([files[name] for name in pictures])))
+
+    if source.parent.name == "accounts":
+        return {f"accounts/{name}": content for name, content in files.items()}, {}
+    sheet = getattr(module, "SHEET", f"{source.stem}_sheet")
+    if source.parent.name != "pictures" or sheet is None:
+        return files, {}
+    packed = {name: files.pop(name) for name in pictures if name not in getattr(module, "LOOSE", ())}
+    sheets, frames = _sheets(packed, sheet, getattr(module, "TEXTURE", f"{sheet}.png"))
+    return files | sheets, frames
+
+
+def _sheets(images, sheet, texture):
+    files, frames = {}, {}
+    for page, (image, rects) in enumerate(packing.pack_pages(images), 1):
+        if page > 1:
+            texture = f"{sheet}_{page}.png"
+        description = f"{sheet}.plist" if page == 1 else f"{sheet}_{page}.plist"
+        files[texture] = image
+        files[description] = {"texture": texture, "frames": {name: "%d,%d,%d,%d" % rects[name] for name in sorted(rects)}}
+        frames.update(dict.fromkeys(rects, description))
+    return files, frames
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -1,0 +1,340 @@
+#include "Scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Action/Action.h"
+#include "Core/Log.h"
+#include "Render/Shader.h"
+
+namespace engine {
+
+namespace {
+
+std::int64_t nextArrival() {
+    // Starts above any order that a caller writes directly, so that a renewed arrival is always the newest.
+    static std::int64_t arrival = std::int64_t{1} << 32;
+    return ++arrival;
+}
+
+std::uint8_t multiplied(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a * b / 255);
+}
+
+}  // namespace
+
+Children::Children(std::shared_ptr<const List> list) : m_list(std::move(list)) {}
+
+Children::~Children() = default;
+
+const RefPtr<Node>* Children::begin() const {
+    return m_list ? m_list->data() : nullptr;
+}
+
+const RefPtr<Node>* Children::end() const {
+    return m_list ? m_list->data() + m_list->size() : nullptr;
+}
+
+Node* Node::create() {
+    return make<Node>();
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : getChildren()) child->m_parent = nullptr;
+}
+
+void Node::setPosition(Point position) {
+    m_position = position;
+    m_transformIsStale = true;
+}
+
+void Node::setScale(float scale) {
+    m_scale = {scale, scale};
+    m_transformIsStale = true;
+}
+
+void Node::setScaleX(float scale) {
+    m_scale.x = scale;
+    m_transformIsStale = true;
+}
+
+void Node::setScaleY(float scale) {
+    m_scale.y = scale;
+    m_transformIsStale = true;
+}
+
+void Node::setRotation(float degrees) {
+    m_rotation = degrees;
+    m_transformIsStale = true;
+}
+
+void Node::setSkewX(float degrees) {
+    m_skew.x = degrees;
+    m_transformIsStale = true;
+}
+
+void Node::setSkewY(float degrees) {
+    m_skew.y = degrees;
+    m_transformIsStale = true;
+}
+
+void Node::setTurn(float degrees) {
+    m_turn = degrees;
+    m_transformIsStale = true;
+}
+
+void Node::setContentSize(Size size) {
+    m_contentSize = size;
+    m_transformIsStale = true;
+}
+
+void Node::setAnchorPoint(Point anchor) {
+    m_anchor = anchor;
+    m_transformIsStale = true;
+}
+
+Point Node::getAnchorPointInPoints() const {
+    return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    m_ignoresAnchor = ignore;
+    m_transformIsStale = true;
+}
+
+const Affine& Node::nodeToParentTransform() const {
+    if (!std::exchange(m_transformIsStale, false)) return m_transform;
+    const Point anchor = getAnchorPointInPoints();
+    m_transform = Affine::translation(m_ignoresAnchor ? m_position + anchor : m_position);
+    if (m_rotation != 0) m_transform = m_transform * Affine::rotation(m_rotation);
+    m_transform = m_transform * Affine::scaling(m_scale.x * std::cos(toRadians(m_turn)), m_scale.y);
+    if (m_skew != Point{}) {
+        m_transform = m_transform * Affine{1, std::tan(toRadians(m_skew.y)), std::tan(toRadians(m_skew.x)), 1, 0, 0};
+    }
+    m_transform = m_transform * Affine::translation(-anchor);
+    return m_transform;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    return m_parent ? m_parent->nodeToWorldTransform() * nodeToParentTransform() : nodeToParentTransform();
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect{Point{}, m_contentSize});
+}
+
+Rect Node::worldBoundingBox() const {
+    return nodeToWorldTransform().apply(Rect{Point{}, m_contentSize});
+}
+
+bool Node::isVisibleInTree() const {
+    return m_visible && (!m_parent || m_parent->isVisibleInTree());
+}
+
+Color4 Node::getDisplayedColor() const {
+    Color4 color = withAlpha(m_color, m_opacity);
+    if (!m_parent || !(m_parent->m_cascadesColor || m_parent->m_cascadesOpacity)) return color;
+    const Color4 above = m_parent->getDisplayedColor();
+    if (m_parent->m_cascadesColor) {
+        color = {multiplied(color.r, above.r), multiplied(color.g, above.g), multiplied(color.b, above.b), color.a};
+    }
+    if (m_parent->m_cascadesOpacity) color.a = multiplied(color.a, above.a);
+    return color;
+}
+
+// Skips those that an earlier one's visit has taken away.
+template <class Visit>
+void Node::forEachChild(Visit visit) {
+    for (Node* child : getChildren()) {
+        if (child->m_parent == this) visit(*child);
+    }
+}
+
+Children::List& Node::childrenToChange() {
+    if (!m_children) m_children = std::make_shared<Children::List>();
+    if (m_children.use_count() > 1) m_children = std::make_shared<Children::List>(*m_children);
+    return *m_children;
+}
+
+void Node::addChild(Node* child) {
+    if (child) addChild(child, child->m_zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child) addChild(child, zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child || !verify(!child->m_parent && child != this, "the child already has a parent")) return;
+    const RefPtr<Node> held(child);
+    childrenToChange().push_back(held);
+    m_childrenAreUnsorted = true;
+    child->m_parent = this;
+    child->m_zOrder = zOrder;
+    child->m_tag = tag;
+    child->m_arrival = nextArrival();
+    if (!m_running) return;
+    child->onEnter();
+    if (child->m_running) child->onEnterTransitionDidFinish();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->m_parent != this) return;
+    const RefPtr<Node> self(this);
+    const RefPtr<Node> held(child);
+    // Clearing the flag first stops a child that removes itself again while it exits.
+    if (std::exchange(child->m_running, false)) child->onExit();
+    if (child->m_parent != this) return;
+    if (cleanup) child->cleanup();
+    child->m_parent = nullptr;
+    std::erase(childrenToChange(), child);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    forEachChild([&](Node& child) { removeChild(&child, cleanup); });
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+int Node::getChildrenCount() const {
+    return m_children ? static_cast<int>(m_children->size()) : 0;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : getChildren()) {
+        if (child->m_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::setZOrder(int zOrder) {
+    m_zOrder = zOrder;
+    setOrderOfArrival(nextArrival());
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (child) child->setZOrder(zOrder);
+}
+
+void Node::setOrderOfArrival(std::int64_t arrival) {
+    m_arrival = arrival;
+    if (m_parent) m_parent->m_childrenAreUnsorted = true;
+}
+
+void Node::sortAllChildren() {
+    if (!std::exchange(m_childrenAreUnsorted, false)) return;
+    const auto drawOrder = [](const RefPtr<Node>& child) { return std::pair(child->m_zOrder, child->m_arrival); };
+    if (!std::ranges::is_sorted(*m_children, {}, drawOrder)) std::ranges::stable_sort(childrenToChange(), {}, drawOrder);
+}
+
+void Node::onEnter() {
+    m_running = true;
+    forEachChild([this](Node& child) {
+        if (m_running) child.onEnter();
+    });
+}
+
+void Node::onEnterTransitionDidFinish() {
+    forEachChild([](Node& child) { child.onEnterTransitionDidFinish(); });
+}
+
+void Node::onExit() {
+    m_running = false;
+    forEachChild([](Node& child) {
+        if (std::exchange(child.m_running, false)) child.onExit();
+    });
+}
+
+void Node::cleanup() {
+    const RefPtr<Node> self(this);
+    stopAllActions();
+    unscheduleAll();
+    forEachChild([](Node& child) { child.cleanup(); });
+}
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    m_actions.emplace_back(action);
+    if (!std::exchange(m_isAnimated, true)) Scheduler::shared()->addAnimatedNode(this);
+    action->start(*this);
+    return action;
+}
+
+Action* Node::runAction(Action* action, int tag) {
+    if (action) action->setTag(tag);
+    return runAction(action);
+}
+
+void Node::stopAction(Action* action) {
+    const RefPtr<Action> held(action);  // it may hold the last reference to this node
+    std::erase(m_actions, action);
+}
+
+void Node::stopAllActions() {
+    const auto stopped = std::exchange(m_actions, {});
+}
+
+Action* Node::getActionByTag(int tag) const {
+    const auto found = std::ranges::find_if(m_actions, [tag](Action* action) { return action->getTag() == tag; });
+    return found == m_actions.end() ? nullptr : found->get();
+}
+
+int Node::getNumberOfRunningActions() const {
+    return static_cast<int>(m_actions.size());
+}
+
+void Node::advanceActions(float seconds) {
+    for (Action* action : std::vector(m_actions)) {
+        if (!m_running || m_actionsArePaused) return;
+        const bool stopped = std::find(m_actions.begin(), m_actions.end(), action) == m_actions.end();
+        if (!stopped && action->advance(*this, seconds)) stopAction(action);
+    }
+}
+
+void Node::pauseSchedulerAndActions() {
+    m_actionsArePaused = true;
+    Scheduler::shared()->pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    m_actionsArePaused = false;
+    Scheduler::shared()->resumeTarget(this);
+}
+
+void Node::addTimer(TimerCall call, float interval, Scheduler::Repeat repeat) {
+    Scheduler::shared()->add(this, std::move(call), interval, repeat, this);
+}
+
+void Node::unscheduleAll() {
+    if (Scheduler* scheduler = Scheduler::existing()) scheduler->unscheduleAll(this);
+}
+
+void Node::scheduleUpdate() {
+    schedule(&Node::update);
+}
+
+void Node::unscheduleUpdate() {
+    unschedule(&Node::update);
+}
+
+void Node::visit(Renderer& renderer, const Affine& parentToScreen) {
+    if (!m_visible) return;
+    const Affine toScreen = parentToScreen * nodeToParentTransform();
+    sortAllChildren();
+    bool drawn = false;
+    forEachChild([&](Node& child) {
+        if (child.m_zOrder >= 0 && !std::exchange(drawn, true)) draw(renderer, toScreen);
+        child.visit(renderer, toScreen);
+    });
+    if (!drawn) draw(renderer, toScreen);
+}
+
+}  // namespace engine

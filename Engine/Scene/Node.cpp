@@ -144,6 +144,10 @@ Color4 Node::getDisplayedColor() const {
     return color;
 }
 
+void Node::setShader(Shader* shader) {
+    m_shader = shader;
+}
+
 // Skips those that an earlier one's visit has taken away.
 template <class Visit>
 void Node::forEachChild(Visit visit) {

@@ -1,0 +1,119 @@
+#include "Scene/Node.h"
+
+#include <gmock/gmock.h>
+
+#include "Action/Actions.h"
+
+namespace engine {
+namespace {
+
+class Counter : public Node {
+public:
+    void count() { ++calls; }
+    void leave() { removeFromParent(); }
+
+    int calls = 0;
+};
+
+class Nodes : public testing::Test {
+protected:
+    Nodes() { root->setRunning(true); }
+
+    Counter* addChild(int zOrder = 0, int tag = 0) {
+        Counter* child = make<Counter>();
+        root->addChild(child, zOrder, tag);
+        return child;
+    }
+
+    static void step(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Scheduler::shared()->update(1.0f / 30);
+            pool::drain();
+        }
+    }
+
+    std::vector<int> tagsInDrawOrder() {
+        root->sortAllChildren();
+        std::vector<int> tags;
+        for (Node* child : root->getChildren()) tags.push_back(child->getTag());
+        return tags;
+    }
+
+    RefPtr<Node> root = Node::create();
+};
+
+TEST_F(Nodes, SortByZThenArrivalWhichSettingZRenews) {
+    Node* first = addChild(5, 1);
+    addChild(5, 2);
+    addChild(-1, 3);
+    EXPECT_THAT(tagsInDrawOrder(), testing::ElementsAre(3, 1, 2));
+    first->setZOrder(5);
+    EXPECT_THAT(tagsInDrawOrder(), testing::ElementsAre(3, 2, 1));
+}
+
+TEST_F(Nodes, TurnClockwiseAboutTheirAnchor) {
+    Node* child = addChild();
+    child->setContentSize({100, 20});
+    child->setAnchorPoint({0.5f, 0});
+    child->setPosition(200, 200);
+    child->setRotation(90);
+    const Point top = child->convertToWorldSpace({50, 20});
+    EXPECT_NEAR(top.x, 220, 0.01);
+    EXPECT_NEAR(top.y, 200, 0.01);
+}
+
+TEST_F(Nodes, MayRemoveThemselvesInTheirOwnActionOrTimer) {
+    const WeakPtr<Counter> acting = addChild();
+    const WeakPtr<Counter> ticking = addChild();
+    acting->runAction(act::sequence({act::delay(0.1f), act::call(acting.get(), &Counter::leave), act::fadeOut(1)}));
+    ticking->schedule(&Counter::leave, 0.1f);
+    step(4);
+    EXPECT_FALSE(acting);
+    EXPECT_FALSE(ticking);
+}
+
+TEST_F(Nodes, RemovalWithoutCleanUpOnlyPausesActions) {
+    const RefPtr<Node> child = addChild();
+    child->runAction(act::moveBy(1, {30, 0}));
+    step(10);
+    child->removeFromParent(false);
+    step(10);
+    EXPECT_NEAR(child->getPositionX(), 10, 0.01);
+    root->addChild(child);
+    step(30);
+    EXPECT_NEAR(child->getPositionX(), 30, 0.01);
+}
+
+TEST_F(Nodes, TimersAverageRightAndSchedulingAgainOnlyUpdates) {
+    Counter* fast = addChild();
+    fast->schedule(&Counter::count, 5);
+    fast->schedule(&Counter::count, 1.0f / 24);
+    const RefPtr<Counter> outside = make<Counter>();
+    Scheduler::shared()->schedule(outside.get(), &Counter::count, 1);
+    step(29);
+    EXPECT_EQ(outside->calls, 0);
+    step(271);
+    EXPECT_EQ(fast->calls, 240);
+    EXPECT_EQ(outside->calls, 10);
+}
+
+TEST_F(Nodes, RotatingByHalvesKeepsTurningOneWay) {
+    Node* wheel = addChild();
+    wheel->runAction(act::repeatForever(act::sequence({act::rotateTo(0.5f, 180), act::rotateTo(0.5f, 360)})));
+    for (int frame = 0; frame < 90; ++frame) {
+        const float before = wheel->getRotation();
+        step(1);
+        EXPECT_NEAR(std::remainder(wheel->getRotation() - before, 360), 12, 0.1) << frame;
+    }
+}
+
+TEST_F(Nodes, ALongFrameSkipsNoCallOfASequence) {
+    Counter* child = addChild();
+    child->runAction(act::repeat(act::sequence({act::delay(0.001f), act::call(child, &Counter::count)}), 5));
+    step(1);
+    EXPECT_EQ(child->calls, 5);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -236,7 +236,8 @@ void Node::setOrderOfArrival(std::int64_t arrival) {
 void Node::sortAllChildren() {
     if (!std::exchange(m_childrenAreUnsorted, false)) return;
     const auto drawOrder = [](const RefPtr<Node>& child) { return std::pair(child->m_zOrder, child->m_arrival); };
-    if (!std::ranges::is_sorted(*m_children, {}, drawOrder)) std::ranges::stable_sort(childrenToChange(), {}, drawOrder);
+    if (!std::ranges::is_sorted(*m_children, {}, drawOrder))
+        std::ranges::stable_sort(childrenToChange(), {}, drawOrder);
 }
 
 void Node::onEnter() {

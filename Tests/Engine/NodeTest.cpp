@@ -1,8 +1,7 @@
-#include "Scene/Node.h"
-
 #include <gmock/gmock.h>
 
 #include "Action/Actions.h"
+#include "Scene/Node.h"
 
 namespace engine {
 namespace {

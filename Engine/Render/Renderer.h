@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Render/DrawList.h"
+
+namespace engine {
+
+// What nodes draw with. It records quads into a DrawList, merging runs of one material, and never touches OpenGL:
+// a Gpu draws the list. Colours are given with straight alpha.
+class Renderer {
+public:
+    // Starts an empty picture of that size in points.
+    void begin(Size size, Color4 background = {0, 0, 0, 255});
+    // Starts a frame that nobody will see: nodes are still visited, but what they draw is dropped.
+    void beginUnseen(Size size);
+    // False in an unseen frame, so that a node can skip costly geometry.
+    bool isRecording() const { return m_recording; }
+    const DrawList& getDrawList() const { return m_list; }
+
+    // Draws `source` of the material's texture (pixels, from the upper left) over `target` (node space).
+    // A target of negative width or height mirrors the picture.
+    void drawImage(const Material& material, const Rect& source, const Rect& target, const Affine& toScreen,
+                   Color4 color = kWhite);
+    void drawQuad(const Material& material, const Quad& quad);
+
+    // Shapes in node space. A line's width is in screen points, whatever the node's scale.
+    void fillRect(const Rect& rect, const Affine& toScreen, Color4 color);
+    void fillPolygon(std::span<const Point> convexCorners, const Affine& toScreen, Color4 color);
+    void drawLine(Point from, Point to, const Affine& toScreen, Color4 color, float width = 1);
+    void drawPolygon(std::span<const Point> corners, const Affine& toScreen, Color4 color, float width = 1);
+
+    // Until the matching pop, draws only inside the screen bounds of `rect` and inside every outer clip.
+    void pushClip(const Rect& rect, const Affine& toScreen);
+    void popClip();
+
+private:
+    static constexpr Color4 kWhite{255, 255, 255, 255};
+
+    bool isOutOfSight(const Quad& quad) const;
+    DrawList::Batch& batchFor(const Material& material);
+    void fillScreenQuad(const std::array<Point, 4>& corners, Color4 color);
+
+    DrawList m_list;
+    std::vector<Rect> m_clips;
+    bool m_recording = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Core/Geometry.h"
+#include "Core/RefPtr.h"
+#include "Render/GpuObject.h"
+
+namespace engine {
+
+class Image;
+struct DrawList;
+
+// A picture that can be drawn. It knows its size from the start, but produces its pixels only when the GPU first
+// needs them, and again after the OpenGL context was lost. Files are shared through the TextureCache.
+class Texture : public Ref {
+public:
+    enum class Filter { Linear, Nearest };
+    enum class Wrap { Clamp, Repeat };  // repeating needs sides that are powers of two
+    using Painter = std::function<RefPtr<Image>()>;
+
+    // None, and a log line, when the file is missing or no picture.
+    static RefPtr<Texture> createWithFile(const std::string& file);
+    static RefPtr<Texture> createWithImage(Image* image);
+    // `paint` may be called late, several times or never, so it must own what it needs.
+    static RefPtr<Texture> createDeferred(Size size, Painter paint);
+    // A texture that shows a recorded picture.
+    static RefPtr<Texture> createWithDrawing(const DrawList& drawing);
+
+    Texture(Size size, Painter paint);
+    ~Texture() override;
+
+    Size getContentSize() const { return m_size; }
+    Rect getRect() const { return {0, 0, m_size.width, m_size.height}; }
+
+    void setFilter(Filter filter);
+    Filter getFilter() const { return m_filter; }
+    void setWrap(Wrap wrap);
+    Wrap getWrap() const { return m_wrap; }
+
+private:
+    friend class Gpu;
+
+    Size m_size;
+    Painter m_paint;
+    std::unique_ptr<const DrawList> m_drawing;
+    Filter m_filter = Filter::Linear;
+    Wrap m_wrap = Wrap::Clamp;
+    bool m_samplingChanged = false;
+    GpuObject m_gpuTexture;
+};
+
+}  // namespace engine

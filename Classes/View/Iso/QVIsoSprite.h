@@ -1,0 +1,71 @@
+#pragma once
+
+#include "View/Node/QVNode.h"
+
+namespace Tolvane {
+
+// What the map needs of every view: a class name for kind tests, a display rectangle for culling and picking, and
+// the flags of the footprint outline.
+class QVIsoSprite : public QVNode {
+public:
+    // Kind. The test compares the exact name; it does not walk the class chain.
+    virtual const std::string& getClassName() const { return m_className; }
+    virtual void setClassName(std::string name) { m_className = std::move(name); }
+    virtual bool instanceof (std::string_view name) const { return m_className == name; }
+
+    // The display rectangle is where the content lies in the parent's space. Give it a size and then the offset of
+    // the content's top-left corner, or a whole rectangle; each move of the view puts it back on that offset.
+    virtual Rect getBoundBox() const { return m_displayRect; }
+    void setDisplayContentSize(float width, float height) { setDisplayContentSize(Size{width, height}); }
+    void setDisplayContentSize(Size size);
+    virtual void setDisplayContentSize(const Node* content, bool adjustByAnchor);
+    void setDisplayContentRect(const Rect& rect);
+    void setDisplayContentRect(const Node* content);
+    void setContentPosition(float x, float y) { setContentPosition(Point{x, y}); }
+    void setContentPosition(Point origin) { m_displayRect.origin = origin; }
+    // Shifts the rectangle from where it is now; `fromTop` lowers it by its height as well.
+    void setContentPositionOffset(float dx, float dy, bool fromTop);
+    void setContentPositionOffset(const Node* content);
+    Point getContentPositionOffset() const { return m_contentOffset; }
+    // For content whose anchor is not its top-left corner.
+    void adjustByAnchorPoint(Point anchor);
+
+    // Whether the view is to be drawn. A view with a display size is also shown or hidden accordingly, unless it
+    // is being dragged.
+    virtual bool isInViewPort();
+
+    // Display flags
+    virtual bool getIsDrawGrid() const { return m_isDrawGrid; }
+    virtual void setIsDrawGrid(bool draw) { m_isDrawGrid = draw; }
+    virtual bool getIsGridToRed() const { return m_isGridToRed; }
+    virtual void setIsGridToRed(bool red) { m_isGridToRed = red; }
+    virtual bool getIsHighlighted() const { return m_isHighlighted; }
+    virtual void setIsHighlighted(bool highlighted) { m_isHighlighted = highlighted; }
+
+    // The footprint outline; a view without a footprint has none.
+    virtual void drawIsoGrid(Renderer&, const Affine&) {}
+    // A debugging aid: outlines the display rectangle in red, drawBound only once it has been given.
+    void drawBound(Renderer& renderer, const Affine& toScreen) const;
+    void drawPoly(Renderer& renderer, const Affine& toScreen) const;
+
+    using QVNode::setPosition;
+    void setPosition(Point position) override;
+    void visit(Renderer& renderer, const Affine& parentToScreen) override;
+
+protected:
+    bool isDisplaySizeSet() const { return m_isDisplaySizeSet; }
+
+    // Names the current picture or skeleton; the views keep it as they see fit.
+    std::string m_skinKey;
+
+private:
+    std::string m_className;
+    Rect m_displayRect;
+    Point m_contentOffset;
+    bool m_isDisplaySizeSet = false;
+    bool m_isDrawGrid = false;
+    bool m_isGridToRed = false;
+    bool m_isHighlighted = false;
+};
+
+}  // namespace Tolvane

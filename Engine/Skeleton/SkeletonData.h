@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Core/Geometry.h"
+#include "Core/RefPtr.h"
+
+namespace engine {
+
+class Texture;
+
+// A skeleton as read from its files (see docs/content.md): bones, the pictures on them, and named animations.
+// It never changes, so any number of SkeletonAnimation nodes can share it.
+class SkeletonData : public Ref {
+public:
+    static constexpr int kNone = -1;
+
+    // A pose is one list of numbers, in which every bone and every slot has a run of these channels.
+    using Pose = std::vector<float>;
+    enum BoneChannel { kX, kY, kRotation, kScaleX, kScaleY, kBoneChannels };
+    enum SlotChannel { kRed, kGreen, kBlue, kAlpha, kAttachment, kSlotChannels };
+
+    struct Bone {
+        std::string name;
+        int parent = kNone;
+        std::size_t channels = 0;  // where its run starts
+    };
+
+    struct Slot {
+        std::string name;
+        int bone = 0;
+        std::size_t channels = 0;
+    };
+
+    struct Attachment {
+        std::string name;
+        Rect source;  // pixels of the texture
+        Rect target;  // the bone's space
+    };
+
+    enum class Curve { Ease, Linear, Step };
+    struct Key {
+        float time = 0;
+        float value = 0;
+        Curve curve = Curve::Ease;
+    };
+
+    // The values of one channel of the pose over time; never empty.
+    struct Timeline {
+        std::size_t channel = 0;
+        std::vector<Key> keys;
+
+        float valueAt(float time) const;
+    };
+
+    struct Animation {
+        std::string name;
+        float duration = 0;
+        std::vector<Timeline> timelines;
+    };
+
+    // None, and a log line that names the file and the reason, when a file is missing or malformed.
+    static RefPtr<SkeletonData> load(const std::string& jsonFile, const std::string& atlasFile, float scale = 1);
+    SkeletonData();
+    ~SkeletonData() override;
+
+    const std::string& getFile() const { return m_file; }
+    Texture* getTexture() const { return m_texture; }
+    // Parents come before their children, and slots in drawing order.
+    const std::vector<Bone>& getBones() const { return m_bones; }
+    const std::vector<Slot>& getSlots() const { return m_slots; }
+    const std::vector<Attachment>& getAttachments() const { return m_attachments; }
+    const Pose& getSetupPose() const { return m_setupPose; }
+    const Animation* findAnimation(std::string_view name) const;
+
+private:
+    class Reader;
+
+    std::string m_file;
+    RefPtr<Texture> m_texture;
+    std::vector<Bone> m_bones;
+    std::vector<Slot> m_slots;
+    std::vector<Attachment> m_attachments;
+    std::vector<Animation> m_animations;
+    Pose m_setupPose;
+};
+
+}  // namespace engine

@@ -62,7 +62,8 @@ std::optional<JavaValue> JniBackend::invoke(const JavaCall& call) {
     }
 
     const jclass type = jni::findClass(env, call.classPath);
-    std::optional<JavaValue> answer = (call.onInstance ? callOnInstance : callStatic)(env, type, call, arguments.data());
+    std::optional<JavaValue> answer =
+        (call.onInstance ? callOnInstance : callStatic)(env, type, call, arguments.data());
     if (jni::clearException(env)) {
         logProblem("{}.{} threw an exception", call.classPath, call.method);
         return std::nullopt;

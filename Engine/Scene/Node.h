@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/Color.h"
@@ -130,6 +131,9 @@ public:
     int getTag() const { return m_tag; }
     void setUserObject(Ref* object) { m_userObject = object; }
     Ref* getUserObject() const { return m_userObject; }
+    // What its layout calls the node, as a member and by its handler; tests find it by these.
+    void addName(std::string name) { m_names.push_back(std::move(name)); }
+    const std::vector<std::string>& getNames() const { return m_names; }
 
     // Draw order: by z, then by arrival; negative z is behind the parent. Setting z always renews the arrival.
     virtual void setZOrder(int zOrder);
@@ -220,6 +224,7 @@ private:
     int m_zOrder = 0;
     std::int64_t m_arrival = 0;
     RefPtr<Ref> m_userObject;
+    std::vector<std::string> m_names;
 
     std::vector<RefPtr<Action>> m_actions;
     bool m_running = false;

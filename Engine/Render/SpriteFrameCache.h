@@ -21,6 +21,10 @@ public:
 
     // None, silently, when no loaded sheet has that picture.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
+    // The same, but a missing picture is logged.
+    SpriteFrame* requireFrame(const std::string& name) const;
+    // The picture from a loaded sheet, or else the whole file of that name; none is logged.
+    SpriteFrame* frameOrFile(const std::string& name) const;
 
     void removeSpriteFramesFromFile(const std::string& sheetFile);
     void removeUnusedSpriteFrames();

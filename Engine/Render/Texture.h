@@ -35,6 +35,9 @@ public:
     Size getContentSize() const { return m_size; }
     Rect getRect() const { return {0, 0, m_size.width, m_size.height}; }
 
+    // Starts producing the pixels on another thread, so the painter must be safe there.
+    void paintAhead();
+
     void setFilter(Filter filter);
     Filter getFilter() const { return m_filter; }
     void setWrap(Wrap wrap);

@@ -12,10 +12,12 @@ namespace engine {
 // The textures of picture files, one for each file name.
 class TextureCache : public Shared<TextureCache> {
 public:
-    // None when the file is missing or damaged; that is logged once a name.
+    // None when the file is missing or damaged. A missing one is logged once.
     Texture* addImage(const std::string& file);
     // As addImage, and decodes the pixels on another thread so that the first frame that shows them need not.
     Texture* addImageAsync(const std::string& file);
+    // Off until there is something to draw on: a program that never draws never decodes.
+    void setDecodesAhead(bool ahead) { m_decodesAhead = ahead; }
     Texture* textureForKey(const std::string& file) const;
 
     // Nodes that still show a removed texture keep it.
@@ -27,6 +29,7 @@ public:
 private:
     std::map<std::string, RefPtr<Texture>> m_textures;
     std::set<std::string> m_reportedMissing;
+    bool m_decodesAhead = false;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
     bool isActive() const { return m_emitting; }
     std::size_t getParticleCount() const { return m_particles.size(); }
 
+    void onEnter() override;
     void update(float seconds) override;
     void draw(Renderer& renderer, const Affine& toScreen) override;
 

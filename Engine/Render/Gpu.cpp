@@ -14,9 +14,15 @@ enum Attribute : GLuint { kPosition, kColor, kTexCoord };
 
 constexpr int kIndicesPerQuad = 6;
 
-void deleteBuffer(GLuint name) { glDeleteBuffers(1, &name); }
-void deleteTexture(GLuint name) { glDeleteTextures(1, &name); }
-void deleteProgram(GLuint name) { glDeleteProgram(name); }
+void deleteBuffer(GLuint name) {
+    glDeleteBuffers(1, &name);
+}
+void deleteTexture(GLuint name) {
+    glDeleteTextures(1, &name);
+}
+void deleteProgram(GLuint name) {
+    glDeleteProgram(name);
+}
 
 GLuint newBuffer() {
     GLuint name = 0;
@@ -86,11 +92,15 @@ void setBlend(Blend blend) {
     glBlendFunc(toGl(blend.source), toGl(blend.destination));
 }
 
-GLint toPixel(float value) { return static_cast<GLint>(std::lround(value)); }
+GLint toPixel(float value) {
+    return static_cast<GLint>(std::lround(value));
+}
 
 void setClip(const std::optional<Rect>& clip, Size picture, const Rect& viewport, bool upsideDown) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
-    const auto x = [&](float points) { return toPixel(viewport.minX() + points * viewport.size.width / picture.width); };
+    const auto x = [&](float points) {
+        return toPixel(viewport.minX() + points * viewport.size.width / picture.width);
+    };
     const auto y = [&](float points) {
         return toPixel(viewport.minY() + points * viewport.size.height / picture.height);
     };
@@ -101,7 +111,9 @@ void setClip(const std::optional<Rect>& clip, Size picture, const Rect& viewport
 
 // OpenGL ES 2 has no base vertex, so each batch points the attributes at its own first quad.
 void pointAttributesAt(std::size_t firstQuad) {
-    const auto at = [&](std::size_t member) { return reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + member); };
+    const auto at = [&](std::size_t member) {
+        return reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + member);
+    };
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texCoord)));
@@ -222,10 +234,12 @@ void Gpu::submit(const DrawList& list, const Rect& viewport, RowOrder rows) {
     for (const DrawList::Batch& batch : list.batches) {
         if (!previous || previous->shader != batch.shader) useShader(batch.shader.get(), list.size, rows);
         if (!previous || previous->blend != batch.blend) setBlend(batch.blend);
-        if (!previous || previous->clip != batch.clip) setClip(batch.clip, list.size, viewport, rows == RowOrder::TopFirst);
+        if (!previous || previous->clip != batch.clip)
+            setClip(batch.clip, list.size, viewport, rows == RowOrder::TopFirst);
         glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture->m_gpuTexture : m_whiteTexture).name());
         pointAttributesAt(batch.firstQuad);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_SHORT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_SHORT,
+                       nullptr);
         ++m_drawCalls;
         previous = &batch;
     }

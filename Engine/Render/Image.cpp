@@ -19,7 +19,9 @@ constexpr std::string_view kJpegMark = "\xff\xd8";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Surface owned(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+Surface owned(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
 
 // Empty when the bytes are no whole zlib stream.
 std::string inflated(std::string_view packed) {
@@ -97,10 +99,11 @@ bool Image::initWithImageData(std::string_view encoded) {
 
     const Surface decoded = owned(IMG_Load_RW(SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size())), 1));
     // SDL premultiplies this one pixel format only.
-    const Surface argb = owned(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    const Surface argb =
+        owned(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
     if (!argb) return false;
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
-                         argb->pixels, argb->pitch);
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
     resize(argb->w, argb->h);
     return SDL_ConvertPixels(m_width, m_height, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
                              SDL_PIXELFORMAT_RGBA32, m_pixels.data(), m_width * kChannels) == 0;
@@ -108,8 +111,9 @@ bool Image::initWithImageData(std::string_view encoded) {
 
 bool Image::saveToFile(const std::string& pngPath) const {
     // SDL only reads the pixels.
-    const Surface surface = owned(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(m_pixels.data()), m_width, m_height, 32, m_width * kChannels, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface =
+        owned(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width, m_height, 32,
+                                                 m_width * kChannels, SDL_PIXELFORMAT_RGBA32));
     if (surface && IMG_SavePNG(surface.get(), pngPath.c_str()) == 0) return true;
     logProblem("Cannot save {}: {}", pngPath, SDL_GetError());
     return false;

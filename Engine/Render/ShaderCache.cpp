@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void ShaderCache::addShader(Shader* shader, const std::string& name) { m_shaders[name] = shader; }
+void ShaderCache::addShader(Shader* shader, const std::string& name) {
+    m_shaders[name] = shader;
+}
 
 Shader* ShaderCache::shaderForKey(const std::string& name) const {
     const auto found = m_shaders.find(name);

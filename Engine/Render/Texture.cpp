@@ -24,7 +24,9 @@ RefPtr<Texture> Texture::createWithImage(Image* image) {
     return createDeferred(image->getSize(), [held = RefPtr<Image>(image)] { return held; });
 }
 
-RefPtr<Texture> Texture::createDeferred(Size size, Painter paint) { return makeRef<Texture>(size, std::move(paint)); }
+RefPtr<Texture> Texture::createDeferred(Size size, Painter paint) {
+    return makeRef<Texture>(size, std::move(paint));
+}
 
 RefPtr<Texture> Texture::createWithDrawing(const DrawList& drawing) {
     RefPtr<Texture> texture = createDeferred(drawing.size, {});

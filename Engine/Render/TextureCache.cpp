@@ -31,7 +31,9 @@ Texture* TextureCache::textureForKey(const std::string& file) const {
     return found == m_textures.end() ? nullptr : found->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& file) { m_textures.erase(file); }
+void TextureCache::removeTextureForKey(const std::string& file) {
+    m_textures.erase(file);
+}
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });

@@ -26,7 +26,9 @@ void Director::setOpenGLView(GLView* view) {
     if (view) m_view = view;
 }
 
-Size Director::getWinSize() const { return m_view->getDesignResolutionSize(); }
+Size Director::getWinSize() const {
+    return m_view->getDesignResolutionSize();
+}
 
 void Director::onContextCreated() {
     const bool replacesLostOne = m_gpu != nullptr;
@@ -42,9 +44,13 @@ void Director::replaceScene(Scene* scene, float fadeDownSeconds) {
     m_nextFadeSeconds = fadeDownSeconds;
 }
 
-bool Director::isInTransition() const { return m_transition != nullptr; }
+bool Director::isInTransition() const {
+    return m_transition != nullptr;
+}
 
-void Director::step() { runFrame(m_gpu != nullptr); }
+void Director::step() {
+    runFrame(m_gpu != nullptr);
+}
 
 bool Director::advance(double elapsedSeconds) {
     if (!m_animating || m_ended) return false;
@@ -98,7 +104,8 @@ void Director::runFrame(bool seen) {
 void Director::switchScene() {
     const RefPtr<Scene> scene = std::move(m_nextScene);
     const bool fades = m_runningScene && m_nextFadeSeconds > 0;
-    m_transition = fades ? std::make_unique<FadeDownTransition>(*m_runningScene, getWinSize(), m_nextFadeSeconds) : nullptr;
+    m_transition =
+        fades ? std::make_unique<FadeDownTransition>(*m_runningScene, getWinSize(), m_nextFadeSeconds) : nullptr;
     leaveRunningScene();
     m_runningScene = scene;
     scene->onEnter();

@@ -22,7 +22,9 @@ FadeDownTransition::FadeDownTransition(Node& outgoing, Size screen, float second
     m_picture = Texture::createWithDrawing(renderer.getDrawList());
 }
 
-bool FadeDownTransition::isDone() const { return m_elapsed + kTimeTolerance >= m_duration; }
+bool FadeDownTransition::isDone() const {
+    return m_elapsed + kTimeTolerance >= m_duration;
+}
 
 void FadeDownTransition::draw(Renderer& renderer) const {
     const Size screen = m_picture->getContentSize();
@@ -30,7 +32,8 @@ void FadeDownTransition::draw(Renderer& renderer) const {
     // `depth` runs from 0 at the top of the screen to 1 at the bottom.
     const auto vertex = [&](float across, float depth) {
         const auto level = static_cast<std::uint8_t>(255 * std::clamp((depth - clearDownTo) / kSoftEdge, 0.f, 1.f));
-        return Vertex{{across * screen.width, (1 - depth) * screen.height}, {level, level, level, level}, {across, depth}};
+        return Vertex{
+            {across * screen.width, (1 - depth) * screen.height}, {level, level, level, level}, {across, depth}};
     };
     for (int strip = 0; strip < kStrips; ++strip) {
         const float top = static_cast<float>(strip) / kStrips;

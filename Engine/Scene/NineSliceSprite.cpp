@@ -23,7 +23,9 @@ Rect slice(const std::array<float, 4>& xs, const std::array<float, 4>& ys, int c
 
 }  // namespace
 
-NineSliceSprite* NineSliceSprite::create() { return make<NineSliceSprite>(); }
+NineSliceSprite* NineSliceSprite::create() {
+    return make<NineSliceSprite>();
+}
 
 NineSliceSprite* NineSliceSprite::create(const std::string& file) {
     NineSliceSprite* sprite = create();
@@ -39,7 +41,9 @@ NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& n
     return createWithSpriteFrame(SpriteFrameCache::shared()->requireFrame(name));
 }
 
-NineSliceSprite::NineSliceSprite() { Node::setAnchorPoint({0.5f, 0.5f}); }
+NineSliceSprite::NineSliceSprite() {
+    Node::setAnchorPoint({0.5f, 0.5f});
+}
 
 bool NineSliceSprite::initWithFile(const std::string& file) {
     return initWithSpriteFrame(SpriteFrame::createWithTexture(TextureCache::shared()->addImage(file)));

@@ -28,7 +28,9 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
     return recipe ? make<ParticleSystem>(std::move(*recipe)) : nullptr;
 }
 
-ParticleSystem::ParticleSystem(ParticleRecipe recipe) : m_recipe(std::move(recipe)) { resetSystem(); }
+ParticleSystem::ParticleSystem(ParticleRecipe recipe) : m_recipe(std::move(recipe)) {
+    resetSystem();
+}
 
 void ParticleSystem::resetSystem() {
     m_particles.clear();
@@ -93,7 +95,8 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toScreen) {
         Point position = particle.position;
         if (m_positionType == PositionType::Free) position += fromParent.apply(particle.birthplace);
         const float t = particle.life > 0 ? particle.age / particle.life : 1;
-        const Size size = picture.getSize() * (std::lerp(particle.startSize, particle.endSize, t) / picture.getSize().width);
+        const Size size =
+            picture.getSize() * (std::lerp(particle.startSize, particle.endSize, t) / picture.getSize().width);
         renderer.drawImage(material, picture.getRect(), {-size.center(), size},
                            toScreen * Affine::translation(position) * Affine::rotation(particle.rotation),
                            mixed(m_recipe.startColor, m_recipe.endColor, t, tint));

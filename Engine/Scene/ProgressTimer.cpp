@@ -12,7 +12,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return timer;
 }
 
-ProgressTimer::ProgressTimer() { Node::setAnchorPoint({0.5f, 0.5f}); }
+ProgressTimer::ProgressTimer() {
+    Node::setAnchorPoint({0.5f, 0.5f});
+}
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
     setSprite(sprite);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RenderTexture* RenderTexture::create(Size size) { return make<RenderTexture>(size); }
+RenderTexture* RenderTexture::create(Size size) {
+    return make<RenderTexture>(size);
+}
 
 RenderTexture::RenderTexture(Size size)
     : m_size(size), m_renderer(std::make_unique<Renderer>()), m_sprite(makeRef<Sprite>()) {
@@ -24,6 +26,8 @@ void RenderTexture::paint(Node& node) {
     showPicture();
 }
 
-void RenderTexture::showPicture() { m_sprite->setTexture(Texture::createWithDrawing(m_renderer->getDrawList())); }
+void RenderTexture::showPicture() {
+    m_sprite->setTexture(Texture::createWithDrawing(m_renderer->getDrawList()));
+}
 
 }  // namespace engine

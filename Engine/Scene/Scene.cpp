@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene* Scene::create() { return make<Scene>(); }
+Scene* Scene::create() {
+    return make<Scene>();
+}
 
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return make<Sprite>(); }
+Sprite* Sprite::create() {
+    return make<Sprite>();
+}
 
-Sprite* Sprite::create(const std::string& file) { return createWithTexture(TextureCache::shared()->addImage(file)); }
+Sprite* Sprite::create(const std::string& file) {
+    return createWithTexture(TextureCache::shared()->addImage(file));
+}
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
     return createWithSpriteFrame(SpriteFrame::createWithTexture(texture));
@@ -29,7 +33,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return createWithSpriteFrame(SpriteFrameCache::shared()->requireFrame(name));
 }
 
-Sprite::Sprite() { Node::setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    Node::setAnchorPoint({0.5f, 0.5f});
+}
 
 bool Sprite::initWithFile(const std::string& file) {
     return initWithSpriteFrame(SpriteFrame::createWithTexture(TextureCache::shared()->addImage(file)));
@@ -46,9 +52,13 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     setContentSize(frame->getSize());
 }
 
-void Sprite::setTexture(Texture* texture) { setDisplayFrame(SpriteFrame::createWithTexture(texture)); }
+void Sprite::setTexture(Texture* texture) {
+    setDisplayFrame(SpriteFrame::createWithTexture(texture));
+}
 
-void Sprite::setTextureRect(const Rect& rect) { setDisplayFrame(SpriteFrame::createWithTexture(getTexture(), rect)); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setDisplayFrame(SpriteFrame::createWithTexture(getTexture(), rect));
+}
 
 void Sprite::draw(Renderer& renderer, const Affine& toScreen) {
     if (!m_frame || !renderer.isRecording()) return;

@@ -63,7 +63,9 @@ Color4 Canvas::colorAt(Point point) const {
     return m_image->getPixel(static_cast<int>(point.x), m_image->getHeight() - 1 - static_cast<int>(point.y));
 }
 
-int Canvas::drawCalls() const { return m_gpu ? m_gpu->getDrawCalls() : 0; }
+int Canvas::drawCalls() const {
+    return m_gpu ? m_gpu->getDrawCalls() : 0;
+}
 
 std::string Canvas::save(const std::string& name) const {
     const std::string path = screenshotFolder() + name + ".png";

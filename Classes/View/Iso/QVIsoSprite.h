@@ -54,6 +54,8 @@ public:
 
 protected:
     bool isDisplaySizeSet() const { return m_isDisplaySizeSet; }
+    // True while the view hangs in the layer of things being dragged.
+    bool isBeingMoved() const;
 
     // Names the current picture or skeleton; the views keep it as they see fit.
     std::string m_skinKey;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "View/Node/QVSkeletonNode.h"
+
+namespace Tolvane {
+
+// The zoo building at its three sizes, at rest or answering a tap.
+class QVNewAnimalHouseNode : public QVSkeletonNode {
+public:
+    enum class State { Empty1, EmptyClick1, Empty2, EmptyClick2, Empty3, EmptyClick3 };
+
+    static QVNewAnimalHouseNode* create() { return make<QVNewAnimalHouseNode>(); }
+
+    // The callback runs at the end of every loop.
+    bool setState(State state, bool loop, Callback* callback = nullptr);
+    State getState() const { return m_state; }
+
+private:
+    State m_state = State::Empty1;
+};
+
+}  // namespace Tolvane

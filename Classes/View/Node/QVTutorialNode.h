@@ -1,0 +1,20 @@
+#pragma once
+
+#include "View/Node/QVSkeletonNode.h"
+
+namespace Tolvane {
+
+// A looping illustration of the tutorials, whose animation is named like its file.
+class QVTutorialNode : public QVSkeletonNode {
+public:
+    static QVTutorialNode* create() { return make<QVTutorialNode>(); }
+
+    // The callback runs at the end of the first loop; a schematic also runs it after half a second.
+    bool setState_Tutorial(const std::string& name, Callback* callback = nullptr);
+
+private:
+    void staticSkeCallBack() { runCallback(); }
+    void onAnimationComplete(int loopCount) override;
+};
+
+}  // namespace Tolvane

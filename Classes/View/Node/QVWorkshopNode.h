@@ -1,0 +1,33 @@
+#pragma once
+
+#include "View/Node/QVSkeletonNode.h"
+
+namespace Tolvane {
+
+// The picture of a production building or of the wishing well.
+class QVWorkshopNode : public QVSkeletonNode {
+public:
+    enum class State {
+        ClickCrown,
+        CloseCrown,
+        WorkingCrown,
+        Click,
+        Close,
+        Working,
+        WishWellClose,
+        WishWellWorking,
+        WishPoolClose,
+        WishPoolWorking
+    };
+
+    static QVWorkshopNode* create() { return make<QVWorkshopNode>(); }
+    QVWorkshopNode() : QVSkeletonNode({200, 200}) {}
+
+    bool setState(const std::string& skin, State state, bool loop);
+    State getState() const { return m_state; }
+
+private:
+    State m_state = State::ClickCrown;
+};
+
+}  // namespace Tolvane

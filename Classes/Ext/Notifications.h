@@ -46,6 +46,7 @@ inline constexpr char kFBFriendsList[] = "MFBFriendsList";             // a QVFa
 // Through NotifyUtil: the model.
 inline constexpr char kUpdatePlayerAccount[] = "UPDATEPLAYERACOUNT";
 inline constexpr char kUpdateItemCount[] = "UPDATEITEMCNT";
+inline constexpr char kSessionReplaced[] = "SESSION_REPLACED";  // a relogin has emptied the player and the session
 inline constexpr char kWorkshopStateChange[] = "WORKSHOP_STATE_CHANGE";  // the new state, an integer
 
 // Through NotifyUtil: tutorials.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Core/Shared.h"
+#include "Text/TextStyle.h"
+
+namespace engine {
+
+class BitmapFont;
+class TextRasteriser;
+
+// The fonts by the names that the application uses. "fonts.plist" says which installed typefaces stand for a name.
+class Fonts : public Shared<Fonts> {
+public:
+    bool init() override;
+
+    // The default font for the empty name, and for an unknown one, which is logged once.
+    const Font& getFont(const std::string& name);
+    // None when the file is missing or damaged; that is logged once a name.
+    BitmapFont* getBitmapFont(const std::string& file);
+    const std::shared_ptr<TextRasteriser>& getRasteriser() const { return m_rasteriser; }
+
+private:
+    std::map<std::string, Font> m_fonts;
+    std::map<std::string, RefPtr<BitmapFont>> m_bitmapFonts;
+    std::shared_ptr<TextRasteriser> m_rasteriser;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Prelude.h"
+#include "Scene/Node.h"
+
+namespace Tolvane {
+
+// Places the locked mine, and knows which farm has a mine or a wishing well.
+class QVMineManager : public Shared<QVMineManager, Node> {
+public:
+    void addLockedMine() { NOT_BUILT(); }
+
+    bool getHasMine() const { return m_hasMine; }
+    void setHasMine(bool has) { m_hasMine = has; }
+    bool getHasWishWill() const { return m_hasWishWell; }
+    void setHasWishWill(bool has) { m_hasWishWell = has; }
+    bool getNeiborHasWishWill() const { return m_neighborHasWishWell; }
+    void setNeiborHasWishWill(bool has) { m_neighborHasWishWell = has; }
+
+private:
+    bool m_hasMine = false;
+    bool m_hasWishWell = false;
+    bool m_neighborHasWishWell = false;
+};
+
+}  // namespace Tolvane

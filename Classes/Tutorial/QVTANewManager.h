@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Prelude.h"
+#include "Scene/Node.h"
+
+namespace Tolvane {
+
+// Carries out the steps of the newbie tutorial's script.
+class QVTANewManager : public Shared<QVTANewManager, Node> {
+public:
+    void removeArrow() { NOT_BUILT(); }
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "View/Dlg/SharedDialog.h"
+
+namespace Tolvane {
+
+// The HUD: the player's counters and the buttons over the farm.
+class Gui : public SharedDialog<Gui, QVPopup> {
+public:
+    void open() { NOT_BUILT(); }
+    void initialize() override { NOT_BUILT(); }
+
+    void updateGui() { NOT_BUILT(); }
+    void updateGohomeBtn() { NOT_BUILT(); }
+    void updateLevelBar() { NOT_BUILT(); }
+    void updateSaleButtonTip() { NOT_BUILT(); }
+    void showUnlockItemTip() { NOT_BUILT(); }
+    void hideUnlockItemTip() { NOT_BUILT(); }
+    // The tutorials' highlight step; every frame, despite the name.
+    void doOnGameTick() { NOT_BUILT(); }
+};
+
+}  // namespace Tolvane

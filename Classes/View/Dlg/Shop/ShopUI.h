@@ -1,0 +1,16 @@
+#pragma once
+
+#include "View/Dlg/SharedDialog.h"
+
+namespace Tolvane {
+
+// The shop, out of which the player drags things onto the farm.
+class ShopUI : public SharedDialog<ShopUI, QVPopup> {
+public:
+    void open() { NOT_BUILT(); }
+    void initialize() override { NOT_BUILT(); }
+
+    void refreshItemData() { NOT_BUILT(); }
+};
+
+}  // namespace Tolvane

@@ -54,10 +54,11 @@ inline constexpr char kNewbieTutorial[] = "NEW_TUTORIALNOTIFY";  // what happene
 inline constexpr char kFeatureGuide[] = "TUTORIALNOTIFY";        // what happened, a text
 inline constexpr char kMoveGuideNpc[] = "QVTAMoveNpcNOTIFY";
 
-// Through NotifyUtil: store channels.
+// Through NotifyUtil: store channels and the device.
 inline constexpr char kChannelLoginSucc[] = "channelLoginSucc";    // the user id, or "FAIL"
 inline constexpr char kSwitchAccountSucc[] = "switchAccountSucc";  // the user id
 inline constexpr char kGameCenterLogined[] = "GameCenterLogined";
+inline constexpr char kPushTokenReceived[] = "IOSTOKENGET";
 
 // Through NotifyUtil: a fixed building refreshes when the name of its static record is posted.
 inline constexpr char kBoard[] = "Board";
@@ -73,5 +74,6 @@ inline constexpr char kAddArrow[] = "addArrow";
 inline constexpr char kTipClose[] = "tipclose";
 inline constexpr char kCompleteScrollText[] = "COMPLETE_SCROLLTEXT";
 inline constexpr char kRotate[] = "QVROTATENOTIFY";
+inline constexpr char kChangeFarmState[] = "CHANGEFARMSTATE";
 
 }  // namespace Tolvane::Notification

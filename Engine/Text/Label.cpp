@@ -1,0 +1,135 @@
+#include "Text/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Render/Image.h"
+#include "Render/Renderer.h"
+#include "Render/Texture.h"
+#include "Text/Fonts.h"
+#include "Text/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kSmallestShare = 0.5f;  // of the font size
+constexpr int kDensity = 2;             // pixels a point, so that text stays sharp when it is scaled up
+constexpr float kLongestSide = Image::kMaxSide / kDensity;
+
+}  // namespace
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                     TextAlignment alignment, VerticalAlignment verticalAlignment) {
+    auto* label = make<Label>();
+    label->m_text = text;
+    label->m_fontName = fontName;
+    label->m_fontSize = fontSize;
+    label->m_box = dimensions;
+    label->m_alignment = alignment;
+    label->m_verticalAlignment = verticalAlignment;
+    label->layOut();
+    return label;
+}
+
+Label::Label() {
+    Node::setAnchorPoint({0.5f, 0.5f});
+}
+
+template <class T>
+void Label::change(T& property, const T& value) {
+    if (property == value) return;
+    property = value;
+    layOut();
+}
+
+void Label::setString(const std::string& text) {
+    change(m_text, text);
+}
+
+void Label::setFontName(const std::string& name) {
+    change(m_fontName, name);
+}
+
+void Label::setFontSize(float points) {
+    change(m_fontSize, points);
+}
+
+void Label::setDimensions(Size box) {
+    change(m_box, box);
+}
+
+void Label::setHorizontalAlignment(TextAlignment alignment) {
+    change(m_alignment, alignment);
+}
+
+void Label::enableStroke(Color3 color, float width) {
+    m_paint.stroke = color;
+    m_paint.strokeWidth = std::max(width, 0.0f);
+    m_texture.reset();
+}
+
+void Label::layOut() {
+    m_texture.reset();
+    m_metrics = {};
+    if (!m_text.empty() && m_fontSize > 0) {
+        Fonts* fonts = Fonts::shared();
+        m_block = {utf8::encode(utf8::decode(m_text)), fonts->getFont(m_fontName), m_fontSize, m_box.width,
+                   m_alignment};
+        m_metrics = fonts->getRasteriser()->measure(m_block);
+        while (sticksOut() && m_block.fontSize - 1 >= m_fontSize * kSmallestShare) {
+            m_block.fontSize -= 1;
+            m_metrics = fonts->getRasteriser()->measure(m_block);
+        }
+    }
+    setContentSize({m_box.width > 0 ? m_box.width : m_metrics.size.width,
+                    m_box.height > 0 ? m_box.height : m_metrics.size.height});
+}
+
+bool Label::sticksOut() const {
+    // One line keeps its size in a low box: most of a line's height is air.
+    const bool tooHigh = m_box.height > 0 && m_metrics.lines > 1 && m_metrics.size.height > m_box.height;
+    return tooHigh || (m_box.width > 0 && m_metrics.size.width > std::ceil(m_box.width));
+}
+
+// In whole points from the upper-left corner of the text, y down.
+Rect Label::paintedArea() const {
+    const float margin = std::ceil(m_paint.strokeWidth + m_block.font.thicken * m_block.fontSize) + 1;
+    const Rect& ink = m_metrics.ink;
+    const Point corner{std::floor(ink.minX()) - margin, std::floor(ink.minY()) - margin};
+    return {corner, Size{std::min(std::ceil(ink.maxX()) + margin - corner.x, kLongestSide),
+                         std::min(std::ceil(ink.maxY()) + margin - corner.y, kLongestSide)}};
+}
+
+float Label::topOfText() const {
+    const float boxHeight = getContentSize().height;
+    switch (m_verticalAlignment) {
+        case VerticalAlignment::Center: return std::round((boxHeight + m_metrics.size.height) / 2);
+        case VerticalAlignment::Bottom: return m_metrics.size.height;
+        default: return boxHeight;
+    }
+}
+
+RefPtr<Texture> Label::createTexture() const {
+    const Rect area = paintedArea();
+    return Texture::createDeferred(
+        area.size * kDensity, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = m_paint, area] {
+            return rasteriser->paint(block, paint, area, kDensity);
+        });
+}
+
+void Label::draw(Renderer& renderer, const Affine& toScreen) {
+    if (!renderer.isRecording() || m_metrics.ink.isEmpty()) return;
+    // The colour is painted in, not multiplied on, so that the outline keeps its own.
+    const Color4 color = getDisplayedColor();
+    if (!m_texture || m_paint.fill != color.rgb()) {
+        m_paint.fill = color.rgb();
+        m_texture = createTexture();
+    }
+    const Rect area = paintedArea();
+    renderer.drawImage({m_texture, getShader()}, m_texture->getRect(),
+                       {Point{area.minX(), topOfText() - area.maxY()}, area.size}, toScreen,
+                       withAlpha(colors::kWhite, color.a));
+}
+
+}  // namespace engine

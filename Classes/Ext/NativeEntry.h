@@ -10,14 +10,23 @@ namespace Tolvane::native {
 
 // The app's life, on the GL thread.
 
-// The surface was created: the first call launches the app, a later one rebuilds what the lost GL context held.
-void init(int width, int height);
-// Runs one frame of the game, and says whether the app goes on.
-bool frame();
+// A GL context is current. The first one launches the app; a later one gets back what the lost one held.
+void surfaceCreated(int width, int height);
+void surfaceResized(int width, int height);
+// The two halves of a launch, for a host that does not draw: the engine made ready, and the game started on it.
+void setUp(int width, int height);
+void launch();
+
+// Runs the frames that the elapsed time has made due, and says whether one was drawn.
+bool advance(double elapsedSeconds);
+// The game has asked to quit.
+bool hasEnded();
 void pause();
 void resume();
+// Ends the app; it can then be launched again.
+void shutDown();
 
-// Input, on the GL thread.
+// Touches, on the GL thread. Other input needs no conversion, and goes straight to Input/Input.h.
 
 // In pixels from the surface's top-left corner.
 struct Pointer {
@@ -29,17 +38,11 @@ struct Pointer {
 void touchesBegan(const std::vector<Pointer>& pointers);
 void touchesMoved(const std::vector<Pointer>& pointers);
 void touchesEnded(const std::vector<Pointer>& pointers);
-void touchesCancelled();
-void backKey();
-void accelerated(float x, float y, float z);  // in units of g
-
-bool wantsText();  // whether the keyboard should be up
-void textEntered(const std::string& text);
-void textComposed(const std::string& text);
-void backspaceKey();
-void returnKey();
 
 // The Java side's answers, from any thread. Each takes effect on the main loop, in the next frame.
+
+// On the GL thread, as part of setUp(); answers that come earlier are dropped.
+void acceptAnswers();
 
 void postNotification(const std::string& name);
 

@@ -19,6 +19,9 @@ public:
     // What Java sends in place of the data when the kit failed.
     static constexpr std::string_view kFail = "FAIL";
 
+    // What the log may say of a message's data, which can hold a session token.
+    static std::string_view describe(std::string_view data) { return data == kFail ? kFail : "(data)"; }
+
     // The account
     bool init() override;
     virtual void login() { m_loggedIn = true; }

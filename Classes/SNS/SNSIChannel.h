@@ -55,13 +55,17 @@ public:
     void handle(const Ref* message);
 
 protected:
+    static constexpr std::string_view kLogin = "LOGIN";
+    static constexpr std::string_view kPay = "PAY";
+    static constexpr std::string_view kSwitchAccount = "SWITCHACCOUNT";
+
     // The handling that all stores share; an adapter passes on what it does not handle itself.
     virtual void handleMessage(const std::string& type, const std::string& data);
 
     static void announceLogin(const std::string& userId);
     static void announceAccountSwitch(const std::string& userId);
     // `currency` is "coin" or "points"; any other gives nothing.
-    static void creditAmount(const std::string& currency, int amount);
+    static void creditAmount(const std::string& currency, const std::string& amount);
 
     bool m_loggedIn = false;
 

@@ -1,17 +1,55 @@
 #include "SNS/SNSPlatform.h"
 
-#include "SNS/SNSIChannel.h"
+#include "Ext/SafeNotificationCenter.h"
+#include "SNS/SNSAmountChannels.h"
+#include "SNS/SNSProductChannels.h"
 #include "Util/QVUtilies.h"
 
 namespace Tolvane {
+namespace {
+
+template <class Adapter>
+SNSIChannel* instanceOf() {
+    return Adapter::shared();
+}
+
+constexpr std::pair<std::string_view, SNSIChannel* (*)()> kAdapters[] = {
+    {"qihoo", instanceOf<SNSQihooChannel>},
+    {"baidu91", instanceOf<SNSAndroid91Channel>},
+    {"kuaiyong", instanceOf<SNSKuaiYongChannel>},
+    {"pp", instanceOf<SNSIosPPChannel>},
+    {"wdj", instanceOf<SNSWDJChannel>},
+    {"xiaomi", instanceOf<SNSAndroidMiChannel>},
+    {"gfan", instanceOf<SNSAndroidGfanChannel>},
+    {"vivo", instanceOf<SNSAndroidVivoChannel>},
+    {"iapppay", instanceOf<SNSAndroidIapppayChannel>},
+    {"huawei", instanceOf<SNSAndroidHuaweiChannel>},
+    {"amigo", instanceOf<SNSAndroidAmigoChannel>},
+    {"appchina", instanceOf<SNSAndroidAppchinaChannel>},
+    {"lenovo", instanceOf<SNSAndroidLenovoChannel>},
+    {"meizu", instanceOf<SNSAndroidMeizuChannel>},
+};
+
+}  // namespace
 
 std::string SNSPlatform::getChannelName() {
     return QVUtilies::getMetaDataValue("SNS_CHANNEL");
 }
 
 bool SNSPlatform::init() {
-    NOT_BUILT();
+    const std::string channel = getChannelName();
+    logDebug("SNS_CHANNEL={}", channel);
+    if (channel == "googleplay") return true;
+
+    for (const auto& [name, instance] : kAdapters) {
+        if (name == channel) m_adapter = instance();
+    }
+    SafeNotificationCenter::shared()->addObserver(this, &SNSPlatform::receiveMsg, Notification::kNativeCallCpp);
     return true;
+}
+
+void SNSPlatform::receiveMsg(Ref* message) {
+    if (m_adapter) m_adapter->handle(message);
 }
 
 bool SNSPlatform::isLogined() const {

@@ -1,6 +1,6 @@
 #include "Java/JniConvert.h"
 
-#include <glib.h>
+#include "Text/Utf8.h"
 
 namespace engine::jni {
 namespace {
@@ -82,7 +82,7 @@ std::string toText(JNIEnv* env, jstring text) {
     std::vector<jchar> units(static_cast<std::size_t>(env->GetStringLength(text)));
     if (!units.empty()) env->GetStringRegion(text, 0, static_cast<jsize>(units.size()), units.data());
 
-    std::string result;
+    std::u32string characters;
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t character = units[i];
         if (isSurrogate(character, kHighSurrogates) && i + 1 < units.size() &&
@@ -91,28 +91,20 @@ std::string toText(JNIEnv* env, jstring text) {
         } else if (isSurrogate(character, kHighSurrogates) || isSurrogate(character, kLowSurrogates)) {
             character = kReplacement;
         }
-        char bytes[6];
-        result.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(character, bytes)));
+        characters += character;
     }
-    return result;
+    return utf8::encode(characters);
 }
 
 jstring toJava(JNIEnv* env, std::string_view text) {
     std::vector<jchar> units;
-    while (!text.empty()) {
-        const char32_t character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
-        if (!g_unichar_validate(character)) {
-            units.push_back(text.front() == '\0' ? 0 : kReplacement);
-            text.remove_prefix(1);
-            continue;
-        }
+    for (const char32_t character : utf8::decode(text)) {
         if (character < kFirstSupplementary) {
             units.push_back(static_cast<jchar>(character));
         } else {
             units.push_back(static_cast<jchar>(kHighSurrogates + ((character - kFirstSupplementary) >> 10)));
             units.push_back(static_cast<jchar>(kLowSurrogates + (character & 0x3FF)));
         }
-        text.remove_prefix(static_cast<std::size_t>(g_unichar_to_utf8(character, nullptr)));
     }
     const jstring result = env->NewString(units.data(), static_cast<jsize>(units.size()));
     return clearException(env) ? nullptr : result;

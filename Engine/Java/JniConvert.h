@@ -30,7 +30,7 @@ jmethodID findMethod(JNIEnv* env, jclass type, const std::string& name, const st
 jmethodID findStaticMethod(JNIEnv* env, jclass type, const std::string& name, const std::string& signature);
 
 // Texts cross as UTF-16, since JNI's own "UTF" functions use a modified encoding that mangles emoji. A null string
-// reads as empty, and what is not valid Unicode becomes U+FFFD.
+// reads as empty, a lone surrogate as U+FFFD; bytes that are not UTF-8 are dropped.
 std::string toText(JNIEnv* env, jstring text);
 jstring toJava(JNIEnv* env, std::string_view text);
 

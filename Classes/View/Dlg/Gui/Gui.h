@@ -14,6 +14,7 @@ public:
     void updateGohomeBtn() { NOT_BUILT(); }
     void updateLevelBar() { NOT_BUILT(); }
     void updateSaleButtonTip() { NOT_BUILT(); }
+    void updateFirstRechargeBtn(bool /*pulsing*/) { NOT_BUILT(); }
     void showUnlockItemTip() { NOT_BUILT(); }
     void hideUnlockItemTip() { NOT_BUILT(); }
     // The tutorials' highlight step; every frame, despite the name.

@@ -54,7 +54,7 @@ Node* LayoutReader::readNode(const LayoutElement& element, Size parentSize) {
         logProblem("{}: cannot make a <{}>", fileName(), element.className);
         return nullptr;
     }
-    if (element.has("size")) loader->resize(*node, element.size("size", {}, parentSize));
+    if (element.has("size") && loader->takesSize()) node->setContentSize(element.size("size", {}, parentSize));
     applyCommonAttributes(*node, element, parentSize);
     if (element.has("name")) m_namedNodes.emplace_back(element.text("name"), node);
     for (const LayoutElement& child : element.children) {

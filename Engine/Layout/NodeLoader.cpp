@@ -2,13 +2,8 @@
 
 #include "Layout/LayoutReader.h"
 #include "Render/SpriteFrameCache.h"
-#include "Scene/Node.h"
 
 namespace engine {
-
-void NodeLoader::resize(Node& node, Size size) const {
-    node.setContentSize(size);
-}
 
 SpriteFrame* NodeLoader::readFrame(std::string_view reference, LayoutReader& reader) const {
     if (reference.empty()) return nullptr;

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "Core/Geometry.h"
 #include "Core/RefPtr.h"
 
 namespace engine {
@@ -18,8 +17,8 @@ struct LayoutElement;
 class NodeLoader : public Ref {
 public:
     virtual Node* createNode(const LayoutElement& element, LayoutReader& reader) = 0;
-    // Gives the node the element's `size`.
-    virtual void resize(Node& node, Size size) const;
+    // False when `size` means something other than the content size to this class.
+    virtual bool takesSize() const { return true; }
     // The picture that a layout calls "frame.png" or "sheet.plist#frame.png"; none for the empty name.
     SpriteFrame* readFrame(std::string_view reference, LayoutReader& reader) const;
 

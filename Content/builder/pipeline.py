@@ -2,7 +2,7 @@
 
 import plistlib
 
-from builder import checks, database, generators, sources, texts
+from builder import checks, database, generators, layouts, sources, texts
 from builder.bundle import Bundle
 
 # Sources that the game reads as they are: glob pattern -> folder in the output.
@@ -11,7 +11,7 @@ _COPIED = {"fonts.plist": "", "settings/*": "", "particles/*": "", "skeletons/*"
 
 def build():
     bundle = Bundle()
-    for step in (_copy, database.build, texts.build, generators.run_all, _index_frames, checks.run):
+    for step in (_copy, database.build, texts.build, generators.run_all, _index_frames, layouts.build, checks.run):
         with bundle.collecting_errors():
             step(bundle)
     bundle.errors = list(dict.fromkeys(bundle.errors))

@@ -3,6 +3,8 @@
 from art import chrome
 from art.chrome import BLUE, GRAY, GREEN, ORANGE, PAPER, RED, SAND, WOOD, Finish, box, document, emblem, shape, stroke
 
+LOOSE = {"uiSparkle.png"}
+
 _ROUND_BUTTONS = {
     "Close": (RED, "M-10-10L10 10M10-10L-10 10"),
     "Plus": (GREEN, "M-12 0H12M0-12V12"),
@@ -78,6 +80,7 @@ def build():
     yield "uiArrow.png", document(56, 48, shape("M4 16H28V4L52 24 28 44V32H4Z", (ORANGE.light, ORANGE.base), ORANGE.edge, 3))
     yield "uiLock.png", _lock()
     yield "uiGlow.png", _glow()
+    yield "uiSparkle.png", document(32, 32, shape("M16 2Q18 14 30 16 18 18 16 30 14 18 2 16 14 14 16 2Z", "#fff7b8", ORANGE.base, 1.5))
     yield "uiClear.png", document(6, 6)
     for name, finish in chrome.COLORS.items():
         yield f"uiButton{name}.png", chrome.button(96, 64, finish)

@@ -6,6 +6,8 @@
 // Reading the game's layout files. A missing or malformed file gives none and a log line.
 namespace Tolvane {
 
+inline constexpr float kBackdropFadeSeconds = 0.2f;
+
 // The engine's loaders, with the game's own for pictures and buttons and one for <QVUrlSprite>.
 NodeLoaderLibrary* getSharedLoaderLibrary();
 

@@ -143,7 +143,8 @@ Node* ButtonLoader::createNode(const LayoutElement& element, LayoutReader& reade
     };
     ControlButton* button = ControlButton::create();
     for (const auto& [attribute, state] : kBackgrounds) {
-        if (SpriteFrame* frame = readFrame(element.text(attribute), reader)) button->setBackgroundSpriteFrame(frame, state);
+        if (SpriteFrame* frame = readFrame(element.text(attribute), reader))
+            button->setBackgroundSpriteFrame(frame, state);
     }
     styleText(*button->getTitleLabel(), element);
     button->setTitleColor(element.color("color"));
@@ -153,8 +154,9 @@ Node* ButtonLoader::createNode(const LayoutElement& element, LayoutReader& reade
 
     if (LayoutBindings::Action action = reader.readAction(element)) {
         const int events = element.integer("events", static_cast<int>(ControlEvent::TouchUpInside));
-        button->addHandler([action](ControlButton* sender, ControlEvent event) { action(sender, static_cast<int>(event)); },
-                           static_cast<ControlEvent>(events));
+        button->addHandler(
+            [action](ControlButton* sender, ControlEvent event) { action(sender, static_cast<int>(event)); },
+            static_cast<ControlEvent>(events));
     }
     return button;
 }

@@ -66,7 +66,8 @@ TEST_F(LayoutReading, PlacesNodesAndBindsMembersByName) {
     Node* root = read(R"(<layer size="100%,50%">
         <label name="title" key="hello" at="100%-40,50%" size="120,30" tag="0"/>
         <node name="slot1" scale="-1,2"><node name="slot2" visible="false" z="-3"/></node>
-    </layer>)").root;
+    </layer>)")
+                     .root;
 
     EXPECT_THAT(problems.lines(), IsEmpty());
     EXPECT_EQ(root->getChildByTag(0), title);
@@ -116,7 +117,8 @@ TEST_F(LayoutReading, HandlersHearTheirEventsForAsLongAsTheOwnerLives) {
     for (int x : {100, 200, 300}) tap({x, 100});
 
     using enum ControlEvent;
-    EXPECT_THAT(owner->heard, ElementsAre(std::pair(1, TouchUpInside), std::pair(2, TouchDown), std::pair(2, TouchUpInside)));
+    EXPECT_THAT(owner->heard,
+                ElementsAre(std::pair(1, TouchUpInside), std::pair(2, TouchDown), std::pair(2, TouchUpInside)));
     owner.reset();
     for (int x : {100, 300}) tap({x, 100});
     EXPECT_EQ(menuTaps, 1);

@@ -102,7 +102,7 @@ protected:
     void readCcbiFile();
 
 private:
-    bool attachLayout();
+    void attachKeptLayout();
     void announceShow();
     void fadeOutBackdrop();
     void onCCBReloadNotified() { onReloadCCB(); }

@@ -53,10 +53,11 @@ private:
     void bind(LayoutBindings& layout) override;
     void initialize() override;
     void onActive() override { initSkin(); }
-    void onShowWhileCurrent() override { initSkin(); }
+    void onShowWhileCurrent() override;
 
     void initSkin();
     void initServerErrorPopup();
+    void setRefusable(bool refusable);
     void placeOkButton(float x);
     void answer(Callback* callback);
     bool runAsksAgain(Callback* callback);

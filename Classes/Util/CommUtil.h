@@ -7,9 +7,11 @@
 namespace engine {
 class Action;
 class Node;
+class NodeLoader;
 class Shader;
 class Sprite;
 class Touch;
+struct Layout;
 }  // namespace engine
 
 namespace Tolvane {
@@ -114,6 +116,12 @@ public:
     };
     static void playFrameAnimation(Sprite* sprite, const FrameAnimation& animation);    // for ever
     static Action* createAniCallback(const FrameAnimation& animation, Callback* done);  // once, for a sprite
+
+    // Layout files with one class of the caller's, read with the engine's loaders otherwise
+    static Layout getCropCCBI(std::string_view file, Node* owner, std::string_view className, NodeLoader* loader);
+    static Node* getCcbiNode(std::string_view file, Node* owner, std::string_view className, NodeLoader* loader);
+    // Reads the file afresh and adds its root to the owner.
+    static void playCCBIAnimation(std::string_view file, Node* owner, std::string_view className, NodeLoader* loader);
 
     // A picture that follows the finger.
     enum class CursorImage { Sickle = 1, Seed = 2 };

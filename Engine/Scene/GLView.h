@@ -14,6 +14,10 @@ public:
     void setFrameSize(Size pixels) { m_frameSize = pixels; }
     Size getFrameSize() const { return m_frameSize; }
 
+    // The screen's density; a desktop monitor counts as a phone of medium density.
+    void setDotsPerInch(float density) { m_dotsPerInch = density; }
+    float getDotsPerInch() const { return m_dotsPerInch; }
+
     // Until it is set, the design resolution is the frame size.
     void setDesignResolutionSize(Size points) { m_designSize = points; }
     Size getDesignResolutionSize() const { return m_designSize.value_or(m_frameSize); }
@@ -27,6 +31,7 @@ public:
 
 private:
     Size m_frameSize{1024, 768};
+    float m_dotsPerInch = 160;
     std::optional<Size> m_designSize;
 };
 

@@ -80,7 +80,7 @@ class Skeleton:
         sheet, regions = packing.pack(dict(zip(self.attachments, raster.render_all(self.attachments.values()))))
         yield f"{name}.json", self.to_json()
         yield f"{name}.atlas", json.dumps({"image": f"{name}.png", "regions": regions})
-        yield f"{name}.png", sheet
+        yield f"{name}.png", raster.png_bytes(sheet)
 
     def to_json(self):
         # Every animation keys whatever any other one moves, so that none inherits a stray pose.

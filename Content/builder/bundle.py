@@ -11,6 +11,7 @@ class Bundle:
         self.files = {}  # file name -> key in the cache
         self.frames = {}  # picture name -> the sheet that holds it
         self.origins = {}  # file or picture name -> the source that made it
+        self.placements = {}  # record id -> the attributes that its drawing adds
         self.text_keys = set()
         self.errors = []
 

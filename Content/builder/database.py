@@ -46,7 +46,7 @@ def build(bundle):
         ElementTree.SubElement(root, "Group", name=group)
         for _, record in sorted(by_id.items()):
             if record.group == group:
-                ElementTree.SubElement(root, group, record.attributes)
+                ElementTree.SubElement(root, group, record.attributes | bundle.placements.get(record.attributes["id"], {}))
     bundle.add("database.local.xml", sources.xml_bytes(root), "data")
 
 

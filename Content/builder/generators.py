@@ -6,9 +6,9 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor, as_completed
 
-from builder import cache, sources
+from builder import cache, catalogue, sources
 
-FOLDERS = ("pictures", "skeletons", "sounds", "accounts")
+FOLDERS = ("pictures", "skeletons", "things", "sounds", "accounts")
 _RUNS_KEPT = 24  # per generator: enough for every branch that shares the cache
 
 
@@ -28,10 +28,13 @@ def run_all(bundle):
                 bundle.add_cached(name, key, source)
             for name, sheet in run["frames"].items():
                 bundle.add_frame(name, sheet, source)
+            bundle.placements.update(run["placements"])
 
 
 def fingerprint(name):
     """What a file holds or a folder lists now; None when it is not there."""
+    if name.startswith(catalogue.INPUT_PREFIX):
+        return catalogue.fingerprint(name)
     path = sources.ROOT / name
     if path.is_dir():
         return cache.digest("\n".join(sorted(set(os.listdir(path)) - {"__pycache__"})).encode())

@@ -11,7 +11,7 @@ _COPIED = {"fonts.plist": "", "settings/*": "", "particles/*": "", "skeletons/*"
 
 def build():
     bundle = Bundle()
-    for step in (_copy, database.build, texts.build, generators.run_all, _index_frames, layouts.build, checks.run):
+    for step in (_copy, texts.build, generators.run_all, database.build, _index_frames, layouts.build, checks.run):
         with bundle.collecting_errors():
             step(bundle)
     bundle.errors = list(dict.fromkeys(bundle.errors))

@@ -8,7 +8,7 @@ import sys
 import types
 from pathlib import Path
 
-from builder import cache, encoding, generators, packing, raster, sources
+from builder import cache, catalogue, encoding, generators, packing, raster, sources
 
 
 def main(source):
@@ -17,12 +17,16 @@ def main(source):
         files, frames = _generate(Path(source))
     modules = {getattr(module, "__file__", None) or "" for module in list(sys.modules.values())}
     inputs = {sources.relative(path) for path in paths | modules if _is_source(path)}
+    if catalogue.asked:
+        inputs = {name for name in inputs if name.split("/")[0] != "data"} | catalogue.asked
     if source.startswith("pictures/"):
         inputs.add(source.removesuffix(".py"))  # its folder of SVG files, which may appear later
+    placements = {name.removesuffix(".placement"): files.pop(name) for name in list(files) if name.endswith(".placement")}
     run = {
         "inputs": {name: generators.fingerprint(name) for name in sorted(inputs)},
         "files": {name: cache.store(encoding.encode(name, content)) for name, content in files.items()},
         "frames": frames,
+        "placements": placements,
     }
     json.dump(run, sys.stdout)
 
@@ -61,7 +65,7 @@ def _generate(source):
     if source.parent.name == "accounts":
         return {f"accounts/{name}": content for name, content in files.items()}, {}
     sheet = getattr(module, "SHEET", f"{source.stem}_sheet")
-    if source.parent.name != "pictures" or sheet is None:
+    if source.parent.name not in ("pictures", "things") or sheet is None:
         return files, {}
     packed = {name: files.pop(name) for name in pictures if name not in getattr(module, "LOOSE", ())}
     sheets, frames = _sheets(packed, sheet, getattr(module, "TEXTURE", f"{sheet}.png"))

@@ -19,6 +19,8 @@ class Thing(NamedTuple):
     key: str  # "base_cache_key", or else the name
     type: str
     grid: tuple  # cells along x and y
+    emoji: str  # hints on how it looks
+    tint: str
     animated: bool
     destroy_animation: str
     harvest_tool: str
@@ -48,4 +50,4 @@ def _thing(record):
     grid = tuple(int(side) for side in re.findall(r"\d+", record.get("grid", "1,1")))
     tool = record["harvestid"] if int(record.get("harvestid", 0)) > 0 else record["id"]
     return Thing(int(record["id"]), name, record.get("base_cache_key") or name, record.get("type", ""), grid,
-                 record.get("isSpin") == "1", record.get("destoryAni", ""), f"{tool}_harvest")
+                 record.get("emoji", ""), record.get("tint", ""), record.get("isSpin") == "1", record.get("destoryAni", ""), f"{tool}_harvest")

@@ -1,0 +1,163 @@
+#include "Skeleton/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Log.h"
+#include "Render/Renderer.h"
+
+namespace engine {
+namespace {
+
+// Frame times add up with rounding errors, which must not put an animation's end off by a frame.
+constexpr float kTimeSlack = 1e-4f;
+
+Color4 tinted(Color4 tint, const float* slot) {
+    const auto times = [](std::uint8_t level, float share) {
+        return static_cast<std::uint8_t>(std::lround(level * std::clamp(share, 0.0f, 1.0f)));
+    };
+    return {times(tint.r, slot[SkeletonData::kRed]), times(tint.g, slot[SkeletonData::kGreen]),
+            times(tint.b, slot[SkeletonData::kBlue]), times(tint.a, slot[SkeletonData::kAlpha])};
+}
+
+}  // namespace
+
+SkeletonAnimation* SkeletonAnimation::create(SkeletonData* data) {
+    return make<SkeletonAnimation>(data);
+}
+
+SkeletonAnimation::SkeletonAnimation(SkeletonData* data) : m_data(data) {}
+
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+bool SkeletonAnimation::init() {
+    if (!m_data) return false;
+    m_boneToNode.resize(m_data->getBones().size());
+    setToSetupPose();
+    return true;
+}
+
+bool SkeletonAnimation::setAnimation(std::string_view name, bool loop) {
+    const bool blends = m_animation && m_mixDuration > 0;
+    m_earlierPose = blends ? m_pose : SkeletonData::Pose();
+    m_animation = m_data->findAnimation(name);
+    m_loops = loop;
+    m_playTime = 0;
+    m_reportedPlays = 0;
+    if (!m_animation) {
+        logProblem("{} has no animation \"{}\"", m_data->getFile(), name);
+        return false;
+    }
+    m_duration = m_animation->duration;
+    pose();
+    return true;
+}
+
+bool SkeletonAnimation::hasAnimation(std::string_view name) const {
+    return m_data->findAnimation(name) != nullptr;
+}
+
+std::string_view SkeletonAnimation::getAnimationName() const {
+    return m_animation ? std::string_view(m_animation->name) : std::string_view();
+}
+
+void SkeletonAnimation::setToSetupPose() {
+    m_pose = m_data->getSetupPose();
+    placeBones();
+}
+
+Point SkeletonAnimation::getBonePosition(int bone) const {
+    return {m_boneToNode[bone].tx, m_boneToNode[bone].ty};
+}
+
+Point SkeletonAnimation::getBoneSetupPosition(int bone) const {
+    const float* setup = &m_data->getSetupPose()[m_data->getBones()[bone].channels];
+    return {setup[SkeletonData::kX], setup[SkeletonData::kY]};
+}
+
+Rect SkeletonAnimation::boundingBox() const {
+    Rect bounds;
+    for (const SkeletonData::Slot& slot : m_data->getSlots()) {
+        if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
+            const Rect picture = m_boneToNode[slot.bone].apply(attachment->target);
+            bounds = bounds.isEmpty() ? picture : bounds.united(picture);
+        }
+    }
+    return nodeToParentTransform().apply(bounds);
+}
+
+void SkeletonAnimation::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void SkeletonAnimation::update(float seconds) {
+    if (!m_animation) return;
+    m_playTime += seconds * m_timeScale;
+    pose();
+
+    const int plays = completedPlays();
+    if (plays <= m_reportedPlays) return;
+    m_reportedPlays = plays;
+    // A copy, because the listener may replace itself or free this node.
+    if (const CompleteListener listener = m_onComplete) listener(plays);
+}
+
+void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
+    if (!renderer.isRecording()) return;
+    const Material material{m_data->getTexture(), getShader()};
+    const Color4 tint = getDisplayedColor();
+    for (const SkeletonData::Slot& slot : m_data->getSlots()) {
+        if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
+            renderer.drawImage(material, attachment->source, attachment->target, toScreen * m_boneToNode[slot.bone],
+                               tinted(tint, &m_pose[slot.channels]));
+        }
+    }
+}
+
+void SkeletonAnimation::pose() {
+    const float time = m_loops && m_duration > 0 ? std::fmod(m_playTime, m_duration) : std::min(m_playTime, m_duration);
+    for (const SkeletonData::Timeline& timeline : m_animation->timelines) {
+        m_pose[timeline.channel] = timeline.valueAt(time);
+    }
+    if (!m_earlierPose.empty()) mixWithEarlierPose();
+    placeBones();
+}
+
+// Only bones blend: there is no picture halfway between two others.
+void SkeletonAnimation::mixWithEarlierPose() {
+    if (m_playTime >= m_mixDuration) return m_earlierPose.clear();
+    const std::size_t boneChannels = m_boneToNode.size() * SkeletonData::kBoneChannels;
+    for (const SkeletonData::Timeline& timeline : m_animation->timelines) {
+        const std::size_t channel = timeline.channel;
+        if (channel < boneChannels) {
+            m_pose[channel] = std::lerp(m_earlierPose[channel], m_pose[channel], m_playTime / m_mixDuration);
+        }
+    }
+}
+
+void SkeletonAnimation::placeBones() {
+    Affine* placed = m_boneToNode.data();
+    for (const SkeletonData::Bone& bone : m_data->getBones()) {
+        const float* pose = &m_pose[bone.channels];
+        Affine local = Affine::scaling(pose[SkeletonData::kScaleX], pose[SkeletonData::kScaleY]);
+        if (pose[SkeletonData::kRotation] != 0) local = Affine::rotation(pose[SkeletonData::kRotation]) * local;
+        local.tx = pose[SkeletonData::kX];
+        local.ty = pose[SkeletonData::kY];
+        *placed++ = bone.parent == SkeletonData::kNone ? local : m_boneToNode[bone.parent] * local;
+    }
+}
+
+int SkeletonAnimation::completedPlays() const {
+    if (m_duration <= 0) return m_loops ? m_reportedPlays + 1 : 1;
+    const int plays = static_cast<int>((m_playTime + kTimeSlack) / m_duration);
+    return m_loops ? plays : std::min(plays, 1);
+}
+
+const SkeletonData::Attachment* SkeletonAnimation::shownAttachment(const SkeletonData::Slot& slot) const {
+    const int index = static_cast<int>(m_pose[slot.channels + SkeletonData::kAttachment]);
+    if (index == SkeletonData::kNone || m_pose[slot.channels + SkeletonData::kAlpha] <= 0) return nullptr;
+    return &m_data->getAttachments()[index];
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "Skeleton/SkeletonData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "Core/Files.h"
+#include "Core/Log.h"
+#include "Json/JsonNode.h"
+#include "Render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kBoneChannelNames[] = {"x", "y", "rotation", "scaleX", "scaleY"};
+
+std::optional<JsonNode> readJson(const std::string& file) {
+    std::string error = "the file is missing";
+    const std::optional<std::string> text = files::read(file);
+    std::optional<JsonNode> document = text ? JsonNode::parse(*text, &error) : std::nullopt;
+    if (!document) logProblem("cannot load {}: {}", file, error);
+    return document;
+}
+
+template <class Named>
+int indexOf(const std::vector<Named>& list, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &Named::name);
+    return found == list.end() ? SkeletonData::kNone : static_cast<int>(found - list.begin());
+}
+
+// Red, green or blue of "#rrggbb", from 0 to 1; anything else is white.
+float colourLevel(const JsonNode& colour, int channel) {
+    unsigned level = 255;
+    if (colour.text().size() == 7) {
+        const char* digits = colour.text().data() + 1 + 2 * channel;
+        std::from_chars(digits, digits + 2, level, 16);
+    }
+    return static_cast<float>(level) / 255;
+}
+
+SkeletonData::Curve curveNamed(const std::string& name) {
+    if (name == "linear") return SkeletonData::Curve::Linear;
+    return name == "step" ? SkeletonData::Curve::Step : SkeletonData::Curve::Ease;
+}
+
+}  // namespace
+
+// Fills the data from the two documents. It goes on after a fault and keeps the first one's description.
+class SkeletonData::Reader {
+public:
+    Reader(SkeletonData& data, float scale) : m_data(data), m_scale(scale) {}
+
+    // Answers what is wrong, or the empty text.
+    std::string read(const JsonNode& skeleton, const JsonNode& regions) {
+        for (const JsonNode& bone : skeleton["bones"].children()) readBone(bone);
+        if (m_data.m_bones.empty()) fail("it has no bones");
+        for (const JsonNode& attachment : skeleton["attachments"].children()) {
+            readAttachment(attachment, regions[attachment.name()]);
+        }
+        for (const JsonNode& slot : skeleton["slots"].children()) readSlot(slot);
+        for (const JsonNode& animation : skeleton["animations"].children()) readAnimation(animation);
+        return m_fault;
+    }
+
+private:
+    void readBone(const JsonNode& bone) {
+        const int parent = bone["parent"].isNull() ? kNone : find(m_data.m_bones, bone["parent"].text(), "bone");
+        m_data.m_bones.push_back({bone["name"].text(), parent, m_data.m_setupPose.size()});
+        addChannels({bone["x"].number() * m_scale, bone["y"].number() * m_scale, bone["rotation"].number(),
+                     bone["scaleX"].number(1), bone["scaleY"].number(1)});
+    }
+
+    void readAttachment(const JsonNode& attachment, const JsonNode& region) {
+        if (region.children().size() != 4) return fail("the atlas has no region \"" + attachment.name() + '"');
+        const Rect source{region.at(0).number(), region.at(1).number(), region.at(2).number(), region.at(3).number()};
+        const Point corner = Point{attachment["x"].number(), attachment["y"].number()} - source.size.center();
+        m_data.m_attachments.push_back({attachment.name(), source, {corner * m_scale, source.size * m_scale}});
+    }
+
+    void readSlot(const JsonNode& slot) {
+        const int bone = find(m_data.m_bones, slot["bone"].text(), "bone");
+        m_data.m_slots.push_back({slot["name"].text(), bone, m_data.m_setupPose.size()});
+        const JsonNode& colour = slot["colour"];
+        addChannels({colourLevel(colour, kRed), colourLevel(colour, kGreen), colourLevel(colour, kBlue),
+                     slot["alpha"].number(1), attachmentValue(slot["attachment"])});
+    }
+
+    void readAnimation(const JsonNode& animation) {
+        m_data.m_animations.push_back({animation.name(), animation["duration"].number(), {}});
+        for (const JsonNode& timelines : animation["bones"].children()) {
+            const int bone = find(m_data.m_bones, timelines.name(), "bone");
+            if (bone != kNone) readBoneTimelines(timelines, m_data.m_bones[bone].channels);
+        }
+        for (const JsonNode& timelines : animation["slots"].children()) {
+            const int slot = find(m_data.m_slots, timelines.name(), "slot");
+            if (slot != kNone) readSlotTimelines(timelines, m_data.m_slots[slot].channels);
+        }
+    }
+
+    // The file's keys are relative to the setup pose; the timelines hold the resulting values.
+    void readBoneTimelines(const JsonNode& timelines, std::size_t first) {
+        for (int channel = kX; channel < kBoneChannels; ++channel) {
+            const float setup = m_data.m_setupPose[first + channel];
+            addTimeline(timelines[kBoneChannelNames[channel]], first + channel, [&](const JsonNode& value) {
+                if (channel == kScaleX || channel == kScaleY) return setup * value.number(1);
+                return setup + value.number() * (channel == kRotation ? 1 : m_scale);
+            });
+        }
+    }
+
+    void readSlotTimelines(const JsonNode& timelines, std::size_t first) {
+        for (const int channel : {kRed, kGreen, kBlue}) {
+            addTimeline(timelines["colour"], first + channel,
+                        [channel](const JsonNode& value) { return colourLevel(value, channel); });
+        }
+        addTimeline(timelines["alpha"], first + kAlpha, [](const JsonNode& value) { return value.number(1); });
+        addTimeline(
+            timelines["attachment"], first + kAttachment,
+            [this](const JsonNode& value) { return attachmentValue(value); }, Curve::Step);
+    }
+
+    template <class ValueOf>
+    void addTimeline(const JsonNode& keys, std::size_t channel, ValueOf valueOf, std::optional<Curve> curve = {}) {
+        if (keys.children().empty()) return;
+        Timeline timeline{channel, {}};
+        for (const JsonNode& key : keys.children()) {
+            timeline.keys.push_back({key.at(0).number(), valueOf(key.at(1)), curve.value_or(curveNamed(key.at(2).text()))});
+        }
+        Animation& animation = m_data.m_animations.back();
+        if (!std::ranges::is_sorted(timeline.keys, {}, &Key::time)) fail("keys of \"" + animation.name + "\" are out of order");
+        animation.timelines.push_back(std::move(timeline));
+    }
+
+    void addChannels(std::initializer_list<float> values) {
+        m_data.m_setupPose.insert(m_data.m_setupPose.end(), values);
+    }
+
+    float attachmentValue(const JsonNode& name) {
+        if (name.isNull() || name.text().empty()) return kNone;
+        return static_cast<float>(find(m_data.m_attachments, name.text(), "attachment"));
+    }
+
+    template <class Named>
+    int find(const std::vector<Named>& list, const std::string& name, const std::string& kind) {
+        const int index = indexOf(list, name);
+        if (index == kNone) fail("there is no " + kind + " \"" + name + '"');
+        return index;
+    }
+
+    void fail(std::string fault) {
+        if (m_fault.empty()) m_fault = std::move(fault);
+    }
+
+    SkeletonData& m_data;
+    const float m_scale;
+    std::string m_fault;
+};
+
+float SkeletonData::Timeline::valueAt(float time) const {
+    const Key* key = keys.data();
+    const Key* const last = &keys.back();
+    while (key != last && key[1].time <= time) ++key;
+    if (key == last || time <= key->time || key->curve == Curve::Step) return key->value;
+
+    const float share = (time - key->time) / (key[1].time - key->time);
+    return std::lerp(key->value, key[1].value, key->curve == Curve::Ease ? share * share * (3 - 2 * share) : share);
+}
+
+RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+    const std::optional<JsonNode> skeleton = readJson(jsonFile);
+    const std::optional<JsonNode> atlas = skeleton ? readJson(atlasFile) : std::nullopt;
+    if (!atlas) return nullptr;
+
+    RefPtr<SkeletonData> data = makeRef<SkeletonData>();
+    if (const std::string fault = Reader(*data, scale).read(*skeleton, (*atlas)["regions"]); !fault.empty()) {
+        logProblem("cannot load {}: {}", jsonFile, fault);
+        return nullptr;
+    }
+    data->m_file = jsonFile;
+    data->m_texture = TextureCache::shared()->addImage((*atlas)["image"].text());
+    return data->m_texture ? data : nullptr;
+}
+
+SkeletonData::SkeletonData() = default;
+
+SkeletonData::~SkeletonData() = default;
+
+const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name) const {
+    const int index = indexOf(m_animations, name);
+    return index == kNone ? nullptr : &m_animations[index];
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "Core/Files.h"
+#include "Render/Renderer.h"
+#include "Skeleton/SkeletonAnimation.h"
+#include "Support/Folders.h"
+#include "Support/ProblemLog.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kArm[] = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 10}, {"name": "hand", "parent": "arm", "y": 20}],
+  "slots": [{"name": "arm", "bone": "arm", "attachment": "small"}, {"name": "hand", "bone": "hand", "attachment": "small"}],
+  "attachments": {"small": {}, "large": {"y": 1}},
+  "animations": {
+    "Swing": {"duration": 1, "bones": {"arm": {"x": [[0, 0, "linear"], [1, 30]], "rotation": [[0, 0, "step"], [1, 90]]}}},
+    "Blink": {"duration": 1, "slots": {"arm": {"attachment": [[0, "small"], [0.5, "large"]], "colour": [[0, "#ff0000"]]},
+                                       "hand": {"alpha": [[0, 1], [0.5, 0]]}}}}})";
+
+class Skeletons : public testing::Test {
+protected:
+    Skeletons() {
+        files::setSearchPaths({folder.path(), support::contentFolder()});
+        files::write(folder.path() + "arm.atlas",
+                     R"({"image": "chest.png", "regions": {"small": [0, 0, 4, 4], "large": [4, 0, 8, 8]}})");
+        root->setRunning(true);
+    }
+
+    RefPtr<SkeletonData> load(std::string_view document, float scale = 1) {
+        files::write(folder.path() + "arm.json", document);
+        return SkeletonData::load("arm.json", "arm.atlas", scale);
+    }
+
+    SkeletonAnimation* play(std::string_view animation, bool loop, float scale = 1) {
+        SkeletonAnimation* node = SkeletonAnimation::create(load(kArm, scale));
+        root->addChild(node);
+        node->setAnimation(animation, loop);
+        return node;
+    }
+
+    static void step(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Scheduler::shared()->update(1.0f / 30);
+            pool::drain();
+        }
+    }
+
+    support::TempFolder folder;
+    RefPtr<Node> root = makeRef<Node>();
+};
+
+TEST_F(Skeletons, KeysMoveABoneAndItsChildrenAtTheDatasScale) {
+    SkeletonAnimation* arm = play("Swing", false, 2);
+    step(15);
+    EXPECT_NEAR(arm->getBonePosition(2).distanceTo({50, 40}), 0, 0.01);
+    step(30);
+    EXPECT_NEAR(arm->getBonePosition(2).distanceTo({120, 0}), 0, 0.01) << "turned clockwise, and left in its last pose";
+}
+
+TEST_F(Skeletons, CompleteFiresEveryLoopAndOnceForASinglePlay) {
+    std::vector<int> looping;
+    std::vector<int> single;
+    play("Swing", true)->setCompleteListener([&](int count) { looping.push_back(count); });
+    play("Swing", false)->setCompleteListener([&](int count) { single.push_back(count); });
+    step(90);
+    EXPECT_THAT(looping, ElementsAre(1, 2, 3));
+    EXPECT_THAT(single, ElementsAre(1));
+}
+
+TEST_F(Skeletons, TheListenerMayStartAnotherAnimationOrRemoveTheNode) {
+    SkeletonAnimation* arm = play("Swing", false);
+    const WeakPtr<Node> watched(arm);
+    arm->setCompleteListener([arm](int) {
+        arm->setCompleteListener([arm](int) { arm->removeFromParent(); });
+        arm->setAnimation("Blink", false);
+    });
+    step(59);
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(arm->getAnimationName(), "Blink");
+    step(1);
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(Skeletons, SlotsChangePictureColourAndAlphaAndShareOneDrawCall) {
+    play("Blink", false)->setPosition(50, 50);
+    const auto drawn = [this] {
+        Renderer renderer;
+        renderer.begin({200, 200});
+        root->visit(renderer, {});
+        return renderer.getDrawList();
+    };
+    EXPECT_EQ(drawn().quads.size(), 2u);
+    EXPECT_EQ(drawn().batches.size(), 1u);
+
+    step(20);
+    const DrawList list = drawn();
+    ASSERT_EQ(list.quads.size(), 1u);
+    EXPECT_EQ(list.quads[0][0].position, (Point{56, 47}));
+    EXPECT_EQ(list.quads[0][0].color, (Color4{255, 0, 0, 255}));
+}
+
+TEST_F(Skeletons, AMalformedFileGivesNoneAndOneLineWithTheReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"bones": [)", "arm.json"},
+        {R"({})", "no bones"},
+        {R"({"bones": [{"name": "a", "parent": "a"}]})", R"(no bone "a")"},
+        {R"({"bones": [{"name": "a"}], "attachments": {"hat": {}}})", R"(no region "hat")"},
+        {R"({"bones": [{"name": "a"}], "animations": {"Go": {"slots": {"b": {}}}}})", R"(no slot "b")"},
+        {R"({"bones": [{"name": "a"}], "animations": {"Go": {"bones": {"a": {"x": [[1, 0], [0, 1]]}}}}})", "out of order"},
+    };
+    for (const auto& [document, reason] : cases) {
+        const support::ProblemLog problems;
+        EXPECT_FALSE(load(document));
+        EXPECT_THAT(problems.lines(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -110,7 +110,8 @@ TEST_F(Skeletons, AMalformedFileGivesNoneAndOneLineWithTheReason) {
         {R"({"bones": [{"name": "a", "parent": "a"}]})", R"(no bone "a")"},
         {R"({"bones": [{"name": "a"}], "attachments": {"hat": {}}})", R"(no region "hat")"},
         {R"({"bones": [{"name": "a"}], "animations": {"Go": {"slots": {"b": {}}}}})", R"(no slot "b")"},
-        {R"({"bones": [{"name": "a"}], "animations": {"Go": {"bones": {"a": {"x": [[1, 0], [0, 1]]}}}}})", "out of order"},
+        {R"({"bones": [{"name": "a"}], "animations": {"Go": {"bones": {"a": {"x": [[1, 0], [0, 1]]}}}}})",
+         "out of order"},
     };
     for (const auto& [document, reason] : cases) {
         const support::ProblemLog problems;

@@ -1,0 +1,80 @@
+#include "View/Iso/QVIsoSprite.h"
+
+#include "Controller/QVGameController.h"
+#include "Render/Renderer.h"
+#include "View/Layer/ContainerTag.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace Tolvane {
+
+void QVIsoSprite::setDisplayContentSize(Size size) {
+    m_displayRect.size = size;
+    m_isDisplaySizeSet = true;
+}
+
+void QVIsoSprite::setDisplayContentSize(const Node* content, bool adjustByAnchor) {
+    if (!content) return;
+    setDisplayContentRect({getPosition(), content->getContentSize()});
+    setContentPositionOffset(content);
+    if (adjustByAnchor) adjustByAnchorPoint(content->getAnchorPoint());
+}
+
+void QVIsoSprite::setDisplayContentRect(const Rect& rect) {
+    m_displayRect = rect;
+    m_isDisplaySizeSet = true;
+}
+
+void QVIsoSprite::setDisplayContentRect(const Node* content) {
+    if (content) setDisplayContentRect({content->getPosition(), content->getContentSize()});
+}
+
+void QVIsoSprite::setContentPositionOffset(float dx, float dy, bool fromTop) {
+    m_contentOffset = {dx, dy};
+    m_displayRect.origin += m_contentOffset;
+    if (fromTop) m_displayRect.origin.y -= m_displayRect.size.height;
+}
+
+void QVIsoSprite::setContentPositionOffset(const Node* content) {
+    if (content) setContentPositionOffset(content->getPositionX(), content->getPositionY(), true);
+}
+
+void QVIsoSprite::adjustByAnchorPoint(Point anchor) {
+    const Point shift{-anchor.x * m_displayRect.size.width, (1 - anchor.y) * m_displayRect.size.height};
+    m_displayRect.origin += shift;
+    m_contentOffset += shift;
+}
+
+bool QVIsoSprite::isInViewPort() {
+    if (!m_isDisplaySizeSet || isBeingMoved()) return true;
+    const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    if (!stage) return true;
+    const bool isInSight = stage->getViewPort().intersects(m_displayRect);
+    setVisible(isInSight);
+    return isInSight;
+}
+
+void QVIsoSprite::drawBound(Renderer& renderer, const Affine& toScreen) const {
+    if (m_isDisplaySizeSet) drawPoly(renderer, toScreen);
+}
+
+void QVIsoSprite::drawPoly(Renderer& renderer, const Affine& toScreen) const {
+    const auto [left, top] = m_contentOffset;
+    const auto [width, height] = m_displayRect.size;
+    const Point corners[] = {{left, top - height}, {left, top}, {left + width, top}, {left + width, top - height}};
+    renderer.drawPolygon(corners, toScreen, withAlpha(colors::kRed));
+}
+
+void QVIsoSprite::setPosition(Point position) {
+    QVNode::setPosition(position);
+    m_displayRect.origin = position + m_contentOffset - Point{0, m_displayRect.size.height};
+}
+
+void QVIsoSprite::visit(Renderer& renderer, const Affine& parentToScreen) {
+    if (isInViewPort()) QVNode::visit(renderer, parentToScreen);
+}
+
+bool QVIsoSprite::isBeingMoved() const {
+    return getParent() && getParent()->getTag() == ContainerTag::kMovable;
+}
+
+}  // namespace Tolvane

@@ -1,12 +1,14 @@
 #include "View/Node/QVSkeletonAnimation.h"
 
 #include <algorithm>
+
 #include "Ext/QVSkeletonDataManager.h"
 #include "Scene/Scene.h"
 
 namespace Tolvane {
 
-QVSkeletonAnimation* QVSkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+QVSkeletonAnimation* QVSkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
+                                                 float scale) {
     return make<QVSkeletonAnimation>(QVSkeletonDataManager::shared()->getSkeletonData(jsonFile, atlasFile, scale));
 }
 

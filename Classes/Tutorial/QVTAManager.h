@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace Tolvane {
+
+// Runs the feature guides.
+class QVTAManager : public Shared<QVTAManager> {
+public:
+    void removeArrow() { NOT_BUILT(); }
+};
+
+}  // namespace Tolvane

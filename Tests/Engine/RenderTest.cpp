@@ -1,0 +1,263 @@
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include "Action/SpriteActions.h"
+#include "Core/Files.h"
+#include "Render/Renderer.h"
+#include "Render/SpriteFrameCache.h"
+#include "Render/TextureCache.h"
+#include "Scene/Director.h"
+#include "Scene/GLView.h"
+#include "Scene/LayerColor.h"
+#include "Scene/NineSliceSprite.h"
+#include "Scene/ParticleSystem.h"
+#include "Scene/ProgressTimer.h"
+#include "Scene/RenderTexture.h"
+#include "Support/Canvas.h"
+#include "Support/Folders.h"
+#include "Support/ProblemLog.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color4 kBlack{0, 0, 0};
+constexpr Color4 kRed{255, 0, 0};
+constexpr Color4 kGreen{0, 255, 0};
+constexpr Color4 kBlue{0, 0, 255};
+constexpr Color4 kWhite{255, 255, 255};
+
+// The files of a 20 x 20 picture, red and green above blue and white, and of a sheet of its two upper quarters.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        files::setSearchPaths({folder.path()});
+        const RefPtr<Image> image = Image::createBlank(20, 20);
+        for (int i = 0; i < 400; ++i) {
+            const Color4 color = std::array{kRed, kGreen, kBlue, kWhite}[i % 20 / 10 + i / 200 * 2];
+            std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(color), &image->getPixels()[i * 4]);
+        }
+        image->saveToFile(folder.path() + "quarters.png");
+        writeList("sheet.plist", entry("texture", "quarters.png") + "<key>frames</key><dict>" +
+                                     entry("red.png", "0,0,10,10") + entry("green.png", "10,0,10,10") + "</dict>");
+    }
+
+    static std::string entry(const std::string& key, const std::string& text) {
+        return "<key>" + key + "</key><string>" + text + "</string>";
+    }
+    void writeList(const std::string& name, const std::string& entries) {
+        files::write(folder.path() + name, "<plist><dict>" + entries + "</dict></plist>");
+    }
+    static Sprite* quarters() {
+        Sprite* sprite = Sprite::create("quarters.png");
+        sprite->setPosition(10, 10);
+        return sprite;
+    }
+    // The middles of the quarters of a square, in reading order.
+    std::array<Color4, 4> drawn(Node& node, float side = 20) {
+        canvas.draw(node, {side, side});
+        return {canvas.colorAt({5, side - 5}), canvas.colorAt({side - 5, side - 5}), canvas.colorAt({5, 5}),
+                canvas.colorAt({side - 5, 5})};
+    }
+
+    support::TempFolder folder;
+    support::Canvas canvas;
+    SpriteFrameCache& frames = *SpriteFrameCache::shared();
+};
+
+TEST_F(Drawing, SpritesStandUprightFlipTurnAndFade) {
+    Sprite* sprite = quarters();
+    EXPECT_THAT(drawn(*sprite), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    sprite->setRotation(90);
+    EXPECT_THAT(drawn(*sprite), ElementsAre(kBlue, kRed, kWhite, kGreen));
+    sprite->setRotation(0);
+    sprite->setFlipX(true);
+    sprite->setOpacity(128);
+    EXPECT_EQ(drawn(*sprite)[0], (Color4{0, 128, 0}));
+}
+
+TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
+    frames.addSpriteFramesWithFile("sheet.plist");
+    Node* crowd = Node::create();
+    for (int i = 0; i < 2000; ++i) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName(i % 2 ? "red.png" : "green.png");
+        sprite->setPosition(Point{5 + i % 50 * 10, 5 + i / 50 * 10});
+        crowd->addChild(sprite);
+    }
+    EXPECT_EQ(canvas.draw(*crowd, {500, 400}).drawCalls(), 1);
+    EXPECT_EQ(canvas.colorAt({495, 395}), kRed);
+
+    crowd->getChildren()[1000]->addChild(LayerColor::create(kBlue, {4, 4}));
+    EXPECT_EQ(canvas.draw(*crowd, {500, 400}).drawCalls(), 3);
+}
+
+TEST_F(Drawing, TexturesShadersAndRenderTexturesOutliveALostContext) {
+    Sprite* image = quarters();
+    image->setBlend(Blend::masked());
+    image->setShader(make<Shader>());
+    RenderTexture* cutOut = RenderTexture::create({20, 20});
+    cutOut->setPosition(10, 10);
+    cutOut->paint(*LayerColor::create(kWhite, {10, 20}));
+    cutOut->paint(*image);
+
+    EXPECT_THAT(drawn(*cutOut), ElementsAre(kRed, kBlack, kBlue, kBlack));
+    canvas.loseContext();
+    EXPECT_THAT(drawn(*cutOut), ElementsAre(kRed, kBlack, kBlue, kBlack));
+}
+
+TEST_F(Drawing, ClipsNestAndFollowScaledParents) {
+    struct Clipped : Node {
+        void draw(Renderer& renderer, const Affine& toScreen) override {
+            renderer.pushClip({0, 5, 10, 5}, toScreen);
+            renderer.pushClip({5, 0, 5, 10}, toScreen);
+            renderer.fillRect({0, 0, 10, 10}, toScreen, kGreen);
+            renderer.popClip();
+            renderer.popClip();
+            renderer.drawLine({0, 2.5f}, {5, 2.5f}, toScreen, kBlue, 4);
+        }
+    };
+    Node* node = make<Clipped>();
+    node->setScale(2);
+    EXPECT_THAT(drawn(*node), ElementsAre(kBlack, kGreen, kBlue, kBlack));
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsBorders) {
+    NineSliceSprite* panel = NineSliceSprite::create("quarters.png");
+    panel->setInsets({.left = 12, .top = 12, .right = 2, .bottom = 2});
+    panel->setContentSize({100, 100});
+    panel->setPosition(50, 50);
+    EXPECT_THAT(drawn(*panel, 100), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    EXPECT_EQ(canvas.colorAt({14, 86}), kWhite);
+}
+
+TEST_F(Drawing, ABarFillsAndFramesFollowOneAnother) {
+    frames.addSpriteFramesWithFile("sheet.plist");
+    const RefPtr<ProgressTimer> bar = ProgressTimer::create(quarters());
+    bar->setPosition(10, 10);
+    bar->runAction(act::progressTo(1, 100));
+    const RefPtr<Sprite> lamp = Sprite::create();
+    lamp->runAction(act::animate({frames.requireFrame("red.png"), frames.requireFrame("green.png")}, 0.6f));
+    bar->addChild(lamp);
+    bar->onEnter();
+    lamp->setVisible(false);
+
+    Scheduler::shared()->update(0.5f);
+    EXPECT_THAT(drawn(*bar), ElementsAre(kRed, kBlack, kBlue, kBlack));
+    EXPECT_EQ(lamp->getDisplayFrame(), frames.requireFrame("red.png"));
+    Scheduler::shared()->update(1);
+    EXPECT_EQ(bar->getPercentage(), 100);
+    EXPECT_EQ(lamp->getDisplayFrame(), frames.requireFrame("green.png"));
+}
+
+TEST_F(Drawing, ParticlesFlyDieAndTakeTheirEmitterAway) {
+    writeList("spark.plist", entry("picture", "quarters.png") + entry("burst", "3") + entry("duration", "0") +
+                                 entry("life", "1..1.5") + entry("angle", "0") + entry("speed", "20") +
+                                 entry("startSize", "20") + entry("endSize", "20") + entry("endColor", "255,255,255,255"));
+    const RefPtr<Node> stage = Node::create();
+    stage->onEnter();
+    ParticleSystem* sparks = ParticleSystem::create("spark.plist");
+    sparks->setAutoRemoveOnFinish(true);
+    sparks->setPosition(0, 10);
+    stage->addChild(sparks);
+
+    for (int i = 0; i < 2; ++i) Scheduler::shared()->update(0.5f);
+    sparks->setPosition(300, 300);
+    EXPECT_EQ(sparks->getParticleCount(), 3u);
+    EXPECT_THAT(drawn(*stage), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    Scheduler::shared()->update(1);
+    EXPECT_EQ(stage->getChildrenCount(), 0);
+}
+
+TEST_F(Drawing, APackedPictureIsRead) {
+    const std::string png = *files::read("quarters.png");
+    std::string packed(compressBound(png.size()), '\0');
+    uLongf size = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(png.data()), png.size());
+    files::write(folder.path() + "packed.pvr.ccz", packed.substr(0, size));
+
+    Sprite* sprite = Sprite::create("packed.pvr.ccz");
+    sprite->setPosition(10, 10);
+    EXPECT_THAT(drawn(*sprite), ElementsAre(kRed, kGreen, kBlue, kWhite));
+}
+
+TEST_F(Drawing, BadFilesGiveNoneAndAreNamed) {
+    const support::ProblemLog problems;
+    files::write(folder.path() + "junk.png", "\x89PNG\r\n\x1a\n");
+    writeList("odd.plist", entry("picture", "quarters.png") + entry("life", "long"));
+
+    EXPECT_FALSE(Sprite::create("absent.png"));
+    EXPECT_FALSE(Sprite::create("absent.png"));
+    EXPECT_FALSE(Sprite::create("junk.png"));
+    EXPECT_FALSE(ParticleSystem::create("odd.plist"));
+    EXPECT_FALSE(frames.addSpriteFramesWithFile("odd.plist"));
+    EXPECT_THAT(problems.lines(), ElementsAre(HasSubstr("absent.png is missing"), HasSubstr("junk.png is damaged"),
+                                              HasSubstr("life"), HasSubstr("odd.plist has no frames")));
+}
+
+TEST_F(Drawing, UnusedFramesAndTexturesAreDroppedAndComeBack) {
+    const auto dropUnused = [this] {
+        pool::drain();
+        frames.removeUnusedSpriteFrames();
+        TextureCache::shared()->removeUnusedTextures();
+    };
+    frames.addSpriteFramesWithFile("sheet.plist");
+    RefPtr<Sprite> shown = Sprite::createWithSpriteFrameName("red.png");
+    dropUnused();
+    EXPECT_FALSE(frames.spriteFrameByName("green.png"));
+
+    frames.addSpriteFramesWithFile("sheet.plist");
+    EXPECT_EQ(frames.requireFrame("green.png")->getTexture(), shown->getTexture());
+    shown.reset();
+    dropUnused();
+    EXPECT_FALSE(TextureCache::shared()->textureForKey("quarters.png"));
+}
+
+Scene* sceneOf(Color4 color) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(color));
+    return scene;
+}
+
+TEST_F(Drawing, TheOldSceneFadesDownOverTheNewOne) {
+    GLView::shared()->setFrameSize({20, 100});
+    Director& director = *Director::shared();
+    director.runWithScene(sceneOf(kRed));
+    director.step();
+    const WeakPtr<Scene> old = director.getRunningScene();
+
+    Scene* next = sceneOf(kBlue);
+    director.replaceScene(next, 0.2f);
+    EXPECT_FALSE(next->isRunning());
+    director.step();
+    EXPECT_TRUE(next->isRunning());
+    EXPECT_FALSE(old);
+
+    for (int i = 0; i < 3; ++i) director.step();
+    EXPECT_EQ(canvas.drawScreen().colorAt({10, 95}), kBlue);
+    EXPECT_EQ(canvas.colorAt({10, 5}), kRed);
+    for (int i = 0; i < 3; ++i) director.step();
+    EXPECT_FALSE(director.isInTransition());
+}
+
+TEST(Frames, ThirtyASecondWhateverTheDisplayDoes) {
+    Director& director = *Director::shared();
+    for (const int refreshRate : {144, 60, 20}) {
+        const unsigned before = director.getTotalFrames();
+        for (int i = 0; i < refreshRate; ++i) director.advance(1.0 / refreshRate);
+        EXPECT_EQ(director.getTotalFrames() - before, 30u) << refreshRate;
+    }
+    director.advance(60);
+    EXPECT_EQ(director.getTotalFrames(), 95u) << "a stall is not made up for";
+}
+
+TEST(Frames, TheDesignAreaIsCentredInTheFrame) {
+    GLView& view = *GLView::shared();
+    view.setFrameSize({1000, 400});
+    view.setDesignResolutionSize({400, 200});
+    EXPECT_EQ(view.getViewport(), Rect(100, 0, 800, 400));
+    EXPECT_EQ(view.convertToScene({100, 0}), Point(0, 200));
+}
+
+}  // namespace

@@ -8,8 +8,6 @@ namespace Tolvane {
 // The landscape that never changes: grass, river, cliffs, roads and woods, with a few animals and glints moving in it.
 class QVLayerBG : public Layer {
 public:
-    static constexpr Size kMapSize{7170, 4030};
-
     bool init() override;
 
     Size getMapSize() const { return m_mapSize; }

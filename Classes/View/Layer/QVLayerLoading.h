@@ -13,8 +13,6 @@ namespace Tolvane {
 // the layer registers it for touches.
 class QVLayerLoading : public Layer {
 public:
-    bool init() override;
-
     // Does nothing while a mask is shown. The picture is always centred, whatever the point.
     void showMask(float scale, Point point, const std::string& imageName);
     bool isMasking() const { return m_masking; }

@@ -4,18 +4,22 @@
 #include "Scene/Scene.h"
 
 namespace engine {
-class ControlButton;
 class Sprite;
 }  // namespace engine
 
 namespace Tolvane {
 
+class QVNetResult;
 class QVProgressBar;
 
 // The first scene. Behind the loading picture it reads the static data, checks the network, waits for the store's
 // login where there is one, logs the player in, and fades into the game scene. Failures become confirm dialogs.
 class QVLoadingScene : public Scene {
 public:
+    // The game scene drops both when it takes over.
+    static constexpr char kSheet[] = "loading.plist";
+    static constexpr char kSheetTexture[] = "loading.pvr.ccz";
+
     static QVLoadingScene* create() { return make<QVLoadingScene>(); }
 
     bool init() override;
@@ -32,16 +36,16 @@ public:
     // The login, step by step. A failure's OK button starts again from the first.
     void detectNetwork();
     void checkChannelLogin();
-    void channelLoginSucc(Ref* userId);
+    void channelLoginSucc(String* userId);
     void doLoginNew();
-    void onLoginNewSuccess(Ref* result);
-    void onCmdFailed(Ref* result);
+    void onLoginNewSuccess(QVNetResult* result);
+    void onCmdFailed(QVNetResult* result);
     void transition();
 
     // What the network controller may ask for meanwhile.
     void onReloadGameNotified();
-    void ReLoadGameSuccess(Ref* result);
-    void LoadGameSuccess(Ref* result);
+    void ReLoadGameSuccess(QVNetResult* result);
+    void LoadGameSuccess(QVNetResult* result);
     void onReloginGameNotified();
     void doReloginNew();
 
@@ -55,14 +59,16 @@ private:
 
     void doFirstTimeInit();
     void addProgressBar();
+    void showProgress(float percent);
     void showGameuid();
     void showLoadingProgressTip();
     void showConnected();
     void addLine(const std::string& text, float heightShare, int tag);
-    ControlButton* addButton(const std::string& title, void (QVLoadingScene::*onClick)());
+    void addCentred(Node* node, float width, float heightShare);
+    void addButton(const std::string& title, void (QVLoadingScene::*onClick)());
 
     void sendLogin();
-    void applyLogin(const Dictionary& data);
+    void applyLogin(const Dictionary& login);
     void showServerErrorPopup(const ServerError& error, Callback* onOk);
     void startTick();
     void stopTick();

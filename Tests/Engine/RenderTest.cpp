@@ -154,7 +154,8 @@ TEST_F(Drawing, ABarFillsAndFramesFollowOneAnother) {
 TEST_F(Drawing, ParticlesFlyDieAndTakeTheirEmitterAway) {
     writeList("spark.plist", entry("picture", "quarters.png") + entry("burst", "3") + entry("duration", "0") +
                                  entry("life", "1..1.5") + entry("angle", "0") + entry("speed", "20") +
-                                 entry("startSize", "20") + entry("endSize", "20") + entry("endColor", "255,255,255,255"));
+                                 entry("startSize", "20") + entry("endSize", "20") +
+                                 entry("endColor", "255,255,255,255"));
     const RefPtr<Node> stage = Node::create();
     stage->onEnter();
     ParticleSystem* sparks = ParticleSystem::create("spark.plist");

@@ -30,9 +30,13 @@ constexpr Point kCliffLift{0, 70};
 constexpr Point kTreeLift{0, 110};
 
 // A point of the grid, which need not be a cell's corner, in the map layer; and the way back.
-Point at(float gridX, float gridY) { return QVMap::screenToOpengl(QVMap::isoToScreen(Point{gridX, gridY} * QVMap::TILE_SIZE)); }
+Point at(float gridX, float gridY) {
+    return QVMap::screenToOpengl(QVMap::isoToScreen(Point{gridX, gridY} * QVMap::TILE_SIZE));
+}
 
-Point gridPointOf(Point position) { return QVMap::screenToIso(QVMap::openGlToScreen(position)) / QVMap::TILE_SIZE; }
+Point gridPointOf(Point position) {
+    return QVMap::screenToIso(QVMap::openGlToScreen(position)) / QVMap::TILE_SIZE;
+}
 
 Placements joined(Placements first, const Placements& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -83,17 +87,24 @@ Placements scatter(std::initializer_list<Kind> kinds, Region region, int seed, P
     return placements;
 }
 
-bool isNear(float value, float line, float reach) { return std::abs(value - line) < reach; }
+bool isNear(float value, float line, float reach) {
+    return std::abs(value - line) < reach;
+}
 
 // How many cells a point lies inside the woods, on the cliffs or beyond the road and the rails. Tall things hide what
 // is behind them, so the woods in front keep their distance.
 float depthInWoods(Point grid) {
-    return std::max({kWestCliffX - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - kRoadX - 3.2f, grid.y - kRailsY - 4.5f});
+    return std::max(
+        {kWestCliffX - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - kRoadX - 3.2f, grid.y - kRailsY - 4.5f});
 }
 
-bool isWoodsEdge(Point grid) { return isNear(depthInWoods(grid), 3.2f, 3.2f); }
+bool isWoodsEdge(Point grid) {
+    return isNear(depthInWoods(grid), 3.2f, 3.2f);
+}
 
-bool isDeepWoods(Point grid) { return depthInWoods(grid) > 3.6f; }
+bool isDeepWoods(Point grid) {
+    return depthInWoods(grid) > 3.6f;
+}
 
 bool isMeadow(Point grid) {
     const bool onDriveway = grid.x > 3 && grid.x < kRoadX && isNear(grid.y, kDrivewayY, 1.5f);
@@ -102,33 +113,48 @@ bool isMeadow(Point grid) {
 }
 
 // Clear of the waterfall, the jetty and the rails.
-bool isQuietWater(Point grid) { return grid.y > -8.5f && grid.y < 28 && !isNear(grid.y, 7.7f, 1.3f); }
+bool isQuietWater(Point grid) {
+    return grid.y > -8.5f && grid.y < 28 && !isNear(grid.y, 7.7f, 1.3f);
+}
 
-bool isOpenWater(Point grid) { return isQuietWater(grid) && isNear(grid.x, kRiverX, 1.2f); }
+bool isOpenWater(Point grid) {
+    return isQuietWater(grid) && isNear(grid.x, kRiverX, 1.2f);
+}
 
-bool isShallows(Point grid) { return isQuietWater(grid) && isNear(std::abs(grid.x - kRiverX), 1.6f, 0.15f); }
+bool isShallows(Point grid) {
+    return isQuietWater(grid) && isNear(std::abs(grid.x - kRiverX), 1.6f, 0.15f);
+}
 
 // The groups that are laid out by hand
 
 Placements bankPlants() {
     return {
-        {"hean1.png", at(-12.2f, -8.5f)},       {"hean3.png", at(-12.1f, -6)},
-        {"hean5.png", at(-12, -2.6f)},          {"hean9.png", at(-12.1f, 0.4f)},
-        {"hean3.png", at(-12.2f, 3)},           {"hean10.png", {2594.5f, 2908}, 0, true},
-        {"hean1.png", at(-12.2f, 10), 0, true}, {"hean11.png", at(-12, 12.8f)},
-        {"hean3.png", at(-12.1f, 16)},          {"hean5.png", at(-12, 20)},
-        {"hean10.png", at(-12.1f, 24.5f)},      {"hean1.png", at(20.5f, -4)},
-        {"hean3.png", at(17.6f, 2)},            {"hean11.png", at(18.2f, 11.6f)},
-        {"hean5.png", at(18.6f, 16.4f), 0, true}, {"hean9.png", at(20, 22), 0, true},
-        {"hean10.png", at(17.6f, 25)},          {"hean3.png", at(20.6f, 28)},
+        {"hean1.png", at(-12.2f, -8.5f)},
+        {"hean3.png", at(-12.1f, -6)},
+        {"hean5.png", at(-12, -2.6f)},
+        {"hean9.png", at(-12.1f, 0.4f)},
+        {"hean3.png", at(-12.2f, 3)},
+        {"hean10.png", {2594.5f, 2908}, 0, true},
+        {"hean1.png", at(-12.2f, 10), 0, true},
+        {"hean11.png", at(-12, 12.8f)},
+        {"hean3.png", at(-12.1f, 16)},
+        {"hean5.png", at(-12, 20)},
+        {"hean10.png", at(-12.1f, 24.5f)},
+        {"hean1.png", at(20.5f, -4)},
+        {"hean3.png", at(17.6f, 2)},
+        {"hean11.png", at(18.2f, 11.6f)},
+        {"hean5.png", at(18.6f, 16.4f), 0, true},
+        {"hean9.png", at(20, 22), 0, true},
+        {"hean10.png", at(17.6f, 25)},
+        {"hean3.png", at(20.6f, 28)},
     };
 }
 
 Placements crags() {
     return {
-        {"shan4.png", at(-18.4f, -10.4f)},   {"shan2_2.png", at(-12.6f, -11)}, {"shan6.png", at(-5, -15)},
-        {"shan2.png", at(-21, -2)},          {"shan5.png", at(8, -14.6f)},     {"shan2_1.png", at(-21, 14)},
-        {"shan5_1.png", at(18.6f, -10.2f)},  {"shan2_2.png", at(26.4f, 3)},    {"shan2.png", at(8, 33.6f)},
+        {"shan4.png", at(-18.4f, -10.4f)},  {"shan2_2.png", at(-12.6f, -11)}, {"shan6.png", at(-5, -15)},
+        {"shan2.png", at(-21, -2)},         {"shan5.png", at(8, -14.6f)},     {"shan2_1.png", at(-21, 14)},
+        {"shan5_1.png", at(18.6f, -10.2f)}, {"shan2_2.png", at(26.4f, 3)},    {"shan2.png", at(8, 33.6f)},
         {"shan2_1.png", at(26.6f, 21)},
     };
 }
@@ -156,8 +182,9 @@ Placements gate() {
 }
 
 Placements meadowPlants() {
-    return joined({{"grass1.png", {4827.5f, 1684.5f}}},
-                  scatter({{"grass4.png", 101}, {"grass1.png", 89}, {"grass2.png", 78}, {"grass6.png", 55}}, isMeadow, 0));
+    return joined(
+        {{"grass1.png", {4827.5f, 1684.5f}}},
+        scatter({{"grass4.png", 101}, {"grass1.png", 89}, {"grass2.png", 78}, {"grass6.png", 55}}, isMeadow, 0));
 }
 
 Placements waterPlants() {

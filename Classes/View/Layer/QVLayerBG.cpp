@@ -40,7 +40,8 @@ constexpr Decoration kDecorations[] = {
 // A missing frame ends its group.
 void addGroup(Node& batch, const landscape::Group& group) {
     for (const landscape::Placement& placement : group.placements) {
-        Sprite* piece = Sprite::createWithSpriteFrame(QVTextureController::shared()->createSpriteFrameTryFromSheet(placement.frame));
+        Sprite* piece = Sprite::createWithSpriteFrame(
+            QVTextureController::shared()->createSpriteFrameTryFromSheet(placement.frame));
         if (!piece) return;
         piece->getTexture()->setFilter(Texture::Filter::Nearest);
         piece->setRotation(placement.rotation);

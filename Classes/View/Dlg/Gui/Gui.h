@@ -10,6 +10,7 @@ public:
     void open() { NOT_BUILT(); }
     void initialize() override { NOT_BUILT(); }
 
+    void show(Node* /*container*/) { NOT_BUILT(); }
     void updateGui() { NOT_BUILT(); }
     void updateGohomeBtn() { NOT_BUILT(); }
     void updateLevelBar() { NOT_BUILT(); }

@@ -1,0 +1,235 @@
+#include "View/Layer/QVGameUILayer.h"
+
+#include <cmath>
+
+#include "Controller/CursorController.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVInputController.h"
+#include "Core/Clock.h"
+#include "Input/TouchDispatcher.h"
+#include "Map/QVMap.h"
+#include "Util/BuildingUtil.h"
+#include "Util/QVGlobalData.h"
+#include "Util/UIUtil.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/ClickTips/GameTool.h"
+#include "View/Dlg/Gui/Gui.h"
+#include "View/Iso/QVIsoWorkshop.h"
+#include "View/Layer/ContainerTag.h"
+#include "View/Layer/Containers.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace Tolvane {
+namespace {
+
+constexpr int kTouchPriority = 5;  // after modal popups, before the stage
+constexpr float kFarMove = 20;     // points along either axis
+constexpr std::int64_t kFingerOverMillis = 50;
+
+QVGameIsoStageLayer& stage() {
+    return *QVGameController::shared()->getIsoStage();
+}
+
+GridPoint cellUnder(const Touch& touch) {
+    return QVMap::openGlToGrid(stage().convertToNodeSpace(touch.getLocation()));
+}
+
+bool isTouchInShop() {
+    return QVGlobalData::shared()->touchInShop;
+}
+
+bool isToolDrag(const TouchSet& touches) {
+    return touches.size() == 1 && UIUtil::getCursorDragging();
+}
+
+void switchOff(QVIsoEntity& view) {
+    if (!view.getIsHighlighted()) return;
+    BuildingUtil::buildingHighlighted(false, &view);
+    view.setIsHighlighted(false);
+}
+
+void dismissToolMenu() {
+    ClickTips::shared()->close();
+    ClickTips::shared()->setIsoHighLight(false);
+}
+
+}  // namespace
+
+bool QVGameUILayer::init() {
+    m_lootLayer = addContainer(QVLayerLoot::create(), ContainerTag::kLoot);
+    m_lootLayer2 = addContainer(QVLayerLoot::create(), ContainerTag::kLoot2);
+    m_popupLayer = addContainer(make<QVLayerPopup>(), ContainerTag::kPopup);
+    m_cursorLayer = addContainer(make<QVLayerCursor>(), ContainerTag::kCursorLayer);
+    return true;
+}
+
+Node* QVGameUILayer::addContainer(Node* container, int tag) {
+    addChild(container, tag, tag);
+    return container;
+}
+
+void QVGameUILayer::onEnter() {
+    QVLayer::onEnter();
+    QVInputController::shared()->addStandardTouchEnabledLayer(this);
+    Gui::shared()->show(this);
+}
+
+void QVGameUILayer::onExit() {
+    QVInputController::shared()->removeTargetedTouchEnabledLayer(this);
+    QVLayer::onExit();
+}
+
+void QVGameUILayer::addObject(Node* node, int layerTag, int childTag) {
+    if (layerTag == ContainerTag::kPopup) m_popupLayer->addChild(node, childTag, childTag);
+}
+
+Node* QVGameUILayer::draggedTool() const {
+    return m_cursorLayer->getChildByTag(ContainerTag::kCursor);
+}
+
+bool QVGameUILayer::isToolMenuOpen() const {
+    return m_popupLayer->getChildByTag(ContainerTag::kToolMenu);
+}
+
+// Touches
+
+void QVGameUILayer::registerWithTouchDispatcher() {
+    TouchDispatcher::shared()->addSingleTouchHandler(this, kTouchPriority, false);
+    TouchDispatcher::shared()->addMultiTouchHandler(this, kTouchPriority);
+}
+
+bool QVGameUILayer::onTouchBegan(Touch* touch) {
+    m_movedFar = false;
+    if (isTouchInShop()) return false;
+    setTouchStartPos(touch->getLocation());
+    touchToolMenu(touch);
+    return true;
+}
+
+// Only a menu that offers a speed-up reacts as the finger goes down; the others wait for it to lift.
+void QVGameUILayer::touchToolMenu(Touch* touch) {
+    const Node* layout = m_popupLayer->getChildByTag(ContainerTag::kToolMenu);
+    if (!layout || !layout->getChildByTag(ContainerTag::kTimerBar)) return;
+    ClickTips& menu = *ClickTips::shared();
+    if (!menu.isSpeedBtnVisible()) return;
+
+    if (menu.isTouchInSpeedButon(touch)) {
+        menu.speedUpClick();
+    } else if (!menu.isTouchInBtn(touch)) {
+        menu.close();
+    }
+}
+
+void QVGameUILayer::onTouchMoved(Touch* touch) {
+    const Point moved = touch->getLocation() - getTouchStartPos();
+    if (std::abs(moved.x) > kFarMove || std::abs(moved.y) > kFarMove) m_movedFar = true;
+    stage().setLastTouchPos(touch->getLocation());
+    if (!moveableCheck(touch) || isTouchInShop()) return;
+
+    if (m_cursorLayer->getChildrenCount() > 0) moveCursorWith(touch);
+    if (Node* tool = draggedTool()) {
+        tool->setPosition(touch->getLocation());
+        onFingerOver(cellUnder(*touch));
+    } else if (isToolMenuOpen()) {
+        keepToolMenuInStep();
+    }
+}
+
+void QVGameUILayer::moveCursorWith(Touch* touch) {
+    CursorController& cursors = *CursorController::shared();
+    cursors.updateCursor(touch->getLocation());
+    if (draggedTool() && cursors.getCurrentTool()) {
+        for (const int tag : {GameTool::kRecipePanelTag, GameTool::kLockedPanelTag}) {
+            if (Node* panel = draggedTool()->getChildByTag(tag))
+                cursors.getCurrentTool()->adjustInfoNodePosition(panel);
+        }
+    }
+    if (!isToolMenuOpen()) return;
+    if (auto* workshop = dynamic_cast<QVIsoWorkshop*>(ClickTips::shared()->getIsoEntity()))
+        workshop->onFingerOverCell(touch);
+}
+
+// The finger drags the map, which ends the menu, or the menu's own view, which takes it along.
+void QVGameUILayer::keepToolMenuInStep() {
+    if (stage().getIsMoving()) {
+        ClickTips::shared()->updatePosition(false);
+    } else if (!UIUtil::getCursorDragging()) {
+        dismissToolMenu();
+    }
+}
+
+void QVGameUILayer::onTouchEnded(Touch* touch) {
+    if (isTouchInShop()) return;
+    highlightedTouchEnd(cellUnder(*touch));
+    if (isToolMenuOpen() && !stage().getIsMoving()) releaseToolMenu(touch);
+    if (draggedTool()) dropTool(touch);
+}
+
+void QVGameUILayer::releaseToolMenu(Touch* touch) {
+    if (UIUtil::getCursorDragging()) {
+        ClickTips::shared()->showClickButton();
+    } else if (!ClickTips::shared()->isTouchInBtn(touch)) {
+        dismissToolMenu();
+    }
+}
+
+void QVGameUILayer::dropTool(Touch* touch) {
+    if (m_movedFar && isToolMenuOpen()) {
+        const GridPoint cell = cellUnder(*touch);
+        ClickTips::shared()->doToolUpAction(cell.x, cell.y);
+    }
+    m_cursorLayer->removeChildByTag(ContainerTag::kCursor);
+    const GameTool* tool = CursorController::shared()->getCurrentTool();
+    if (tool && tool->getEntity()) tool->getEntity()->setIsHighlighted(false);
+}
+
+void QVGameUILayer::onTouchesMoved(const TouchSet& touches) {
+    if (isToolDrag(touches)) onTouchMoved(touches.front());
+}
+
+void QVGameUILayer::onTouchesEnded(const TouchSet& touches) {
+    if (isToolDrag(touches)) onTouchEnded(touches.front());
+}
+
+// The map views under a dragged tool
+
+void QVGameUILayer::onFingerOver(GridPoint cell) {
+    const std::int64_t now = millisecondNow();
+    bool metViewLeft = false;
+    bool metViewUnder = false;
+    // A view may leave the map, or take others with it, when the tool reaches it.
+    for (Node* child : stage().getBuildingLayer()->getChildren()) {
+        auto* view = dynamic_cast<QVIsoEntity*>(child);
+        if (!view || !view->isVisible()) continue;
+
+        if (view->checkOver(cell.x, cell.y)) {
+            if (view->getIsOverMyContent() && now - m_lastFingerOverTime < kFingerOverMillis) {
+                return view->setIsOverMyContent(false);
+            }
+            enterView(*view);
+            metViewUnder = true;
+        } else {
+            switchOff(*view);
+            if (view->getIsOverMyContent()) metViewLeft = true;
+            view->setIsOverMyContent(false);
+        }
+        if (metViewLeft && metViewUnder) return;
+    }
+}
+
+void QVGameUILayer::enterView(QVIsoEntity& view) {
+    view.setIsOverMyContent(true);
+    view.onFingerOver();
+    view.setIsHighlighted(true);
+    m_lastFingerOverTime = millisecondNow();
+}
+
+void QVGameUILayer::highlightedTouchEnd(GridPoint) {
+    for (QVIsoEntity* view : stage().getViews()) switchOff(*view);
+}
+
+std::int64_t QVGameUILayer::millisecondNow() {
+    return Clock::nowMillis();
+}
+
+}  // namespace Tolvane

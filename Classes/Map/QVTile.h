@@ -5,11 +5,9 @@
 namespace Tolvane {
 
 class QVIsoEntity;
-class QVIsoPet;
-class QVisoExpaned;
 
 // What stands on one cell of the map. The views claim and give up their tiles themselves.
-class QVTile {
+class QVTile : public Ref {
 public:
     // The column and row in the tile table, from 0.
     void setGrid(int column, int row);
@@ -31,13 +29,13 @@ public:
     void updateProperties();
 
     // The locked parcel that covers it. Taking that away opens the tile, even under an owner.
-    QVisoExpaned* getexpanedEntity() const { return m_parcel; }
-    void setexpanedEntity(QVisoExpaned* parcel);
+    QVIsoEntity* getexpanedEntity() const { return m_parcel; }
+    void setexpanedEntity(QVIsoEntity* parcel);
 
     // The pets that stand on it, each once.
-    const std::vector<RefPtr<QVIsoPet>>& getpet() const { return m_pets; }
-    void addPet(QVIsoPet* pet);
-    void deletePet(QVIsoPet* pet);
+    const std::vector<RefPtr<QVIsoEntity>>& getpet() const { return m_pets; }
+    void addPet(QVIsoEntity* pet);
+    void deletePet(QVIsoEntity* pet);
 
     // Empties it.
     void dispose();
@@ -51,8 +49,8 @@ private:
     bool m_isBuildable = true;
     bool m_isExpanded = false;
     WeakPtr<QVIsoEntity> m_owner;
-    WeakPtr<QVisoExpaned> m_parcel;
-    std::vector<RefPtr<QVIsoPet>> m_pets;
+    WeakPtr<QVIsoEntity> m_parcel;
+    std::vector<RefPtr<QVIsoEntity>> m_pets;
 };
 
 }  // namespace Tolvane

@@ -20,6 +20,8 @@ public:
     enum class Mode { Indices, Cell };
 
     QVTileManager();
+    // A pet and its tile hold each other until the tile is emptied.
+    ~QVTileManager() override { disposeGrid(); }
 
     // None outside the map.
     QVTile* getTile(GridPoint cell);
@@ -30,7 +32,7 @@ public:
     void disposeGrid();
 
 private:
-    std::vector<QVTile> m_tiles;
+    std::vector<RefPtr<QVTile>> m_tiles;
 };
 
 }  // namespace Tolvane

@@ -65,8 +65,8 @@ public:
     static void updateNewProgressBar(Node* bar, float value, float maximum);
     static float getTouchesPointDistance(const std::vector<Touch*>& touches);
 
-    // Flights. The icon stays where it lands, for the callback to remove by its tag. The callback always runs, also
-    // when there is no such picture.
+    // Flights. The callback gets the icon, which stays where it lands. It always runs: also when there is no such
+    // picture, and at once, with none, when there is no game scene.
     enum class Edge { Top = 1, Bottom = 2, Left = 4, Right = 8 };
     struct RewardFlight {
         Point start;  // in the window

@@ -18,6 +18,12 @@ public:
     void updateFirstRechargeBtn(bool /*pulsing*/) { NOT_BUILT(); }
     void showUnlockItemTip() { NOT_BUILT(); }
     void hideUnlockItemTip() { NOT_BUILT(); }
+    void setButtonsVisible(int /*group*/, bool /*visible*/) { NOT_BUILT(); }
+    // Where a reward flies to: "coin", "point", "exp", "ticket" or "storage".
+    Point getTargetPos(std::string_view /*target*/) {
+        NOT_BUILT();
+        return {};
+    }
     // The tutorials' highlight step; every frame, despite the name.
     void doOnGameTick() { NOT_BUILT(); }
 };

@@ -27,8 +27,8 @@ struct ServerConfig {
 struct Fault {
     enum class Kind {
         Delay,        // carried out, and answered after `delay` of real time
-        LoseRequest,  // the connection closes before anything is carried out
-        DropReply,    // carried out; the connection closes without the reply
+        LoseRequest,  // nothing is carried out; the connection closes before the reply's body
+        DropReply,    // carried out; the connection closes before the reply's body
         CutReply,     // carried out; the connection closes half-way through the reply
         GarbleReply,  // carried out; the reply is not JSON
         Refuse,       // nothing is carried out; the reply is `errorCode` (29, 30, 31, 1006 ...), with `url` for 30

@@ -6,7 +6,10 @@ from builder import checks, database, generators, layouts, sources, texts
 from builder.bundle import Bundle
 
 # Sources that the game reads as they are: glob pattern -> folder in the output.
-_COPIED = {"fonts.plist": "", "settings/*": "", "particles/*": "", "skeletons/*": "", "accounts/*": "accounts/"}
+_COPIED = {
+    "fonts.plist": "", "settings/*": "", "particles/*": "", "skeletons/*": "", "accounts/*": "accounts/",
+    "server/*": "server/",
+}  # fmt: skip
 
 
 def build():

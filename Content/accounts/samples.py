@@ -1,0 +1,54 @@
+"""The sample accounts: three for new players to start from, and the neighbours, named by their game uids."""
+
+import random
+
+from accounts._farm import GUIDE, Farm, group, record
+from accounts._plan import lay_out
+
+NEIGHBOURS = {
+    GUIDE: ("Bush", 32), 4001: ("Maya", 8), 4002: ("Otto", 12), 4003: ("Priya", 15), 4004: ("Jonas", 19),
+    4005: ("Amara", 22), 4006: ("Felix", 26), 4007: ("Noor", 30), 4008: ("Diego", 35), 4009: ("Ingrid", 41),
+    4010: ("Kenji", 48), 4011: ("Zoë", 57),
+}  # fmt: skip
+
+
+def build():
+    yield "new.json", _newcomer().document()
+    yield "grown.json", _player("Sunny Meadow", 25, coins=60_000, cash=150, capacity=300, stock=8).document()
+    yield "veteran.json", _player("Golden Acres", 64, coins=900_000, cash=800, capacity=725, stock=6).document()
+    for gameuid, (name, level) in NEIGHBOURS.items():
+        farm = _established(name, level, gameuid)
+        farm.sections["friends"] = {}
+        yield f"{gameuid}.json", farm.document()
+
+
+def _newcomer():
+    """Just what the tutorial counts on."""
+    farm = Farm("My Farm", 1)
+    farm.player["isnew"] = 1
+    farm.sections["guide"]["useGuide1"] = 1
+    farm.package[record("ChickenFeed")["id"]] = 3
+    for start in group("Init"):
+        x, y = int(start["iso_x"]), int(start["iso_y"])
+        if start["type"] == "farmland":
+            farm.put_field(x, y, record("Wheat"))
+        else:
+            farm.put(start["item_id"], x, y)
+    return farm
+
+
+def _established(name, level, seed):
+    farm = Farm(name, level, portrait=1 + seed % 7)
+    farm.player["socialxpbad"] = int(record(level // 5)["charmValue"])
+    lay_out(farm, random.Random(seed))
+    return farm
+
+
+def _player(name, level, coins, cash, capacity, stock):
+    farm = _established(name, level, level)
+    farm.player.update(coin=coins, points=cash, seed_max=capacity, material_max=capacity)
+    farm.sections["friends"] = {"lifefriendlist": [GUIDE, 4002, 4004, 4005, 4007, 4009], "gamefriendlist": [4006]}
+    for item in group("Item"):
+        if item.get("data_type") in ("seed", "fruit", "material", "ticket") and farm.can_have(item["id"]):
+            farm.package[item["id"]] = stock if item["type"] == "crop" else 3
+    return farm

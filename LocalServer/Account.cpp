@@ -1,0 +1,188 @@
+#include "Account.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "GameData.h"
+#include "Lists.h"
+
+namespace server {
+namespace {
+
+constexpr int kUnbounded = std::numeric_limits<int>::max();
+
+struct Counter {
+    int itemId;
+    std::string_view rewardKey;  // its name in a list of rewards
+    std::string_view playerKey;
+    int least;
+    int most;
+};
+
+// The caps are the game's own. It reads the charm from "socialxpbad".
+constexpr Counter kCounters[] = {
+    {kCash, "points", "points", -kUnbounded, kUnbounded},
+    {kCoins, "coin", "coin", -kUnbounded, kUnbounded},
+    {kExperience, "exp", "exp", 0, 4174714},
+    {kEnergy, "visitEnerge", "visit_energy", 0, kUnbounded},
+    {kGiftCards, "giftCard", "giftCard", 0, 40},
+    {kCharm, "charm", "socialxpbad", 0, 48679},
+};
+
+const Counter* counterFor(int itemId) {
+    const auto found = std::ranges::find(kCounters, itemId, &Counter::itemId);
+    return found == std::end(kCounters) ? nullptr : found;
+}
+
+int itemNamed(std::string_view key) {
+    const auto found = std::ranges::find(kCounters, key, &Counter::rewardKey);
+    return found == std::end(kCounters) ? static_cast<int>(toNumber(key)) : found->itemId;
+}
+
+bool goesInPackage(const Json& record) {
+    const std::string& kind = record["data_type"].toText();
+    return kind == "material" || kind == "seed" || kind == "fruit" || kind == "ticket";
+}
+
+bool isOfType(const Json& record, std::string_view type) {
+    return record["type"].toText() == type;
+}
+
+// Pens and the zoo house list their animals in one text, a pet house in three; each entry starts with the item id.
+int animalsIn(const Json& object, int itemId) {
+    int animals = 0;
+    for (const char* key : {"feed_info", "pet1", "pet2", "pet3"}) {
+        for (const auto& animal : toRows(object[key].toText(), 1)) animals += animal[0] == itemId;
+    }
+    return animals;
+}
+
+}  // namespace
+
+Account::Account(Json document, const GameData& data, std::int64_t now)
+    : m_document(std::move(document)), m_data(data), m_now(now) {}
+
+Json Account::profile() const {
+    Json profile;
+    for (const char* key : {"gameuid", "displayname", "photourl", "facebookId", "level", "exp", "socialxpbad"}) {
+        profile[key] = player()[key];
+    }
+    return profile;
+}
+
+int Account::count(int itemId) const {
+    if (const Counter* counter = counterFor(itemId)) return player()[counter->playerKey].toInt();
+    if (goesInPackage(m_data.record(itemId))) return m_document["package"][std::to_string(itemId)].toInt();
+    return static_cast<int>(std::ranges::count_if(
+        objects(), [&](const Json& object) { return object["itemid"].toInt() == itemId && isStored(object); }));
+}
+
+void Account::add(int itemId, int amount) {
+    const Json& record = m_data.record(itemId);
+    if (const Counter* counter = counterFor(itemId)) {
+        const std::int64_t sum = std::int64_t{count(itemId)} + amount;
+        player()[counter->playerKey] = std::clamp<std::int64_t>(sum, counter->least, counter->most);
+        if (itemId == kExperience) riseInLevel();
+    } else if (goesInPackage(record)) {
+        m_document["package"][std::to_string(itemId)] += amount;
+    } else if (isOfType(record, "decoration")) {
+        for (int piece = 0; piece < amount; ++piece) setStored(place(itemId, 0, 0), true);
+    }
+}
+
+void Account::addAll(std::string_view list, int times) {
+    for (const std::string& entry : split(list, ',')) {
+        const std::vector<std::string> fields = split(entry, ':');
+        if (fields.size() == 2) add(itemNamed(fields[0]), static_cast<int>(toNumber(fields[1])) * times);
+    }
+}
+
+bool Account::isInDebt() const {
+    const auto isNegative = [](const Json::Member& item) { return item.value.toInt() < 0; };
+    return count(kCash) < 0 || count(kCoins) < 0 || std::ranges::any_of(m_document["package"].members(), isNegative);
+}
+
+const Json& Account::recordOf(const Json& object) const {
+    return m_data.record(object["itemid"].toInt());
+}
+
+Json& Account::place(int itemId, int x, int y, int dataid) {
+    if (dataid <= 0 || object(dataid)) dataid = nextDataid();
+    Json& object = objects().push(
+        {{"dataid", dataid}, {"itemid", itemId}, {"iso_x", x}, {"iso_y", y}, {"place_time", m_now}, {"state", 0}});
+
+    const Json& record = m_data.record(itemId);
+    if (isOfType(record, "farmland")) object.merge({{"movingstate", 1}, {"plant_id", 0}});
+    if (isOfType(record, "fruit")) object["plant_time"] = m_now;
+    if (isOfType(record, "workshop")) object.merge({{"level", 1}, {"grids", record["input_max"].toInt()}});
+    if (isOfType(record, "zoo")) object["grids"] = record["input_start"].toInt();
+    return object;
+}
+
+void Account::remove(int dataid) {
+    objects().removeIf([dataid](const Json& object) { return object["dataid"].toInt() == dataid; });
+}
+
+bool Account::isStored(const Json& object) const {
+    const Json& record = recordOf(object);
+    if (isOfType(record, "farmland")) return !object["movingstate"].toBool();
+    return isOfType(record, "decoration") && object["state"].toInt() == 1;
+}
+
+void Account::setStored(Json& object, bool stored) const {
+    if (isOfType(recordOf(object), "farmland")) {
+        object["movingstate"] = stored ? 0 : 1;
+    } else {
+        object["state"] = stored ? 1 : 0;
+    }
+}
+
+int Account::owned(int itemId) const {
+    int owned = 0;
+    for (const Json& object : objects()) owned += object["itemid"].toInt() == itemId ? 1 : animalsIn(object, itemId);
+    return owned;
+}
+
+bool Account::isCleared(int dataid) const {
+    return std::ranges::any_of(m_document["garbages"], [dataid](const Json& id) { return id.toInt() == dataid; });
+}
+
+void Account::clearGarbage(int dataid) {
+    if (!isCleared(dataid)) m_document["garbages"].push(dataid);
+}
+
+void Account::setLevel(int level) {
+    player()["level"] = level;
+    player()["exp"] = std::min(m_data.record(level - 1)["levelupexp"].toInt(), counterFor(kExperience)->most);
+}
+
+void Account::skipTutorial() {
+    m_document["guide"]["useGuide1"] = 0;
+    player()["isnew"] = 0;
+}
+
+void Account::clearWilds() {
+    for (const Json* placed : m_data.group("PlayerGarbageItem")) {
+        if ((*placed)["sub_type"].toText() != "LockedSpace") clearGarbage((*placed)["dataid"].toInt());
+    }
+}
+
+// No command reports a new level: both sides work it out, and pay the same rewards.
+void Account::riseInLevel() {
+    while (m_data.record(level() + 1).has("levelupexp") &&
+           count(kExperience) >= m_data.record(level())["levelupexp"].toInt()) {
+        player()["level"] += 1;
+        const Json& reached = m_data.record(level());
+        addAll(reached["reward"].toText());
+        addAll(reached["rewardItem"].toText());
+    }
+}
+
+int Account::nextDataid() const {
+    int highest = 0;
+    for (const Json& object : objects()) highest = std::max(highest, object["dataid"].toInt());
+    return highest + 1;
+}
+
+}  // namespace server

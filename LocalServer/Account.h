@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Json.h"
+
+namespace server {
+
+class GameData;
+
+// The items that stand for an account's counters.
+inline constexpr int kCash = 100020;
+inline constexpr int kCoins = 100021;
+inline constexpr int kExperience = 100022;
+inline constexpr int kEnergy = 100034;
+inline constexpr int kGiftCards = 100036;
+inline constexpr int kCharm = 100037;
+
+// The built-in neighbour, everybody's first friend.
+inline constexpr int kGuideGameuid = 3006;
+
+// One player's saved game: a JSON document, and the rules that every feature needs for changing it. Wherever the game
+// has a name for a value, the document uses it.
+class Account {
+public:
+    Account(Json document, const GameData& data, std::int64_t now);
+
+    int gameuid() const { return player()["gameuid"].toInt(); }
+    const std::string& sample() const { return m_document["sample"].toText(); }  // "new", "grown", "3006" ...
+    bool isNeighbour() const { return m_document["neighbour"].toBool(); }        // a farm that nobody plays
+    const GameData& data() const { return m_data; }
+    std::int64_t now() const { return m_now; }
+
+    // A section of the document. A feature keeps its state in one of its own: account["orders"].
+    Json& operator[](std::string_view section) { return m_document[section]; }
+    const Json& operator[](std::string_view section) const { return m_document[section]; }
+    const Json& document() const { return m_document; }
+
+    // The values that a login sends as they are: "displayname", "seed_max", "energyTime" ...
+    Json& player() { return m_document["player"]; }
+    const Json& player() const { return m_document["player"]; }
+    // Those of them that other players may see.
+    Json profile() const;
+    int level() const { return player()["level"].toInt(); }
+
+    // Belongings, by item id: the counters above, goods and tickets in the package, and decorations in storage.
+    // Experience raises the level and pays its rewards. Nothing here refuses to take too much: a command that leaves
+    // its player in debt is undone as a whole.
+    int count(int itemId) const;
+    void add(int itemId, int amount);
+    void take(int itemId, int amount) { add(itemId, -amount); }
+    void addAll(std::string_view list, int times = 1);  // "exp:15,coin:15,320001:2"
+    void takeAll(std::string_view list) { addAll(list, -1); }
+    void set(int itemId, int amount) { add(itemId, amount - count(itemId)); }
+    bool isInDebt() const;
+
+    // The objects on the map, and those in storage. A reference to one stays good until it is removed.
+    Json& objects() { return m_document["objects"]; }
+    const Json& objects() const { return m_document["objects"]; }
+    Json* object(int dataid) { return objects().find("dataid", dataid); }
+    Json* objectOf(int itemId) { return objects().find("itemid", itemId); }  // the first of its kind
+    const Json& recordOf(const Json& object) const;
+    // Free of charge, empty, and ready for use. It gets `dataid` if that is free, and else the next one.
+    Json& place(int itemId, int x, int y, int dataid = 0);
+    void remove(int dataid);
+    bool isStored(const Json& object) const;
+    void setStored(Json& object, bool stored) const;
+    // How many of a building (stored ones too) or of an animal the farm has.
+    int owned(int itemId) const;
+
+    // Trees, rocks and parcels of land, by the dataids of their placed-garbage records.
+    bool isCleared(int dataid) const;
+    void clearGarbage(int dataid);
+
+    // For shaping the account of a test.
+    void setLevel(int level);  // with the least experience that it takes, and without the rewards
+    void skipTutorial();
+    void clearWilds();  // every tree and rock; the parcels stay locked
+
+private:
+    void riseInLevel();
+    int nextDataid() const;
+
+    Json m_document;
+    const GameData& m_data;
+    std::int64_t m_now;
+};
+
+}  // namespace server

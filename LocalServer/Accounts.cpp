@@ -1,0 +1,80 @@
+#include "Accounts.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Feature.h"
+
+namespace server {
+namespace {
+
+const std::string kAccountKey = "account/";
+const std::string kSharedKey = "shared/";
+constexpr int kFirstPlayer = 100001;  // neighbours have lower game uids
+
+}  // namespace
+
+Account* Accounts::find(int gameuid) {
+    if (const auto open = m_accounts.find(gameuid); open != m_accounts.end()) return &open->second;
+
+    const std::string name = std::to_string(gameuid);
+    if (const auto text = m_state.store.read(kAccountKey + name)) {
+        std::optional<Json> document = Json::parse(*text);
+        if (!document) return nullptr;
+        return &m_accounts.try_emplace(gameuid, std::move(*document), m_state.data, m_now).first->second;
+    }
+    return m_state.data.hasSampleAccount(name) ? &createFrom(name, gameuid) : nullptr;
+}
+
+Account& Accounts::create() {
+    const std::vector<int> taken = gameuids();
+    Account& account = createFrom(m_state.sampleAccount, std::max(kFirstPlayer, taken.empty() ? 0 : taken.back() + 1));
+    if (m_state.shapeNewAccount) m_state.shapeNewAccount(account);
+    return account;
+}
+
+std::vector<int> Accounts::gameuids() {
+    std::set<int> all;
+    for (const int gameuid : m_state.data.neighbours()) all.insert(gameuid);
+    for (const std::string& name : m_state.store.keysAfter(kAccountKey)) all.insert(static_cast<int>(toNumber(name)));
+    for (const auto& [gameuid, account] : m_accounts) all.insert(gameuid);
+    return {all.begin(), all.end()};
+}
+
+Account* Accounts::findBy(const std::string& kind, const std::string& id) {
+    const Json& owner = shared(kind + '/' + id);
+    return id.empty() || owner.isNull() ? nullptr : find(owner.toInt());
+}
+
+void Accounts::bind(const std::string& kind, const std::string& id, const Account& account) {
+    shared(kind + '/' + id) = account.gameuid();
+}
+
+Json& Accounts::shared(const std::string& name) {
+    const auto [place, isNew] = m_shared.try_emplace(name);
+    if (isNew) place->second = Json::parse(m_state.store.read(kSharedKey + name).value_or("")).value_or(Json());
+    return place->second;
+}
+
+void Accounts::save() {
+    for (const auto& [gameuid, account] : m_accounts) {
+        m_state.store.write(kAccountKey + std::to_string(gameuid), account.document().write());
+    }
+    for (const auto& [name, document] : m_shared) {
+        if (!document.isNull()) m_state.store.write(kSharedKey + name, document.write());
+    }
+}
+
+Account& Accounts::createFrom(const std::string& sample, int gameuid) {
+    Json document = m_state.data.sampleAccount(sample, m_now);
+    document["sample"] = sample;
+    document["neighbour"] = gameuid < kFirstPlayer;
+    document["player"]["gameuid"] = gameuid;
+    Account& account = m_accounts.try_emplace(gameuid, std::move(document), m_state.data, m_now).first->second;
+
+    Call call(*this, account);
+    runHooks(&Handlers::onCreate, call);
+    return account;
+}
+
+}  // namespace server

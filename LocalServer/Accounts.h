@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Account.h"
+#include "Chance.h"
+#include "GameData.h"
+#include "Store.h"
+
+namespace server {
+
+// What lasts from one command to the next.
+struct ServerState {
+    explicit ServerState(std::uint32_t seed) : chance(seed) {}
+
+    GameData data;
+    Store store;
+    Chance chance;
+    std::string sampleAccount;
+    std::function<void(Account&)> shapeNewAccount;
+};
+
+// Everything that is saved, as one command sees it. What it changes is kept by `save`, or else forgotten.
+class Accounts {
+public:
+    Accounts(ServerState& state, std::int64_t now) : m_state(state), m_now(now) {}
+
+    // A neighbour's farm comes into being when it is first asked for.
+    Account* find(int gameuid);
+    Account& create();
+    std::vector<int> gameuids();  // of neighbours and players, ascending
+
+    // Who is behind an outside id. The kinds are "uid", "facebook" and "sns".
+    Account* findBy(const std::string& kind, const std::string& id);
+    void bind(const std::string& kind, const std::string& id, const Account& account);
+
+    // Who logged in last.
+    Account* findLastPlayer() { return find(shared("lastPlayer").toInt()); }
+    void setLastPlayer(const Account& account) { shared("lastPlayer") = account.gameuid(); }
+
+    // A document that belongs to no account, such as a ranking.
+    Json& shared(const std::string& name);
+
+    void save();
+    ServerState& state() const { return m_state; }
+    std::int64_t now() const { return m_now; }
+
+private:
+    Account& createFrom(const std::string& sample, int gameuid);
+
+    ServerState& m_state;
+    std::int64_t m_now;
+    std::map<int, Account> m_accounts;
+    std::map<std::string, Json> m_shared;
+};
+
+}  // namespace server

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Account.h"
+#include "Accounts.h"
+#include "Json.h"
+#include "Lists.h"
+
+// All that a file of Features/ needs. See "Adding a handler" in docs/protocol.md.
+namespace server {
+
+// Something a player did that another feature may want to count.
+struct Deed {
+    enum Kind {
+        Buy,      // a building, tree, decoration or animal
+        Plant,    // a crop
+        Harvest,  // a crop, a fruit or an animal's product
+        Feed,     // an animal
+        Produce,  // a product was put into a workshop's queue
+        Collect,  // a product was taken from a workshop, the mine or the well
+        Clear,    // a tree or rock
+        Visit,    // `subject` is the friend's game uid
+        Steal,    // goods from a friend's farm
+        Help,     // `subject` is the friend's game uid
+        Mate,     // `subject` is the newborn
+        TruckOrder,
+        NpcOrder,
+        TrainOrder,
+        Sell,  // goods at the market
+        OpenChest,
+        SpinWheel,
+        Pay,  // real money, for `product`; `count` is the cash that it bought
+    };
+
+    Kind kind = Buy;
+    int subject = 0;  // an item id, unless said otherwise
+    int count = 1;
+    std::string product = {};
+};
+
+// One command being carried out, from someone who need not have logged in.
+class GuestCall {
+public:
+    explicit GuestCall(Accounts& accounts, Json params = {});
+
+    // Fails the command and undoes all that it changed: `return call.refuse("no such field");`
+    void refuse(std::string reason);
+    const std::string& refusal() const { return m_refusal; }
+
+    int number(std::string_view param) const { return params[param].toInt(); }
+    const std::string& text(std::string_view param) const { return params[param].toText(); }
+
+    const Json params;
+    const std::int64_t now;
+    const GameData& data;
+    Chance& chance;
+    Accounts& accounts;
+    Json reply = Json::object();  // the "data" of the command's entry
+    Json entry = Json::object();  // what stands beside it, such as "updateAchievement"
+
+private:
+    std::string m_refusal;
+};
+
+// One command of a player.
+class Call : public GuestCall {
+public:
+    Call(Accounts& accounts, Account& account, Json params = {});
+
+    // The player's object that "dataid" names, if it is of this type. Without one, the command is refused.
+    Json* object(std::string_view type = "") { return objectOn(account, type); }
+    Json* objectOn(Account& owner, std::string_view type = "");
+    // The account that a parameter names by its game uid. Without one, the command is refused.
+    Account* other(std::string_view param);
+
+    void report(const Deed& deed);
+
+    Account& account;
+};
+
+// A request to anything but the gateway.
+struct PageCall {
+    const Json fields;  // of the query and of a form in the body, decoded
+    Accounts& accounts;
+    const GameData& data;
+    int status = 200;
+    std::string contentType = "text/plain";
+    std::string body = "OK";
+};
+
+// A pattern is a command's name, with the parameters that it must have when several handlers share the name:
+// "EnergyCmd?action=refresh", "other/ActivityBase?activitykey=FeteActivity&action=FeteAward". The one that asks for
+// the most wins. A page's pattern is the start of its path.
+template <class Kind>
+struct Route {
+    std::string_view pattern;
+    void (*handler)(Kind&);
+};
+
+// What a feature answers, and where it joins in. Features run in no particular order.
+struct Handlers {
+    std::vector<Route<Call>> commands = {};
+    std::vector<Route<GuestCall>> guestCommands = {};
+    std::vector<Route<PageCall>> pages = {};
+
+    void (*onCreate)(Call&) = nullptr;              // an account was made from its sample; neighbours too
+    void (*onLogin)(Call&, Json& login) = nullptr;  // the "login" part of "LoginNew"
+    void (*onLoad)(Call&, Json& game) = nullptr;    // its "loadgame" part, and "LoadGame"
+    void (*onHome)(Call&, Json& world) = nullptr;   // those two, and "LoadWorld"; before the objects are listed
+    void (*onVisit)(Call&, Account& host, Json& farm) = nullptr;  // "GetFriendInfo"; before the objects are listed
+    void (*onUserData)(Call&, Json& userData) = nullptr;          // "LoadUserData"
+    void (*onCommand)(Call&) = nullptr;  // after every command of a player that was not refused
+    void (*onDeed)(Call&, const Deed&) = nullptr;
+};
+
+// A constant of this class makes its handlers known to every server: `const Feature kFeature({.commands = ...});`
+class Feature {
+public:
+    explicit Feature(Handlers handlers);
+    static const std::vector<Handlers>& all();
+};
+
+template <class Hook, class... Arguments>
+void runHooks(Hook Handlers::*hook, Arguments&... arguments) {
+    for (const Handlers& feature : Feature::all()) {
+        if (feature.*hook) (feature.*hook)(arguments...);
+    }
+}
+
+// For `onLogin`: adds "name:value" to the activities in "openparams".
+void switchOn(Json& login, std::string_view activity, std::int64_t value = 1);
+
+}  // namespace server

@@ -1,0 +1,38 @@
+// The energy that a player spends on friends' farms.
+
+#include "Feature.h"
+
+namespace server {
+namespace {
+
+constexpr std::int64_t kRefillSeconds = 1800;
+constexpr std::int64_t kClockSlack = 5;  // the game's clock may run a little ahead
+
+struct Pack {
+    int energy;
+    int cash;
+};
+constexpr Pack kPacks[] = {{8, 12}, {12, 16}, {24, 24}};
+
+// As in the game, there is no upper limit and the rest of a period is dropped.
+void refill(Call& call) {
+    Json& since = call.account.player()["energyTime"];
+    const std::int64_t periods = (call.now + kClockSlack - since.toInt64()) / kRefillSeconds;
+    if (periods < 1) return;
+    call.account.add(kEnergy, static_cast<int>(periods));
+    since = call.now;
+}
+
+void buy(Call& call) {
+    const int number = call.number("energyId");
+    if (number < 1 || number > std::ssize(kPacks)) return call.refuse("there is no such pack");
+    call.account.take(kCash, kPacks[number - 1].cash);
+    call.account.add(kEnergy, kPacks[number - 1].energy);
+}
+
+const Feature kFeature({
+    .commands = {{"EnergyCmd?action=refresh", refill}, {"EnergyCmd?action=buy", buy}},
+});
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,113 @@
+#include "GameData.h"
+
+#include <tinyxml2.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Lists.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The texts of a folder's JSON files, by their names without the ending.
+std::map<std::string, std::string> readJsonFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        files[entry.path().stem()] = text.str();
+    }
+    return files;
+}
+
+std::string withTimes(std::string text, std::int64_t now) {
+    constexpr std::string_view kOpening = "{now";
+    for (auto start = text.find(kOpening); start != std::string::npos; start = text.find(kOpening, start)) {
+        const std::size_t length = text.find('}', start) - start + 1;
+        std::string_view offset = std::string_view(text).substr(start + kOpening.size());
+        if (offset.starts_with('+')) offset.remove_prefix(1);
+        text.replace(start, length, std::to_string(now + toNumber(offset)));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string GameData::load(const std::string& contentDir) {
+    const fs::path folder = contentDir;
+    *this = {};
+    if (const fs::path path = folder / "database.local.xml"; !loadRecords(path)) return "cannot read " + path.string();
+    if (const fs::path path = folder / "farm_static_data.plist"; !loadSettings(path)) {
+        return "cannot read " + path.string();
+    }
+    for (const auto& [name, text] : readJsonFiles(folder / "server")) {
+        std::optional<Json> table = Json::parse(text);
+        if (!table) return "the table " + name + " is not JSON";
+        m_tables[name] = std::move(*table);
+    }
+    m_samples = readJsonFiles(folder / "accounts");
+    return "";
+}
+
+const Json& GameData::record(int id) const {
+    static const Json none;
+    const auto found = m_records.find(id);
+    return found == m_records.end() ? none : found->second;
+}
+
+const std::vector<const Json*>& GameData::group(std::string_view name) const {
+    static const std::vector<const Json*> none;
+    const auto found = m_groups.find(name);
+    return found == m_groups.end() ? none : found->second;
+}
+
+Json GameData::sampleAccount(const std::string& name, std::int64_t now) const {
+    const auto found = m_samples.find(name);
+    return found == m_samples.end() ? Json() : Json::parse(withTimes(found->second, now)).value_or(Json());
+}
+
+std::vector<int> GameData::neighbours() const {
+    std::vector<int> gameuids;
+    for (const auto& [name, text] : m_samples) {
+        if (const auto gameuid = toNumber(name)) gameuids.push_back(static_cast<int>(gameuid));
+    }
+    return gameuids;
+}
+
+bool GameData::loadRecords(const std::string& path) {
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return false;
+
+    for (auto* element = document.RootElement()->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        if (!element->Attribute("id")) continue;
+        Json& record = m_records[element->IntAttribute("id")];
+        for (auto* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next()) {
+            record[attribute->Name()] = attribute->Value();
+        }
+        record["group"] = element->Name();
+    }
+    for (const auto& [id, record] : m_records) m_groups[record["group"].toText()].push_back(&record);
+    return true;
+}
+
+bool GameData::loadSettings(const std::string& path) {
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return false;
+
+    auto* key =
+        tinyxml2::XMLHandle(document.RootElement()).FirstChildElement("dict").FirstChildElement("key").ToElement();
+    for (; key; key = key->NextSiblingElement("key")) {
+        const auto* value = key->NextSiblingElement();
+        if (key->GetText() && value && value->GetText()) m_settings[key->GetText()] = value->GetText();
+    }
+    return true;
+}
+
+}  // namespace server

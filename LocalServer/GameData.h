@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Json.h"
+
+namespace server {
+
+// What the server reads from the built content and never changes. Whatever is not there reads as null.
+class GameData {
+public:
+    // Gives the reason when it fails, and the empty text otherwise.
+    std::string load(const std::string& contentDir);
+
+    // The item database. A record is an object of its attributes, with its group's name under "group".
+    const Json& record(int id) const;
+    const std::vector<const Json*>& group(std::string_view name) const;  // in the order of the ids
+
+    // A value of the game's settings file.
+    const std::string& setting(std::string_view key) const { return m_settings[key].toText(); }
+    // The file Content/server/<name>.json.
+    const Json& table(std::string_view name) const { return m_tables[name]; }
+
+    // The document of a sample account, with each "{now-120}" in it turned into a time.
+    Json sampleAccount(const std::string& name, std::int64_t now) const;
+    bool hasSampleAccount(const std::string& name) const { return m_samples.contains(name); }
+    // The farms that belong to nobody; their samples are named by their game uids.
+    std::vector<int> neighbours() const;
+
+private:
+    bool loadRecords(const std::string& path);
+    bool loadSettings(const std::string& path);
+
+    std::map<int, Json> m_records;
+    std::map<std::string, std::vector<const Json*>, std::less<>> m_groups;
+    std::map<std::string, std::string> m_samples;
+    Json m_settings;
+    Json m_tables;
+};
+
+}  // namespace server

@@ -1,0 +1,260 @@
+#include "GameServer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "Features/Payment.h"
+#include "Gateway.h"
+#include "Listener.h"
+#include "Router.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kRequestsKept = 1000;
+constexpr const char* kJsonType = "application/json";
+
+bool strikes(const Fault& fault, const Envelope::Command& command) {
+    if (fault.kind == Fault::Kind::BadVersion) return command.name == "LoginNew";
+    return fault.command.empty() || fault.command == command.name;
+}
+
+void forceEntries(const Fault& fault, Envelope& request) {
+    for (Envelope::Command& command : request.commands) {
+        if (!strikes(fault, command)) continue;
+        if (fault.kind == Fault::Kind::FailCommand) {
+            command.forcedEntry = Gateway::failure(fault.errorCode, "injected fault");
+        } else if (fault.kind == Fault::Kind::BadVersion) {
+            command.forcedEntry = Json{{"status", 1}, {"data", {{"error", "badversion"}, {"UpdateUrl", fault.url}}}};
+        }
+    }
+}
+
+Json refusal(const Fault& fault) {
+    Json reply = Gateway::failure(fault.errorCode, "injected fault");
+    if (!fault.url.empty()) reply["gateway_url"] = fault.url;
+    return reply;
+}
+
+// False when the fault leaves the reply as it is.
+bool damage(const Fault& fault, HttpReply& reply) {
+    switch (fault.kind) {
+        case Fault::Kind::LoseRequest:
+        case Fault::Kind::DropReply: reply.closeAfter = 0; return true;
+        case Fault::Kind::CutReply: reply.closeAfter = reply.body.size() / 2; return true;
+        case Fault::Kind::GarbleReply: reply.body = "<html>Bad gateway</html>"; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// One lock guards everything: requests are carried out one after the other.
+class GameServer::Impl {
+public:
+    explicit Impl(ServerConfig settings) : config(std::move(settings)), state(config.seed), port(config.port) {
+        state.sampleAccount = config.sampleAccount;
+    }
+
+    // Gives the reason when it fails, and the empty text otherwise.
+    std::string open() {
+        if (state.store.isOpen()) return "";
+        if (const std::string pattern = contestedPattern(); !pattern.empty()) return "two handlers claim " + pattern;
+        if (const std::string reason = state.data.load(config.contentDir); !reason.empty()) return reason;
+        if (state.data.setting("request_signing_text").empty()) return "the settings hold no request_signing_text";
+        if (!state.data.hasSampleAccount(state.sampleAccount))
+            return "no sample account is named " + state.sampleAccount;
+        if (config.dataDir.empty()) return state.store.open("");
+
+        std::error_code reportedByTheStore;
+        std::filesystem::create_directories(config.dataDir, reportedByTheStore);
+        return state.store.open(config.dataDir / "server.sqlite");
+    }
+
+    HttpReply serve(const HttpRequest& request) {
+        std::unique_lock lock(mutex);
+        return request.path.starts_with("/gateway") ? serveGateway(request, lock) : servePage(request);
+    }
+
+    // Keeps what `work` changes if it returns true.
+    bool transact(const std::function<bool(Accounts&)>& work) {
+        if (!state.store.isOpen()) return false;
+        state.store.begin();
+        Accounts accounts(state, now());
+        const bool succeeded = work(accounts);
+        if (succeeded) accounts.save();
+        return state.store.commit() && succeeded;
+    }
+
+    const ServerConfig config;
+    mutable std::mutex mutex;
+    std::condition_variable stopping;
+    ServerState state;
+    Gateway gateway{state};
+    int port;
+    std::string error;
+    std::vector<Fault> faults;
+    std::deque<RecordedRequest> requests;
+    std::unique_ptr<Listener> listener;
+
+private:
+    std::int64_t now() const { return config.clock ? config.clock() : std::time(nullptr); }
+
+    HttpReply serveGateway(const HttpRequest& http, std::unique_lock<std::mutex>& lock) {
+        Envelope request(http.body);
+        const std::optional<Fault> fault = takeFault(request);
+        if (fault) forceEntries(*fault, request);
+
+        const bool isRefused = fault && (fault->kind == Fault::Kind::Refuse || fault->kind == Fault::Kind::LoseRequest);
+        const Json answer = isRefused ? refusal(*fault) : gateway.answer(request, now());
+        record(http, request.commands, answer["response"]);
+
+        if (fault && fault->kind == Fault::Kind::Delay)
+            stopping.wait_for(lock, fault->delay, [this] { return !listener; });
+        HttpReply reply = {.contentType = kJsonType, .body = answer.write()};
+        if (!fault || !damage(*fault, reply)) gateway.noteDelivered(request);
+        return reply;
+    }
+
+    HttpReply servePage(const HttpRequest& http) {
+        record(http, {}, {});
+        const Route<PageCall>* route = findPage(http.path);
+        if (!route) return {404, "text/plain", "Not found"};
+
+        HttpReply reply;
+        const bool saved = transact([&](Accounts& accounts) {
+            PageCall call{http.fields, accounts, state.data};
+            route->handler(call);
+            reply = {call.status, call.contentType, call.body};
+            return true;
+        });
+        return saved ? reply : HttpReply{500, "text/plain", "Not saved"};
+    }
+
+    std::optional<Fault> takeFault(const Envelope& request) {
+        for (Fault& fault : faults) {
+            const auto isStruck = [&fault](const Envelope::Command& command) { return strikes(fault, command); };
+            if (fault.times <= 0 || std::ranges::none_of(request.commands, isStruck)) continue;
+            --fault.times;
+            return fault;
+        }
+        return {};
+    }
+
+    void record(const HttpRequest& http, const std::vector<Envelope::Command>& commands, const Json& response) {
+        if (requests.size() == kRequestsKept) requests.pop_front();
+        RecordedRequest& recorded = requests.emplace_back(RecordedRequest{http.target, http.body, {}});
+        for (const Envelope::Command& command : commands) {
+            recorded.commands.push_back({command.name, command.params, response.at(recorded.commands.size())});
+        }
+    }
+};
+
+GameServer::GameServer(ServerConfig config) : m_impl(std::make_unique<Impl>(std::move(config))) {}
+
+GameServer::~GameServer() {
+    stop();
+}
+
+bool GameServer::start() {
+    const std::lock_guard lock(m_impl->mutex);
+    if (m_impl->listener) return true;
+    m_impl->error = m_impl->open();
+    if (!m_impl->error.empty()) return false;
+
+    auto listener = std::make_unique<Listener>([this](const HttpRequest& request) { return m_impl->serve(request); });
+    const int port = listener->listen(m_impl->port);
+    if (port == 0) {
+        m_impl->error = "cannot listen on port " + std::to_string(m_impl->port);
+        return false;
+    }
+    m_impl->port = port;
+    m_impl->listener = std::move(listener);
+    return true;
+}
+
+void GameServer::stop() {
+    std::unique_ptr<Listener> listener;  // outlives the lock, which the requests that it waits for need
+    const std::lock_guard lock(m_impl->mutex);
+    listener = std::move(m_impl->listener);
+    m_impl->stopping.notify_all();
+}
+
+const std::string& GameServer::error() const {
+    return m_impl->error;
+}
+
+int GameServer::port() const {
+    const std::lock_guard lock(m_impl->mutex);
+    return m_impl->port;
+}
+
+std::string GameServer::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port());
+}
+
+void GameServer::setSampleAccount(std::string name) {
+    const std::lock_guard lock(m_impl->mutex);
+    m_impl->state.sampleAccount = std::move(name);
+}
+
+void GameServer::onAccountCreated(std::function<void(Account&)> edit) {
+    const std::lock_guard lock(m_impl->mutex);
+    m_impl->state.shapeNewAccount = std::move(edit);
+}
+
+bool GameServer::editAccount(const std::function<void(Account&)>& edit, int gameuid) {
+    const std::lock_guard lock(m_impl->mutex);
+    return m_impl->transact([&](Accounts& accounts) {
+        Account* account = gameuid ? accounts.find(gameuid) : accounts.findLastPlayer();
+        if (account) edit(*account);
+        return account != nullptr;
+    });
+}
+
+bool GameServer::creditPurchase(const std::string& productId, int cash, int gameuid) {
+    const std::lock_guard lock(m_impl->mutex);
+    return m_impl->transact([&](Accounts& accounts) {
+        Account* account = gameuid ? accounts.find(gameuid) : accounts.findLastPlayer();
+        if (!account) return false;
+        Call call(accounts, *account);
+        return creditProduct(call, productId, cash);
+    });
+}
+
+void GameServer::inject(Fault fault) {
+    const std::lock_guard lock(m_impl->mutex);
+    m_impl->faults.push_back(std::move(fault));
+}
+
+void GameServer::clearFaults() {
+    const std::lock_guard lock(m_impl->mutex);
+    m_impl->faults.clear();
+}
+
+std::vector<RecordedRequest> GameServer::requests() const {
+    const std::lock_guard lock(m_impl->mutex);
+    return {m_impl->requests.begin(), m_impl->requests.end()};
+}
+
+std::vector<RecordedCommand> GameServer::commands(const std::string& name) const {
+    const std::lock_guard lock(m_impl->mutex);
+    std::vector<RecordedCommand> found;
+    for (const RecordedRequest& request : m_impl->requests) {
+        for (const RecordedCommand& command : request.commands) {
+            if (name.empty() || command.name == name) found.push_back(command);
+        }
+    }
+    return found;
+}
+
+void GameServer::clearRequests() {
+    const std::lock_guard lock(m_impl->mutex);
+    m_impl->requests.clear();
+}
+
+}  // namespace server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Json.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct HttpRequest {
+    std::string path;
+    std::string target;  // the path with its query
+    std::string body;
+    Json fields;  // of the query, and of the body when that is a form
+};
+
+struct HttpReply {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+    std::size_t closeAfter = std::string::npos;  // bytes of the body
+};
+
+// Serves HTTP on the loopback address, and hands every request to one function on one of its threads.
+class Listener {
+public:
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    explicit Listener(Handler handler);
+    ~Listener();  // waits for the requests being served
+
+    // Port 0 takes a free one. Gives the port, or 0 when it cannot be had.
+    int listen(int port);
+
+private:
+    std::unique_ptr<httplib::Server> m_http;
+    std::thread m_thread;
+};
+
+}  // namespace server

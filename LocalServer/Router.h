@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Feature.h"
+
+// Finds the handler of a request among those that the features have registered.
+namespace server {
+
+const Route<Call>* findCommand(std::string_view name, const Json& params);
+const Route<GuestCall>* findGuestCommand(std::string_view name, const Json& params);
+const Route<PageCall>* findPage(std::string_view path);
+
+// A pattern that two handlers claim, or the empty text.
+std::string contestedPattern();
+
+}  // namespace server

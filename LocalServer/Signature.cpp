@@ -1,0 +1,49 @@
+#include "Signature.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+
+namespace server {
+namespace {
+
+// Names and values in the byte order of the names; the first of two members with one name counts. Elements, and members
+// without a name, are numbered.
+std::string keyValueText(const Json& node) {
+    if (!node.isObject() && !node.isArray()) {
+        const std::string& text = node.toText();
+        return text == "true" ? "1" : text == "false" ? "0" : text;
+    }
+
+    std::map<std::string, std::string> sorted;
+    int unnamed = 0;
+    for (const Json& element : node) sorted.emplace(std::to_string(unnamed++), keyValueText(element));
+    for (const auto& [name, value] : node.members()) {
+        sorted.emplace(name.empty() ? std::to_string(unnamed++) : name, keyValueText(value));
+    }
+
+    std::string text;
+    for (const auto& [name, value] : sorted) text += name + value;
+    return text;
+}
+
+}  // namespace
+
+std::string md5(std::string_view text) {
+    std::array<unsigned char, 16> digest{};
+    EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string authkeyOf(Json request, const std::string& signingText) {
+    request.remove("authkey");
+    std::string key = md5(signingText + keyValueText(request));
+    std::ranges::transform(key, key.begin(), [](unsigned char digit) { return std::toupper(digit); });
+    return key;
+}
+
+}  // namespace server

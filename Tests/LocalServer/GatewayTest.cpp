@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "Signature.h"
+#include "Support/Folders.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using support::WireClient;
+using Gateway = support::WireTest;
+
+const WireClient::Command kBuyHay = {"building/Buy", {{"itemid", 230055}, {"iso_x", 5}, {"iso_y", 5}}};
+constexpr int kHayBale = 230055;
+
+TEST(ServerJson, KeepsOrderAndNumbersAndRefusesWhatIsBrokenOrTooDeep) {
+    const std::string text = R"({"b":1.50,"a":[true,"x\n"],"b":2,"big":"99999999999"})";
+    const Json json = Json::parse(text).value();
+    EXPECT_EQ(json.write(), text);
+    EXPECT_EQ(json["b"].toText(), "1.50");
+    EXPECT_EQ(json["big"].toInt(), 2147483647);
+    EXPECT_TRUE(json["none"]["deeper"].at(3).isNull());
+    for (const std::string& broken : {std::string(), text + "x", text.substr(1), std::string(100'000, '[')}) {
+        EXPECT_FALSE(Json::parse(broken));
+    }
+}
+
+TEST(ServerSignature, SumsTheSortedNamesAndValues) {
+    const auto request = Json::parse(
+        R"({"b":true,"Z":"true","b":7,"list":[0,1,2,3,4,5,6,7,8,9,"x"],"n":"\u00e9\ud83d\ude00\/","authkey":"old"})");
+    std::string expected =
+        md5("SECRET"
+            "Z1"
+            "b1"
+            "list001110x2233445566778899"
+            "né😀/");
+    std::ranges::transform(expected, expected.begin(), ::toupper);
+    EXPECT_EQ(authkeyOf(request.value(), "SECRET"), expected);
+    EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
+    logInAs("new");
+    const std::string before = saved().document().write();
+    std::string forged = client.signedBody({kBuyHay});
+    forged.replace(forged.find("230055"), 6, "230056");
+    WireClient stranger(server, "device-2");
+    stranger.gameuid = kGuideGameuid;
+
+    const std::pair<std::string, int> cases[] = {
+        {"", 1},
+        {"{\"data\":", 1},
+        {R"({"data":7})", 1},
+        {forged, 2},
+        {stranger.signedBody({kBuyHay}), 29},
+        // A login in the same batch does not vouch for the rest.
+        {stranger.signedBody({{"LoginNew", Json::object()}, kBuyHay}), 29},
+    };
+    for (const auto& [body, code] : cases) EXPECT_EQ(client.post(body).json()["errorCode"].toInt(), code) << body;
+    EXPECT_EQ(client.call("building/Teleport")["errorCode"].toInt(), 3);
+    EXPECT_EQ(client.call("EnergyCmd", {{"action", "juggle"}})["errorCode"].toInt(), 3);
+    EXPECT_EQ(saved().document().write(), before);
+}
+
+TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
+    logInAs("new");
+    const WireClient::Command tooDear = {"building/Buy", {{"itemid", 240003}, {"guideKey1", "Buy240003"}}};
+    const WireClient::Command longOne = {"LoadUserData", {{"padding", std::string(20'000, 'x')}}};
+    const Json reply = client.post(client.signedBody({kBuyHay, tooDear, longOne, kBuyHay})).json();
+
+    std::vector<int> statuses;
+    for (const Json& entry : reply["response"]) statuses.push_back(entry["status"].toInt());
+    EXPECT_THAT(statuses, testing::ElementsAre(1, 0, 1, 1));
+    EXPECT_TRUE(reply["response"].at(2)["data"].isObject());
+    EXPECT_EQ(reply["metadata"]["server_time"].toInt64(), now);
+    EXPECT_EQ(saved().count(kCoins), 460);
+    EXPECT_EQ(saved().owned(240003), 0);
+    EXPECT_EQ(client.run("LoadWorld")["guideInfo1"].toText(), "");
+}
+
+TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
+    logInAs("new");
+    const std::string body = client.signedBody({kBuyHay});
+    client.post(body);
+    const Json second = client.post(body).json();
+    EXPECT_EQ(saved().owned(kHayBale), 2);
+
+    now += 30;
+    const Json resent = client.post(body).json();
+    EXPECT_EQ(saved().owned(kHayBale), 2);
+    EXPECT_EQ(resent["response"].write(), second["response"].write());
+    EXPECT_EQ(resent["metadata"]["server_time"].toInt64(), now);
+}
+
+TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
+    logInAs("new");
+    server.inject({.kind = Fault::Kind::Delay, .delay = 1h});
+    const std::string body = client.signedBody({kBuyHay});
+    EXPECT_EQ(client.post(body, "/gateway", 100).status, 0);
+    EXPECT_EQ(client.post(body).status, 200);
+    EXPECT_EQ(client.post(body).status, 200);
+    EXPECT_EQ(saved().owned(kHayBale), 1);
+}
+
+TEST_F(Gateway, FaultsStrikeAsAsked) {
+    logInAs("new");
+    struct Case {
+        Fault::Kind kind;
+        int status;
+        std::string replyHolds;
+        bool isCarriedOut;
+    };
+    const Case cases[] = {
+        {Fault::Kind::LoseRequest, 0, "", false},
+        {Fault::Kind::DropReply, 0, "", true},
+        {Fault::Kind::CutReply, 0, "", true},
+        {Fault::Kind::GarbleReply, 200, "<html>", true},
+        {Fault::Kind::Refuse, 200, R"("gateway_url":"http://elsewhere")", false},
+        {Fault::Kind::FailCommand, 200, R"([{"status":0,"errorCode":30)", false},
+    };
+    int dataid = 100;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.kind));
+        server.inject({.kind = each.kind, .command = "building/Buy", .errorCode = 30, .url = "http://elsewhere"});
+        client.run("LoadUserData");
+        const auto reply =
+            client.post(client.signedBody({{"building/Buy", {{"itemid", kHayBale}, {"dataid", ++dataid}}}}));
+        EXPECT_EQ(reply.status, each.status);
+        EXPECT_THAT(reply.body, testing::HasSubstr(each.replyHolds));
+        EXPECT_EQ(saved().object(dataid) != nullptr, each.isCarriedOut);
+    }
+
+    server.inject({.kind = Fault::Kind::BadVersion, .url = "http://update"});
+    EXPECT_EQ(client.run("LoginNew").write(), R"({"error":"badversion","UpdateUrl":"http://update"})");
+    EXPECT_EQ(server.commands("building/Buy").size(), std::size(cases));
+}
+
+TEST_F(Gateway, AnotherLoginEndsTheSessionAndAGameUidAloneOpensNoAccount) {
+    EXPECT_EQ(logInAs("new")["login"]["isnew"].toInt(), 1);
+
+    WireClient stranger(server, "device-2");
+    stranger.logIn({{"gameuid", client.gameuid}});
+    EXPECT_NE(stranger.gameuid, client.gameuid);
+    client.run("LoadUserData");
+
+    WireClient sameUser(server);
+    EXPECT_EQ(sameUser.logIn()["login"]["isnew"].toInt(), 0);
+    EXPECT_EQ(sameUser.gameuid, client.gameuid);
+    EXPECT_EQ(client.call("LoadUserData")["errorCode"].toInt(), 1006);
+}
+
+TEST_F(Gateway, AccountsOutliveTheServerAndAPortIsNotShared) {
+    const support::TempFolder folder;
+    ServerConfig onDisk = config();
+    onDisk.dataDir = folder.path() + "saves";
+    {
+        GameServer first(onDisk);
+        ASSERT_TRUE(first.start()) << first.error();
+        WireClient player(first);
+        player.logIn();
+        first.stop();
+        EXPECT_EQ(player.post("").status, 0);
+        ASSERT_TRUE(first.start()) << first.error();
+        player.run(kBuyHay.first, kBuyHay.second);
+
+        ServerConfig samePort = config();
+        samePort.port = first.port();
+        EXPECT_FALSE(GameServer(samePort).start());
+    }
+    GameServer second(onDisk);
+    ASSERT_TRUE(second.start()) << second.error();
+    EXPECT_EQ(WireClient(second).logIn()["login"]["coin"].toInt(), 480);
+}
+
+}  // namespace
+}  // namespace server

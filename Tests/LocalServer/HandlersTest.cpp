@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "GameData.h"
+#include "Lists.h"
+#include "Signature.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using Handlers = support::WireTest;
+
+constexpr int kField = 220001;
+constexpr int kBakery = 230013;
+constexpr int kBench = 230057;
+
+TEST_F(Handlers, ANewPlayerGetsTheTutorialsFarmAndItsProgressIsKept) {
+    const Json start = logInAs("new");
+    const Json& game = start["loadgame"];
+    EXPECT_EQ(start["login"]["createtime"].toInt64(), now);
+    EXPECT_EQ(game["useGuide1"].toInt(), 1);
+    EXPECT_EQ(game["package"].write(), R"({"item":[{"id":"333006","count":3}]})");
+    EXPECT_TRUE(game["activityGarbages"].isArray());
+    const auto isRipeWheat = [this](const Json& object) {
+        return object["plant_id"].toInt() == 320001 && object["plant_time"].toInt64() + 120 <= now;
+    };
+    EXPECT_EQ(std::ranges::count_if(game["buildings"], isRipeWheat), 6);
+
+    for (const char* step : {"Feed10002", "Buy220007", "Feed10002"}) client.run("LoadUserData", {{"guideKey1", step}});
+    EXPECT_EQ(client.run("LoadWorld")["guideInfo1"].toText(), "Feed10002:2,Buy220007:1");
+}
+
+TEST_F(Handlers, AVisitShowsTheFarmButNothingPrivate) {
+    logInAs("grown");
+    server.editAccount([](Account& account) { (*account.objectOf(220051))["reserve1"] = "private"; });
+    EXPECT_EQ(client.run("LoadGame")["zoos"].at(0)["reserve1"].toText(), "private");
+
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    const Json farm = visitor.run("GetFriendInfo", {{"fgameuid", client.gameuid}, {"fuid", ""}});
+    EXPECT_EQ(farm["level"].toInt(), 25);
+    for (const char* list : {"buildings", "pasture", "pets", "zoos", "garbages"}) EXPECT_FALSE(farm[list].empty());
+    for (const char* secret : {"private", "device-1", "authcode"}) {
+        EXPECT_THAT(farm.write(), testing::Not(testing::HasSubstr(secret)));
+    }
+
+    EXPECT_EQ(client.run("GetFriendList")["lifefriendlist"].at(0)["displayname"].toText(), "Bush");
+    EXPECT_FALSE(client.run("GetFriendInfo", {{"fgameuid", kGuideGameuid}})["buildings"].empty());
+    EXPECT_FALSE(client.call("GetFriendInfo", {{"fgameuid", 12}})["status"].toBool());
+}
+
+TEST_F(Handlers, BuyingChargesTheShopsPrice) {
+    logInAs("new", [](Account& account) {
+        account.setLevel(20);
+        account.addAll("coin:9000,points:80,100030:2,100026:1");
+        account["saleItems"] = {{"230084", 3}, {"230059", 7}};
+    });
+    struct Case {
+        int itemId;
+        int coins;
+        int cash;
+    };
+    const Case cases[] = {
+        {kField, 1, 0}, {kField, 1, 0}, {kField, 1, 0}, {kField, 5, 0},  // the tenth is on the next step
+        {230083, 0, 5}, {230084, 0, 3}, {230059, 7, 0},                  // a sale is in the item's own currency
+        {230086, 0, 0},                                                  // tickets
+    };
+    for (const auto& [itemId, coins, cash] : cases) {
+        const Account before = saved();
+        client.run("building/Buy", {{"itemid", itemId}, {"buytype", 0}});
+        EXPECT_EQ(before.count(kCoins) - saved().count(kCoins), coins) << itemId;
+        EXPECT_EQ(before.count(kCash) - saved().count(kCash), cash) << itemId;
+    }
+    for (const int refused : {230086, 200001, 320001, 7777}) {
+        EXPECT_FALSE(client.call("building/Buy", {{"itemid", refused}})["status"].toBool()) << refused;
+    }
+}
+
+TEST_F(Handlers, ABoughtObjectKeepsTheProposedDataidWhenThatIsFree) {
+    logInAs("new");
+    const Json bakery = client.run("building/Buy", {{"itemid", kBakery}, {"dataid", 20}, {"iso_x", 4}, {"iso_y", 17}});
+    EXPECT_EQ(bakery["dataid"].toInt(), 20);
+    EXPECT_EQ(bakery["place_time"].toInt64(), now);
+    EXPECT_EQ(client.run("building/Buy", {{"itemid", 220051}, {"dataid", 20}})["dataid"].toInt(), 21);
+    client.run("building/Move", {{"dataid", 20}, {"iso_x", -3}, {"iso_y", 18}});
+    client.run("building/Rotate", {{"dataid", 20}, {"dir", "1"}});
+    EXPECT_FALSE(client.call("building/Move", {{"dataid", 99}})["status"].toBool());
+
+    const Json game = client.run("LoadGame");
+    const Json& placed = *game["buildings"].find("dataid", 20);
+    EXPECT_EQ(placed["iso_x"].toInt(), -3);
+    EXPECT_EQ(placed["direction"].toText(), "1");
+    EXPECT_EQ(placed["level"].toInt(), 0);
+    EXPECT_EQ(placed["grids"].toInt(), 2);
+    EXPECT_EQ(game["zoos"].at(0)["grids"].toInt(), 6);
+    EXPECT_EQ(saved().count(333013), 3);
+}
+
+TEST_F(Handlers, AStoredDecorationComesBackForFreeEvenWithoutItsDataid) {
+    logInAs("new");
+    const Json dataid = client.run("building/Buy", {{"itemid", kBench}})["dataid"];
+    const Account bought = saved();
+    EXPECT_EQ(bought.count(kExperience), 3);
+    client.run("building/DecorationRecover", {{"dataid", dataid}});
+    EXPECT_EQ(saved().count(kBench), 1);
+
+    const Json fromStorage = {{"itemid", kBench}, {"buytype", 1}, {"dataid", 0}, {"iso_x", 6}};
+    EXPECT_EQ(client.run("building/Buy", fromStorage)["dataid"].toInt(), dataid.toInt());
+    EXPECT_EQ(saved().player().write(), bought.player().write());
+    EXPECT_FALSE(client.call("building/Buy", fromStorage)["status"].toBool());
+
+    client.run("building/Destroy", {{"dataid", dataid}});
+    EXPECT_EQ(saved().owned(kBench), 0);
+}
+
+TEST_F(Handlers, ExperiencePaysEveryLevelThatItPasses) {
+    logInAs("new");
+    Account account = saved();
+    account.add(kExperience, 5);
+    EXPECT_EQ(account.level(), 1);
+    account.add(kExperience, 48);
+    EXPECT_EQ(account.level(), 4);
+    EXPECT_EQ(account.count(kCoins), 500 + 28 + 48 + 72);
+    EXPECT_EQ(account.count(320002), 3);
+    account.add(kExperience, 2'000'000'000);
+    EXPECT_EQ(account.level(), 60);
+}
+
+TEST_F(Handlers, EnergyRefillsByWholePeriodsAndCanBeBought) {
+    logInAs("new", [](Account& account) { account.set(kEnergy, 2); });
+    now += 1000;
+    client.run("EnergyCmd", {{"action", "refresh"}});
+    now += 3000;
+    client.run("LoadUserData");
+    client.run("EnergyCmd", {{"action", "refresh"}, {"p_coin", 1}});
+    EXPECT_EQ(saved().count(kEnergy), 4);
+    EXPECT_EQ(saved().player()["energyTime"].toInt64(), now);
+
+    client.run("EnergyCmd", {{"action", "buy"}, {"energyId", 1}});
+    for (const int refused : {0, 2, 4}) {
+        EXPECT_FALSE(client.call("EnergyCmd", {{"action", "buy"}, {"energyId", refused}})["status"].toBool());
+    }
+    EXPECT_EQ(saved().count(kEnergy), 12);
+    EXPECT_EQ(saved().count(kCash), 8);
+}
+
+TEST_F(Handlers, APaymentIsCreditedOnce) {
+    logInAs("new");
+    const auto pay = [this](const char* order, const char* product) {
+        return client.run("GooglePayCmd", {{"payinfo", Json{{"orderId", order}, {"productId", product}}.write()}});
+    };
+    EXPECT_EQ(pay("a", "cash_1").write(), R"({"points":120,"coin":0,"productId":"cash_1","code":0,"msg":""})");
+    EXPECT_EQ(pay("a", "cash_1")["msg"].toText(), "13");
+    EXPECT_EQ(pay("b", "coin_0")["code"].toInt(), 1);  // that row is sold for cash
+    EXPECT_EQ(client.run("DarloPayOffline", {{"token", "c,pay_self,coin_1"}})["coin"].toInt(), 10000);
+    EXPECT_EQ(client.run("DarloPayOffline", {{"token", "c,pay_self,coin_1"}})["status"].toInt(), 0);
+    EXPECT_TRUE(server.creditPurchase("", 30));
+    EXPECT_FALSE(server.creditPurchase("nothing"));
+    EXPECT_FALSE(client.call("UpayCmd", {{"tradeId", "t"}, {"points", "5"}, {"sign", "wrong"}})["status"].toBool());
+
+    const Json login = client.logIn()["login"];
+    EXPECT_EQ(login["points"].toInt(), 170);
+    EXPECT_EQ(login["coin"].toInt(), 10500);
+    EXPECT_EQ(login["paycount"].toInt(), 3);
+}
+
+TEST_F(Handlers, StoreLoginsAreCheckedBeforeAnyGameLogin) {
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(client.run("XiaoMiSessionCmd", {{"xiaomi_uid", "ann"}, {"session", "token-ann"}})["code"].toInt(), 1);
+    EXPECT_EQ(client.run("XiaoMiSessionCmd", {{"xiaomi_uid", "bob"}, {"session", "token-ann"}})["code"].toInt(), 2);
+    EXPECT_EQ(client.run("VivoSessionCmd", {{"access_token", "token-ann"}})["uid"].toText(), "ann");
+    EXPECT_EQ(client.post("tokenKey=token-ann", "/latest/sns/kuaiyong/login.php").json()["data"]["guid"].toText(),
+              "ann");
+}
+
+TEST_F(Handlers, StatisticsAndTicketsNeedTheirKeys) {
+    logInAs("new");
+    const GameData& data = saved().data();
+    const std::string token = md5("77" + data.setting("stat_signing_text"));
+    const std::string ticket = "/support/apiofficial/mobile/?method=factory.newTicket&email=a%2Bb%40c.de&auth=" +
+                               md5("a+b@c.de" + data.setting("support_ticket_key")) + "&gkey=";
+    EXPECT_EQ(client.post("time=77&token=" + token + "&stats=%5B%5D", "/stat/log").status, 200);
+    EXPECT_EQ(client.post("time=78&token=" + token, "/stat/log").status, 403);
+    EXPECT_EQ(client.post("", "/stat/action?act=a%20b").status, 200);
+    EXPECT_EQ(client.post("", ticket + data.setting("support_gkey")).status, 200);
+    EXPECT_EQ(client.post("", ticket + "other").status, 403);
+    EXPECT_THAT(client.get("/faq/en").body, testing::HasSubstr("<h1>"));
+    EXPECT_EQ(client.get("/nowhere").status, 404);
+}
+
+TEST_F(Handlers, EveryInputCanBeHadAtTheLevelThatAsksForIt) {
+    logInAs("new");
+    const GameData& data = saved().data();
+    const auto levelOf = [&data](int id) {
+        EXPECT_TRUE(data.record(id).has("unlock_level")) << id;
+        return data.record(id)["unlock_level"].toInt();
+    };
+    for (const char* group : {"Item", "Animal"}) {
+        for (const Json* record : data.group(group)) {
+            for (const auto& input : toRows((*record)["input_id"].toText(), 1)) {
+                EXPECT_LE(levelOf(static_cast<int>(input[0])), levelOf((*record)["id"].toInt())) << record->write();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Account.h"
+#include "GameServer.h"
+#include "Json.h"
+
+namespace support {
+
+struct WireReply {
+    int status = 0;  // 0 when no whole reply came
+    std::string body;
+
+    server::Json json() const { return server::Json::parse(body).value_or(server::Json()); }
+};
+
+// Speaks to the server over HTTP as the game would, without the game.
+class WireClient {
+public:
+    using Command = std::pair<std::string, server::Json>;
+
+    explicit WireClient(const server::GameServer& server, std::string uid = "device-1");
+
+    // Gives the "login" and "loadgame" parts, and keeps the session.
+    server::Json logIn(server::Json params = server::Json::object());
+    // Gives the command's entry of the response, or the whole reply when there is none.
+    server::Json call(const std::string& name, server::Json params = server::Json::object());
+    // Gives the command's "data"; the test fails if the command does.
+    server::Json run(const std::string& name, server::Json params = server::Json::object());
+
+    std::string signedBody(const std::vector<Command>& commands) const;
+    WireReply post(const std::string& body, const std::string& path = "/gateway", int timeoutMs = 30'000) const;
+    WireReply get(const std::string& path) const;
+
+    int gameuid = 0;
+    int authcode = 0;
+
+private:
+    const server::GameServer& m_server;
+    std::string m_uid;
+};
+
+// The fixture of a test of the server's handlers: a server in memory, on a clock that the test moves.
+class WireTest : public testing::Test {
+protected:
+    WireTest();
+
+    // Starts the server and logs in as a new player made from the sample and then shaped.
+    server::Json logInAs(const std::string& sample, std::function<void(server::Account&)> shape = {});
+    // A copy of an account as it is saved; 0 is the player's.
+    server::Account saved(int gameuid = 0);
+    server::ServerConfig config();
+
+    std::atomic<std::int64_t> now = 1'800'000'000;
+    server::GameServer server;
+    WireClient client;
+};
+
+}  // namespace support

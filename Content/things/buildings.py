@@ -6,6 +6,7 @@ from things import _map
 from things._houses import balloons, house, present, spoked_wheel, yard
 
 _LEVELS = (1, 2, 3)
+_LAWN = "#a4dc6c"
 
 
 def build():
@@ -40,7 +41,7 @@ def _still_files(building, looks):
 
 def _home(level):
     wall, roof, h = ((p.CREAM, p.RED, 116), ("#ffe9a8", p.BLUE, 172), (p.WHITE, p.TEAL, 184))[level - 1]
-    scene = yard(270, p.GRASS).ground(-18, 104, 46, 60, p.SAND, 8)
+    scene = yard(270, _LAWN).ground(-18, 104, 46, 60, p.SAND, 8)
     if level == 3:
         scene.cylinder(-100, -84, 36, 270, wall, bands=(90, 180)).cone(-100, -84, 46, 76, roof, 268)
     house(scene, -6, -24, 210, 170, h, wall, roof, "boards", 84).chimney(50, 0, h + 44, 60, size=22)
@@ -153,7 +154,7 @@ def _letter_box():
 
 
 def _activity_board():
-    scene = Iso().place(yard(160, p.GRASS).picture()).place(_poster_board(140, 96, p.ORANGE, "🎉").picture())
+    scene = Iso().place(yard(160, _LAWN).picture()).place(_poster_board(140, 96, p.ORANGE, "🎉").picture())
     return balloons(scene, 70, 0, 100, 80).bush(-56, 44, 20, blossom=p.PINK).bush(50, 50, 20, blossom=p.GOLD).picture()
 
 

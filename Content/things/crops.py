@@ -5,6 +5,7 @@ import random
 from art import CELL, Gradient, Iso, Skeleton, darker, lit, motion, palette as p, project
 from builder.catalogue import placement, things
 from things import _map
+from things.goods import drawing
 
 SHEET = "Crops"
 # Stage pictures are all this large, with the middle of the field at this pixel.
@@ -25,7 +26,7 @@ def build():
             yield from ((f"{crop.name}_{stage}.png", picture.framed(*FRAME)) for stage, picture in enumerate(stages))
             harvest.part(crop.name, stages[2], hidden=True)
             pulled = motion.keys(crop.name, "scaleY", (0, 1), (0.2, 1.25), (0.45, 0.2)) + motion.keys(crop.name, "alpha", (0.2, 1), (0.45, 0))
-            harvest.animate(crop.name, 0.6, pulled, _map.burst(harvest, f"{crop.name}Yield", _map.likeness(crop, 46), (0, -24), 55, 80, 3))
+            harvest.animate(crop.name, 0.6, pulled, _map.burst(harvest, f"{crop.name}Yield", drawing(crop).fit(46).anchored(), (0, -24), 55, 80, 3))
     yield from harvest.files("CropHarvest")
 
 

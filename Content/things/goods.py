@@ -77,6 +77,16 @@ def cocoa_pod():
     return Canvas().place(pod.picture(), rotation=25).picture()
 
 
+def _cane():
+    bundle = Canvas()
+    for angle in (10, 44, 27):
+        with bundle.at(0, 0, rotation=angle):
+            bundle.path("M0,-32 Q-20,-46 -14,-62 Q-2,-52 0,-32 Q2,-56 16,-60 Q16,-42 0,-32 Z", lit(p.LEAF))
+            for y in range(-34, 40, 20):
+                bundle.rect(-7, y, 14, 20, lit("#c9c85a", across=True), 4)
+    return bundle.picture()
+
+
 def _net():
     net = Canvas().rod([(-44, 48), (0, 4)], p.WOOD, 6).circle(18, -16, 28, p.WHITE, opacity=0.8)
     net.line("M6,-41 L6,9 M18,-44 L18,12 M30,-41 L30,9 M-7,-28 L43,-28 M-10,-16 L46,-16 M-7,-4 L43,-4", p.SLATE, 1.5)
@@ -118,6 +128,7 @@ def _basket_of(character):
 
 
 _OWN_DRAWINGS = {"Cream": lambda: _jug(p.WHITE, "🐄"), "Syrup": lambda: _jug("#d98a2b", "🎋"), "Sugar": _sugar,
-                 "Cocoa": cocoa_pod, "Net": _net, "Nectar": lambda: _jug(darker(p.PINK, 0.05), "🌼")}
+                 "Cocoa": cocoa_pod, "Net": _net, "Sugarcane": _cane, "CoffeeBean": lambda: emoji("🫘").dyed(p.WOOD, 2.6),
+                 "Nectar": lambda: _jug(darker(p.PINK, 0.05), "🌼")}
 _PEN_TOOLS = {"CowHouse": _pail, "SheepHouse": lambda: emoji("✂️"), "DuckHouse": lambda: _basket_of("🪶"),
               "BeeHouse": lambda: _basket_of("🍯")}

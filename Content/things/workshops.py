@@ -242,7 +242,7 @@ def _mine_files(mine):
 
 
 def _well_files(well):
-    scene = yard(250, p.GRASS).cylinder(0, 0, 84, 8, p.STONE).post(-42, 42, 150, p.WOOD, 11).post(42, -42, 150, p.WOOD, 11)
+    scene = yard(250, p.CREAM).cylinder(0, 0, 84, 8, p.STONE).post(-42, 42, 150, p.WOOD, 11).post(42, -42, 150, p.WOOD, 11)
     scene.cylinder(0, 0, 54, 50, p.STONE, 8, bands=(17, 34)).cylinder(0, 0, 43, 1, p.WATER, 58)
     scene.rod([project(-42, 42, 122), project(42, -42, 122)], p.TIMBER, 8).line([(0, -122), (0, -96)], p.INK).barrel(0, 0, 9, 16, z=76)
     scene.cone(0, 0, 72, 70, p.PURPLE, 160).star(0, -242, 20, lit(p.GOLD))

@@ -370,6 +370,7 @@ private:
 
     const Dictionary* partHolding(const Dictionary::Key& itemId) const;
     void _addPlayers(const Dictionary* entries, Players& list);
+    void clearPlayerLists();
     void addChannelFriendPlayers();
     void moveFeaturedFriendUp();
     void appendTradeLocks();

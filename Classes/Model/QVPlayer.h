@@ -111,7 +111,7 @@ public:
     // Whether using that many would leave none to sow, with none growing either.
     bool isLastSeed(std::string_view itemId, int count) const;
     // The same for an action's inputs (item id: count); when true, the warning has been shown for the view.
-    bool isLastSeed(Ref* view, const Dictionary* inputs) const;
+    bool isLastSeed(QVIsoEntity* view, const Dictionary* inputs) const;
 
     std::vector<RefPtr<QVEntity>> entities;
     std::vector<RefPtr<QVGarbages>> garbages;

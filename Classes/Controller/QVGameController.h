@@ -15,6 +15,7 @@ class QVEntity;
 class QVGameIsoStageLayer;
 class QVGameUILayer;
 class QVIsoEntity;
+class QVNetCommand;
 class QVNetResult;
 class QVPlayer;
 class QVViewport;
@@ -159,12 +160,16 @@ public:
     bool marketNeedsRefresh = false;  // the market building sees this on its next tick, and clears it
 
 private:
+    void closeLoadingScreen();
+
     // QVGameControllerLogin.cpp
+    static void sendResendable(QVNetCommand* command, Callback* onSuccess, Callback* onFail);
     void applyServerSwitches(const Dictionary* login);
     void greetFirstWorld(const Dictionary& data);
     void forgetAccount();
     void onReloginNewSuccess(QVNetResult* result);
     void onReloginNewFail();
+    void demandUpdate(const std::string& url);
     void abandonRelogin(const char* reason);
     void onReloginGameNotified();
     void onReloadGameNotified();
@@ -174,7 +179,7 @@ private:
     void _visitNeighborCB(QVNetResult* result);
     void _visitNeighborFailedCB(QVNetResult* result);
     void arriveAtBushForTutorial();
-    void showErrorAndRelogin();
+    void leaveFarm(bool showLoading);
     void _clearCurData();
     void _stopManagers();
 

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "Prelude.h"
 #include "Scene/Node.h"
+#include "Util/NotifyUtil.h"
 
 namespace Tolvane {
 
 // Places the locked mine, and knows which farm has a mine or a wishing well.
 class QVMineManager : public Shared<QVMineManager, Node> {
 public:
+    bool init() override {
+        NotifyUtil::shared()->addObserver(this, &QVMineManager::forgetAccount, Notification::kSessionReplaced);
+        return Node::init();
+    }
+
     void addLockedMine() { NOT_BUILT(); }
 
     bool getHasMine() const { return m_hasMine; }
@@ -18,6 +23,8 @@ public:
     void setNeiborHasWishWill(bool has) { m_neighborHasWishWell = has; }
 
 private:
+    void forgetAccount() { m_hasMine = m_hasWishWell = false; }
+
     bool m_hasMine = false;
     bool m_hasWishWell = false;
     bool m_neighborHasWishWell = false;

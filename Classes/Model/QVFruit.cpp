@@ -55,8 +55,8 @@ bool QVFruit::setTreeState() {
     return std::exchange(previousBuildState, buildState) != buildState;
 }
 
-const std::vector<std::string>& QVFruit::getFruitpositionArray() const {
-    static const std::vector<std::string> kNone;
+const AttributeList& QVFruit::getFruitpositionArray() const {
+    static const AttributeList kNone;
     return buildingRecord ? buildingRecord->fruitposition : kNone;
 }
 
@@ -89,7 +89,7 @@ bool QVFruit::harvestFruit(int slot) {
 }
 
 std::string QVFruit::getDestoryItem() const {
-    return buildingRecord && !buildingRecord->input_id.empty() ? buildingRecord->input_id.front() : "";
+    return buildingRecord ? buildingRecord->input_id.text(0) : "";
 }
 
 bool QVFruit::isProducing() {

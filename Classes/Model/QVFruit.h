@@ -7,6 +7,8 @@
 
 namespace Tolvane {
 
+class AttributeList;
+
 // A fruit tree. It bears three crops and withers; a friend's help revives it for a fourth.
 class QVFruit : public QVEntity {
 public:
@@ -30,7 +32,7 @@ public:
     bool setTreeState();
 
     // Fruit
-    const std::vector<std::string>& getFruitpositionArray() const;
+    const AttributeList& getFruitpositionArray() const;
     // The slots in which fruit still hangs.
     const std::vector<int>& fruitstringArray();
     // True when that was the last fruit, so that a new crop starts.

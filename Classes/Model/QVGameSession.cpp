@@ -42,7 +42,9 @@ void scheduleServerReminders(const Dictionary& plan) {
 }
 
 QVNetCommand* activityRequest(const char* activity) {
-    return QVNetCommand::create("other/ActivityBase")->add("activitykey", activity)->add("action", "getUserActivityData");
+    return QVNetCommand::create("other/ActivityBase")
+        ->add("activitykey", activity)
+        ->add("action", "getUserActivityData");
 }
 
 void copyEntries(const Dictionary& from, Dictionary& to) {
@@ -236,7 +238,8 @@ void QVGameSession::loadSignIn(const Dictionary& data) {
 }
 
 void QVGameSession::loadCollections(const Dictionary& data) {
-    if (const Dictionary* list = data.dictionary("achievementlist")) achievements = readRecords<QVUserAchievement>(list);
+    if (const Dictionary* list = data.dictionary("achievementlist"))
+        achievements = readRecords<QVUserAchievement>(list);
     if (const Dictionary* book = data.dictionary("collectionInfo")) pictures = readRecords<QVUserPicture>(book);
 }
 

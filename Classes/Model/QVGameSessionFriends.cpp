@@ -149,7 +149,8 @@ void QVGameSession::updateNeedHelpFrind(int gameUid) {
     for (QVPlayer* player : needHelpFriends) {
         if (player->gameuid == gameUid) --player->help;
     }
-    std::erase_if(needHelpFriends, [gameUid](QVPlayer* player) { return player->gameuid == gameUid && player->help == 0; });
+    std::erase_if(needHelpFriends,
+                  [gameUid](QVPlayer* player) { return player->gameuid == gameUid && player->help == 0; });
 }
 
 void QVGameSession::sortFriend() {

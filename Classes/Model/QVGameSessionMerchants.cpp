@@ -26,7 +26,7 @@ constexpr int kMissionsAtFriends[] = {MissionId::kVisitFriend, MissionId::kSteal
 enum TaskPart { kMission, kCount, kRefreshTime, kComplete, kRewardId, kRewardCount };
 
 const QVMissionDefault* missionRecord(int missionId) {
-    return dynamic_cast<const QVMissionDefault*>(QVDatabaseDefault::shared()->objectForKey(missionId));
+    return QVDatabaseDefault::shared()->recordForKey<QVMissionDefault>(missionId);
 }
 
 std::vector<MerchantTask> tasksOf(const Merchant& merchant) {
@@ -95,7 +95,8 @@ void QVGameSession::publicMerchants(int missionId) {
     for (MerchantTask& task : merchantTasks) {
         if (task.missionid != missionId) continue;
         ++task.detailCount;
-        if (!ItemId::isAmong(missionId, kMissionsAtFriends)) doTaskMerchantsUI(missionId, task.detailCount, task.iscomplete);
+        if (!ItemId::isAmong(missionId, kMissionsAtFriends))
+            doTaskMerchantsUI(missionId, task.detailCount, task.iscomplete);
     }
 }
 

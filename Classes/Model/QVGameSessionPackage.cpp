@@ -198,8 +198,8 @@ int QVGameSession::getHomeLevel() const {
 bool QVGameSession::checkStatus(const QVAchievementDefault* record, std::string_view status, int score) {
     if (!record) return false;
     const auto stagesTaken = static_cast<int>(std::ranges::count(status, '1'));
-    for (int stage = stagesTaken; stage < std::ssize(record->stages); ++stage) {
-        if (toInt(record->stages[stage]) > score) continue;
+    for (int stage = stagesTaken; stage < record->stages.count(); ++stage) {
+        if (record->stages.intValue(stage) > score) continue;
         finishedAchievementStep = stagesTaken + 1;
         return true;
     }

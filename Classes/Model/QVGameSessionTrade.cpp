@@ -196,8 +196,7 @@ void QVGameSession::loadTrain(const Dictionary& data) {
 
     const int untilDeparture = trainOrderStart + kTrainStaySeconds - CommUtil::getCurrentTime();
     if (isVisiting() || untilDeparture <= 0) return;
-    QVLocalNotification::shared()->send(QVLocalization::sharedLocalization()->getText("trainIsGoing"), untilDeparture,
-                                        "trainIsGoing");
+    QVLocalNotification::shared()->send(localized("trainIsGoing"), untilDeparture, "trainIsGoing");
 }
 
 QVGameSession::Orders& QVGameSession::getTrainOrderlist() {

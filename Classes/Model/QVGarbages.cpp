@@ -1,7 +1,6 @@
 #include "Model/QVGarbages.h"
 
 #include "Database/QVDatabaseDefault.h"
-#include "Model/ReadFields.h"
 
 namespace Tolvane {
 
@@ -11,11 +10,11 @@ void QVGarbages::setData(const QVPlayerGarbageItemDefault* placed) {
     iso_y = placed->iso_y;
     sub_type = placed->sub_type;
     is_lock = placed->is_lock;
-    garbageRecord = dynamic_cast<const QVGarbageDefault*>(QVDatabaseDefault::shared()->objectForKey(placed->itemid));
+    garbageRecord = QVDatabaseDefault::shared()->recordForKey<QVGarbageDefault>(placed->itemid);
 }
 
 int QVGarbages::getInputId() const {
-    return garbageRecord ? numberAt(garbageRecord->input_id, 0) : 0;
+    return garbageRecord ? garbageRecord->input_id.intValue(0) : 0;
 }
 
 void QVActivityGarbages::setData(const QVPlayerActivityGarbageItemDefault* placed) {
@@ -24,12 +23,11 @@ void QVActivityGarbages::setData(const QVPlayerActivityGarbageItemDefault* place
     iso_y = placed->iso_y;
     helped_state = placed->helped_state;
     helped_uid = placed->helped_gameuid;
-    activityGarbageRecord =
-        dynamic_cast<const QVActivityGarbageDefault*>(QVDatabaseDefault::shared()->objectForKey(placed->itemid));
+    activityGarbageRecord = QVDatabaseDefault::shared()->recordForKey<QVActivityGarbageDefault>(placed->itemid);
 }
 
 int QVActivityGarbages::getInputId() const {
-    return activityGarbageRecord ? numberAt(activityGarbageRecord->input_id, 0) : 0;
+    return activityGarbageRecord ? activityGarbageRecord->input_id.intValue(0) : 0;
 }
 
 }  // namespace Tolvane

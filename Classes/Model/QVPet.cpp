@@ -23,7 +23,7 @@ constexpr int kFreeSpeedUpSeconds = 10;
 constexpr int kNever = 32767;
 
 const QVAnimalPropertyDefault* propertyRecord(int id) {
-    return dynamic_cast<const QVAnimalPropertyDefault*>(QVDatabaseDefault::shared()->objectForKey(id));
+    return QVDatabaseDefault::shared()->recordForKey<QVAnimalPropertyDefault>(id);
 }
 
 }  // namespace

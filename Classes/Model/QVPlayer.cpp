@@ -14,6 +14,7 @@
 #include "Model/QVPetBuilding.h"
 #include "Model/ReadFields.h"
 #include "Util/NotifyUtil.h"
+#include "Util/QVStaticData.h"
 
 namespace Tolvane {
 
@@ -72,7 +73,7 @@ int animalsIn(const QVEntity& home, int itemId) {
     if (const auto* zoo = dynamic_cast<const QVNewAnimalHouse*>(&home)) return zoo->getAnimalCount(itemId);
     const QVBuildingDefault* building = home.buildingRecord;
     if (!building) return 0;
-    if (building->type == ItemType::kPasture && numberAt(building->input_id, 0) == itemId) {
+    if (building->type == ItemType::kPasture && building->input_id.intValue(0) == itemId) {
         return static_cast<int>(splitText(home.feed_info, ',').size());
     }
     if (building->type == ItemType::kPetHouse) {
@@ -149,7 +150,8 @@ void QVPlayer::initActivityGarbages(const Dictionary* standing) {
     const bool visiting = QVGameController::shared()->isVisitFriendHome();
     const std::vector<Dictionary*> entries = Dictionary::orEmpty(standing).dictionaries();
     activityGarbages.clear();
-    for (const QVPlayerActivityGarbageItemDefault* placed : QVDatabaseDefault::shared()->playerActivityGarbageItemList) {
+    for (const QVPlayerActivityGarbageItemDefault* placed :
+         QVDatabaseDefault::shared()->playerActivityGarbageItemList) {
         for (const Dictionary* entry : entries) {
             if (entry->text("dataid").empty() || entry->intValue("dataid") != placed->dataid) continue;
             if (visiting && entry->text("helped_state") == kHelpedAway) break;
@@ -261,7 +263,8 @@ bool QVPlayer::isNPC() const {
 
 std::string QVPlayer::getFacebookPictureUrl() const {
     if (facebookId.empty()) return {};
-    return "https://graph.facebook.com/" + percentEncode(facebookId) + "/picture?type=square";
+    return QVStaticData::shared()->stringFromKey("facebook_graph_url_base") + percentEncode(facebookId) +
+           "/picture?type=square";
 }
 
 }  // namespace Tolvane

@@ -21,7 +21,6 @@
 #include "View/Iso/QVIsoPet.h"
 #include "View/Iso/QVIsoWorkshop.h"
 #include "View/Iso/QVisoExpaned.h"
-#include "View/Layer/Containers.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
@@ -85,9 +84,8 @@ std::vector<QVIsoEntity*> viewsOnMap(int itemId) {
     std::vector<QVIsoEntity*> found;
     QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
     if (!stage) return found;
-    for (Node* child : stage->getBuildingLayer()->getChildren()) {
-        auto* mapView = dynamic_cast<QVIsoEntity*>(child);
-        if (mapView && mapView->getModel() && staticIdOf(*mapView->getModel()) == itemId) found.push_back(mapView);
+    for (QVIsoEntity* mapView : stage->getViews()) {
+        if (mapView->getModel() && staticIdOf(*mapView->getModel()) == itemId) found.push_back(mapView);
     }
     return found;
 }
@@ -130,7 +128,7 @@ QVIsoEntity* QVPlayer::createQVIsoEntityByItemId(int itemId) {
     QVIsoEntity* mapView = building ? createQVIsoEntityByType(building->type) : nullptr;
     if (!mapView) return nullptr;
     if (QVEntity* entity = createQVEntityByItemId(itemId)) {
-        mapView->initData(entity);
+        mapView->initDataUnplaced(entity);
         mapView->initSkin();
     }
     return mapView;

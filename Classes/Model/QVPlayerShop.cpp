@@ -31,9 +31,8 @@ int QVPlayer::getBuyableItemCount(int itemId) const {
 std::vector<int> QVPlayer::getItemStepBy(int itemId) {
     const QVAnimalDefault* animal = QVDatabaseDefault::shared()->animalForKey(itemId);
     const QVBuildingDefault* building = QVDatabaseDefault::shared()->buildingForKey(itemId);
-    std::vector<int> steps;
-    if (!animal && !building) return steps;
-    for (const std::string& number : animal ? animal->step_by : building->step_by) steps.push_back(toInt(number));
+    if (!animal && !building) return {};
+    std::vector<int> steps = (animal ? animal->step_by : building->step_by).ints();
     steps.resize(steps.size() - steps.size() % kStepSize);
     return steps;
 }

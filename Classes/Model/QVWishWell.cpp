@@ -40,8 +40,7 @@ void QVWishWell::setWishWellData(const Dictionary* config) {
     readIfSent(*config, "upgradeCoin", upgradeCoin);
     playerLevel = activePlayer()->level;
 
-    openItemsDict->clear();
-    CommUtil::strToDic(openItems, ",", ":", openItemsDict);
+    openItemsDict = CommUtil::strToDic(openItems, ",", ":");
     wishingItemsDict->clear();
     for (const std::string& wish : splitText(wishingItems, ',')) {
         wishingItemsDict->set(wishingItemsDict->count(), Array::createWithTexts(splitText(wish, ':')));

@@ -75,7 +75,7 @@ void QVWorkshop::setState() {
     if (isConstructionComplete()) {
         setBuildingState(BuildingState::ConstructionComplete);
         if (gameSession()->useGuide1 && buildingRecord->id == ItemId::kBakery) {
-            NotifyUtil::shared()->postNotification(Notification::kNewbieTutorial, String::create("completed230013"));
+            NotifyUtil::shared()->postText(Notification::kNewbieTutorial, "completed230013");
         }
         return;
     }

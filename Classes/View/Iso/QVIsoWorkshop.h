@@ -5,10 +5,22 @@
 
 namespace Tolvane {
 
-// The map view of a workshop.
+// A building that makes goods.
 class QVIsoWorkshop : public QVIsoEntity {
 public:
+    static QVIsoWorkshop* create() { return make<QVIsoWorkshop>(); }
+    QVIsoWorkshop() { setClassName("QVIsoWorkshop"); }
+
+    void initSkin() override {
+        NOT_BUILT();
+        QVIsoEntity::initSkin();
+    }
     void onFingerOverCell(Touch*) { NOT_BUILT(); }
+    // The seconds until its whole queue is done.
+    float getAllProductTotalTime() {
+        NOT_BUILT();
+        return 0;
+    }
 };
 
 }  // namespace Tolvane

@@ -1,0 +1,95 @@
+// The work of every frame and every second, and the moves to and from the background.
+
+#include "Controller/QVAudioEngine.h"
+#include "Controller/QVChestManager.h"
+#include "Controller/QVGameController.h"
+#include "Core/Clock.h"
+#include "Core/Random.h"
+#include "Ext/Notifications.h"
+#include "Ext/SafeNotificationCenter.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Net/QVNetCommand.h"
+#include "Tutorial/QVNewTutorialManager.h"
+#include "Tutorial/QVTAConfig.h"
+#include "Tutorial/QVTutorialManager.h"
+#include "Util/CommUtil.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/Gui/Gui.h"
+
+namespace Tolvane {
+
+namespace {
+
+constexpr int kLongestBirdPause = 20;
+constexpr int kDefaultBackgroundSeconds = 120;
+constexpr int kDaysToUnlockShaking = 7;
+
+// A tick may close its own popup or another, so each is looked up when its turn comes.
+template <class Kind>
+void tickEach(const Dictionary& queue, void (Kind::*tick)()) {
+    for (const std::string& name : queue.keys()) {
+        if (const RefPtr<Kind> popup = queue.get<Kind>(name)) (popup.get()->*tick)();
+    }
+}
+
+// What is left of the last period is not carried over.
+void refillEnergy() {
+    QVPlayer* player = activePlayer();
+    const int now = CommUtil::getCurrentTime();
+    if (player->energyTime == 0) player->energyTime = now;
+    const int periods = (now - player->energyTime) / QVPlayer::kSecondsPerEnergy;
+    if (periods < 1) return;
+    QVNetCommand::create("EnergyCmd")->add("action", "refresh")->send();
+    player->energyTime = now;
+    player->updatePlayerData(PlayerValue::kVisitEnergy, periods);
+}
+
+}  // namespace
+
+void QVGameController::doOnEnterFrame() {
+    tickEach<GameUIFactory>(m_enterFrameQueue, &GameUIFactory::onEnterFrame);
+    if (gameSession()->isUserGuideStarted()) QVTutorialManager::shared()->onGameTick();
+    if (gameSession()->isNewbieGuideStarted()) QVNewTutorialManager::shared()->onGameTick();
+    if (QVTAConfig::shared()->isSet("Gui")) Gui::shared()->doOnGameTick();
+    if (QVTAConfig::shared()->isSet("ClickTips")) ClickTips::shared()->doOnGameTick();
+}
+
+void QVGameController::doOnGameTick() {
+    tickEach<QVPopup>(m_gameTickQueue, &QVPopup::onGameTick);
+    onGameTickSound();
+    refillEnergy();
+}
+
+void QVGameController::onGameTickSound() {
+    if (m_ticksUntilBirdSong-- > 0) return;
+    m_ticksUntilBirdSong = Random::between(1, kLongestBirdPause);
+    QVAudioEngine::shared()->playEffect("BirdSing");
+}
+
+void QVGameController::runEnterBackGround() {
+    SafeNotificationCenter::shared()->postNotification(Notification::kRunBackground, this);
+    m_backgroundTime = Clock::now();
+    m_isInForeground = false;
+}
+
+void QVGameController::runEnterForeGround() {
+    SafeNotificationCenter::shared()->postNotification(Notification::kRunForeground, this);
+    const int limit = QVStaticData::shared()->positiveIntFromKey("max_seconds_inbackground", kDefaultBackgroundSeconds);
+    if (Clock::now() - m_backgroundTime > limit) m_backgroundTime = 0;
+    m_isInForeground = true;
+}
+
+bool QVGameController::takeClockSync() {
+    return std::exchange(m_needsFirstClockSync, false) || std::exchange(m_isInForeground, false);
+}
+
+// It takes two shakes, so that a jolt does nothing.
+void QVGameController::shakeChest() {
+    if (gameSession()->sevenDayGet != kDaysToUnlockShaking) return;
+    m_shakenOnce = !m_shakenOnce;
+    if (!m_shakenOnce) QVChestManager::shared()->shakeOnclick();
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "View/Iso/QVIsoEntity.h"
+
+namespace Tolvane {
+
+// A pen with its animals.
+class QVIsoPasture : public QVIsoEntity {
+public:
+    static QVIsoPasture* create() { return make<QVIsoPasture>(); }
+    QVIsoPasture() { setClassName("QVIsoPasture"); }
+
+    void initSkin() override {
+        NOT_BUILT();
+        QVIsoEntity::initSkin();
+    }
+};
+
+}  // namespace Tolvane

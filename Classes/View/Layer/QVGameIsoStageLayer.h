@@ -116,6 +116,7 @@ private:
     // QVGameIsoStageLayer.cpp
     template <class T>
     T* addLayer(T* layer, int tag);
+    static std::vector<QVIsoEntity*> viewsIn(const Node& layer);
     void tickViews(void (QVIsoEntity::*tick)());
     void abandonGestures();
 
@@ -150,6 +151,7 @@ private:
     GridPoint snappedCellAt(Point screen, const QVIsoEntity& view) const;
     bool canStandAt(QVIsoEntity& view, GridPoint cell) const;
     bool hoverAt(QVIsoEntity& view, GridPoint cell);
+    static void relink(QVIsoEntity& view, GridPoint cell, bool placeable);
     void _moveAndMapScroll(Point screen);
     void followEdgeScroll();
 

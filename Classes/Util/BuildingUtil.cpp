@@ -16,7 +16,6 @@
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoEntity.h"
-#include "View/Layer/ContainerTag.h"
 #include "View/Node/QVSkeletonAnimation.h"
 #include "View/Node/QVSkeletonNode.h"
 
@@ -27,8 +26,6 @@ namespace {
 constexpr char kPickupSound[] = "LootPickup";
 constexpr char kCoinSound[] = "LootPickupCoin";
 
-constexpr int kUpwards = 1;
-constexpr int kDownwards = 2;
 constexpr float kBundleScale = 0.5f;
 constexpr float kInputScale = 0.5f;
 
@@ -38,7 +35,7 @@ struct Flight {
     const char* target = "";
     float ratio = 1.65f;
     float scale = 0.5f;
-    int edge = kUpwards;
+    UIUtil::Edge edge = UIUtil::Edge::Top;
 };
 
 constexpr Flight kExpFlight{ItemId::kExp, HudTarget::kExp, 0.1f, 0.4f};
@@ -49,7 +46,7 @@ constexpr Flight kEnergyFlight{ItemId::kVisitEnergy, HudTarget::kVisitEnergy, 0.
 constexpr Flight kCharmFlight{ItemId::kCharm, HudTarget::kCharm, 0.1f};
 
 Flight decorationFlight(int itemId) {
-    return {itemId, HudTarget::kShop, 0, 0.5f, kDownwards};
+    return {itemId, HudTarget::kShop, 0, 0.5f, UIUtil::Edge::Bottom};
 }
 
 Flight packageFlight(int itemId) {
@@ -67,7 +64,7 @@ int iconTag(int itemId, int count) {
 }
 
 void launch(const Flight& flight, int count, int tag, Point start, Callback* onLanded) {
-    UIUtil::playRewardAni(start, flight.edge, flight.ratio, iconOf(flight.itemId), flight.scale, 1, flight.target, count, tag, onLanded, ContainerTag::kLoot);
+    UIUtil::playRewardAni({.start = start, .edge = flight.edge, .ratio = flight.ratio, .image = iconOf(flight.itemId), .scale = flight.scale, .target = flight.target, .count = count, .tag = tag, .onLanded = onLanded});
 }
 
 void playSound(const char* name) {

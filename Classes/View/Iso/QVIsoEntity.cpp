@@ -85,7 +85,7 @@ void QVIsoEntity::buildSkinWhenDue() {
     if (!mayWait || stage()->getInitViewPort().intersects(m_mapBounds)) {
         _initSkin();
     } else if (!std::exchange(m_queuedForSkin, true)) {
-        QVIsoInitManager::shared()->addIsoEntity(this);
+        QVIsoInitManager::shared()->add(this);
     }
 }
 
@@ -154,14 +154,14 @@ void QVIsoEntity::setMapTileOwnership() {
             outside |= !tile;
             if (!tile) continue;
             tile->setOwner(this);
-            m_tiles.emplace_back(tile);
+            m_tiles.push_back({x, y});
         }
     }
     setOutOfMap(outside);
 }
 
 void QVIsoEntity::clearTiles() {
-    for (QVTile* tile : std::exchange(m_tiles, {})) tile->setOwner(nullptr);
+    for (const GridPoint cell : std::exchange(m_tiles, {})) QVTileManager::shared()->getTile(cell)->setOwner(nullptr);
 }
 
 void QVIsoEntity::setOutOfMap(bool outside) {

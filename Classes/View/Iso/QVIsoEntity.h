@@ -10,7 +10,6 @@ class QVBuildingDefault;
 class QVDBBaseDefault;
 class QVEntity;
 class QVNetResult;
-class QVTile;
 
 // The base of every object on the farm map. It shows one record: it owns the tiles under the record's footprint,
 // builds its picture when that is first needed, and is told of taps, tools and the passing of time.
@@ -149,7 +148,7 @@ private:
 
     RefPtr<QVEntity> m_model;
     RefPtr<Node> m_skinNode;
-    std::vector<RefPtr<QVTile>> m_tiles;
+    std::vector<GridPoint> m_tiles;  // the cells of those that it holds
     Rect m_mapBounds;  // decides only how early the picture is built
     bool m_awaitsCell = false;
     bool m_outOfMap = false;  // part of the footprint has no tile

@@ -7,7 +7,7 @@
 #include "Map/QVLayerUtil.h"
 #include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
-#include "Map/QVViewport.h"
+#include "Ext/QVViewport.h"
 #include "Model/QVEntity.h"
 #include "Scene/Director.h"
 #include "Scene/SpriteBatchNode.h"
@@ -65,7 +65,7 @@ void QVGameIsoStageLayer::onEnter() {
     m_winSize = Director::shared()->getWinSize();
     QVLayer::onEnter();
     camera()->setMapSize(m_bgLayer->getMapSize());
-    camera()->scrollTo(UIUtil::moveToCenterPostion(QVMap::gridToOpengl(kFirstCellInView)), false, nullptr);
+    camera()->scrollTo(UIUtil::moveToCenterPostion(QVMap::gridToOpengl(kFirstCellInView)));
     setTouchPriority(kTouchPriority);
     QVInputController::shared()->addStandardTouchEnabledLayer(this);
 }
@@ -86,7 +86,7 @@ void QVGameIsoStageLayer::addIsoObject(Node* node, int layerTag, int childTag, b
     if (layerTag == ContainerTag::kBuilding) {
         childTag != 0 ? m_buildingLayer->addChild(node, 0, childTag) : m_buildingLayer->addChild(node);
     }
-    if (resort) QVLayerUtil::renderScene(m_buildingLayer);
+    if (resort) QVLayerUtil::shared()->renderScene(m_buildingLayer);
 }
 
 std::vector<QVIsoEntity*> QVGameIsoStageLayer::getViews() const {
@@ -164,12 +164,12 @@ void QVGameIsoStageLayer::tickViews(void (QVIsoEntity::*tick)()) {
 }
 
 void QVGameIsoStageLayer::panMap(Point point, Callback* onArrived, Point offset) {
-    camera()->scrollTo(getPosition() - point * camera()->getCurZoomScale() - offset, true, onArrived);
+    camera()->scrollTo(getPosition() - point * camera()->getCurZoomScale() - offset, onArrived, true);
 }
 
 void QVGameIsoStageLayer::panMap(const Node* node, Callback* onArrived, Point offset) {
     const Point centred = UIUtil::moveToCenterPostion(node->getPosition());
-    camera()->scrollTo(centred - offset * camera()->getCurZoomScale(), true, onArrived);
+    camera()->scrollTo(centred - offset * camera()->getCurZoomScale(), onArrived, true);
 }
 
 void QVGameIsoStageLayer::panMap(int dataId, Callback* onArrived, Point offset) {

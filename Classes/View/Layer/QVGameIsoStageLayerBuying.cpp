@@ -10,6 +10,7 @@
 #include "Util/ShopUtil.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/QVIsoPastureAnimal.h"
 #include "View/Iso/QVIsoPet.h"
 #include "View/Layer/ContainerTag.h"
@@ -69,7 +70,7 @@ void QVGameIsoStageLayer::rejectShopView(QVIsoEntity& view) {
     shop->open();
     if (view.isLinkIso()) {
         view.clearTiles();
-        QVIsoDecLinkController::shared()->deleteIsoEntity(&view);
+        QVIsoDecLinkController::shared()->deleteIsoEntity(dynamic_cast<QVIsoDecoration*>(&view));
     }
     if (ItemId::isAmong(view.getItemId(), ItemId::kSpecialTrees)) shop->setlastSpecialTree(view.getItemId());
     if (ItemId::isAmong(view.getItemId(), ItemId::kSpecialForests)) shop->setlastSpecialForest(view.getItemId());
@@ -104,7 +105,7 @@ void QVGameIsoStageLayer::doToolUpAction(GridPoint cell, Node* animal) {
 // A pet goes on open ground, and joins its house wherever that stands. False when either is lacking.
 bool QVGameIsoStageLayer::dropPetAt(GridPoint cell, QVIsoEntity& pet) {
     const QVAnimalDefault* record = QVDatabaseDefault::shared()->animalForKey(pet.getItemId());
-    const QVTile* tile = QVTileManager::shared()->getTile(cell.x, cell.y);
+    const QVTile* tile = QVTileManager::shared()->getTile(cell);
     if (!record || !tile || !tile->getisWalkable()) return false;
     const std::vector<QVIsoEntity*> houses = getEntitiesByItemId(record->map_item_id);
     if (houses.empty()) return false;

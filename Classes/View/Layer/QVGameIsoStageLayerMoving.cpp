@@ -8,7 +8,7 @@
 #include "Database/Records.h"
 #include "Map/QVLayerUtil.h"
 #include "Map/QVMap.h"
-#include "Map/QVViewport.h"
+#include "Ext/QVViewport.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Scene/Sprite.h"
@@ -202,7 +202,7 @@ void QVGameIsoStageLayer::forceStopMoveEntity() {
     view->initTiles();
     if (view->isLinkIso()) QVIsoDecLinkController::shared()->endRefreshIso(view);
     QVGameController::shared()->doMoved(m_buildingLayer, view);
-    QVLayerUtil::renderScene(m_buildingLayer);
+    QVLayerUtil::shared()->renderScene(m_buildingLayer);
 
     m_tint.stop(*view);
     setLifted(*view, false);
@@ -266,7 +266,7 @@ void QVGameIsoStageLayer::followEdgeScroll() {
     if (!view) return;
     const GridPoint cell = snappedCellAt(m_lastTouchPos, *view);
     relink(*view, cell, hoverAt(*view, cell));
-    QVGameController::shared()->getMapViewport()->scrollBy(*m_edgeScrollStep, nullptr, -1);
+    QVGameController::shared()->getMapViewport()->scrollBy(*m_edgeScrollStep);
 }
 
 }  // namespace Tolvane

@@ -56,7 +56,7 @@ QVIsoEntity* nearestWithin(const QVIsoEntity& outer, const Views& views, GridPoi
 }
 
 QVIsoEntity* randomPetOn(const QVTile& tile) {
-    const auto& pets = tile.getPetList();
+    const auto& pets = tile.getpet();
     return pets.empty() ? nullptr : pets[static_cast<std::size_t>(Random::below(static_cast<int>(pets.size())))];
 }
 
@@ -81,8 +81,8 @@ QVIsoEntity* QVGameIsoStageLayer::viewAt(Point screen) const {
 }
 
 QVisoExpaned* QVGameIsoStageLayer::lockedParcelAt(GridPoint cell) {
-    const QVTile* tile = QVTileManager::shared()->getTile(cell.x, cell.y);
-    return tile && !tile->getisExpaned() ? dynamic_cast<QVisoExpaned*>(tile->getexpanedEntity()) : nullptr;
+    const QVTile* tile = QVTileManager::shared()->getTile(cell);
+    return tile && !tile->getisExpaned() ? tile->getexpanedEntity() : nullptr;
 }
 
 QVIsoEntity* QVGameIsoStageLayer::getObjectByPoint(float x, float y) const {
@@ -110,14 +110,14 @@ QVIsoEntity* QVGameIsoStageLayer::pick(Point point) const {
 
 QVIsoEntity* QVGameIsoStageLayer::getObjectByPoint(Point point) const {
     const GridPoint cell = QVMap::openGlToGrid(point);
-    const QVTile* tile = QVTileManager::shared()->getTile(cell.x, cell.y);
+    const QVTile* tile = QVTileManager::shared()->getTile(cell);
     QVIsoEntity* view = nullptr;
     if (!tile) {
         view = getIsoOutTiles(cell);
     } else if (!tile->getisExpaned()) {
         view = lockedParcelAt(cell);
     } else {
-        view = tile->getPetList().empty() ? tile->getOwner() : randomPetOn(*tile);
+        view = tile->getpet().empty() ? tile->getOwner() : randomPetOn(*tile);
     }
     return view ? view : getObjectByGrid(point, cell);
 }

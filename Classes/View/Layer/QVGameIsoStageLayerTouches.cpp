@@ -2,7 +2,7 @@
 #include "Database/Records.h"
 #include "Ext/QVDevice.h"
 #include "Input/TouchDispatcher.h"
-#include "Map/QVViewport.h"
+#include "Ext/QVViewport.h"
 #include "Model/QVGameSession.h"
 #include "Util/CommUtil.h"
 #include "Util/QVGlobalData.h"

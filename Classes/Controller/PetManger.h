@@ -4,6 +4,7 @@
 
 namespace Tolvane {
 
+class QVIsoNewAnimal;
 class QVIsoNewAnimalHouse;
 
 // Looks after the pets and zoo animals that roam the farm.
@@ -22,6 +23,8 @@ public:
         NOT_BUILT();
         return nullptr;
     }
+    void setMoveableState(QVIsoNewAnimal*) { NOT_BUILT(); }
+    void cancelMoveableState(QVIsoNewAnimal*) { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

@@ -64,7 +64,15 @@ int iconTag(int itemId, int count) {
 }
 
 void launch(const Flight& flight, int count, int tag, Point start, Callback* onLanded) {
-    UIUtil::playRewardAni({.start = start, .edge = flight.edge, .ratio = flight.ratio, .image = iconOf(flight.itemId), .scale = flight.scale, .target = flight.target, .count = count, .tag = tag, .onLanded = onLanded});
+    UIUtil::playRewardAni({.start = start,
+                           .edge = flight.edge,
+                           .ratio = flight.ratio,
+                           .image = iconOf(flight.itemId),
+                           .scale = flight.scale,
+                           .target = flight.target,
+                           .count = count,
+                           .tag = tag,
+                           .onLanded = onLanded});
 }
 
 void playSound(const char* name) {
@@ -109,7 +117,8 @@ struct Collect {
 };
 
 void fileInPackage(int itemId, const QVItemDefault* record, int count) {
-    if (const auto storage = record ? Storage::of(*record) : std::nullopt) storage->savedTotals.push_back(storage->total);
+    if (const auto storage = record ? Storage::of(*record) : std::nullopt)
+        storage->savedTotals.push_back(storage->total);
     if (record && itemId == ItemId::kCharm) {
         activePlayer()->updatePlayerCharm(count);
     } else {
@@ -121,7 +130,8 @@ void fileInPackage(int itemId, const QVItemDefault* record, int count) {
 void showStorageBeforeFlight(const QVItemDefault& record) {
     const auto storage = Storage::of(record);
     const bool known = storage && !storage->savedTotals.empty();
-    Gui::shared()->showStorageLayer(record.type, known ? storage->savedTotals.front() : 0, known ? storage->capacity : 0);
+    Gui::shared()->showStorageLayer(record.type, known ? storage->savedTotals.front() : 0,
+                                    known ? storage->capacity : 0);
 }
 
 // As stored: not swapped for a mirrored object.
@@ -194,7 +204,8 @@ void BuildingUtil::processPackageReward(Point start, const Dictionary* reward, C
 Point BuildingUtil::getStartPosition(const QVIsoEntity* view, Point given) {
     if (given != Point{}) return given;
     if (!view || !view->getModel() || !view->getParent()) return GLView::shared()->getFrameSize().center();
-    return view->getParent()->convertToWorldSpace(QVMap::gridToOpengl(view->getModel()->iso_x, view->getModel()->iso_y));
+    return view->getParent()->convertToWorldSpace(
+        QVMap::gridToOpengl(view->getModel()->iso_x, view->getModel()->iso_y));
 }
 
 void BuildingUtil::buildingCollect(const QVRewardData* bundle) {

@@ -16,6 +16,10 @@ public:
     }
     // Flies the experience that buying it gives.
     void addBuyExp() { NOT_BUILT(); }
+    bool getIsDoingInteraction() const {
+        NOT_BUILT();
+        return false;
+    }
 };
 
 }  // namespace Tolvane

@@ -115,13 +115,16 @@ void QVIsoEntity::drawIsoGrid(Renderer& renderer, const Affine& toScreen) {
 
 QVRect QVIsoEntity::getIsoRect() const {
     if (!m_model) return {1, 1, 1, 1};
-    const auto covering = [this](int width, int height) { return QVRect{m_model->iso_x, m_model->iso_y, width, height}; };
+    const auto covering = [this](int width, int height) {
+        return QVRect{m_model->iso_x, m_model->iso_y, width, height};
+    };
     if (const auto* building = m_model->buildingRecord) {
         const Footprint& grid = building->grid;
         return isMirrored() ? covering(grid.height, grid.width) : covering(grid.width, grid.height);
     }
     if (const auto* garbage = m_model->garbageRecord) return covering(garbage->grid.width, garbage->grid.height);
-    if (const auto* garbage = m_model->activityGarbageRecord) return covering(garbage->grid.width, garbage->grid.height);
+    if (const auto* garbage = m_model->activityGarbageRecord)
+        return covering(garbage->grid.width, garbage->grid.height);
     return covering(1, 1);
 }
 

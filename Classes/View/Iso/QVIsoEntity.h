@@ -149,7 +149,7 @@ private:
     RefPtr<QVEntity> m_model;
     RefPtr<Node> m_skinNode;
     std::vector<GridPoint> m_tiles;  // the cells of those that it holds
-    Rect m_mapBounds;  // decides only how early the picture is built
+    Rect m_mapBounds;                // decides only how early the picture is built
     bool m_awaitsCell = false;
     bool m_outOfMap = false;  // part of the footprint has no tile
     bool m_skinInitialized = false;

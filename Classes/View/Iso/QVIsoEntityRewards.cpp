@@ -97,7 +97,8 @@ void QVIsoEntity::buildInputBack(Node* icon, std::vector<std::string> inputs) {
 void QVIsoEntity::harvestCallBack(QVNetResult* result) {
     if (!result) return;
     const Dictionary& find = result->reply().section("randReward");
-    if (find.contains("item_id") && find.contains("num")) flyReward(Reward::item(find.text("item_id"), find.intValue("num")));
+    if (find.contains("item_id") && find.contains("num"))
+        flyReward(Reward::item(find.text("item_id"), find.intValue("num")));
 }
 
 void QVIsoEntity::onDealwithRewardDic(Dictionary* reward, const std::string& itemId, int count) {

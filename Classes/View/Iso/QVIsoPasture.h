@@ -14,6 +14,10 @@ public:
         NOT_BUILT();
         QVIsoEntity::initSkin();
     }
+    int getHarvestableAnimalNum() {
+        NOT_BUILT();
+        return 0;
+    }
 };
 
 }  // namespace Tolvane

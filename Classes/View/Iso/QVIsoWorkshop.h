@@ -21,6 +21,7 @@ public:
         NOT_BUILT();
         return 0;
     }
+    void resetRipeContainPosition() { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

@@ -14,6 +14,7 @@ public:
         NOT_BUILT();
         QVIsoEntity::initSkin();
     }
+    void setHightlight(bool /*on*/) { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

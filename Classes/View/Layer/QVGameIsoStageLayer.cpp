@@ -4,10 +4,10 @@
 
 #include "Controller/QVGameController.h"
 #include "Controller/QVInputController.h"
+#include "Ext/QVViewport.h"
 #include "Map/QVLayerUtil.h"
 #include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
-#include "Ext/QVViewport.h"
 #include "Model/QVEntity.h"
 #include "Scene/Director.h"
 #include "Scene/SpriteBatchNode.h"
@@ -103,7 +103,8 @@ std::vector<QVIsoEntity*> QVGameIsoStageLayer::viewsIn(const Node& layer) {
 
 std::vector<QVIsoEntity*> QVGameIsoStageLayer::getEntitiesByItemId(int itemId) const {
     std::vector<QVIsoEntity*> views = getViews();
-    std::erase_if(views, [itemId](const QVIsoEntity* view) { return !view->getModel() || view->getItemId() != itemId; });
+    std::erase_if(views,
+                  [itemId](const QVIsoEntity* view) { return !view->getModel() || view->getItemId() != itemId; });
     return views;
 }
 
@@ -112,8 +113,9 @@ std::vector<QVIsoEntity*> QVGameIsoStageLayer::getEntitiesByItemId(std::string_v
 }
 
 Node* QVGameIsoStageLayer::getDispNode(int dataId) const {
-    const bool known = std::ranges::any_of(
-        getViews(), [dataId](const QVIsoEntity* view) { return view->getModel() && view->getModel()->dataid == dataId; });
+    const bool known = std::ranges::any_of(getViews(), [dataId](const QVIsoEntity* view) {
+        return view->getModel() && view->getModel()->dataid == dataId;
+    });
     return known ? m_buildingLayer->getChildByTag(dataId) : nullptr;
 }
 

@@ -92,7 +92,8 @@ void QVGameIsoStageLayer::dobuyAnimalAct(QVIsoEntity* house, Node* animal) {
 
 void QVGameIsoStageLayer::doToolUpAction(GridPoint cell, Node* animal) {
     const std::vector<QVIsoEntity*> views = getViews();
-    const auto under = std::ranges::find_if(views, [cell](QVIsoEntity* view) { return view->checkOver(cell.x, cell.y); });
+    const auto under =
+        std::ranges::find_if(views, [cell](QVIsoEntity* view) { return view->checkOver(cell.x, cell.y); });
     if (under != views.end()) {
         const bool livesInAPen = dynamic_cast<QVIsoPastureAnimal*>(animal) != nullptr;
         if (livesInAPen && ShopUtil::shared()->checkCanBuy(*under, animal)) dobuyAnimalAct(*under, animal);

@@ -29,7 +29,7 @@ bool isPickedByFootprint(const QVIsoEntity& view) {
 
 // The boxes of pastures and of the train are mostly empty corners.
 bool isPickedByPicture(const QVIsoEntity& view) {
-    return !view.instanceof("QVIsoPasture") && !view.instanceof("QVIsoTrain");
+    return !view.instanceof ("QVIsoPasture") && !view.instanceof ("QVIsoTrain");
 }
 
 // Of equals, the later one.
@@ -63,7 +63,7 @@ QVIsoEntity* randomPetOn(const QVTile& tile) {
 // The frontmost one that covers the cell or whose box holds the point; of equals, the first.
 QVIsoEntity* checkSelectedObjects(Point point, GridPoint cell, Views candidates) {
     std::erase_if(candidates, [&](const QVIsoEntity* view) {
-        if (!view || !view->isVisible() || view->instanceof("QVisoExpaned")) return true;
+        if (!view || !view->isVisible() || view->instanceof ("QVisoExpaned")) return true;
         return !view->checkOver(cell.x, cell.y) && !view->getBoundBox().contains(point);
     });
     return candidates.empty() ? nullptr : std::ranges::max(candidates, {}, &Node::getZOrder);
@@ -82,7 +82,7 @@ QVIsoEntity* QVGameIsoStageLayer::viewAt(Point screen) const {
 
 QVisoExpaned* QVGameIsoStageLayer::lockedParcelAt(GridPoint cell) {
     const QVTile* tile = QVTileManager::shared()->getTile(cell);
-    return tile && !tile->getisExpaned() ? tile->getexpanedEntity() : nullptr;
+    return tile && !tile->getisExpaned() ? dynamic_cast<QVisoExpaned*>(tile->getexpanedEntity()) : nullptr;
 }
 
 QVIsoEntity* QVGameIsoStageLayer::getObjectByPoint(float x, float y) const {
@@ -96,7 +96,7 @@ QVIsoEntity* QVGameIsoStageLayer::pick(Point point) const {
     Views candidates;
     for (const Layer* layer : {m_buildingLayer, m_floorLayer}) {
         for (QVIsoEntity* view : viewsIn(*layer)) {
-            if (!view->isVisible() || view->instanceof("QVisoExpaned")) continue;
+            if (!view->isVisible() || view->instanceof ("QVisoExpaned")) continue;
             if (view->checkOver(cell.x, cell.y) && isPickedByFootprint(*view)) return view;
             if (isPickedByPicture(*view) && view->checkOver(cell.x, cell.y, 1) && view->getBoundBox().contains(point)) {
                 candidates.push_back(view);

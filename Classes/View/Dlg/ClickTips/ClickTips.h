@@ -1,6 +1,7 @@
 #pragma once
 
 #include "View/Dlg/SharedDialog.h"
+#include "View/Iso/ActionTool.h"
 
 namespace Tolvane {
 
@@ -32,6 +33,13 @@ public:
     void doToolUpAction(int /*gridX*/, int /*gridY*/) { NOT_BUILT(); }
     // The tutorials' highlight step; every frame, despite the name.
     void doOnGameTick() { NOT_BUILT(); }
+    void setIsoEntity(QVIsoEntity*) { NOT_BUILT(); }
+    void show(QVIsoEntity*, int /*menuType*/) { NOT_BUILT(); }
+    void showRotate(QVIsoEntity*, const std::vector<ActionTool>&) { NOT_BUILT(); }
+    bool isTouchInTipButtons(Touch*) const {
+        NOT_BUILT();
+        return false;
+    }
 };
 
 }  // namespace Tolvane

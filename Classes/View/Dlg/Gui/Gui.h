@@ -26,6 +26,8 @@ public:
     }
     // The tutorials' highlight step; every frame, despite the name.
     void doOnGameTick() { NOT_BUILT(); }
+    void doTargetAction(std::string_view /*target*/) { NOT_BUILT(); }
+    void showStorageLayer(std::string_view /*kind*/, int /*count*/, int /*capacity*/) { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

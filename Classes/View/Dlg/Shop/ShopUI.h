@@ -11,6 +11,13 @@ public:
     void initialize() override { NOT_BUILT(); }
 
     void refreshItemData() { NOT_BUILT(); }
+    bool getIsShopShow() const {
+        NOT_BUILT();
+        return false;
+    }
+    void hide() { NOT_BUILT(); }
+    void setlastSpecialTree(int /*itemId*/) { NOT_BUILT(); }
+    void setlastSpecialForest(int /*itemId*/) { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

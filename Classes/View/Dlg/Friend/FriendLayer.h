@@ -1,0 +1,17 @@
+#pragma once
+
+#include "View/Dlg/SharedDialog.h"
+
+namespace Tolvane {
+
+// The bar of friends along the bottom of the screen.
+class FriendLayer : public SharedDialog<FriendLayer> {
+public:
+    bool getIsFriendShow() const {
+        NOT_BUILT();
+        return false;
+    }
+    void hide() { NOT_BUILT(); }
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// What the phone borrows from the machine it runs on. The window has the real thing; tests take notes.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual void openInBrowser(const std::string& url) = 0;
+    virtual std::string clipboard() = 0;
+    virtual void setClipboard(const std::string& text) = 0;
+
+    // Tells the player something that is not the game speaking.
+    virtual void showNotice(const std::string& text) = 0;
+};
+
+}  // namespace host

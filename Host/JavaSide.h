@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Answers.h"
+#include "Desktop.h"
+#include "Java/JavaTable.h"
+#include "Script.h"
+
+namespace host {
+
+// Stands where the app's Java part would: a table of methods, filled by one function a topic.
+struct JavaSide {
+    // A payment that a store channel reports to the game's server. It names the product, the amount, or both.
+    struct Sale {
+        std::string productId;
+        std::string currency = {};  // "points" or "coin"
+        int amount = 0;
+    };
+
+    Desktop& desktop;
+    std::string dataDir;  // ends in a slash
+    std::string channel;
+    std::string language;
+    std::string siteUrl = {};  // where the store page and the fan page are
+    std::function<void(const Sale&)> reportSale = {};
+
+    engine::JavaTable methods = {};
+    Script script = {};
+    Answers answers = {};
+};
+
+void defineDevice(JavaSide& java);        // device facts, errands, analytics, notifications and the web view
+void definePayments(JavaSide& java);      // Google Play and the game's own payment service
+void defineStoreChannel(JavaSide& java);  // the login and payment kit of `java.channel`
+void defineSocial(JavaSide& java);        // Facebook and Google+
+
+// Some stores log the player in as soon as the app is up, without being asked.
+void announceLaunchToStoreChannel(JavaSide& java);
+
+// Every value that `channel` can have, the default one first.
+std::vector<std::string> channelNames();
+
+inline constexpr char kDeviceIdFile[] = "device-id";
+inline constexpr char kNoMoneyNotice[] = "Make-believe store: no money was taken.";
+
+}  // namespace host

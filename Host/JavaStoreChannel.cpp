@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "Core/Log.h"
+#include "Core/Parse.h"
+#include "Ext/JavaClass.h"
+#include "JavaSide.h"
+
+namespace host {
+namespace {
+
+namespace native = Tolvane::native;
+using Text = const std::string&;
+
+constexpr char kGooglePlay[] = "googleplay";
+constexpr char kFail[] = "FAIL";
+
+// What a login message carries.
+enum class Login {
+    UserId,
+    UserIdUnasked,  // sent at launch, since the game does not ask these stores
+    UserIdAndSession,
+    Token,
+    TokenAndRealm,
+};
+
+// What a purchase names, and what its message carries.
+enum class Payment { Product, Amount };
+
+// One store's kit. Its request codes are the prefix and two digits: 01 logs in, 02 buys.
+struct Kit {
+    std::string_view channel;
+    std::string_view prefix;
+    Login login;
+    Payment payment;
+    std::string_view switchAccount = "03";
+};
+
+constexpr Kit kKits[] = {
+    {"qihoo", "34", Login::UserId, Payment::Product, "07"},
+    {"baidu91", "35", Login::UserIdUnasked, Payment::Product, "07"},
+    {"kuaiyong", "35", Login::UserIdUnasked, Payment::Product},
+    {"pp", "35", Login::UserIdUnasked, Payment::Product},
+    {"wdj", "35", Login::UserId, Payment::Product, "04"},
+    {"xiaomi", "36", Login::UserIdAndSession, Payment::Amount},
+    {"gfan", "37", Login::UserId, Payment::Amount},
+    {"vivo", "38", Login::Token, Payment::Amount},
+    {"iapppay", "39", Login::UserId, Payment::Amount},
+    {"huawei", "40", Login::UserId, Payment::Amount},
+    {"amigo", "41", Login::Token, Payment::Amount},
+    {"appchina", "42", Login::UserId, Payment::Amount},
+    {"lenovo", "43", Login::TokenAndRealm, Payment::Amount},
+    {"meizu", "44", Login::UserId, Payment::Amount},
+};
+
+const Kit* findKit(Text channel) {
+    const auto found = std::ranges::find(kKits, channel, &Kit::channel);
+    return found == std::end(kKits) ? nullptr : found;
+}
+
+// The local server reads the user's id back out of a token.
+std::string loginData(const Kit& kit, Text user) {
+    switch (kit.login) {
+        case Login::UserIdAndSession: return user + ":token-" + user;
+        case Login::Token: return "token-" + user;
+        case Login::TokenAndRealm: return "token-" + user + ":velmoria";
+        default: return user;
+    }
+}
+
+void logIn(JavaSide& java, const Kit& kit) {
+    java.answers.give(java.script.channelLogin, [&java, &kit](bool succeeded) {
+        if (succeeded) java.desktop.showNotice("Make-believe store login: no real account is used.");
+        native::channelMessage("LOGIN", succeeded ? loginData(kit, java.script.channelUser) : kFail);
+    });
+}
+
+void switchAccount(JavaSide& java, const Kit& kit) {
+    java.answers.give(java.script.channelLogin, [&java, &kit](bool succeeded) {
+        Script& script = java.script;
+        if (succeeded) std::swap(script.channelUser, script.otherChannelUser);
+        if (kit.channel == "amigo") {
+            native::channelMessage("RELOGIN", succeeded ? loginData(kit, script.channelUser) : kFail);
+        } else {
+            native::channelMessage("SWITCHACCOUNT", succeeded ? script.channelUser : kFail);
+        }
+    });
+}
+
+// The extra info is uid:gameuid:currency:amount, and for most stores :productId after it.
+JavaSide::Sale saleOf(Text extraInfo) {
+    std::vector<std::string> fields = engine::splitText(extraInfo, ':');
+    fields.resize(5);
+    return {.productId = fields[4], .currency = fields[2], .amount = engine::toInt(fields[3])};
+}
+
+void buy(JavaSide& java, const Kit& kit, Text first, Text third) {
+    const bool byProduct = kit.payment == Payment::Product;
+    const JavaSide::Sale sale = byProduct ? JavaSide::Sale{first} : saleOf(third);
+    const std::string data = byProduct ? sale.productId : sale.currency + ':' + std::to_string(sale.amount);
+
+    const Behaviour behaviour = java.script.payment;
+    java.answers.after(behaviour.delayFrames, [&java, sale, data, behaviour] {
+        const bool paid = behaviour.outcome == Outcome::Succeed;
+        if (paid) {
+            java.reportSale(sale);  // the game sends no command for this kind of payment
+            java.desktop.showNotice(kNoMoneyNotice);
+        }
+        native::channelMessage("PAY", paid ? data : kFail);
+    });
+}
+
+void handleRequest(JavaSide& java, const Kit& kit, Text code, Text first, Text third) {
+    const std::string request = code.starts_with(kit.prefix) ? code.substr(kit.prefix.size()) : "";
+    if (request == "01") {
+        logIn(java, kit);
+    } else if (request == "02") {
+        buy(java, kit, first, third);
+    } else if (request == kit.switchAccount || code == "4104") {
+        switchAccount(java, kit);
+    } else if (kit.channel == "wdj" && request == "03") {
+        java.answers.give(java.script.channelLogin,
+                          [](bool succeeded) { native::channelMessage("LOGOUT", succeeded ? "OK" : kFail); });
+    } else if (request == "06") {
+        java.answers.after(1, [&java] { native::channelFriends(java.script.channelFriends); });
+    } else if (request != "05") {  // 05 uploads a score, which shows nothing
+        java.desktop.showNotice("Make-believe store: its own screen would open here.");
+    }
+}
+
+}  // namespace
+
+void defineStoreChannel(JavaSide& java) {
+    const Kit* kit = findKit(java.channel);
+    if (!kit) return;
+
+    using Tolvane::JavaClass::kDevice;
+    java.methods.define(kDevice, "getNickName", [](Text, Text uid) { return uid; });
+    java.methods.define(kDevice, "sendMessage", [&java, kit](Text code, Text first, Text, Text third) {
+        engine::logDebug("store request {}", code);
+        handleRequest(java, *kit, code, first, third);
+    });
+}
+
+void announceLaunchToStoreChannel(JavaSide& java) {
+    const Kit* kit = findKit(java.channel);
+    if (kit && kit->login == Login::UserIdUnasked) logIn(java, *kit);
+}
+
+std::vector<std::string> channelNames() {
+    std::vector<std::string> names = {kGooglePlay};
+    for (const Kit& kit : kKits) names.emplace_back(kit.channel);
+    return names;
+}
+
+}  // namespace host

@@ -1,0 +1,136 @@
+#include "Phone.h"
+
+#include <filesystem>
+
+#include "Account.h"
+#include "Core/Files.h"
+#include "GameServer.h"
+#include "Net/QVHttpClient.h"
+#include "Util/StringUtil.h"
+
+namespace host {
+namespace {
+
+namespace files = engine::files;
+namespace native = Tolvane::native;
+using Tolvane::StringUtil;
+
+constexpr char kSettingsFile[] = "farm_static_data.plist";
+
+// What the sample settings name where a release would name real services.
+constexpr char kSampleServer[] = "http://127.0.0.1:8642";
+constexpr char kSampleSupportSite[] = "https://support.velmoria.example";
+constexpr char kSampleFanPage[] = "https://fans.velmoria.example/";
+
+std::string asFolder(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored) / "";
+}
+
+std::string escapedForXml(const std::string& text) {
+    return StringUtil::replaced(StringUtil::replaced(text, "&", "&amp;"), "<", "&lt;");
+}
+
+void setSetting(std::string& settings, const std::string& key, const std::string& value) {
+    constexpr std::string_view kOpening = "<string>";
+    const std::size_t opening = settings.find(kOpening, settings.find("<key>" + key + "</key>"));
+    if (opening == std::string::npos) return;
+    const std::size_t start = opening + kOpening.size();
+    settings.replace(start, settings.find('<', start) - start, escapedForXml(value));
+}
+
+// "http://host:80" of "http://host:80/gateway".
+std::string originOf(const std::string& url) {
+    return url.substr(0, url.find_first_of("/?#", url.find("//") + 2));
+}
+
+// One store does not name the product, and the server takes a bare amount for cash.
+void credit(server::GameServer& server, const JavaSide::Sale& sale) {
+    if (sale.productId.empty() && sale.currency == "coin") {
+        server.editAccount([&sale](server::Account& account) { account.add(server::kCoins, sale.amount); });
+    } else {
+        server.creditPurchase(sale.productId, sale.amount);
+    }
+}
+
+}  // namespace
+
+Phone::Phone(PhoneConfig config, Desktop& desktop)
+    : m_config(std::move(config)), m_java{desktop, asFolder(m_config.dataDir), m_config.channel, m_config.language} {}
+
+Phone::~Phone() {
+    killApp();
+    engine::Java::setBackend(nullptr);
+}
+
+bool Phone::switchOn() {
+    const std::string content = asFolder(m_config.contentDir);
+    const std::optional<std::string> settings = files::read(content + kSettingsFile);
+    if (!settings) return fail("the game's content is not in " + content);
+
+    // The folder of the redirected settings comes first on the search path.
+    const std::string overrides = m_java.dataDir + "overrides/";
+    std::error_code error;
+    std::filesystem::create_directories(overrides, error);
+    if (error) return fail("cannot use the data folder " + m_java.dataDir + ": " + error.message());
+    files::setSearchPaths({overrides, content});
+    files::setWritablePath(m_java.dataDir + "app/");
+
+    if (m_config.gateway.empty() && !startServer()) return false;
+    m_java.siteUrl = m_server ? m_server->baseUrl() : originOf(m_config.gateway);
+    if (!files::write(overrides + kSettingsFile, redirected(*settings))) return fail("cannot write to " + overrides);
+    startJava();
+    return true;
+}
+
+void Phone::closeApp() {
+    native::pause();
+    if (const Tolvane::QVHttpClient* client = Tolvane::QVHttpClient::existing()) client->waitUntilIdle();
+    killApp();
+}
+
+void Phone::killApp() {
+    native::shutDown();
+    m_java.answers.clear();
+}
+
+bool Phone::fail(std::string reason) {
+    m_error = std::move(reason);
+    return false;
+}
+
+bool Phone::startServer() {
+    m_server = std::make_unique<server::GameServer>(server::ServerConfig{
+        .dataDir = m_config.keepsAccounts ? m_java.dataDir : "",
+        .contentDir = m_config.contentDir,
+        .sampleAccount = m_config.farm,
+        .seed = m_config.seed,
+        .clock = m_config.serverClock,
+    });
+    return m_server->start() || fail("cannot start the local server: " + m_server->error());
+}
+
+std::string Phone::redirected(std::string settings) const {
+    const std::string site = escapedForXml(m_java.siteUrl);
+    settings = StringUtil::replaced(settings, kSampleServer, site);
+    settings = StringUtil::replaced(settings, kSampleSupportSite, site);
+    settings = StringUtil::replaced(settings, kSampleFanPage, site + "/fans");
+
+    const std::string gateway = m_server ? m_server->gatewayUrl() : m_config.gateway;
+    setSetting(settings, "gateway", gateway);
+    if (!m_server) setSetting(settings, "gateway_backup", gateway);
+    return settings;
+}
+
+void Phone::startJava() {
+    m_java.reportSale = [this](const JavaSide::Sale& sale) {
+        if (m_server) credit(*m_server, sale);
+    };
+    defineDevice(m_java);
+    definePayments(m_java);
+    defineStoreChannel(m_java);
+    defineSocial(m_java);
+    engine::Java::setBackend(&m_java.methods);
+}
+
+}  // namespace host

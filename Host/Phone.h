@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "JavaSide.h"
+
+namespace server {
+class GameServer;
+}
+
+namespace host {
+
+struct PhoneConfig {
+    std::string contentDir;
+    std::string dataDir;
+    std::string channel = "googleplay";
+    std::string language = "en";
+
+    std::string gateway = {};  // another server in place of the built-in one
+    std::string farm = "new";  // the sample account of a player whom the built-in server does not know
+    bool keepsAccounts = true;  // on disk; otherwise they last as long as the phone
+    std::uint32_t seed = 1;
+    std::function<std::int64_t()> serverClock = {};  // Unix seconds; empty is the system's clock
+};
+
+// Everything around the game library but the screen: its folders, the Java side and the server. The desktop program
+// and the tests' driver both run the game on one.
+class Phone {
+public:
+    Phone(PhoneConfig config, Desktop& desktop);
+    Phone(const Phone&) = delete;
+    ~Phone();
+
+    // Makes everything ready for the app's launch; when that fails, error() says why in one line.
+    bool switchOn();
+    const std::string& error() const { return m_error; }
+
+    // The app's life, as the Java side takes part in it.
+    void appLaunched() { announceLaunchToStoreChannel(m_java); }
+    void frameEnded() { m_java.answers.step(); }
+    // Like a phone, sends the app to the background first, and lets the commands that this sends arrive.
+    void closeApp();
+    // Ends the app without warning.
+    void killApp();
+
+    JavaSide& java() { return m_java; }
+    // None when another server was chosen.
+    server::GameServer* server() { return m_server.get(); }
+
+private:
+    bool fail(std::string reason);
+    bool startServer();
+    std::string redirected(std::string settings) const;
+    void startJava();
+
+    PhoneConfig m_config;
+    JavaSide m_java;
+    std::unique_ptr<server::GameServer> m_server;
+    std::string m_error;
+};
+
+}  // namespace host

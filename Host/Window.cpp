@@ -1,0 +1,81 @@
+#include "Window.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "Core/Log.h"
+
+namespace host {
+namespace {
+
+constexpr char kTitle[] = "Velmoria";
+constexpr std::uint64_t kNoticeMillis = 6000;
+
+}  // namespace
+
+Window::~Window() {
+    if (m_context) SDL_GL_DeleteContext(m_context);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}
+
+bool Window::open(Extent size) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back to a driver that shows nothing, and the game would run unseen.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    m_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (m_window) m_context = SDL_GL_CreateContext(m_window);
+    return m_context != nullptr;
+}
+
+std::string Window::error() {
+    return SDL_GetError();
+}
+
+Window::Extent Window::size() const {
+    Extent size;
+    SDL_GetWindowSize(m_window, &size.width, &size.height);
+    return size;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(m_window);
+    if (m_noticeEnd != 0 && SDL_GetTicks64() >= m_noticeEnd) {
+        m_noticeEnd = 0;
+        SDL_SetWindowTitle(m_window, kTitle);
+    }
+}
+
+void Window::openInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) engine::logProblem("cannot open {}: {}", url, SDL_GetError());
+}
+
+std::string Window::clipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::setClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+void Window::showNotice(const std::string& text) {
+    fmt::print("{}\n", text);
+    SDL_SetWindowTitle(m_window, fmt::format("{} - {}", kTitle, text).c_str());
+    m_noticeEnd = SDL_GetTicks64() + kNoticeMillis;
+}
+
+}  // namespace host

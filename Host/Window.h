@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Desktop.h"
+
+struct SDL_Window;
+
+namespace host {
+
+// The desktop window, with an OpenGL ES 2 context.
+class Window : public Desktop {
+public:
+    struct Extent {
+        int width = 0;
+        int height = 0;
+    };
+
+    Window() = default;
+    Window(const Window&) = delete;
+    ~Window() override;
+
+    // When it fails, error() says why.
+    bool open(Extent size);
+    static std::string error();
+
+    Extent size() const;
+    // Shows the frame that was drawn.
+    void present();
+
+    void openInBrowser(const std::string& url) override;
+    std::string clipboard() override;
+    void setClipboard(const std::string& text) override;
+    // In the title bar, for a few seconds.
+    void showNotice(const std::string& text) override;
+
+private:
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    std::uint64_t m_noticeEnd = 0;  // in SDL's milliseconds; 0 without a notice
+};
+
+}  // namespace host

@@ -106,7 +106,8 @@ void defineErrands(JavaSide& java) {
 
 void defineReports(JavaSide& java) {
     engine::JavaTable& methods = java.methods;
-    methods.define(kDeviceUtil, "onUMEvent", [](Text event, Text label) { logDebug("analytics: {} {}", event, label); });
+    methods.define(kDeviceUtil, "onUMEvent",
+                   [](Text event, Text label) { logDebug("analytics: {} {}", event, label); });
     for (const std::string tracker : {"mobileApp", "kochava"}) {
         methods.define(kDeviceUtil, tracker + "TrackAction",
                        [tracker](Text action) { logDebug("{} tracker: {}", tracker, action); });

@@ -19,8 +19,8 @@ struct PhoneConfig {
     std::string channel = "googleplay";
     std::string language = "en";
 
-    std::string gateway = {};  // another server in place of the built-in one
-    std::string farm = "new";  // the sample account of a player whom the built-in server does not know
+    std::string gateway = {};   // another server in place of the built-in one
+    std::string farm = "new";   // the sample account of a player whom the built-in server does not know
     bool keepsAccounts = true;  // on disk; otherwise they last as long as the phone
     std::uint32_t seed = 1;
     std::function<std::int64_t()> serverClock = {};  // Unix seconds; empty is the system's clock

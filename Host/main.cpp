@@ -98,7 +98,8 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--gateway", phone.gateway, "Another server in place of the built-in one")
         ->type_name("URL")
         ->check(checkUrl);
-    app.add_option("--farm", phone.farm, "The sample account that an empty data folder starts with: new, grown, veteran")
+    app.add_option("--farm", phone.farm,
+                   "The sample account that an empty data folder starts with: new, grown, veteran")
         ->type_name("NAME");
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only problems");
     app.footer(kControls);

@@ -16,9 +16,11 @@ using jni::toText;
 namespace {
 
 // A list of FBFriendPoj. Only a store channel's friends come with a picture and a score.
-std::vector<native::Friend> toFriends(JNIEnv* env, jobject list, std::vector<std::string> properties = {"Userid", "Username"}) {
+std::vector<native::Friend> toFriends(JNIEnv* env, jobject list,
+                                      std::vector<std::string> properties = {"Userid", "Username"}) {
     std::vector<native::Friend> friends;
-    for (std::vector<std::string>& row : jni::toBeanList(env, list, JavaClass::kFBFriendPoj, std::move(properties)).rows) {
+    for (std::vector<std::string>& row :
+         jni::toBeanList(env, list, JavaClass::kFBFriendPoj, std::move(properties)).rows) {
         row.resize(4);
         friends.push_back({row[0], row[1], row[2], row[3]});
     }
@@ -53,7 +55,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
 
 // com.virevozo.velmoria.engine.Surface: the GL view, on its own thread.
 
-JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeSetFolders(JNIEnv* env, jclass, jstring content, jstring writable) {
+JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeSetFolders(JNIEnv* env, jclass, jstring content,
+                                                                          jstring writable) {
     files::setSearchPaths({toText(env, content)});
     files::setWritablePath(toText(env, writable));
 }
@@ -82,15 +85,18 @@ JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeOnResume(JNIEnv*,
     native::resume();
 }
 
-JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeTouchesBegin(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeTouchesBegin(JNIEnv* env, jclass, jintArray ids,
+                                                                            jfloatArray xs, jfloatArray ys) {
     native::touchesBegan(toPointers(env, ids, xs, ys));
 }
 
-JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeTouchesMove(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeTouchesMove(JNIEnv* env, jclass, jintArray ids,
+                                                                           jfloatArray xs, jfloatArray ys) {
     native::touchesMoved(toPointers(env, ids, xs, ys));
 }
 
-JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeTouchesEnd(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeTouchesEnd(JNIEnv* env, jclass, jintArray ids,
+                                                                          jfloatArray xs, jfloatArray ys) {
     native::touchesEnded(toPointers(env, ids, xs, ys));
 }
 
@@ -102,7 +108,8 @@ JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeBackKey(JNIEnv*, 
     input::backKeyPressed();
 }
 
-JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeAccelerate(JNIEnv*, jclass, jfloat x, jfloat y, jfloat z) {
+JNIEXPORT void Java_com_virevozo_velmoria_engine_Surface_nativeAccelerate(JNIEnv*, jclass, jfloat x, jfloat y,
+                                                                          jfloat z) {
     input::accelerated({x, y, z});
 }
 
@@ -136,13 +143,17 @@ JNIEXPORT void Java_com_virevozo_velmoria_Main_nativePostNotification(JNIEnv* en
 
 // com.virevozo.velmoria.Pay
 
-JNIEXPORT jboolean Java_com_virevozo_velmoria_Pay_nativePaySuccess(JNIEnv* env, jclass, jstring orderId, jstring productId, jstring method, jstring currency, jstring, jint, jint, jstring purchaseData, jstring signature) {
+JNIEXPORT jboolean Java_com_virevozo_velmoria_Pay_nativePaySuccess(JNIEnv* env, jclass, jstring orderId,
+                                                                   jstring productId, jstring method, jstring currency,
+                                                                   jstring, jint, jint, jstring purchaseData,
+                                                                   jstring signature) {
     native::paySuccess({toText(env, orderId), toText(env, productId), toText(env, method), toText(env, currency),
                         toText(env, purchaseData), toText(env, signature)});
     return JNI_TRUE;
 }
 
-JNIEXPORT jboolean Java_com_virevozo_velmoria_Pay_nativeFortumoPaySuccess(JNIEnv* env, jclass, jint status, jstring result) {
+JNIEXPORT jboolean Java_com_virevozo_velmoria_Pay_nativeFortumoPaySuccess(JNIEnv* env, jclass, jint status,
+                                                                          jstring result) {
     native::fortumoPaySuccess(status, toText(env, result));
     return JNI_TRUE;
 }
@@ -169,11 +180,13 @@ JNIEXPORT void Java_com_virevozo_velmoria_util_FBUtil_nativeSetRequestResult(JNI
     native::facebookRequestResult(result);
 }
 
-JNIEXPORT void Java_com_virevozo_velmoria_util_FBUtil_nativeFeedSuccess(JNIEnv* env, jclass, jstring type, jint status) {
+JNIEXPORT void Java_com_virevozo_velmoria_util_FBUtil_nativeFeedSuccess(JNIEnv* env, jclass, jstring type,
+                                                                        jint status) {
     native::facebookFeedResult(toText(env, type), status);
 }
 
-JNIEXPORT void Java_com_virevozo_velmoria_util_FBUtil_nativeSendFBMeAndFriendsList(JNIEnv* env, jclass, jstring uid, jstring name, jobject friends) {
+JNIEXPORT void Java_com_virevozo_velmoria_util_FBUtil_nativeSendFBMeAndFriendsList(JNIEnv* env, jclass, jstring uid,
+                                                                                   jstring name, jobject friends) {
     native::facebookProfileAndFriends(toText(env, uid), toText(env, name), toFriends(env, friends));
 }
 

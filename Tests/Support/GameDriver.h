@@ -71,7 +71,7 @@ public:
     // Starting. start() is prepare(), launch() and waitForFarm(). After prepare() alone the files, Java and the server
     // are there and frames run on an empty scene, which is enough for a test of one class.
     void start(Start from = {});
-    void start(std::string farm, std::function<void(server::Account&)> edit = {});
+    void start(const char* farm, std::function<void(server::Account&)> edit = {});
     void prepare(Start from = {});
     void launch();
     void waitForFarm();

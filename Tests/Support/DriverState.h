@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <optional>
+
+#include "Phone.h"
+#include "Support/Canvas.h"
+#include "Support/Folders.h"
+#include "Support/GameDriver.h"
+#include "Support/LogWatch.h"
+
+// What the files of GameDriver share.
+namespace support {
+
+// Takes notes where a desktop would act.
+struct NotedDesktop : host::Desktop {
+    void openInBrowser(const std::string& url) override { openedUrls.push_back(url); }
+    std::string clipboard() override { return clipboardText; }
+    void setClipboard(const std::string& text) override { clipboardText = text; }
+    void showNotice(const std::string&) override {}
+
+    std::vector<std::string> openedUrls;
+    std::string clipboardText;
+};
+
+struct GameDriver::State {
+    std::int64_t millis() const { return startMillis + frames * 1000 / kFramesPerSecond; }
+    bool isQuiet();
+
+    LogWatch log;
+    TempFolder folder;
+    NotedDesktop desktop;
+    Start start;
+
+    // The server's threads read the clock too.
+    std::atomic<std::int64_t> startMillis = 0;
+    std::atomic<std::int64_t> frames = 0;
+
+    std::vector<engine::JavaCall> javaCalls;
+    std::map<int, Point> fingers;
+    bool holdsReplies = false;
+
+    Canvas canvas;
+    std::optional<host::Phone> phone;
+};
+
+}  // namespace support

@@ -38,6 +38,9 @@ public:
     Account* findBy(const std::string& kind, const std::string& id);
     void bind(const std::string& kind, const std::string& id, const Account& account);
 
+    // The code of a player's latest login, apart from the account so that checking it is cheap; null before the first.
+    Json& authcode(int gameuid) { return shared("authcode/" + std::to_string(gameuid)); }
+
     // Who logged in last.
     Account* findLastPlayer() { return find(shared("lastPlayer").toInt()); }
     void setLastPlayer(const Account& account) { shared("lastPlayer") = account.gameuid(); }

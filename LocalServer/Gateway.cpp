@@ -69,10 +69,10 @@ std::optional<Json> Gateway::objection(const Envelope& request, std::int64_t now
     if (!needsLogin(request)) return {};
 
     Accounts accounts(m_state, now);
-    const Account* account = accounts.find(root["gameuid"].toInt());
-    const int authcode = root["authcode"].toInt();
-    if (!account || !(*account)["authcode"].toBool() || authcode == 0) return failure(kSessionExpired, "not logged in");
-    if (authcode != (*account)["authcode"].toInt()) return failure(kLoggedInElsewhere, "logged in elsewhere");
+    const int current = accounts.authcode(root["gameuid"].toInt()).toInt();
+    const int claimed = root["authcode"].toInt();
+    if (current == 0 || claimed == 0) return failure(kSessionExpired, "not logged in");
+    if (claimed != current) return failure(kLoggedInElsewhere, "logged in elsewhere");
     return {};
 }
 

@@ -107,11 +107,11 @@ void logIn(GuestCall& guest) {
     Account& account = identify(guest, uid);
     guest.accounts.bind("returning", std::to_string(account.gameuid()) + '/' + uid, account);
     guest.accounts.setLastPlayer(account);
-    account["authcode"] = newAuthcode();
+    const Json& authcode = guest.accounts.authcode(account.gameuid()) = newAuthcode();
     if (!account.player()["energyTime"].toBool()) account.player()["energyTime"] = guest.now;
 
     Call call(guest.accounts, account, guest.params);
-    Json session = {{"authcode", account["authcode"]}, {"openparams", ""}};
+    Json session = {{"authcode", authcode}, {"openparams", ""}};
     runHooks(&Handlers::onLogin, call, session);
     loadGame(call);
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "Signature.h"
 #include "Support/Folders.h"
 #include "Support/WireClient.h"
@@ -98,6 +100,7 @@ TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
     server.inject({.kind = Fault::Kind::Delay, .delay = 1h});
     const std::string body = client.signedBody({kBuyHay});
     EXPECT_EQ(client.post(body, "/gateway", 100).status, 0);
+    while (server.commands("building/Buy").empty()) std::this_thread::sleep_for(1ms);
     EXPECT_EQ(client.post(body).status, 200);
     EXPECT_EQ(client.post(body).status, 200);
     EXPECT_EQ(saved().owned(kHayBale), 1);

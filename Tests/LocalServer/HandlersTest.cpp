@@ -131,8 +131,7 @@ TEST_F(Handlers, EnergyRefillsByWholePeriodsAndCanBeBought) {
     now += 1000;
     client.run("EnergyCmd", {{"action", "refresh"}});
     now += 3000;
-    client.run("LoadUserData");
-    client.run("EnergyCmd", {{"action", "refresh"}, {"p_coin", 1}});
+    client.run("EnergyCmd", {{"action", "refresh"}});
     EXPECT_EQ(saved().count(kEnergy), 4);
     EXPECT_EQ(saved().player()["energyTime"].toInt64(), now);
 

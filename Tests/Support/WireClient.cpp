@@ -48,8 +48,8 @@ Json WireClient::run(const std::string& name, Json params) {
     return entry["data"];
 }
 
-std::string WireClient::signedBody(const std::vector<Command>& commands) const {
-    Json request = {{"gameuid", std::to_string(gameuid)}, {"uid", m_uid}, {"authcode", authcode}};
+std::string WireClient::signedBody(const std::vector<Command>& commands) {
+    Json request = {{"gameuid", std::to_string(gameuid)}, {"uid", m_uid}, {"authcode", authcode}, {"time", ++m_bodies}};
     for (const auto& [name, params] : commands) {
         request["data"].push({{"commandName", name}, {"enqueueTime", 0}, {"params", Json::array({params})}});
     }

@@ -35,7 +35,8 @@ public:
     // Gives the command's "data"; the test fails if the command does.
     server::Json run(const std::string& name, server::Json params = server::Json::object());
 
-    std::string signedBody(const std::vector<Command>& commands) const;
+    // No two are alike, so none is taken for a resend.
+    std::string signedBody(const std::vector<Command>& commands);
     WireReply post(const std::string& body, const std::string& path = "/gateway", int timeoutMs = 30'000) const;
     WireReply get(const std::string& path) const;
 
@@ -45,6 +46,7 @@ public:
 private:
     const server::GameServer& m_server;
     std::string m_uid;
+    int m_bodies = 0;
 };
 
 // The fixture of a test of the server's handlers: a server in memory, on a clock that the test moves.

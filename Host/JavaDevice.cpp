@@ -20,6 +20,7 @@ using Text = const std::string&;
 constexpr char kVersionName[] = "1.0.0";
 constexpr int kVersionCode = 100;
 constexpr float kTouchSlop = 8.0f;
+constexpr int kDotsPerInch = 160;
 
 // Made on the first start, and kept: the server knows the player by it.
 std::string deviceId(Text dataDir) {
@@ -68,6 +69,7 @@ void defineMachineFacts(JavaSide& java) {
     methods.defineText(kDeviceUtil, "getModel", "Desktop");
     methods.defineText(kDeviceUtil, "getProduct", "Desktop");
     methods.defineText(kEngineHelper, "getDeviceModel", "Desktop");
+    methods.define(kEngineHelper, "getDPI", [] { return kDotsPerInch; });
     methods.define(kDeviceUtil, "getScaledTouchSlop", [] { return kTouchSlop; });
     methods.define(kDeviceUtil, "isNetworkAvailable", [&java] { return java.script.online; });
     methods.define(kCppCallJava, "getNetworkStatus",

@@ -1,7 +1,9 @@
 #include "Ext/NativeEntry.h"
 
+#include "Ext/JavaClass.h"
 #include "GameApp.h"
 #include "Input/Input.h"
+#include "Java/Java.h"
 #include "Prelude.h"
 #include "Scene/Director.h"
 #include "Scene/GLView.h"
@@ -34,6 +36,8 @@ void surfaceResized(int width, int height) {
 
 void setUp(int width, int height) {
     surfaceResized(width, height);
+    const int density = Java::ask<int>(JavaClass::kEngineHelper, "getDPI").value_or(0);
+    if (density > 0) GLView::shared()->setDotsPerInch(static_cast<float>(density));
     acceptAnswers();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/Records.h"
 #include "View/Iso/QVIsoEntity.h"
 
 namespace Tolvane {
@@ -14,6 +15,9 @@ public:
         NOT_BUILT();
         QVIsoEntity::initSkin();
     }
+    // Whether it joins its neighbours, as fences and roads do; see QVIsoDecLinkController for the variants.
+    bool isLinkIso() const { return getBuildingRecord() && getBuildingRecord()->can_link == 1; }
+    virtual void changeSkin(int /*variant*/) { NOT_BUILT(); }
     // Flies the experience that buying it gives.
     void addBuyExp() { NOT_BUILT(); }
     bool getIsDoingInteraction() const {

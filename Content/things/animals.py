@@ -63,7 +63,7 @@ def _rig(figure):
 
 
 def _thought(character):
-    return Canvas().circle(-12, 20, 4, p.WHITE).circle(0, 0, 18, p.WHITE).emoji(character, 0, 0, 25).picture()
+    return Canvas().circle(-12, 25, 4, p.WHITE).circle(0, 0, 21, p.WATER, stroke=p.WHITE, width=3).emoji(character, 0, 0, 29).picture()
 
 
 def _pen_animal(figure, product, flies):

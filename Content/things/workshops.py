@@ -13,7 +13,7 @@ _LIFTS = {230014: 40, 230036: 10, 240002: 10, 240003: 10, 230040: 5}
 
 class Look(NamedTuple):
     scene: Iso
-    sign: str = ""  # a big emoji that dances while the building works...
+    sign: str = ""  # the emoji of a roof sign that sways while the building works...
     sign_at: tuple = (0, 0, 0)
     smoke_at: tuple = None
     wheel: object = None  # ...and a picture that turns
@@ -46,7 +46,8 @@ def _whole(look):
 
 
 def _sign(look):
-    return emoji(look.sign, 84, standing=True).outlined(p.INK, 1.5)
+    """On a board, so that nobody takes it for a product that is ready."""
+    return Iso().rod([(0, 0), (0, -20)], p.BARK, 7).plaque(0, 50, look.sign, 36).picture()
 
 
 def _rig(look, rig):
@@ -57,7 +58,7 @@ def _rig(look, rig):
         working += motion.spin("wheel")
     if look.sign:
         rig.part("sign", _sign(look), project(*look.sign_at), parent="body")
-        working += motion.hop("sign", 10, 4) + motion.sway("sign", 7, 2)
+        working += motion.sway("sign", 10, 3)
     if look.smoke_at:
         working += _map.stream(rig, "smoke", _map.puff(), project(*look.smoke_at), 22, -80)
     rig.animate(["Close", "Close_Crown"], 1).animate(["Click", "Click_Crown"], 0.25, motion.bounce("body", 0.07))

@@ -14,7 +14,9 @@ public:
 
     // The callback is never run; it only keeps the animation going off screen.
     bool setState(State state, bool loop, Callback* callback = nullptr);
-    State getState() const { return m_state; }
+    virtual State getstate() const { return m_state; }
+    // Only notes the state; setState() plays it.
+    virtual void setstate(State state) { m_state = state; }
 
 private:
     void onAnimationComplete(int) override {}

@@ -27,7 +27,7 @@ bool QVSpineNode::setState(State state, bool loop, Callback* callback) {
     return true;
 }
 
-void QVSpineNode::onAnimationComplete(int) {
+void QVSpineNode::animationStateEvent() {
     if (m_state == State::Harvesting) m_canDoNext = true;
     const RefPtr<Callback> callback = m_callback;
     awaitEnd(nullptr);

@@ -22,7 +22,8 @@ public:
     State getState() const { return m_state; }
 
 private:
-    void onAnimationComplete(int loopCount) override;
+    void onAnimationComplete(int) override { animationStateEvent(); }
+    void animationStateEvent();
 
     int m_itemId = 0;
     bool m_canDoNext = true;

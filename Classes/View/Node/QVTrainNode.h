@@ -14,7 +14,9 @@ public:
 
     // The callback runs at the end of a journey, but not before 8 seconds.
     bool setState(State state, bool loop, Callback* callback = nullptr);
-    State getState() const { return m_state; }
+    virtual State getstate() const { return m_state; }
+    // Only notes the state; setState() plays it.
+    virtual void setstate(State state) { m_state = state; }
 
 private:
     bool isTravelling() const { return m_state != State::Empty && m_state != State::Full; }

@@ -98,8 +98,9 @@ class Farm:
             self.cleared.append(dataid)
 
     def document(self):
-        """Trees and rocks that are in the way of the buildings count as cleared."""
-        in_the_way = [dataid for dataid, _, cells in _placed_garbage() if cells & self._taken]
+        """Trees and rocks that touch a building count as cleared."""
+        near = {(x + i, y + j) for x, y in self._taken for i in (-1, 0, 1) for j in (-1, 0, 1)}
+        in_the_way = [dataid for dataid, is_parcel, cells in _placed_garbage() if cells & near and not is_parcel]
         garbage = sorted({*self.cleared, *in_the_way})
         return {
             "player": self.player, "objects": self.objects, "package": self.package, "garbages": garbage,

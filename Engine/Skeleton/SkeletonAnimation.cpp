@@ -94,9 +94,10 @@ void SkeletonAnimation::onEnter() {
 void SkeletonAnimation::update(float seconds) {
     if (!m_animation) return;
     m_playTime += seconds * m_timeScale;
+    const int plays = completedPlays();
+    m_playTime = std::max(m_playTime, static_cast<float>(plays) * m_duration);  // takes up the slack
     pose();
 
-    const int plays = completedPlays();
     if (plays <= m_reportedPlays) return;
     m_reportedPlays = plays;
     // A copy, because the listener may replace itself or free this node.

@@ -272,7 +272,7 @@ void QVLoadingScene::onLoginNewSuccess(QVNetResult* result) {
     showProgress(95);
     if (!result) return controller().statAction("app_loginnewfail0");
 
-    const Dictionary& data = result->reply().section("data");
+    const Dictionary& data = result->reply();
     if (data.text("error") == "badversion") {
         controller().updateUrl = data.text("UpdateUrl");
         return showServerErrorPopup({"needNewVersions", "ok", "cancel"},

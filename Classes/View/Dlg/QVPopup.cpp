@@ -84,7 +84,7 @@ void QVPopup::showAt(Point position) {
 }
 
 void QVPopup::preload() {
-    if (m_node) return;
+    if (m_node || m_layoutFile.empty()) return;
     m_node = readCCBFile(m_layoutFile, this);
     if (m_node) initialize();
     m_layoutLoaded = true;

@@ -83,6 +83,8 @@ void Director::shutDown() {
 
 void Director::runFrame(bool seen) {
     if (!m_animating || m_ended) return;
+    // The first timers may already need a scene, to show that the server cannot be reached.
+    if (m_nextScene && !m_runningScene) switchScene();
     if (!m_paused) {
         Scheduler::shared()->update(static_cast<float>(m_interval));
         advanceTransition();
@@ -103,6 +105,7 @@ void Director::runFrame(bool seen) {
 
 void Director::switchScene() {
     const RefPtr<Scene> scene = std::move(m_nextScene);
+    if (scene == m_runningScene) return;
     const bool fades = m_runningScene && m_nextFadeSeconds > 0;
     m_transition =
         fades ? std::make_unique<FadeDownTransition>(*m_runningScene, getWinSize(), m_nextFadeSeconds) : nullptr;

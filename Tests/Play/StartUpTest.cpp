@@ -20,7 +20,9 @@ using testing::EndsWith;
 
 class StartUp : public Scenario {
 protected:
-    static QVLoadingScene* loadingScene() { return dynamic_cast<QVLoadingScene*>(Director::shared()->getRunningScene()); }
+    static QVLoadingScene* loadingScene() {
+        return dynamic_cast<QVLoadingScene*>(Director::shared()->getRunningScene());
+    }
     static QVGameIsoStageLayer& stage() { return *QVGameScene::existing()->getStageLayer(); }
 
     void launchInto(const std::string& message) {
@@ -35,7 +37,7 @@ TEST_F(StartUp, LoadsLogsInAndFadesToTheFarm) {
     game.holdReplies(true);
     game.launch();
     const RefPtr<QVProgressBar> bar = loadingScene()->getProgressBar();
-    EXPECT_EQ(bar->getPercentage(), 5);
+    EXPECT_NEAR(bar->getPercentage(), 5 + 100.f / 30, 0.01) << "one frame on its way from 5";
     game.wait(1s);
     EXPECT_EQ(bar->getPercentage(), 90);
     EXPECT_FALSE(game.showsText("ID: "));
@@ -93,7 +95,7 @@ TEST_F(StartUp, GetsInOnceTheServerIsUp) {
     launchInto("server_error");
     game.screenshot("start-server-down");
     game.server().start();
-    game.pressText("ok");
+    game.pressText("refresh_game");
     game.waitForFarm();
     EXPECT_FALSE(game.popup());
 }
@@ -152,12 +154,22 @@ TEST_F(StartUp, ALateStoreIsAskedAfterFourSecondsAndAgainByTheButton) {
 TEST_F(StartUp, AnExpiredSessionDuringTheLoginLogsInAgain) {
     game.prepare();
     game.server().inject({.kind = Fault::Kind::Refuse, .command = "LoginNew", .errorCode = 29});
-    game.launch();
-    game.waitUntil([this] { return game.popup() || QVGameScene::existing(); });
-    game.settle();
-    if (game.popup()) game.pressText("ok");
+    launchInto("server_error");
+    game.pressText("refresh_game");
     game.waitForFarm();
     EXPECT_EQ(game.sent("LoginNew").size(), 2u);
+}
+
+TEST_F(StartUp, ALaterLoadingSceneOnlyAnswersReloads) {
+    game.start();
+    QVLoadingScene* later = QVLoadingScene::create();
+    EXPECT_FALSE(later->getProgressBar()) << "only the first loading scene does the first-time work";
+    game.clearRecords();
+    later->onReloadGameNotified();
+    game.settle();
+    EXPECT_EQ(game.sent("LoadGame").size(), 1u);
+    EXPECT_TRUE(game.sent("LoginNew").empty());
+    EXPECT_EQ(Director::shared()->getRunningScene(), QVGameScene::scene());
 }
 
 }  // namespace

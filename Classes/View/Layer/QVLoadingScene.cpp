@@ -216,6 +216,8 @@ void QVLoadingScene::addButton(const std::string& title, void (QVLoadingScene::*
     ControlButton* button = ControlButton::create(pictures.createScale9Sprite("greenNormalBtn.png"));
     button->setBackgroundSprite(pictures.createScale9Sprite("grayNormalBtn.png"), ControlState::Disabled);
     button->setTitle(title);
+    button->getTitleLabel()->setFontSize(26);
+    UIUtil::standardLabelTTF(button->getTitleLabel());
     button->setPreferredSize({280, 66});
     button->setPosition(windowSize().width * 0.5f, windowSize().height * 0.1f);
     button->setScale(m_loadingScale);

@@ -1,5 +1,7 @@
 #include "Text/Fonts.h"
 
+#include <algorithm>
+
 #include "Core/Log.h"
 #include "Core/PropertyList.h"
 #include "Text/BitmapFont.h"
@@ -10,6 +12,12 @@ namespace engine {
 namespace {
 
 constexpr const char* kDefaultFont = "default";
+constexpr const char* kInternationalFont = "international";
+
+// Latin-1, and the dashes, quotes and currency signs that go with it.
+bool isWestern(char32_t character) {
+    return character <= 0xff || (character >= 0x2000 && character <= 0x20cf);
+}
 
 }  // namespace
 
@@ -25,10 +33,10 @@ bool Fonts::init() {
     return true;
 }
 
-const Font& Fonts::getFont(const std::string& name) {
+const Font& Fonts::getFont(const std::string& name, std::u32string_view text) {
     const auto [entry, isNew] = m_fonts.try_emplace(name, m_fonts[kDefaultFont]);
     if (isNew && !name.empty()) logProblem("missing font {}", name);
-    return entry->second;
+    return std::ranges::all_of(text, isWestern) ? entry->second : m_fonts[kInternationalFont];
 }
 
 BitmapFont* Fonts::getBitmapFont(const std::string& file) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Core/Shared.h"
 #include "Text/TextStyle.h"
@@ -18,7 +19,8 @@ public:
     bool init() override;
 
     // The default font for the empty name, and for an unknown one, which is logged once.
-    const Font& getFont(const std::string& name);
+    // A text with letters beyond Western Europe's gets the "international" font as a whole, so no word mixes faces.
+    const Font& getFont(const std::string& name, std::u32string_view text);
     // None when the file is missing or damaged; that is logged once a name.
     BitmapFont* getBitmapFont(const std::string& file);
     const std::shared_ptr<TextRasteriser>& getRasteriser() const { return m_rasteriser; }

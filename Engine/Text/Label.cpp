@@ -74,7 +74,8 @@ void Label::layOut() {
     m_metrics = {};
     if (!m_text.empty() && m_fontSize > 0) {
         Fonts* fonts = Fonts::shared();
-        m_block = {utf8::encode(utf8::decode(m_text)), fonts->getFont(m_fontName), m_fontSize, m_box.width,
+        const std::u32string characters = utf8::decode(m_text);
+        m_block = {utf8::encode(characters), fonts->getFont(m_fontName, characters), m_fontSize, m_box.width,
                    m_alignment};
         m_metrics = fonts->getRasteriser()->measure(m_block);
         while (sticksOut() && m_block.fontSize - 1 >= m_fontSize * kSmallestShare) {

@@ -1,0 +1,347 @@
+// Logging in, switching farms, placing things and the ticks, as the game controller drives them.
+
+#include "Account.h"
+#include "Audio/AudioEngine.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVMineManager.h"
+#include "Core/Clock.h"
+#include "Map/QVMap.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Model/QVUnmoveable.h"
+#include "Net/QVNetCommand.h"
+#include "Support/Scenario.h"
+#include "Util/CommUtil.h"
+#include "Util/NotifyUtil.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace {
+
+using namespace Tolvane;
+using namespace std::chrono_literals;
+using server::Account;
+using server::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kFence = 230052;
+
+class GameFlow : public support::Scenario {
+protected:
+    // A young farm with room and money.
+    void startAtLevel(int level, const std::function<void(Account&)>& edit = {}) {
+        game.start("new", [=](Account& account) {
+            account.skipTutorial();
+            account.clearWilds();
+            account.setLevel(level);
+            account.set(server::kCoins, 5000);
+            if (edit) edit(account);
+        });
+        game.closePopups();
+        game.clearRecords();
+    }
+
+    static QVGameController& controller() { return *QVGameController::shared(); }
+
+    static RefPtr<QVIsoEntity> buy(int itemId, GridPoint cell) {
+        RefPtr<QVIsoEntity> view = QVPlayer::createQVIsoEntityByItemId(itemId);
+        view->setPosition(QVMap::gridToOpengl(cell));
+        controller().doBuyIsoEntity(view);
+        return view;
+    }
+
+    static QVIsoEntity* viewAt(GridPoint cell) {
+        for (QVIsoEntity* view : controller().getIsoStage()->getViews()) {
+            if (view->getIsoRect().corner() == cell) return view;
+        }
+        return nullptr;
+    }
+
+    static std::vector<int> fixedBuildings() {
+        std::vector<int> ids;
+        for (QVIsoEntity* view : controller().getIsoStage()->getViews()) {
+            if (dynamic_cast<QVUnmoveable*>(view->getModel())) ids.push_back(view->getItemId());
+        }
+        return ids;
+    }
+
+    void confirmError(const std::string& textKey) {
+        ASSERT_TRUE(game.waitUntil([this] { return game.popup<QVConfirmLayer>() != nullptr; }));
+        game.settle();
+        EXPECT_EQ(game.popup<QVConfirmLayer>()->getInfo(), game.translate(textKey));
+        game.press("okBtn");
+    }
+};
+
+TEST_F(GameFlow, TheFirstStartLogsInBuildsTheFarmAndABirdSings) {
+    game.prepare({.farm = "new"});
+    game.launch();
+    std::vector<std::string> sounds;
+    const auto listener = makeRef<Ref>();
+    NotifyUtil::shared()->addObserver(
+        listener.get(), [&](Ref* file) { sounds.push_back(textOf(file)); }, AudioEngine::kSoundStarted);
+    game.waitForFarm();
+    game.wait(1100ms);
+
+    EXPECT_THAT(sounds, Contains(HasSubstr("BirdSing")));
+    EXPECT_THAT(game.sentNames(), testing::IsSupersetOf({"LoginNew", "LoadUserData"}));
+    EXPECT_EQ(game.lastSent("LoginNew")["gameuid"].toText(), "");
+    EXPECT_EQ(controller().getIsoStage()->getEntitiesByItemId(ItemId::kField).size(), 6);
+
+    game.restart();
+    EXPECT_EQ(game.lastSent("LoginNew")["gameuid"].toInt(), activePlayer()->gameuid);
+}
+
+TEST_F(GameFlow, TheActivityBuildingComesAtLevelSixAndTheMysteryBoxGoesAfterEightDays) {
+    startAtLevel(5);
+    EXPECT_THAT(fixedBuildings(), Contains(ItemId::kMysteryBox));
+    EXPECT_THAT(fixedBuildings(), Not(Contains(ItemId::kActivityBuilding)));
+
+    game.editAccount([](Account& account) { account.setLevel(6); });
+    game.restart(8 * 24h + 1min);
+    EXPECT_THAT(fixedBuildings(), Not(Contains(ItemId::kMysteryBox)));
+    EXPECT_THAT(fixedBuildings(), testing::IsSupersetOf({200001, 200002, 200003, 200004, 200005, 200006, 200007, 200008,
+                                                         200012, 200014}));
+}
+
+TEST_F(GameFlow, QuickPurchasesLeaveInTwoRequestsAndKeepTheirPlaces) {
+    startAtLevel(8);
+    game.holdReplies(true);
+    std::vector<int> ids;
+    for (const int x : {5, 6, 7}) ids.push_back(buy(ItemId::kField, {x, 5})->getModel()->dataid);
+    game.holdReplies(false);
+    game.settle();
+
+    std::vector<std::size_t> batchSizes;
+    for (const auto& request : game.server().requests()) {
+        if (!request.commands.empty()) batchSizes.push_back(request.commands.size());
+    }
+    EXPECT_THAT(batchSizes, ElementsAre(1, 2));
+
+    const int coinsLeft = game.coins();
+    game.restart();
+    EXPECT_EQ(game.coins(), coinsLeft);
+    for (const int i : {0, 1, 2}) EXPECT_EQ(viewAt({5 + i, 5})->getModel()->dataid, ids[i]);
+}
+
+TEST_F(GameFlow, AWorkshopGetsItsIdEvenAfterAnEarlierPurchaseFailed) {
+    startAtLevel(8);
+    game.server().inject({.kind = Fault::Kind::FailCommand, .command = "building/Buy", .errorCode = 7});
+    buy(ItemId::kFeedMill, {4, 17});
+    confirmError("server_error");
+    EXPECT_FALSE(viewAt({4, 17}));
+
+    const RefPtr<QVIsoEntity> bakery = buy(ItemId::kBakery, {7, 17});
+    EXPECT_EQ(bakery->getModel()->dataid, -1);
+    game.settle();
+    EXPECT_GT(bakery->getModel()->dataid, 0);
+    EXPECT_TRUE(bakery->getModel()->isConstructing());
+}
+
+TEST_F(GameFlow, WhatComesOutOfStorageIsFreeAndKeepsItsId) {
+    startAtLevel(8, [](Account& account) {
+        account.setStored(account.place(kFence, 0, 0, 70), true);
+        account.setStored(account.place(ItemId::kField, 0, 0, 71), true);
+    });
+    buy(kFence, {5, 5});
+    buy(ItemId::kField, {6, 5});
+    game.settle();
+    EXPECT_EQ(game.coins(), 5000);
+
+    game.restart();
+    EXPECT_EQ(viewAt({5, 5})->getModel()->dataid, 70);
+    EXPECT_EQ(viewAt({6, 5})->getModel()->dataid, 71);
+}
+
+TEST_F(GameFlow, ASalePriceReplacesThePriceInTheItemsOwnCurrency) {
+    startAtLevel(8);
+    const int cash = game.cash();
+    gameSession()->saleItems = Dictionary::create();
+    gameSession()->saleItems->setInt(kFence, 3);
+    gameSession()->saleItems->setInt(ItemId::kChicken, 4);
+    buy(kFence, {5, 5});
+    controller().doBuyAnimal(ItemId::kChicken);
+    EXPECT_EQ(game.coins(), 5000 - 3 - 4);
+    EXPECT_EQ(game.cash(), cash);
+}
+
+TEST_F(GameFlow, ThingsStandWithinTheBoundsOffTheDrivewayAndOverNothing) {
+    startAtLevel(8, [](Account& account) { account.place(ItemId::kField, 6, 6); });
+    const RefPtr<QVIsoEntity> bakery = QVPlayer::createQVIsoEntityByItemId(ItemId::kBakery);
+    ASSERT_EQ(bakery->getWidth(), 2);
+    const std::pair<GridPoint, bool> bounds[] = {
+        {{14, 0}, true}, {{15, 0}, false}, {{-11, -11}, true}, {{0, -12}, false}, {{0, 26}, true},  {{0, 27}, false},
+        {{2, 14}, true}, {{3, 14}, false}, {{3, 11}, true},    {{3, 12}, false},  {{3, 15}, false}, {{3, 16}, true},
+    };
+    for (const auto& [cell, fits] : bounds)
+        EXPECT_EQ(controller().moveCheck(bakery, cell), fits) << cell.x << "," << cell.y;
+
+    Node* buildings = controller().getIsoStage()->getBuildingLayer();
+    EXPECT_FALSE(controller().canMoveCheck(buildings, bakery, {5, 5}));
+    EXPECT_TRUE(controller().canMoveCheck(buildings, bakery, {4, 5}));
+}
+
+TEST_F(GameFlow, AMoveAndATurnOutlastARestart) {
+    startAtLevel(8, [](Account& account) { account.place(ItemId::kBakery, 4, 17); });
+    QVIsoEntity* bakery = viewAt({4, 17});
+    bakery->moveToGrid(7, 17);
+    controller().doMoveCmd(bakery);
+    controller().doRotateCmd(bakery);
+    game.settle();
+    game.restart();
+    ASSERT_TRUE(viewAt({7, 17}));
+    EXPECT_EQ(viewAt({7, 17})->getModel()->direction, "1");
+}
+
+TEST_F(GameFlow, AMoveThatNeverReachesTheServerIsUndoneByTheReload) {
+    startAtLevel(8, [](Account& account) { account.place(ItemId::kBakery, 4, 17); });
+    game.server().stop();
+    QVIsoEntity* bakery = viewAt({4, 17});
+    bakery->moveToGrid(7, 17);
+    controller().doMoveCmd(bakery);
+    game.settle();
+    game.screenshot("refresh-dialog");
+    game.server().start();
+    confirmError("server_error");
+
+    EXPECT_TRUE(viewAt({4, 17}));
+    EXPECT_FALSE(viewAt({7, 17}));
+    EXPECT_FALSE(game.popup());
+}
+
+TEST_F(GameFlow, ALoginElsewhereLeadsToAReloginThatForgetsTheOldAccount) {
+    startAtLevel(8);
+    controller().setMessage(1, "1:2:3:4:5:Ann,6:7");
+    ASSERT_EQ(controller().getMessage()->count(), 1);
+    EXPECT_EQ(controller().getMessage()->get<Dictionary>(0)->text("name"), "Ann");
+    QVMineManager::shared()->setHasMine(true);
+
+    game.server().inject({.kind = Fault::Kind::Refuse, .errorCode = kNetLoggedInElsewhere});
+    buy(ItemId::kField, {5, 5});
+    confirmError("LoginAlready");
+
+    EXPECT_EQ(game.sent("LoginNew").size(), 1);
+    EXPECT_EQ(game.coins(), 5000);
+    EXPECT_THAT(fixedBuildings(), Contains(ItemId::kHome));
+    EXPECT_TRUE(controller().getMessage()->empty());
+    EXPECT_FALSE(QVMineManager::shared()->getHasMine());
+}
+
+TEST_F(GameFlow, AReloginFromACallbackIsNotHeldUpByWaitingCommands) {
+    startAtLevel(8);
+    QVNetCommand::create("LoadUserData")->onSuccess(&controller(), [] { controller().relogin(true); })->send();
+    QVNetCommand::create("GetFriendList")->send();
+    game.settle();
+    EXPECT_THAT(game.sentNames(), Contains("LoginNew"));
+    EXPECT_THAT(fixedBuildings(), Contains(ItemId::kHome));
+}
+
+TEST_F(GameFlow, AnOutdatedGameIsSentToTheUpdateAtARelogin) {
+    startAtLevel(8);
+    game.server().inject({.kind = Fault::Kind::BadVersion, .url = "https://update.example/"});
+    controller().relogin(true);
+    confirmError("needNewVersions");
+    EXPECT_THAT(game.openedUrls(), ElementsAre("https://update.example/"));
+    EXPECT_TRUE(game.hasQuit());
+}
+
+TEST_F(GameFlow, AVisitShowsTheFriendsFarmUntilThePlayerGoesHome) {
+    startAtLevel(8, [](Account& account) { account.place(ItemId::kBakery, 4, 17); });
+    controller().visitNeighbor(kNpcGameUid, "", false);
+    EXPECT_TRUE(controller().isLoadingWorld());
+    game.settle();
+    ASSERT_TRUE(controller().isVisitFriendHome());
+    EXPECT_TRUE(controller().getNeighbor()->isNPC());
+    EXPECT_FALSE(controller().isLoadingWorld());
+    EXPECT_FALSE(game.popup());
+
+    controller().goHome();
+    game.settle();
+    EXPECT_FALSE(controller().isVisitFriendHome());
+    EXPECT_EQ(viewAt({4, 17})->getItemId(), ItemId::kBakery);
+}
+
+TEST_F(GameFlow, TheFarmTicksAgainAfterAVisitThatWasNeverAnswered) {
+    startAtLevel(8);
+    game.server().inject({.kind = Fault::Kind::Refuse, .errorCode = kNetLoggedInElsewhere});
+    controller().visitNeighbor(kNpcGameUid, "", false);
+    confirmError("LoginAlready");
+    EXPECT_FALSE(controller().isLoadingWorld());
+}
+
+TEST_F(GameFlow, EnergyComesBackEveryHalfHourAndIsKept) {
+    startAtLevel(8, [](Account& account) {
+        account.set(server::kEnergy, 2);
+        account.player()["energyTime"] = account.now() - 1790;
+    });
+    EXPECT_EQ(activePlayer()->visit_energy, 2);
+    game.wait(11s);
+    EXPECT_EQ(activePlayer()->visit_energy, 3);
+
+    game.skip(4000s);
+    EXPECT_EQ(game.sent("EnergyCmd").size(), 2);
+    game.restart();
+    EXPECT_EQ(activePlayer()->visit_energy, 5);
+}
+
+TEST_F(GameFlow, TheServersTimeHoldsWhenTheDevicesClockWasChangedInTheBackground) {
+    startAtLevel(8);
+    game.enterBackground();
+    Clock::setSource([this] { return (game.now() + 3600) * 1000; });
+    game.enterForeground();
+    controller().doLoadFriendData(true);
+    game.settle();
+    EXPECT_TRUE(controller().getIsFriendListLoaded());
+    EXPECT_NEAR(CommUtil::getCurrentTime(), game.now(), 1);
+}
+
+TEST_F(GameFlow, APopupMayLeaveTheTickQueueDuringItsTick) {
+    struct Countdown : GameUIFactory {
+        void onGameTick() override {
+            ++ticks;
+            controller().removeGameTickQueue("first");
+            controller().removeGameTickQueue("second");
+        }
+        int ticks = 0;
+    };
+    startAtLevel(8);
+    const auto first = makeRef<Countdown>();
+    const auto second = makeRef<Countdown>();
+    controller().addGameTickQueue("first", first);
+    controller().addGameTickQueue("second", second);
+    game.wait(3s);
+    EXPECT_EQ(first->ticks, 1);
+    EXPECT_EQ(second->ticks, 0);
+}
+
+TEST_F(GameFlow, StatisticsAreSignedAndEncoded) {
+    startAtLevel(8);
+    const std::string time = std::to_string(CommUtil::getCurrentTime());
+    controller().statLogInfo("a&b={}", "c d");
+    controller().statAction("x#{}", 1);
+    game.settle();
+
+    const auto requests = game.server().requests();
+    ASSERT_EQ(requests.size(), 2);
+    const std::string token = CommUtil::getMd5Digest(time + QVStaticData::shared()->stringFromKey("stat_signing_text"));
+    EXPECT_THAT(requests[0].body, testing::StartsWith("time=" + time + "&token=" + token + "&userinfo=%7B%22gameuid"));
+    EXPECT_THAT(requests[0].body, testing::EndsWith("&stats=%5B%22a%26b%3Dc%20d%22%5D"));
+    EXPECT_THAT(requests[1].path, testing::EndsWith("%20act%3Dx%231"));
+}
+
+TEST(Versions, ComparePartByPart) {
+    const std::pair<const char*, const char*> rising[] = {{"1.9", "1.10"}, {"1.2", "1.2.1"}, {"1.a", "1.b"}, {"", "1"}};
+    for (const auto& [lower, higher] : rising) {
+        EXPECT_TRUE(QVGameController::isVersionBelow(lower, higher)) << lower;
+        EXPECT_FALSE(QVGameController::isVersionBelow(higher, lower)) << lower;
+    }
+    EXPECT_FALSE(QVGameController::isVersionBelow("1.2", "1.2.0"));
+}
+
+}  // namespace

@@ -15,7 +15,7 @@ constexpr int kRedAction = 101;
 constexpr Color3 kPulseGrey{180, 180, 180};
 constexpr Color3 kBlockedRed{255, 128, 128};
 
-const QVSkeletonNode* findSkeletonNode(Node& skin) {
+const QVSkeletonNode* _getSkeletonNode(Node& skin) {
     if (const auto* skeleton = dynamic_cast<QVSkeletonNode*>(&skin)) return skeleton;
     for (Node* child : skin.getChildren()) {
         if (const auto* skeleton = dynamic_cast<QVSkeletonNode*>(child)) return skeleton;
@@ -28,7 +28,7 @@ std::vector<Node*> nodesToTint(const QVIsoEntity& view) {
     Node* skin = view.getSkinNode();
     if (!skin) return {};
     std::vector<Node*> nodes;
-    if (const QVSkeletonNode* skeleton = findSkeletonNode(*skin)) {
+    if (const QVSkeletonNode* skeleton = _getSkeletonNode(*skin)) {
         if (skeleton->getAnimation()) nodes.push_back(skeleton->getAnimation());
         return nodes;
     }
@@ -39,12 +39,12 @@ std::vector<Node*> nodesToTint(const QVIsoEntity& view) {
     return nodes;
 }
 
-void startPulse(Node& node) {
+void _spriteTintAction(Node& node) {
     Action* pulse = act::sequence({act::tintTo(1, kPulseGrey), act::tintTo(1, colors::kWhite)});
     node.runAction(act::repeatForever(pulse), kPulseAction);
 }
 
-void startRed(Node& node) {
+void _spriteRedAction(Node& node) {
     node.runAction(act::repeatForever(act::tintTo(0.1f, kBlockedRed)), kRedAction);
 }
 
@@ -56,7 +56,7 @@ void DragTint::_redOrTint(QVIsoEntity& view, bool placeable) {
     stop(view);
     m_mark = wanted;
     view.setIsGridToRed(!placeable);
-    for (Node* node : nodesToTint(view)) placeable ? startPulse(*node) : startRed(*node);
+    for (Node* node : nodesToTint(view)) placeable ? _spriteTintAction(*node) : _spriteRedAction(*node);
 }
 
 void DragTint::stop(QVIsoEntity& view) {

@@ -171,8 +171,8 @@ void QVPopup::onEnter() {
 }
 
 void QVPopup::onExit() {
-    if (m_modal) setTouchEnabled(false);
     Layer::onExit();
+    if (m_modal) setTouchEnabled(false);
     setRunning(true);
 }
 

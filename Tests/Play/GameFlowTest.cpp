@@ -14,6 +14,7 @@
 #include "Support/Scenario.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
+#include "Util/QVFacebookRequestResult.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Iso/QVIsoEntity.h"
@@ -299,6 +300,48 @@ TEST_F(GameFlow, TheServersTimeHoldsWhenTheDevicesClockWasChangedInTheBackground
     game.settle();
     EXPECT_TRUE(controller().getIsFriendListLoaded());
     EXPECT_NEAR(CommUtil::getCurrentTime(), game.now(), 1);
+}
+
+TEST_F(GameFlow, BindingFacebookReportsThePlayerAndTheFriendsInOneRequest) {
+    startAtLevel(8);
+    QVFacebookRequestResult* profile = QVFacebookRequestResult::create();
+    profile->setUserID("fb1");
+    profile->addFriend("fb2", "Ann", "", "");
+    controller().sendBindAndFriendCommand(profile, nullptr);
+    game.settle();
+
+    const auto batch = game.server().requests().at(0).commands;
+    ASSERT_EQ(batch.size(), 2);
+    EXPECT_EQ(batch[0].params["fbUid"].toText(), "fb1");
+    EXPECT_THAT(game.server().requests()[0].body, HasSubstr(R"("f_list":[{"id":"fb2","alias":"Ann"}])"));
+    EXPECT_EQ(QVStaticData::shared()->getFacebookUid(), "fb1");
+}
+
+TEST_F(GameFlow, FacebookFriendsOpenAllTheStallCellsTheyCanWithOneCommand) {
+    startAtLevel(8);
+    gameSession()->rawFbFriendsCount = 0;
+    gameSession()->fbFriendsCount = 3 + 5 + 8 + 15;
+    gameSession()->addNewFBTradeCell();
+    game.settle();
+    ASSERT_EQ(game.sent("order/TradeCmd").size(), 1);
+    EXPECT_EQ(game.lastSent("order/TradeCmd")["fbBoxCount"].toInt(), 3);
+}
+
+TEST_F(GameFlow, TheRainbowHorseStaysAfterItsEventOnlyWhenEarned) {
+    game.prepare();
+    Dictionary* event = Dictionary::create();
+    gameSession()->setRainbowHorseData(event);
+    gameSession()->openparams = "rainbowHorseAct:1";
+    event->setInt("endtime", game.now() + 1);
+    EXPECT_FALSE(controller()._noShowRainbowHorse());
+    event->setInt("endtime", game.now() - 1);
+    EXPECT_TRUE(controller()._noShowRainbowHorse());
+
+    event->set("friendData", Dictionary::create());
+    for (const int slot : {0, 1, 2}) event->dictionary("friendData")->set(slot, Dictionary::create());
+    EXPECT_FALSE(controller()._noShowRainbowHorse());
+    event->setInt("getHorse", 1);
+    EXPECT_TRUE(controller()._noShowRainbowHorse());
 }
 
 TEST_F(GameFlow, APopupMayLeaveTheTickQueueDuringItsTick) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "View/Dlg/QVCellBase.h"
+
+namespace Tolvane {
+
+// A row of two of the free gifts on offer.
+class QVFreeGiftItem : public QVCellBase {
+public:
+    static constexpr int kGiftsPerRow = 2;
+
+    QVFreeGiftItem() : QVCellBase("tradeSelectItem.ccbi") {}
+
+    void bind(LayoutBindings& layout) override;
+    void drawCell(int row) override;
+
+private:
+    void onItemClick1(ControlButton* sender) { choose(*sender, 0); }
+    void onItemClick2(ControlButton* sender) { choose(*sender, 1); }
+    void choose(const ControlButton& sender, std::size_t column) const;
+
+    std::vector<int> m_giftIds;
+};
+
+}  // namespace Tolvane

@@ -8,6 +8,7 @@ namespace Tolvane {
 class QVActivityManager : public Shared<QVActivityManager> {
 public:
     void start() { NOT_BUILT(); }
+    void finish(std::string_view /*step*/) { NOT_BUILT(); }
     void guideActivity() { NOT_BUILT(); }
 };
 

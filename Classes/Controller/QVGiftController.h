@@ -13,6 +13,14 @@ public:
         NOT_BUILT();
         return 0;
     }
+    bool canGetGift() const {
+        NOT_BUILT();
+        return false;
+    }
+
+    std::vector<int> giftList;  // the item ids on offer
+    std::string sendUids;
+    std::string requestUids;
 };
 
 }  // namespace Tolvane

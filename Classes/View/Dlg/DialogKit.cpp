@@ -26,11 +26,13 @@ void showImage(Sprite* sprite, const std::string& image) {
 }
 
 Action* pulseForever(float firstScale, float secondScale, float secondsEach) {
-    return act::repeatForever(act::sequence({act::scaleTo(secondsEach, firstScale), act::scaleTo(secondsEach, secondScale)}));
+    return act::repeatForever(
+        act::sequence({act::scaleTo(secondsEach, firstScale), act::scaleTo(secondsEach, secondScale)}));
 }
 
 Action* turnForever(float secondsPerHalfTurn) {
-    return act::repeatForever(act::sequence({act::rotateTo(secondsPerHalfTurn, 180), act::rotateTo(secondsPerHalfTurn, 360)}));
+    return act::repeatForever(
+        act::sequence({act::rotateTo(secondsPerHalfTurn, 180), act::rotateTo(secondsPerHalfTurn, 360)}));
 }
 
 bool payCashOrRecharge(int cash) {

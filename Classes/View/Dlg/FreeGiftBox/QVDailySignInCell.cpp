@@ -10,7 +10,7 @@
 namespace Tolvane {
 
 void QVDailySignInCell::bind(LayoutBindings& layout) {
-    for (int index = 0; Column& column : m_columns) {
+    for (int index = 0; Column & column : m_columns) {
         layout.member("layer", index, column.layer);
         layout.member("dateLb", index, column.date);
         layout.member("unlocklb", index, column.missedLabel);

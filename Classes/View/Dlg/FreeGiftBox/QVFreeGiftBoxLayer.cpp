@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kLastBeginnerLevel = 7;
 constexpr int kLastDayInSight = 21;
-constexpr const char* kMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                                   "August", "September", "October", "November", "December"};
+constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
 
 template <class T>
 int countRows(const std::vector<T>& list, int perRow) {
@@ -134,7 +134,8 @@ void QVFreeGiftBoxLayer::onConClick() {
 
 void QVFreeGiftBoxLayer::showCalendar() {
     m_days = SignInMonth::days();
-    m_calendar->setProperty(countRows(m_days, SignInMonth::kDaysPerRow), ScrollDirection::Vertical, {760, 300}, {750, 100});
+    m_calendar->setProperty(countRows(m_days, SignInMonth::kDaysPerRow), ScrollDirection::Vertical, {760, 300},
+                            {750, 100});
     if (SignInMonth::today() > kLastDayInSight) m_calendar->getTableView()->setContentOffsetInDuration({}, 1);
     onUpdateBtn();
 

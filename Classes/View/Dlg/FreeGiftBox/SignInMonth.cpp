@@ -41,7 +41,8 @@ int today() {
 
 DayState stateOf(int day) {
     const QVUserSignIn& month = record();
-    if (NumberList::contains(month.sign_list, day) || NumberList::contains(month.remedy_list, day)) return DayState::Signed;
+    if (NumberList::contains(month.sign_list, day) || NumberList::contains(month.remedy_list, day))
+        return DayState::Signed;
     if (day == today()) return DayState::Today;
     return day < today() ? DayState::Missed : DayState::Later;
 }
@@ -53,7 +54,8 @@ bool isTodaySigned() {
 bool isMonthlyRewardDue() {
     const QVUserSignIn* month = gameSession()->getUserSigninData();
     if (!month || !month->award_get.empty()) return false;
-    const auto done = std::ssize(NumberList::parse(month->sign_list)) + std::ssize(NumberList::parse(month->remedy_list));
+    const auto done =
+        std::ssize(NumberList::parse(month->sign_list)) + std::ssize(NumberList::parse(month->remedy_list));
     return done >= toInt(month->monthDays);
 }
 

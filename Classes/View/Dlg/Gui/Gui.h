@@ -12,6 +12,7 @@ public:
 
     void show(Node* /*container*/) { NOT_BUILT(); }
     void updateGui() { NOT_BUILT(); }
+    void changeCharmBar() { NOT_BUILT(); }
     void updateGohomeBtn() { NOT_BUILT(); }
     void updateLevelBar() { NOT_BUILT(); }
     void updateSaleButtonTip() { NOT_BUILT(); }

@@ -11,6 +11,7 @@ public:
     void initialize() override { NOT_BUILT(); }
 
     void refreshItemData() { NOT_BUILT(); }
+    void scrollToSpecial(int /*tab*/, int /*itemId*/, bool /*animated*/) { NOT_BUILT(); }
     bool getIsShopShow() const {
         NOT_BUILT();
         return false;

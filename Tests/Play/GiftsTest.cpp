@@ -1,0 +1,163 @@
+#include "Account.h"
+#include "Controller/QVGiftController.h"
+#include "Net/WireFormat.h"
+#include "Support/Scenario.h"
+#include "View/Dlg/EverydaySpecial/QVDaySpecialThree.h"
+#include "View/Dlg/EverydaySpecial/QVDaySpecialTwo.h"
+#include "View/Dlg/EverydaySpecial/QVEverydaySpecial.h"
+#include "View/Dlg/FreeGiftBox/QVFreeGiftBoxLayer.h"
+#include "View/Dlg/SevenDaysReward/SevenDaysRewardLayer.h"
+#include "View/Dlg/SevenDaysReward/SevenDogNode.h"
+#include "View/Dlg/TableViewContainer.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace support;
+
+constexpr std::int64_t kDay = 86400;
+
+class Gifts : public Scenario {
+protected:
+    void startOnJune(int day, std::function<void(server::Account&)> edit = {}) {
+        game.start({.edit = edit, .time = Start().time + (day - 2) * kDay});
+    }
+
+    void openCalendar() {
+        game.show(QVFreeGiftBoxLayer::shared());
+        game.press("m_tabBtn2");
+    }
+
+    void enterCode(const std::string& code) {
+        game.tap(game.find("cdKeyInputLayer"));
+        game.type(std::string(11, '\b') + code);
+        game.press("cdKeyConfirmBtn");
+    }
+
+    template <class Board>
+    void openSpecials(int days, int today, const std::string& boughtDays) {
+        server::Json data = {
+            {"lastTime", 90000}, {"nowDay", today}, {"buydays", boughtDays}, {"nextTime", game.now() + 600}};
+        data["buytimes"] = days - 1;
+        data["awardDef"][std::to_string(days)]["itemList"] = "100020:7";
+        for (int day = 1; day <= days; ++day) {
+            data["itemDef"][std::to_string(day)] = {{"itemList", day == days ? "100021:300" : "100004:2"},
+                                                    {"price", "coin:40"},
+                                                    {"originalPrice", day == days ? "points:90" : "coin:90"}};
+        }
+        Board::shared()->setActivityData(WireFormat::read(data.write()));
+        game.show(Board::shared());
+    }
+};
+
+TEST_F(Gifts, SigningInAndMakingUpADayAreKept) {
+    startOnJune(10);
+    const int cash = game.cash(), todays = game.stock(100012), seventh = game.stock(100024);
+    openCalendar();
+    game.tap(game.find("signbtn2", 1));
+    game.tap(game.find("remedybtn6"));
+    game.screenshot("sign-in-make-up");
+    game.press("onBuyClick");
+    game.screenshot("sign-in");
+    EXPECT_EQ(game.findAll("imgokSpr2").size() + game.findAll("imgokSpr6").size(), 2u);
+
+    for (int run = 0; run < 2; ++run, game.restart()) {
+        EXPECT_EQ(game.cash(), cash - 2);
+        EXPECT_EQ(game.stock(100012), todays + 1);
+        EXPECT_EQ(game.stock(100024), seventh + 1);
+    }
+}
+
+TEST_F(Gifts, AFullMonthPaysItsRewardOnce) {
+    startOnJune(30, [](server::Account& account) {
+        std::string days = "1";
+        for (int day = 2; day < 30; ++day) days += "," + std::to_string(day);
+        account["signIn"] = {{"sign_month", 202506}, {"sign_list", days}};
+    });
+    const int cash = game.cash();
+    openCalendar();
+    game.wait(1s);
+    game.press("receivebtn");
+    EXPECT_EQ(game.cash(), cash);
+    game.tap(game.findAll("signbtn1").back());
+    game.press("receivebtn");
+    game.press("receivebtn");
+    game.restart();
+    EXPECT_EQ(game.cash(), cash + 10);
+}
+
+TEST_F(Gifts, AWrongCodeMayBeFollowedByARightOneWhoseEveryRewardIsPaid) {
+    game.start();
+    const int fifth = game.stock(100008);
+    game.show(QVFreeGiftBoxLayer::shared());
+    game.screenshot("gift-code");
+    enterCode("short");
+    EXPECT_TRUE(game.sent("reward/GetCDKeyRewardCmd").empty());
+    enterCode("nosuchcode1");
+    EXPECT_TRUE(game.showsText("cdKeyRewardFail"));
+
+    enterCode("builditbig1");
+    game.screenshot("gift-code-rewards");
+    EXPECT_EQ(game.stock(100008), fifth + 2);
+    game.press("cdrewardBtn");
+    EXPECT_EQ(game.javaCalls("fbPublishStory").size() + game.javaCalls("publishStory").size(), 1u);
+    game.restart();
+    EXPECT_EQ(game.stock(100008), fifth + 2);
+}
+
+TEST_F(Gifts, TheOfferedGiftsComeTwoToARow) {
+    game.start();
+    QVGiftController::shared()->giftList = {100004, 100005, 100006};
+    game.show(QVFreeGiftBoxLayer::shared());
+    EXPECT_EQ(QVFreeGiftBoxLayer::shared()->getGiftListView()->numberOfCells(), 2);
+    EXPECT_EQ(QVFreeGiftBoxLayer::shared()->getCurListByIdx(1), std::vector{100006});
+}
+
+TEST_F(Gifts, TheSevenDayBoardClosesOnlyAfterItsClaim) {
+    game.start("grown", [](server::Account& account) { account["sevenDays"]["get"] = 2; });
+    const int before = game.stock(100016);
+    if (!game.popup<SevenDaysRewardLayer>()) game.show(SevenDaysRewardLayer::shared());
+    game.screenshot("seven-days");
+    game.press("closeBtn");
+    game.press("rewardbtn2");
+    EXPECT_EQ(game.stock(100016), before + 1);
+    game.press("closeBtn");
+    EXPECT_FALSE(game.popup<SevenDaysRewardLayer>());
+    EXPECT_TRUE(SevenDogNode::create()->setState(true));
+
+    game.restart();
+    EXPECT_EQ(game.stock(100016), before + 1);
+    EXPECT_FALSE(game.popup<SevenDaysRewardLayer>());
+}
+
+TEST_F(Gifts, TheLastEverydaySpecialPaysCoinsAndFreesTheAward) {
+    game.start("grown", [](server::Account& account) { account.set(server::kCash, 100); });
+    const int coins = game.coins();
+    openSpecials<QVEverydaySpecial>(5, 5, "1,3");
+    game.screenshot("everyday-special");
+    game.press("btn4");
+    game.press("receivebtn");
+    EXPECT_EQ(game.coins(), coins + 300);
+    EXPECT_EQ(game.cash(), 100 - 40 + 7);
+    EXPECT_FALSE(game.shows("receivebtn"));
+    EXPECT_EQ(game.sent("other/DailySaveActivity").size(), 3u);
+}
+
+TEST_F(Gifts, ATrackOfSpecialsMovesOnToTomorrowsOffer) {
+    game.start();
+    openSpecials<QVDaySpecialTwo>(5, 2, "1");
+    game.screenshot("everyday-special-two");
+    game.press("btn1");
+    game.wait(2s);
+    EXPECT_TRUE(game.shows("sprite2") && game.shows("nextTimeLb"));
+    EXPECT_FALSE(game.shows("onBuyClick"));
+
+    openSpecials<QVDaySpecialThree>(10, 1, "10");
+    game.press("btn0");
+    game.screenshot("everyday-special-three");
+    EXPECT_THAT(game.lastSent("other/DailySaveThreeActivity")["addid"].toText(),
+                testing::AnyOf("100004", "100007", "100009"));
+}
+
+}  // namespace
+}  // namespace Tolvane

@@ -67,6 +67,7 @@ void setLifted(QVIsoEntity& view, bool lifted) {
 
 void QVGameIsoStageLayer::beginHold(Touch* touch) {
     m_heldTouch.reset();
+    if (touch->getId() > 0) return unschedule(&QVGameIsoStageLayer::onMoveCheck);  // a pinch lifts nothing
     if (isPopupOpen(ContainerTag::kFriendBar) || isPopupOpen(ContainerTag::kShop)) return;
     if (QVGameController::shared()->isVisitFriendHome()) return;
     if (!m_isMoving) {

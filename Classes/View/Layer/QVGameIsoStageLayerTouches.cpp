@@ -49,7 +49,7 @@ bool QVGameIsoStageLayer::onTouchBegan(Touch* touch) {
     m_lastTouchPos = touch->getLocation();
     if (!QVGameController::shared()->getMapViewport()->getTouchable()) return false;
     setTouchStartPos(m_lastTouchPos);
-    m_movedFar = false;
+    m_movedFar = touch->getId() > 0;  // a second finger makes a pinch, which is no tap however short it is
     highlightParcel(lockedParcelAt(cellAt(m_lastTouchPos)));
 
     if (QVGlobalData::shared()->touchInShop) return false;
@@ -123,7 +123,7 @@ void QVGameIsoStageLayer::highlightParcel(QVisoExpaned* parcel) {
 bool QVGameIsoStageLayer::isDoubleTapOnGround(const Touch& touch, const QVIsoEntity* touched) {
     const bool isSecond = m_touchEndTime && CommUtil::getNowTime() - *m_touchEndTime < kDoubleTapMillis;
     const Node* popups = UIUtil::getContainerByTag(ContainerTag::kPopup);
-    return isSecond && !touched && getTouchStartPos().distanceTo(touch.getLocation()) < kTapRadius &&
+    return isSecond && !m_movedFar && !touched && getTouchStartPos().distanceTo(touch.getLocation()) < kTapRadius &&
            QVGameController::shared()->getMapViewport()->getMovable() && (!popups || popups->getChildrenCount() == 0);
 }
 

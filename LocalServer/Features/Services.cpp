@@ -43,6 +43,10 @@ void showQuestions(PageCall& call) {
              "Tap a field and drag a seed over it to sow. Hold a building to move it. Fill orders to earn coins.");
 }
 
+void showStandIn(PageCall& call) {
+    showPage(call, "Make-believe", "On a phone, the game's page in the store or its fan page would open here.");
+}
+
 const Feature kFeature({
     .pages =
         {
@@ -51,6 +55,8 @@ const Feature kFeature({
             {"/support/apiofficial/mobile/", takeTicket},
             {"/open.php", showSupport},
             {"/faq", showQuestions},
+            {"/store", showStandIn},
+            {"/fans", showStandIn},
         },
 });
 

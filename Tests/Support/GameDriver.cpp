@@ -34,6 +34,11 @@ bool isFarmShown() {
            !QVGameController::shared()->isLoadingWorld();
 }
 
+std::string lastOf(const GameDriver::Texts& lines) {
+    constexpr std::ptrdiff_t kShown = 8;
+    return testing::PrintToString(GameDriver::Texts(lines.end() - std::min(std::ssize(lines), kShown), lines.end()));
+}
+
 // A list of records reads as its texts, with commas between them.
 std::string asText(const JavaValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -171,7 +176,8 @@ bool GameDriver::waitUntil(const Condition& condition, Duration limit) {
     for (int frames = framesOf(limit); !condition(); --frames) {
         if (frames == 0) {
             ADD_FAILURE() << "Waited " << limit.count()
-                          << " ms in vain. On screen: " << testing::PrintToString(texts());
+                          << " ms in vain.\nOn screen: " << testing::PrintToString(texts())
+                          << "\nLast sent: " << lastOf(sentNames()) << "\nLast logged: " << lastOf(log());
             return false;
         }
         step();

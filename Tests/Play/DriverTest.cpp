@@ -1,0 +1,121 @@
+#include <gtest/gtest-spi.h>
+
+#include "Account.h"
+#include "Core/Log.h"
+#include "Gestures.h"
+#include "Net/QVNetCommand.h"
+#include "Scene/Director.h"
+#include "Support/Scenario.h"
+#include "Text/Label.h"
+#include "Util/CommUtil.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "Widget/EditBox.h"
+#include "Widget/ScrollView.h"
+
+namespace {
+
+using namespace support;
+using namespace Tolvane;
+using testing::ElementsAre;
+
+class Driver : public Scenario {
+protected:
+    static Node* scene() { return Director::shared()->getRunningScene(); }
+    static Label* addLabel(Node* parent, const std::string& text, Point position) {
+        Label* label = Label::create(text);
+        label->addName("word");
+        label->setPosition(position);
+        parent->addChild(label);
+        return label;
+    }
+    float cellWidth() const { return game.pointOf(Cell{1, 0}).x - game.pointOf(Cell{0, 1}).x; }
+};
+
+TEST_F(Driver, SeesOnlyWhatIsOnScreenAndReadsItInOrder) {
+    game.prepare();
+    ScrollView* list = ScrollView::create({200, 200});
+    scene()->addChild(list);
+    addLabel(list->getContainer(), "third", {100, 100});
+    addLabel(list->getContainer(), "scrolled away", {100, 400});
+    addLabel(scene(), "second", {600, 505});
+    addLabel(scene(), "first", {300, 500});
+    addLabel(scene(), "outside", {-300, 500});
+    addLabel(addLabel(scene(), "hidden", {500, 300}), "under a hidden one", {})->getParent()->setVisible(false);
+
+    EXPECT_THAT(game.texts(), ElementsAre("first", "second", "third"));
+    EXPECT_EQ(game.textOf("word", 1), "second");
+    EXPECT_NONFATAL_FAILURE(game.press("word", 3), "\"word\" number 3");
+}
+
+TEST_F(Driver, TypesAndFailsOnAProblemThatWasNotAnnounced) {
+    game.prepare();
+    EditBox* box = EditBox::create({200, 40}, nullptr);
+    box->addName("name");
+    box->setPosition(300, 300);
+    scene()->addChild(box);
+    game.press("name");
+    game.type("农场x\b!\n");
+    EXPECT_EQ(game.textOf("name"), "农场!");
+
+    EXPECT_NONFATAL_FAILURE(logProblem("no picture"), "no picture");
+    game.expectProblem("sound");
+    logProblem("no sound");
+}
+
+TEST_F(Driver, StartsAnEditedFarmAndKeepsBothClocksAcrossARestart) {
+    game.start("grown", [](server::Account& account) { account.set(server::kCoins, 4321); });
+    EXPECT_EQ(game.coins(), 4321);
+    const std::int64_t start = game.now();
+
+    game.skip(8h);
+    game.enterBackground();
+    game.enterForeground();
+    game.editAccount([](server::Account& account) { account.add(server::kCoins, 1); });
+    game.restart(16h);
+    EXPECT_EQ(game.coins(), 4322);
+    EXPECT_NEAR(CommUtil::getCurrentTime() - start, 24 * 3600, 10);
+    EXPECT_EQ(game.javaCalls("createShortcut").size(), 1u);
+}
+
+TEST_F(Driver, HoldsRepliesBackAndPressesADialogsButton) {
+    game.start();
+    game.closePopups();
+    bool confirmed = false;
+    game.holdReplies(true);
+    QVNetCommand::create("LoadUserData")
+        ->onSuccess(
+            scene(),
+            [&] { QVConfirmLayer::ask({.info = "Sure?", .onOk = Callback::create([&] { confirmed = true; })}); })
+        ->send();
+    game.wait(1s);
+    EXPECT_FALSE(game.popup());
+    game.holdReplies(false);
+    game.settle();
+    EXPECT_TRUE(game.popup<QVConfirmLayer>());
+    game.screenshot("driver-dialog");
+    game.pressText("ok");
+    EXPECT_TRUE(confirmed);
+}
+
+TEST_F(Driver, FingersAndTheWheelMoveTheMap) {
+    game.start();
+    game.closePopups();
+    game.lookAt({2, 3});
+    EXPECT_NEAR(game.pointOf(Cell{2, 3}).distanceTo({512, 384}), 0, 1);
+    game.drag({400, 400}, {700, 400});
+    EXPECT_NEAR(game.pointOf(Cell{2, 3}).x, 800, 25);
+
+    const float width = cellWidth();
+    game.pinch(0.8f);
+    EXPECT_NEAR(cellWidth(), width * 0.8f, 1);
+
+    host::WheelPinch wheel;
+    wheel.turn(1, 512, 384);
+    for (int frame = 0; frame < 10; ++frame) {
+        wheel.step();
+        game.step();
+    }
+    EXPECT_NEAR(cellWidth(), width * 0.8f * 1.12f, 1);
+}
+
+}  // namespace

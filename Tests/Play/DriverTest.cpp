@@ -2,13 +2,16 @@
 
 #include "Account.h"
 #include "Core/Log.h"
+#include "Ext/QVViewport.h"
 #include "Gestures.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Director.h"
+#include "Support/Canvas.h"
 #include "Support/Scenario.h"
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Layer/QVGameScene.h"
 #include "Widget/EditBox.h"
 #include "Widget/ScrollView.h"
 
@@ -95,6 +98,40 @@ TEST_F(Driver, HoldsRepliesBackAndPressesADialogsButton) {
     game.screenshot("driver-dialog");
     game.pressText("ok");
     EXPECT_TRUE(confirmed);
+}
+
+TEST_F(Driver, TheBackgroundAndALostContextLeaveThePictureAsItWas) {
+    game.start();
+    const auto picture = [this] {
+        const auto pixels = game.drawScreen().image().getPixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const auto before = picture();
+    game.enterBackground();
+    game.wait(1s);
+    game.loseGlContext();
+    EXPECT_TRUE(picture() == before);
+}
+
+TEST_F(Driver, DragsAToolOverEachCellInTurn) {
+    class Trail : public Layer {
+    public:
+        void onTouchesMoved(const TouchSet& touches) override { points.push_back(touches.front()->getLocation()); }
+
+        std::vector<Point> points;
+    };
+    game.start();
+    game.closePopups();
+    game.lookAt({2, 3});
+    QVGameScene::existing()->getmapViewLayer()->setTouchable(false);
+    const RefPtr<Trail> trail = makeRef<Trail>();
+    trail->setTouchEnabled(true);
+    scene()->addChild(trail);
+    addLabel(scene(), "sickle", {300, 300});
+
+    game.dragTool("word", {{2, 3}, {3, 3}});
+    EXPECT_THAT(trail->points, testing::Contains(game.pointOf(Cell{2, 3})));
+    EXPECT_EQ(trail->points.back(), game.pointOf(Cell{3, 3}));
 }
 
 TEST_F(Driver, FingersAndTheWheelMoveTheMap) {

@@ -10,6 +10,17 @@ public:
     void start() { NOT_BUILT(); }
     void finish(std::string_view /*step*/) { NOT_BUILT(); }
     void guideActivity() { NOT_BUILT(); }
+    void closeFirstRecharge() { NOT_BUILT(); }
+    void closeFirstBuyPackage() { NOT_BUILT(); }
+    void closeRechargePig() { NOT_BUILT(); }
+    void doCashDiscountAct(bool) { NOT_BUILT(); }
+    void doCashDiscountActNew(bool) { NOT_BUILT(); }
+    void firstClickWishWell() { NOT_BUILT(); }
+    void doEvaluateAct() { NOT_BUILT(); }
+    static bool isCanShowFbRelated() {
+        NOT_BUILT();
+        return false;
+    }
 };
 
 }  // namespace Tolvane

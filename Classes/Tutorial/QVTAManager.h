@@ -8,6 +8,7 @@ namespace Tolvane {
 class QVTAManager : public Shared<QVTAManager> {
 public:
     void removeArrow() { NOT_BUILT(); }
+    void setneedShowLevelUp(bool) { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

@@ -12,6 +12,13 @@ public:
         return false;
     }
     void hide() { NOT_BUILT(); }
+    void open() { NOT_BUILT(); }
+    void refresh() { NOT_BUILT(); }
+    void setFriendBtnEnabled(bool) { NOT_BUILT(); }
+    bool getIsFriendTab() const {
+        NOT_BUILT();
+        return true;
+    }
 };
 
 }  // namespace Tolvane

@@ -19,5 +19,6 @@ def build():
 
     yield "light.png", chrome.round_button(48, ORANGE)
     yield "lightdis.png", chrome.round_button(48, GRAY)
+    yield "gold.png", emoji("🪙", 80)
     yield "specialSale.png", emoji("🏷", 48)
     yield "specialSlash.png", document(70, 24, stroke("M4 19L66 5", RED.base, 3))

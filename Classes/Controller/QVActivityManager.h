@@ -10,6 +10,9 @@ public:
     void start() { NOT_BUILT(); }
     void finish(std::string_view /*step*/) { NOT_BUILT(); }
     void guideActivity() { NOT_BUILT(); }
+    void showFBbindPopup(int /*occasion*/) { NOT_BUILT(); }
+    Dictionary* getFarmSpecialTenData() const { return m_farmSpecialTenData; }
+    void setFarmSpecialTenData(Dictionary* data) { m_farmSpecialTenData = data; }
     void closeFirstRecharge() { NOT_BUILT(); }
     void closeFirstBuyPackage() { NOT_BUILT(); }
     void closeRechargePig() { NOT_BUILT(); }
@@ -21,6 +24,9 @@ public:
         NOT_BUILT();
         return false;
     }
+
+private:
+    RefPtr<Dictionary> m_farmSpecialTenData;
 };
 
 }  // namespace Tolvane

@@ -8,6 +8,7 @@ namespace Tolvane {
 // Carries out the steps of the newbie tutorial's script.
 class QVTANewManager : public Shared<QVTANewManager, Node> {
 public:
+    void shopUISetTwink() { NOT_BUILT(); }
     void removeArrow() { NOT_BUILT(); }
 };
 

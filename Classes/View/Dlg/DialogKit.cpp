@@ -25,6 +25,11 @@ void showImage(Sprite* sprite, const std::string& image) {
     }
 }
 
+std::vector<int> centredSlotsOfFive(std::size_t count) {
+    const std::vector<int> slots[] = {{}, {2}, {1, 3}, {1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}};
+    return slots[std::min(count, std::size(slots) - 1)];
+}
+
 Action* pulseForever(float firstScale, float secondScale, float secondsEach) {
     return act::repeatForever(
         act::sequence({act::scaleTo(secondsEach, firstScale), act::scaleTo(secondsEach, secondScale)}));
@@ -37,7 +42,7 @@ Action* turnForever(float secondsPerHalfTurn) {
 
 bool payCashOrRecharge(int cash) {
     if (!activePlayer()->playerPointIsEnough(cash)) {
-        RechargeLayer::shared()->setShowCash()->open();
+        RechargeLayer::showCash();
         return false;
     }
     activePlayer()->updateCashAndCoin(cash, 0);
@@ -46,7 +51,7 @@ bool payCashOrRecharge(int cash) {
 
 bool payCoinsOrRecharge(int coins) {
     if (!activePlayer()->playerCoinIsEnough(coins)) {
-        RechargeLayer::shared()->setShowCoin()->open();
+        RechargeLayer::showCoin();
         return false;
     }
     activePlayer()->updateCashAndCoin(0, coins);

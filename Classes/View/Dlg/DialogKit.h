@@ -18,6 +18,9 @@ std::string iconOf(int itemId);
 // From its sheet or its file. The sprite keeps its picture when there is no such image.
 void showImage(Sprite* sprite, const std::string& image);
 
+// Which of five slots in a row, from 0, so many things take to stand in the middle; never more than five.
+std::vector<int> centredSlotsOfFive(std::size_t count);
+
 // Endless actions
 Action* pulseForever(float firstScale, float secondScale, float secondsEach);
 Action* turnForever(float secondsPerHalfTurn);

@@ -1,0 +1,58 @@
+// Goods and coins for cash. The game sends no prices.
+
+#include <algorithm>
+#include <cmath>
+
+#include "Feature.h"
+
+namespace server {
+namespace {
+
+// The columns of a price list.
+constexpr std::size_t kPrice = 0;
+constexpr std::size_t kAmount = 1;
+constexpr std::size_t kIcon = 2;
+
+void sell(Call& call, int itemId, int count) {
+    const Json& record = call.data.record(itemId);
+    if (record["group"].toText() != "Item" || count < 0) return call.refuse("that is not for sale");
+    call.account.take(kCash, std::max(0, record["cash_cost"].toInt()) * count);
+    call.account.add(itemId, count);
+}
+
+void buyItems(Call& call) {
+    if (call.params.has("itemId")) return sell(call, call.number("itemId"), call.number("itemAccount"));
+    for (const auto& [itemId, count] : call.params["items"].members()) {
+        sell(call, static_cast<int>(toNumber(itemId)), count.toInt());
+    }
+}
+
+void buyMissingCoins(Call& call, int coins) {
+    if (coins < 0) return call.refuse("coins are not bought back");
+    const int rate = std::max(1, call.data.record(call.account.level())["cashtocoin"].toInt());
+    const auto cash = static_cast<int>(std::lround(static_cast<float>(coins) / static_cast<float>(rate)));
+    call.account.take(kCash, std::max(1, cash));
+    call.account.add(kCoins, coins);
+}
+
+void buyCoins(Call& call) {
+    const Json& source = call.params["source"];
+    if (source["type"].toText() == "lackCoinBuy") return buyMissingCoins(call, source["num"].toInt());
+
+    const Json& pack = call.data.table("prices")["rechargeCoin"].at(source["id"].toInt());
+    if (pack.at(kIcon).toText() != "cash") return call.refuse("that pack is not sold for cash");
+    call.account.take(kCash, pack.at(kPrice).toInt());
+    call.account.add(kCoins, pack.at(kAmount).toInt());
+}
+
+void addTreeRates(Call& call, Json& game) {
+    game["treeRate"] = call.data.table("prices")["treeRate"];
+}
+
+const Feature kFeature({
+    .commands = {{"BuyItemCommand", buyItems}, {"BuySouceByCash", buyCoins}},
+    .onLoad = addTreeRates,
+});
+
+}  // namespace
+}  // namespace server

@@ -17,6 +17,9 @@ public:
         NOT_BUILT();
         return false;
     }
+    // The uids are joined by commas.
+    void doRequestAction(const std::string& /*uids*/, int /*itemId*/) { NOT_BUILT(); }
+    void doSendAction(const std::string& /*uids*/, int /*itemId*/) { NOT_BUILT(); }
 
     std::vector<int> giftList;  // the item ids on offer
     std::string sendUids;

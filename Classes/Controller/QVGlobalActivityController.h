@@ -8,6 +8,11 @@ namespace Tolvane {
 class QVGlobalActivityController : public Shared<QVGlobalActivityController> {
 public:
     void initData() { NOT_BUILT(); }
+    void doInviteAction(const std::string& /*uids*/) { NOT_BUILT(); }
+    std::string getLeftTime(int /*endTime*/) const {
+        NOT_BUILT();
+        return {};
+    }
 };
 
 }  // namespace Tolvane

@@ -16,6 +16,7 @@ public:
         NOT_BUILT();
         QVIsoPetHouse::initSkin();
     }
+    void addNewAnimal(int /*itemId*/, int /*character*/) { NOT_BUILT(); }
     QVNewAnimalHouse* getHouseModel() const {
         NOT_BUILT();
         return nullptr;

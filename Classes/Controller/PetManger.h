@@ -1,30 +1,119 @@
 #pragma once
 
-#include "Prelude.h"
+#include <map>
+
+#include "Map/GridPoint.h"
 
 namespace Tolvane {
 
+class QVEntity;
 class QVIsoNewAnimal;
 class QVIsoNewAnimalHouse;
+class QVIsoPet;
+class QVNewAnimal;
+class QVPetBuilding;
+class QVPetNode;
+class QVTile;
 
-// Looks after the pets and zoo animals that roam the farm.
+// Looks after everything that walks about the farm by itself: pets, zoo animals and the herding dog. It makes their
+// views, keeps them at the right depth among the buildings, sends hungry pets to eat, and remembers where the animals
+// stood.
 class PetManger : public Shared<PetManger> {
 public:
-    void start() { NOT_BUILT(); }
-    void stop() { NOT_BUILT(); }
-    void clearMyPetData() { NOT_BUILT(); }
+    PetManger();
+    ~PetManger() override;
 
-    // The load-game reply's "zooRate" and "zooUpdate".
-    void initRate(Ref*) { NOT_BUILT(); }
-    void initUpdate(Ref*) { NOT_BUILT(); }
+    // For every farm that is shown, a friend's too.
+    void start();
+    void stop();
+    // Forgets the views.
+    void clear();
+    // Forgets the player's own zoo animals, which otherwise outlast a visit.
+    void clearMyPetData();
 
+    // The load-game reply's "zooRate" and "zooUpdate"; anything but a dictionary is ignored.
+    void initRate(Ref* table);
+    void initUpdate(Ref* table);
+    // What the zoo house needs for that level; empty when the server has not said.
+    std::string getLevelupMaterial(int level) const;
+
+    // Adding and removing. A text is an animal's entry in its house's record, which these leave to the caller.
+    void addPet(std::string_view text, int index, QVPetBuilding* house);
+    // None for an unknown animal.
+    QVIsoNewAnimal* addNewAnimal(std::string_view text, int index, QVPetBuilding* house);
+    void addHerdingdog();
+    // Zoo animals only. On the own farm it also leaves its house, and those after it move up.
+    void deletanimal(QVIsoPet* view);
+    // The next animal to appear is the rainbow horse, which comes in at the gate.
+    void setRainbowHorseFlag() { m_rainbowHorseArrives = true; }
+    bool takeRainbowHorseFlag() { return std::exchange(m_rainbowHorseArrives, false); }
+
+    // Who is there
+    // The zoo animals of the farm on screen, the hindmost first.
+    std::vector<QVIsoNewAnimal*> getMyPetArray() const;
+    // Those of a breed that are free to play on a decoration.
+    std::vector<QVIsoPet*> getCanPlayPetArray(std::string_view breed) const;
+    int getHungryAniCount() const;
     // The zoo house on the map, if there is one.
-    QVIsoNewAnimalHouse* getIsoNewAnimalHouse() {
-        NOT_BUILT();
-        return nullptr;
-    }
-    void setMoveableState(QVIsoNewAnimal*) { NOT_BUILT(); }
-    void cancelMoveableState(QVIsoNewAnimal*) { NOT_BUILT(); }
+    QVIsoNewAnimalHouse* getIsoNewAnimalHouse() const;
+    // The animal that the tutorial points at. Unless one was set it is the first zoo animal, which is made to wait.
+    QVIsoNewAnimal* getTApet();
+    void setTaPet(QVIsoNewAnimal* view);
+
+    // Chance
+    // One of the animals that a record lists for a level from 1 to 4; 0 when there is none.
+    static int randDifLevelItem(int animalId, int level);
+    // A nature, 1 to 5.
+    static int getAnimalPropertyType();
+
+    // Calls the animals of one kind of house to a cell; with `harvestFirst`, only if none of them could be harvested.
+    void whistleHouse(int houseItemId, int x, int y, bool harvestFirst);
+    // The tiles that are given away as home spots since the last whistle.
+    void addToHomePtarr(const QVTile* tile);
+    bool isUsedTile(const QVTile* tile) const;
+
+    // Move mode
+    void setMoveableState(QVIsoNewAnimal* view);
+    void cancelMoveableState(QVIsoNewAnimal* view);
+
+    // Mating
+    bool getIsMating() const { return m_isMating; }
+    std::vector<RefPtr<QVNewAnimal>> getMatablePetArray(std::string_view breed, std::string_view ownPetId) const;
+    void runCompleteCallBack();
+    void bornCompleteCallBack();
+
+private:
+    // Builds the view for the record, puts it on the map and registers it.
+    void putOnMap(QVIsoPet* view, QVEntity* record);
+
+    void onGameTick();
+    void playAnimalSounds();
+    void feedHungryPets();
+    Dictionary* getEatBuilding(QVIsoPet& view);
+    void onEnterFrame();
+
+    void initAniLocDic();
+    void storePositions() const;
+
+    std::vector<RefPtr<QVIsoPet>> m_petArray;       // every view on the map
+    std::vector<RefPtr<QVNewAnimal>> m_myPetArray;  // the player's own zoo animals
+    WeakPtr<QVIsoNewAnimal> m_taPet;
+    std::vector<GridPoint> m_homePtarr;
+    bool m_isStarted = false;
+    bool m_rainbowHorseArrives = false;
+
+    RefPtr<Dictionary> m_zooRate;
+    RefPtr<Dictionary> m_zooUpdate;
+    bool m_isMating = false;
+    RefPtr<QVPetNode> m_mateEffect;
+
+    // Seconds
+    int m_dogSoundWait;
+    int m_rabbitSoundWait;
+    int m_tickCount = 0;  // since the positions were stored
+
+    bool m_needRecord = false;
+    std::map<int, GridPoint> m_aniLocDic;  // by index in the house, as the app found them stored
 };
 
 }  // namespace Tolvane

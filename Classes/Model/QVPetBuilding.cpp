@@ -18,6 +18,7 @@ void QVPetBuilding::setData(const Dictionary* data) {
 void QVPetBuilding::fillSlot(int slot, const std::string& text) {
     if (text.empty()) return;
     pets[slot] = text;
+    (slot == 1 ? pet1 : slot == 2 ? pet2 : pet3) = text;
     ++animalCount;
 }
 

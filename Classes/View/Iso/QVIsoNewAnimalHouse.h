@@ -2,25 +2,52 @@
 
 #include "View/Iso/QVIsoPetHouse.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Tolvane {
 
 class QVNewAnimalHouse;
+class QVNewAnimalHouseNode;
 
-// The zoo house.
+// The zoo house. Its animals are on the map from initData() on, and it uses no bowls. A tap opens its dialog; a
+// double tap plays a melody that harvests the sleeping animals or, when none sleeps, calls all of them home.
 class QVIsoNewAnimalHouse : public QVIsoPetHouse {
 public:
     static QVIsoNewAnimalHouse* create() { return make<QVIsoNewAnimalHouse>(); }
-    QVIsoNewAnimalHouse() { setClassName("QVIsoNewAnimalHouse"); }
+    QVIsoNewAnimalHouse();
+    ~QVIsoNewAnimalHouse() override;
 
-    void initSkin() override {
-        NOT_BUILT();
-        QVIsoPetHouse::initSkin();
-    }
-    void addNewAnimal(int /*itemId*/, int /*character*/) { NOT_BUILT(); }
-    QVNewAnimalHouse* getHouseModel() const {
-        NOT_BUILT();
-        return nullptr;
-    }
+    void initData(QVEntity* record) override;
+    // Call it again after a level-up, for the larger picture.
+    void initSkin() override;
+    QVNewAnimalHouse* getHouseModel() const;
+    // The size of the picture, 1 to 3.
+    int getNewAniHouseLevel() const;
+    static bool isNotOccupied(int x, int y);
+
+    // Takes in a young animal. Paying for it and telling the server is up to the caller.
+    void addNewAnimal(int itemId, int character);
+
+    using QVIsoPetHouse::checkOver;
+    bool checkOver(int x, int y) const override;
+    void onClick() override;
+    void onDoubleClick() override;
+    void onFingerOver() override {}
+    void doToolUpAction(Node* dropped) override;
+    void onGameTick() override;
+
+private:
+    void chooseTutorialAnimal();
+    void playIdleAnimation();
+    void playClickAnimation();
+
+    RefPtr<QVNewAnimalHouseNode> m_houseNode;
+    bool m_clickPlaying = false;
+    std::vector<RefPtr<ParticleSystem>> m_melody;  // empty while it is silent
+    int m_melodyTicks = 0;
+    mutable bool m_dragLatch = false;  // a dragged item is over the door, and has been reported once
 };
 
 }  // namespace Tolvane

@@ -1,23 +1,100 @@
 #pragma once
 
+#include <optional>
+
 #include "View/Iso/QVIsoEntity.h"
 
 namespace Tolvane {
 
-// A pen with its animals.
+class QVIsoPastureAnimal;
+
+// A pen: a back picture, the animals, and a front picture. Each animal is fed, sped up and harvested by itself; the
+// pen finds the one that a tap or a tool means. The animals exist once the picture is built.
 class QVIsoPasture : public QVIsoEntity {
 public:
-    static QVIsoPasture* create() { return make<QVIsoPasture>(); }
-    QVIsoPasture() { setClassName("QVIsoPasture"); }
+    // The newbie tutorial's step that speeds up the chicks, and how many it has got through.
+    static constexpr char kSpeedUpStep[] = "Speed10002";
+    static int getTutorialSpeedUps();
+    static void setTutorialSpeedUps(int count);
 
-    void initSkin() override {
-        NOT_BUILT();
-        QVIsoEntity::initSkin();
-    }
-    int getHarvestableAnimalNum() {
-        NOT_BUILT();
-        return 0;
-    }
+    static QVIsoPasture* create() { return make<QVIsoPasture>(); }
+    QVIsoPasture();
+    ~QVIsoPasture() override;
+
+    void initSkin() override;
+    bool canMove() override { return true; }
+
+    // The animals
+    // The hindmost first.
+    std::vector<QVIsoPastureAnimal*> getAnimals() const;
+    int getAnimalCount() const;
+    int getHarvestableAnimalNum() const;
+    bool hasHarvestableAnimal() const { return getHarvestableAnimalNum() > 0; }
+    bool hasFeedableAnimal() const;
+    // The one that the last tap or tool chose, if any.
+    QVIsoPastureAnimal* getSAnimal() const { return m_sAnimal; }
+    // The only kind that the pen takes, and its food.
+    int getAnimalId() const;
+    int getAnimalFoodId() const;
+
+    // The standing points: each animal holds one.
+    // A random free one; none when all are held.
+    std::optional<int> reservePoint();
+    void freePoint(int point);
+    // In the animals' space.
+    Point positionOfPoint(int point) const;
+    // Those lower on the screen are drawn in front.
+    void _sortAnimals();
+
+    // Taps and tools
+    using QVIsoEntity::checkOver;
+    bool checkOver(int x, int y) const override;
+    void onClick() override;
+    ActionTools currentActionTools() override;
+    void onFingerOver() override;
+    void doToolUpAction(Node* dropped) override;
+    // Also takes back a product that the server says was stolen.
+    void harvestCallBack(QVNetResult* result) override;
+
+    // The timer bar shows the chosen animal.
+    std::vector<std::string> getStatusTips() override;
+    int getLeftTime() override;
+    int getTotalTime() override;
+    const QVDBBaseDefault* getCurProduct() override;
+    void speedUpProducing(int cashPrice) override;
+
+    void onGameTick() override;
+    void onEnterFrame() override;
+
+private:
+    struct StandingPoint {
+        Point position;
+        bool isHeld = false;
+    };
+    using AnimalTest = bool (QVIsoPastureAnimal::*)() const;
+
+    void _initHittest();
+    void initAnimals();
+    void resumeSpeedUpTutorial();
+    void _addOneAnimal(int feedTime);
+    void connectServeAddAnimal();
+
+    int countAnimals(AnimalTest test) const;
+    // The foremost animal under the finger, of those that pass the test if there is one.
+    QVIsoPastureAnimal* _getSelectedAnimal(AnimalTest test = nullptr) const;
+    QVIsoPastureAnimal* getOneNeedSpeedAnimal() const;
+    std::string getHarvestId() const;
+
+    void playAnimalSound();
+    void reSetCanPlaySound() { m_canPlaySound = true; }
+
+    RefPtr<Node> m_animalNode;
+    WeakPtr<QVIsoPastureAnimal> m_sAnimal;
+    std::vector<StandingPoint> m_points;
+
+    std::optional<int> m_secondsUntilCall;  // of the animals' kind; drawn at the first tick
+    bool m_canPlaySound = true;             // the sounds that go with frames
+    int m_soundBurst = 0;                   // how many of those since the last long pause
 };
 
 }  // namespace Tolvane

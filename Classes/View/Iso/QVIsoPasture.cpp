@@ -1,0 +1,365 @@
+#include "View/Iso/QVIsoPasture.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "Controller/CursorController.h"
+#include "Controller/QVAudioEngine.h"
+#include "Controller/QVGameController.h"
+#include "Core/Random.h"
+#include "Database/QVDatabaseDefault.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Net/QVNetCommand.h"
+#include "Scene/Sprite.h"
+#include "Tutorial/QVTAConfig.h"
+#include "Util/CommUtil.h"
+#include "Util/NotifyUtil.h"
+#include "Util/QVGlobalData.h"
+#include "Util/QVLocalization.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/ClickTips/GameTool.h"
+#include "View/Iso/AnimalKeeping.h"
+#include "View/Iso/QVIsoPastureAnimal.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVShowScrollingText.h"
+
+namespace Tolvane {
+
+namespace {
+
+using Animal = QVIsoPastureAnimal;
+
+constexpr std::string_view kNameSuffix = "House";
+constexpr int kTutorialChicks = 3;
+constexpr char kBuyStep[] = "Buy10002";
+
+// What an animal calls now and then, and the seconds in between.
+struct Call {
+    std::string_view animal;
+    std::string_view effect;
+    int shortestPause;
+    int longestPause;
+};
+constexpr Call kCalls[] = {{"Chick", "ChickenSing", 20, 99}, {"Cow", "CowMoo", 30, 89}, {"Sheep", "SheepBaa", 40, 79}};
+
+QVGameIsoStageLayer* stage() {
+    return QVGameController::shared()->getIsoStage();
+}
+
+Sprite* penPicture(const QVBuildingDefault& pen, std::string_view part, Point topLeft) {
+    const std::string prefix = pen.name.substr(0, pen.name.size() - std::min(pen.name.size(), kNameSuffix.size()));
+    Sprite* picture = CommUtil::imageToSprite(fmt::format("{}_House_{}.png", prefix, part));
+    if (!picture) return nullptr;
+    picture->setAnchorPoint({0, 1});
+    picture->setPosition(topLeft);
+    return picture;
+}
+
+}  // namespace
+
+QVIsoPasture::QVIsoPasture() : m_animalNode(Node::create()) {
+    setClassName("QVIsoPasture");
+}
+
+QVIsoPasture::~QVIsoPasture() = default;
+
+int QVIsoPasture::getTutorialSpeedUps() {
+    return std::max(0, toInt(QVTAConfig::shared()->getActionState(kSpeedUpStep)));
+}
+
+void QVIsoPasture::setTutorialSpeedUps(int count) {
+    QVTAConfig::shared()->setAction(fmt::format("{},{}", kSpeedUpStep, count));
+}
+
+void QVIsoPasture::initSkin() {
+    const QVBuildingDefault* pen = getBuildingRecord();
+    if (!pen || isSkinInitialized()) return;
+    const AttributeList& offsets = pen->assetposinfo;
+    const Point backCorner{offsets.intValue(0), offsets.intValue(1)};
+    Sprite* back = penPicture(*pen, "basemc", backCorner);
+    m_animalNode->setPosition(backCorner);
+
+    Node* skin = Node::create();
+    skin->addChild(back, 0);
+    skin->addChild(m_animalNode, 1);
+    skin->addChild(penPicture(*pen, "frontmc", {offsets.intValue(2), offsets.intValue(3)}), 1);
+    setSkinNode(skin);
+    setPositionByModel();
+    setDisplayContentSize(back, false);
+
+    _initHittest();
+    initAnimals();
+    QVIsoEntity::initSkin();
+    if (gameSession()->useGuide1 && getAnimalId() == ItemId::kChicken && !isOnFriendsFarm()) resumeSpeedUpTutorial();
+}
+
+// The record's points are the back picture's, y down.
+void QVIsoPasture::_initHittest() {
+    const QVBuildingDefault& pen = *getBuildingRecord();
+    const Point offset{pen.hittestpos.floatValue(0), pen.hittestpos.floatValue(1)};
+    for (const auto [x, y] : pen.hittestposinfo.pairs()) {
+        const Point inPicture = Point{x, y} + offset;
+        m_points.push_back({{inPicture.x, -inPicture.y}});
+    }
+}
+
+// "feed_info" is "animal:fed,animal:fed".
+void QVIsoPasture::initAnimals() {
+    if (!QVDatabaseDefault::shared()->animalForKey(getAnimalId())) return;
+    for (const std::string& entry : splitText(getModel()->feed_info, ',')) _addOneAnimal(AttributeList(entry).intValue(1));
+    _sortAnimals();
+}
+
+// Chicks that have become ready by themselves count as sped up.
+void QVIsoPasture::resumeSpeedUpTutorial() {
+    const int ready = getHarvestableAnimalNum();
+    for (int done = getTutorialSpeedUps(); done < ready; ++done)
+        NotifyUtil::shared()->postText(Notification::kNewbieTutorial, kSpeedUpStep);
+    setTutorialSpeedUps(std::min(ready, kTutorialChicks));
+}
+
+void QVIsoPasture::_addOneAnimal(int feedTime) {
+    Animal* animal = Animal::create();
+    animal->initData(getAnimalCount(), getAnimalId(), feedTime);
+    const int point = reservePoint().value_or(0);  // in an overfull pen they share
+    animal->setPasture(this, point);
+    animal->setPosition(positionOfPoint(point) + Point{Random::between(-5, 4), -Random::between(-5, 4)});
+    m_animalNode->addChild(animal);
+}
+
+std::optional<int> QVIsoPasture::reservePoint() {
+    std::vector<std::size_t> free;
+    for (std::size_t point = 0; point < m_points.size(); ++point) {
+        if (!m_points[point].isHeld) free.push_back(point);
+    }
+    if (free.empty()) return std::nullopt;
+    const std::size_t point = free[static_cast<std::size_t>(Random::below(static_cast<int>(free.size())))];
+    m_points[point].isHeld = true;
+    return static_cast<int>(point);
+}
+
+void QVIsoPasture::freePoint(int point) {
+    m_points[static_cast<std::size_t>(point)].isHeld = false;
+}
+
+Point QVIsoPasture::positionOfPoint(int point) const {
+    return point < std::ssize(m_points) ? m_points[static_cast<std::size_t>(point)].position : Point{};
+}
+
+void QVIsoPasture::_sortAnimals() {
+    std::vector<Animal*> animals = getAnimals();
+    std::ranges::stable_sort(
+        animals, {}, [](const Animal* animal) { return std::pair(-animal->getPositionY(), animal->getPositionX()); });
+    int depth = 0;
+    for (Animal* animal : animals) animal->setZOrder(depth++);
+    m_animalNode->sortAllChildren();
+}
+
+std::vector<Animal*> QVIsoPasture::getAnimals() const {
+    std::vector<Animal*> animals;
+    for (Node* child : m_animalNode->getChildren()) animals.push_back(static_cast<Animal*>(child));
+    return animals;
+}
+
+int QVIsoPasture::getAnimalCount() const {
+    return m_animalNode->getChildrenCount();
+}
+
+int QVIsoPasture::countAnimals(AnimalTest test) const {
+    return static_cast<int>(std::ranges::count_if(getAnimals(), test));
+}
+
+int QVIsoPasture::getHarvestableAnimalNum() const {
+    return countAnimals(&Animal::isHarvestable);
+}
+
+bool QVIsoPasture::hasFeedableAnimal() const {
+    return countAnimals(&Animal::isFeedable) > 0;
+}
+
+int QVIsoPasture::getAnimalId() const {
+    return getBuildingRecord() ? getBuildingRecord()->input_id.intValue(0) : 0;
+}
+
+int QVIsoPasture::getAnimalFoodId() const {
+    const QVAnimalDefault* animal = QVDatabaseDefault::shared()->animalForKey(getAnimalId());
+    return animal ? animal->input_id : 0;
+}
+
+std::string QVIsoPasture::getHarvestId() const {
+    const QVBuildingDefault& pen = *getBuildingRecord();
+    return fmt::format("{}_harvest", pen.harvestid > 0 ? pen.harvestid : pen.id);
+}
+
+Animal* QVIsoPasture::_getSelectedAnimal(AnimalTest test) const {
+    const Point finger = m_animalNode->convertToNodeSpace(stage()->getLastTouchPos());
+    const std::vector<Animal*> animals = getAnimals();
+    for (Animal* animal : animals | std::views::reverse) {
+        if ((!test || (animal->*test)()) && animal->getRect().contains(finger)) return animal;
+    }
+    return nullptr;
+}
+
+// The foremost one that is producing.
+Animal* QVIsoPasture::getOneNeedSpeedAnimal() const {
+    const std::vector<Animal*> animals = getAnimals();
+    const auto found = std::ranges::find_if(animals.rbegin(), animals.rend(), &Animal::isProducing);
+    return found == animals.rend() ? nullptr : *found;
+}
+
+// Animals rise above the footprint, so the pen's own tools hit anywhere on its picture, and other tools never.
+bool QVIsoPasture::checkOver(int x, int y) const {
+    const CursorController& cursor = *CursorController::shared();
+    const GameTool* tool = cursor.getCurrentCursor() ? cursor.getCurrentTool() : nullptr;
+    if (!tool) return QVIsoEntity::checkOver(x, y);
+    const ToolKind kind = tool->getKind();
+    return (kind == ToolKind::HarvestPasture || kind == ToolKind::FeedPasture || kind == ToolKind::Steal) &&
+           getBoundBox().contains(stage()->convertToNodeSpace(stage()->getLastTouchPos()));
+}
+
+void QVIsoPasture::onClick() {
+    if (getModel()->dataid < 0) {
+        QVShowScrollingText::showKey("buildingNotReadyToClick", getIsoRect().corner().getCCPoint());
+        return;
+    }
+    removeNewbieArrow();
+    const bool inTutorial = gameSession()->useGuide1;
+    const bool teachesSpeedUp =
+        inTutorial && QVTAConfig::shared()->isSet(kSpeedUpStep) && getTutorialSpeedUps() != kTutorialChicks;
+    Animal* touched = teachesSpeedUp ? nullptr : _getSelectedAnimal();
+    m_sAnimal = touched ? touched : getOneNeedSpeedAnimal();
+    if (isOnFriendsFarm()) return;
+
+    const int animalsWanted = inTutorial && getItemId() == ItemId::kChickenHouse ? kTutorialChicks : 1;
+    if (getAnimalCount() < animalsWanted) return openShopAtAnimal(getAnimalId());
+    ClickTips::shared()->show(this, getItemId());
+}
+
+ActionTools QVIsoPasture::currentActionTools() {
+    ActionTools tools;
+    if (isOnFriendsFarm()) {
+        if (hasHarvestableAnimal()) tools.usable.push_back({"thief_Harvest", ToolKind::Steal});
+        return tools;
+    }
+    tools.usable.push_back({std::to_string(getAnimalFoodId()), ToolKind::FeedPasture});
+    if (hasHarvestableAnimal()) tools.usable.push_back({getHarvestId(), ToolKind::HarvestPasture});
+    return tools;
+}
+
+void QVIsoPasture::onFingerOver() {
+    const GameTool* tool = CursorController::shared()->getCurrentTool();
+    if (getAnimalCount() == 0 || !tool || !tool->getEntity() || tool->getEntity()->getItemId() != getItemId()) return;
+    if (isOnFriendsFarm() && !canThief()) {
+        CursorController::shared()->removeCursor();
+        return ClickTips::shared()->close();
+    }
+    removeNewbieArrow();
+    const AnimalTest wantsTool = tool->getKind() == ToolKind::FeedPasture ? &Animal::isFeedable : &Animal::isHarvestable;
+    if (countAnimals(wantsTool) > 0) m_sAnimal = _getSelectedAnimal(wantsTool);
+    if (m_sAnimal) m_sAnimal->onFingerOver();
+}
+
+void QVIsoPasture::doToolUpAction(Node* dropped) {
+    removeNewbieArrow();
+    const RefPtr<Animal> animal(dynamic_cast<Animal*>(dropped));
+    if (!animal) return;
+    _initSkin();
+    const int animalId = animal->getItemId();
+    if (!acceptsAnimal(*getBuildingRecord(), animalId, getAnimalCount())) return;
+
+    connectServeAddAnimal();
+    QVGameController::shared()->doBuyAnimal(animalId, this);
+    std::string& animals = getModel()->feed_info;
+    animals += fmt::format("{}{}:0", animals.empty() ? "" : ",", animalId);
+    animal->removeFromParent();
+    _addOneAnimal(0);
+    _sortAnimals();
+
+    QVGlobalData::shared()->shopItemPicked = false;
+    if (activePlayer()->getAnimalCount(animalId) < activePlayer()->getShopItemLimitById(animalId))
+        openShopAtAnimal(animalId, false);
+}
+
+void QVIsoPasture::connectServeAddAnimal() {
+    QVNetCommand* command = QVNetCommand::create("building/PastureAdd")
+                                ->add("itemid", std::to_string(getAnimalId()))
+                                ->add("upgradestr", "")
+                                ->add("itemtype", getBuildingRecord()->type)
+                                ->add("dataid", getModel()->dataid)
+                                ->add("s_coin", activePlayer()->getBuyableItemCoinPrice(getAnimalId()));
+    if (gameSession()->useGuide1 && getAnimalId() == ItemId::kChicken && getAnimalCount() < kTutorialChicks) {
+        constexpr const char* kNextTips[kTutorialChicks] = {"npcTip_buyChick2", "npcTip_buyChick3", ""};
+        markNewbieStep(command->add("newbieGuide", kBuyStep), kBuyStep);
+        showNewbieTip(kBuyStep, kNextTips[getAnimalCount()]);
+    }
+    command->send();
+}
+
+// The server spells it "beTheif".
+void QVIsoPasture::harvestCallBack(QVNetResult* result) {
+    if (!result) return;
+    const Dictionary& reply = result->reply();
+    const QVAnimalDefault* animal = QVDatabaseDefault::shared()->animalForKey(reply.intValue("itemid"));
+    if (animal && reply.intValue("beTheif") == 1) {
+        gameSession()->updatePackageItemCountById(animal->output.intValue(0), -animal->output.intValue(1));
+        QVShowScrollingText::showKey("patureBeThief");
+    }
+    QVIsoEntity::harvestCallBack(result);
+}
+
+std::vector<std::string> QVIsoPasture::getStatusTips() {
+    if (isOnFriendsFarm()) return {};
+    if (!m_sAnimal) m_sAnimal = getOneNeedSpeedAnimal();
+    if (!m_sAnimal) return {};
+    if (m_sAnimal->isFeedable()) return {localized(m_sAnimal->getAnimalRecord()->name), localized("hungry")};
+    const std::string product = localized(m_sAnimal->getProductName());
+    if (m_sAnimal->isHarvestable()) return {product, localized("ready to collect")};
+    return speedStatusTips(product, m_sAnimal->remainHarvestTime(), m_sAnimal->getSpeedPoint());
+}
+
+int QVIsoPasture::getLeftTime() {
+    return m_sAnimal ? m_sAnimal->remainHarvestTime() : 0;
+}
+
+int QVIsoPasture::getTotalTime() {
+    return m_sAnimal ? m_sAnimal->getAnimalRecord()->grow_second : 0;
+}
+
+const QVDBBaseDefault* QVIsoPasture::getCurProduct() {
+    return m_sAnimal ? m_sAnimal->getAnimalRecord() : nullptr;
+}
+
+void QVIsoPasture::speedUpProducing(int cashPrice) {
+    if (m_sAnimal) m_sAnimal->speedUpProducing(cashPrice);
+}
+
+void QVIsoPasture::onGameTick() {
+    const std::vector<Animal*> animals = getAnimals();
+    if (animals.empty()) return;
+    for (Animal* animal : animals | std::views::reverse) animal->onGameTick();
+
+    const auto call = std::ranges::find(kCalls, animals.front()->getAnimalRecord()->name, &Call::animal);
+    if (call == std::end(kCalls)) return;
+    if (m_secondsUntilCall == 0) QVAudioEngine::shared()->playEffect(call->effect);
+    m_secondsUntilCall =
+        m_secondsUntilCall > 0 ? *m_secondsUntilCall - 1 : Random::between(call->shortestPause, call->longestPause);
+}
+
+void QVIsoPasture::onEnterFrame() {
+    for (Node* child : m_animalNode->getChildren()) {
+        const std::string_view sound = static_cast<Animal*>(child)->renderClip();
+        if (m_canPlaySound && !sound.empty() && QVAudioEngine::shared()->playSound(sound)) playAnimalSound();
+    }
+}
+
+// The fuller the pen, the more sounds come in a row before a long pause.
+void QVIsoPasture::playAnimalSound() {
+    const int burstLength = getAnimalCount() >= 5 ? 3 : getAnimalCount() >= 3 ? 2 : 1;
+    m_soundBurst = (m_soundBurst + 1) % burstLength;
+    m_canPlaySound = false;
+    scheduleOnce(&QVIsoPasture::reSetCanPlaySound, m_soundBurst > 0 ? 0 : static_cast<float>(Random::between(10, 19)));
+}
+
+}  // namespace Tolvane

@@ -4,10 +4,19 @@
 
 namespace Tolvane {
 
-// Offers the herding dog for inviting friends.
+// Introduces the herding dog.
 class QVHerdingDogLayer : public SharedDialog<QVHerdingDogLayer> {
 public:
-    void open() { NOT_BUILT(); }
+    QVHerdingDogLayer();
+    ~QVHerdingDogLayer() override;
+
+private:
+    void bind(LayoutBindings& layout) override;
+    void onActive() override;
+
+    RefPtr<Label> m_title;
+    RefPtr<Label> m_info1;
+    RefPtr<Label> m_info2;
 };
 
 }  // namespace Tolvane

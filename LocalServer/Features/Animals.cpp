@@ -1,0 +1,284 @@
+// The animals of pens, pet houses and the zoo: buying, feeding, speeding up and harvesting them.
+
+#include "Features/MapObjects.h"
+
+namespace server {
+namespace {
+
+using Fields = Rows::value_type;
+
+// An animal's text. In a pen it has only the first two fields, and a pet the first three.
+enum Field { kItem, kFed, kHarvested, kCaress, kUnused, kNature };
+constexpr std::size_t kPenFields = 2;
+constexpr std::size_t kPetFields = 3;
+constexpr std::size_t kZooFields = 6;
+
+constexpr std::int64_t kClockSlack = 30;  // the game does not wait for a reply before it starts an animal's clock
+constexpr std::int64_t kSpeedUpMargin = 20;
+constexpr int kCaressEnergy = 2;
+constexpr int kPetSlots = 3;
+
+// Pets dig up a material for the storages now and then.
+constexpr int kPetFindPercent = 20;
+const std::vector<int> kPetFinds = {100004, 100005, 100006, 100007, 100008, 100009};
+
+// One animal of a pen or of the zoo house, which keep theirs as a list in "feed_info".
+struct Animal {
+    Json& home;
+    Fields& fields;
+    const Json& record;
+
+    int number(std::string_view attribute) const { return record[attribute].toInt(); }
+    std::int64_t period() const { return number("grow_second"); }
+};
+using Care = void (*)(Call&, Animal&);
+
+// Applies the care to the animal that "itemindex" names. One whose fields it empties is gone.
+void careFor(Call& call, Json* home, std::size_t fieldCount, Care care) {
+    if (!home) return;
+    Rows animals = toRows((*home)["feed_info"].toText(), fieldCount);
+    const auto index = static_cast<std::size_t>(call.number("itemindex"));
+    if (index >= animals.size()) return call.refuse("there is no such animal");
+    Animal animal{*home, animals[index], call.data.record(static_cast<int>(animals[index][kItem]))};
+    care(call, animal);
+    std::erase(animals, Fields{});
+    (*home)["feed_info"] = toText(animals);
+}
+
+template <Care care>
+void inPen(Call& call) {
+    careFor(call, call.object("pasture"), kPenFields, care);
+}
+
+template <Care care>
+void inFriendsPen(Call& call) {
+    if (Account* owner = call.other("friendGameUid")) careFor(call, call.objectOn(*owner, "pasture"), kPenFields, care);
+}
+
+template <Care care>
+void inZoo(Call& call) {
+    careFor(call, call.object("zoo"), kZooFields, care);
+}
+
+// Takes the price of the animal "itemid", unless the home does not take its kind.
+bool payForAnimal(Call& call, const Json& home) {
+    const int itemId = call.number("itemid");
+    for (const int kind : numbers(call.account.recordOf(home)["input_id"].toText())) {
+        if (kind != itemId) continue;
+        payShopPrice(call, itemId);
+        call.report({Deed::Buy, itemId});
+        return true;
+    }
+    call.refuse("that animal does not live there");
+    return false;
+}
+
+void buyInto(Call& call, Json& home, int capacity, const Fields& newcomer) {
+    Rows animals = toRows(home["feed_info"].toText(), newcomer.size());
+    if (std::ssize(animals) >= capacity) return call.refuse("there is no room");
+    if (!payForAnimal(call, home)) return;
+    animals.push_back(newcomer);
+    home["feed_info"] = toText(animals);
+}
+
+void payForFood(Call& call, int food, bool withCash) {
+    withCash ? call.account.take(kCash, call.data.record(food)["cash_cost"].toInt()) : call.account.take(food, 1);
+}
+
+// Gives the time at which a period must have begun to be over now.
+std::int64_t payForSpeedUp(Call& call, const Animal& animal) {
+    call.account.take(kCash, call.number("speed_cash"));
+    return call.now - animal.period() - kSpeedUpMargin;
+}
+
+void collectProduct(Call& call, const Animal& animal, Deed::Kind deed) {
+    const int product = animal.number("output");
+    if (product == 0) return;
+    call.account.add(product, 1);
+    call.report({deed, product});
+}
+
+// Pens
+
+bool isReadyInPen(const Call& call, const Animal& animal) {
+    return animal.fields[kFed] > 0 && animal.fields[kFed] + animal.period() <= call.now + kClockSlack;
+}
+
+void buyForPen(Call& call) {
+    if (Json* pen = call.object("pasture"))
+        buyInto(call, *pen, call.account.recordOf(*pen)["input_max"].toInt(), {call.number("itemid"), 0});
+}
+
+void feedInPen(Call& call, Animal& animal) {
+    if (animal.fields[kFed] > 0) return call.refuse("it is not hungry");
+    payForFood(call, animal.number("input_id"), call.params["userCash"].toBool());
+    animal.fields[kFed] = call.now;
+    call.report({Deed::Feed, animal.number("id")});
+}
+
+void speedUpInPen(Call& call, Animal& animal) {
+    if (animal.fields[kFed] == 0) return call.refuse("it has not been fed");
+    animal.fields[kFed] = payForSpeedUp(call, animal);
+}
+
+// A pen's "state" counts the thefts that its owner has not felt yet.
+void harvestInPen(Call& call, Animal& animal) {
+    if (!isReadyInPen(call, animal)) return call.refuse("it is not ready");
+    animal.fields[kFed] = 0;
+    call.account.add(kExperience, animal.number("output_exp"));
+    // The game takes the loss from the package before this product has arrived there, so it needs another.
+    const bool feelsTheft = animal.home["state"].toInt() > 0 && call.account.count(animal.number("output")) > 0;
+    call.reply = {{"beTheif", feelsTheft ? 1 : 0}, {"itemid", animal.number("id")}};
+    if (!feelsTheft) return collectProduct(call, animal, Deed::Harvest);
+    animal.home["state"] += -1;
+}
+
+void steal(Call& call, Animal& animal) {
+    if (!isReadyInPen(call, animal)) return call.refuse("it is not ready");
+    animal.home["state"] += 1;
+    call.account.take(kEnergy, 1);
+    collectProduct(call, animal, Deed::Steal);
+}
+
+// The zoo. An animal is young until it has a harvest time, and holds a product while it was fed after that.
+
+bool holdsProduct(const Fields& fields) {
+    return fields[kHarvested] > 0 && fields[kHarvested] < fields[kFed];
+}
+
+void buyForZoo(Call& call) {
+    if (Json* house = call.object("zoo")) {
+        buyInto(call, *house, 6 + 3 * (*house)["level"].toInt(),
+                {call.number("itemid"), call.now, 0, 0, 0, call.number("character")});
+    }
+}
+
+void caress(Call& call, Animal& animal) {
+    call.account.take(kEnergy, kCaressEnergy);
+    if (animal.fields[kCaress] < animal.number("care_value")) ++animal.fields[kCaress];
+}
+
+void feedInZoo(Call& call, Animal& animal) {
+    if (holdsProduct(animal.fields)) return call.refuse("it is not hungry");
+    payForFood(call, animal.number("input_id"), call.params["use_cash"].toBool());
+    animal.fields[kFed] = call.now;
+    if (animal.fields[kHarvested] == 0) animal.fields[kHarvested] = call.now - animal.period();
+    call.report({Deed::Feed, animal.number("id")});
+}
+
+void speedUpInZoo(Call& call, Animal& animal) {
+    const std::int64_t start = payForSpeedUp(call, animal);
+    Fields& fields = animal.fields;
+    if (fields[kHarvested] == 0) {
+        fields[kFed] = start;
+    } else {
+        fields[kFed] -= fields[kHarvested] - start;
+        fields[kHarvested] = start;
+    }
+}
+
+void harvestInZoo(Call& call, Animal& animal) {
+    if (!holdsProduct(animal.fields)) return call.refuse("it has no product");
+    animal.fields[kHarvested] = call.now;
+    call.account.add(kExperience, animal.number("output_exp"));
+    call.account.add(kCoins, animal.number("output_coin"));
+    collectProduct(call, animal, Deed::Harvest);
+}
+
+void sell(Call& call, Animal& animal) {
+    call.account.add(kCoins, animal.number("sell_cost"));
+    animal.fields.clear();
+}
+
+// Pets. A house keeps them in "pet1" to "pet3", and the number of its filled bowls in "state".
+
+Json& petSlot(Json& house, int slot) {
+    return house["pet" + std::to_string(slot)];
+}
+
+// The text of the pet that an entry of a command names; none when there is no such pet.
+Json* petOf(Call& call, const Json& entry) {
+    Json* house = call.account.object(entry["dataid"].toInt());
+    Json* pet = house ? &petSlot(*house, entry["pet_index"].toInt()) : nullptr;
+    return pet && !pet->toText().empty() ? pet : nullptr;
+}
+
+// Gives the pet's item id.
+int stamp(Json& pet, Field field, std::int64_t time) {
+    Rows rows = toRows(pet.toText(), kPetFields);
+    rows.front()[field] = time;
+    pet = toText(rows);
+    return static_cast<int>(rows.front()[kItem]);
+}
+
+void buyPet(Call& call) {
+    Json* house = call.object("pethouse");
+    if (!house) return;
+    const int slots = std::min(call.account.recordOf(*house)["input_max"].toInt(), kPetSlots);
+    for (int slot = 1; slot <= slots; ++slot) {
+        if (!petSlot(*house, slot).toText().empty()) continue;
+        if (payForAnimal(call, *house)) petSlot(*house, slot) = toText({{call.number("itemid"), call.now, call.now}});
+        return;
+    }
+    call.refuse("there is no room");
+}
+
+void fillBowl(Call& call) {
+    Json* house = call.object("pethouse");
+    if (!house) return;
+    payForFood(call, call.account.recordOf(*house)["feed_item"].toInt(), call.params["useCash"].toBool());
+    (*house)["state"] += 1;
+}
+
+void feedPets(Call& call) {
+    for (const Json& meal : call.params["feed_pets"]) {
+        Json* pet = petOf(call, meal);
+        Json* host = call.account.object(meal["target_id"].toInt());
+        if (!pet || !host || (*host)["state"].toInt() <= 0) return call.refuse("there is no such pet or bowl");
+        (*host)["state"] += -1;
+        call.report({Deed::Feed, stamp(*pet, kFed, call.now)});
+    }
+}
+
+void harvestPets(Call& call) {
+    for (Json entry : call.params["harvest_pets"]) {
+        Json* pet = petOf(call, entry);
+        entry["pet_status"] = "false";
+        if (pet && holdsProduct(toRows(pet->toText(), kPetFields).front())) {
+            call.account.add(kExperience, call.data.record(stamp(*pet, kHarvested, call.now))["output_exp"].toInt());
+            entry["pet_status"] = *pet;
+            if (call.chance.percent(kPetFindPercent)) {
+                const int find = call.chance.oneOf(kPetFinds);
+                call.account.add(find, 1);
+                call.reply["rand_reward"].push({{"item_id", find}, {"num", 1}});
+            }
+        }
+        call.reply["harvest_result"].push(entry);
+    }
+}
+
+const Feature kFeature({
+    .commands =
+        {
+            {"building/PastureAdd", buyForPen},
+            {"building/PastureFeed", inPen<feedInPen>},
+            {"building/PastureSpeedUp", inPen<speedUpInPen>},
+            {"building/PastureHarvest", inPen<harvestInPen>},
+            {"building/PastureFriendHarvest", inFriendsPen<steal>},
+
+            {"building/PastureAdd?itemtype=zoo", buyForZoo},
+            {"building/PastureSpeedUp?itemtype=zoo", inZoo<speedUpInZoo>},
+            {"building/PastureHarvest?itemtype=zoo", inZoo<harvestInZoo>},
+            {"ZooCmd?action=doCaress", inZoo<caress>},
+            {"ZooCmd?action=doProduce", inZoo<feedInZoo>},
+            {"ZooCmd?action=doSale", inZoo<sell>},
+
+            {"building/PetAdd", buyPet},
+            {"building/PetFoodAdd", fillBowl},
+            {"building/PetFeed", feedPets},
+            {"building/PetHarvest", harvestPets},
+        },
+});
+
+}  // namespace
+}  // namespace server

@@ -12,6 +12,10 @@ public:
     void stop() { NOT_BUILT(); }
     // Every frame, despite the name.
     void onGameTick() { NOT_BUILT(); }
+    bool isCurStep(const std::string& /*step*/) const {
+        NOT_BUILT();
+        return false;
+    }
 };
 
 }  // namespace Tolvane

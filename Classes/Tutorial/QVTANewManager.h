@@ -10,6 +10,8 @@ class QVTANewManager : public Shared<QVTANewManager, Node> {
 public:
     void shopUISetTwink() { NOT_BUILT(); }
     void removeArrow() { NOT_BUILT(); }
+    void showNpcTip(const std::string& /*key*/) { NOT_BUILT(); }
+    void clickEntity(int /*itemId*/) { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

@@ -142,7 +142,7 @@ void QVIsoNewAnimal::onFingerOver() {
         gameSession()->updatePackageItemCountById(food, -1);
         flyOneInput(*this, food);
         animalEat(false);
-        tool->setCount(stock - 1);
+        tool->showCount(stock - 1);
         tool->setStart(true);
     }
 }

@@ -135,7 +135,7 @@ void QVIsoPastureAnimal::onFingerOver() {
     } else if (isFeedable() && tool->getKind() == ToolKind::FeedPasture) {
         // A drag that has fed an animal does not go on to ask for cash when the food runs out.
         if (const int stock = gameSession()->getItemCountInPackageById(m_record->input_id); stock > 0) {
-            tool->setCount(stock - 1);
+            tool->showCount(stock - 1);
             doFeed(false);
             if (tool->getEntity() == m_pasture.get()) tool->setStart(true);
         } else if (!tool->getStart()) {
@@ -211,7 +211,7 @@ void QVIsoPastureAnimal::doFeed(bool useCash) {
 void QVIsoPastureAnimal::doFeedUseCash() {
     CursorController::shared()->removeCursor();
     QVWarnLayer::shared()->show(Reward::amount(std::to_string(m_record->input_id), 1), 0,
-                                Callback::create(this, &QVIsoPastureAnimal::doFeedUseCashSuc), nullptr);
+                                Callback::create(this, &QVIsoPastureAnimal::doFeedUseCashSuc));
 }
 
 void QVIsoPastureAnimal::doFeedUseCashSuc() {

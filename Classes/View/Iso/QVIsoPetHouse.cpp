@@ -129,7 +129,7 @@ void QVIsoPetHouse::onFingerOver() {
         PetManger::shared()->whistleHouse(getItemId(), getModel()->iso_x, getModel()->iso_y, true);
         ClickTips::shared()->close();
         CursorController::shared()->removeCursor();
-    } else if (tool->getKind() == ToolKind::Item && tool->getItemId() == toInt(getBuildingRecord()->feed_item)) {
+    } else if (tool->getItem() && tool->getItem()->id == toInt(getBuildingRecord()->feed_item)) {
         CursorController::shared()->removeCursor();
         offerFood();
     }

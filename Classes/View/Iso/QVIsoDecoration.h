@@ -24,6 +24,9 @@ public:
         NOT_BUILT();
         return false;
     }
+    void setIsDoingInteraction(bool) { NOT_BUILT(); }
+    void runInteraction() { NOT_BUILT(); }
+    bool checkfront(int /*x*/, int /*y*/) const { NOT_BUILT(); return false; }
 };
 
 }  // namespace Tolvane

@@ -26,6 +26,7 @@ public:
         NOT_BUILT();
         return false;
     }
+    void updateMenuCareIcon(int /*care*/, int /*needed*/) { NOT_BUILT(); }
     void speedUpClick() { NOT_BUILT(); }
     void setIsoHighLight(bool /*on*/) { NOT_BUILT(); }
     void updatePosition(bool) { NOT_BUILT(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "View/Iso/ActionTool.h"
 
 namespace engine {
 class Node;
@@ -9,6 +10,7 @@ class Node;
 namespace Tolvane {
 
 class QVIsoEntity;
+class QVItemDefault;
 
 // The tool that the player is dragging from the tool menu.
 class GameTool : public Ref {
@@ -23,6 +25,11 @@ public:
         return nullptr;
     }
     void adjustInfoNodePosition(Node* /*panel*/) { NOT_BUILT(); }
+    ToolKind getKind() const { NOT_BUILT(); return ToolKind::Item; }
+    const QVItemDefault* getItem() const { NOT_BUILT(); return nullptr; }
+    bool getStart() const { NOT_BUILT(); return false; }
+    void setStart(bool) { NOT_BUILT(); }
+    void showCount(int) { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

@@ -15,6 +15,15 @@ void QVPetBuilding::setData(const Dictionary* data) {
     setPet3(pet3);
 }
 
+int QVPetBuilding::addPet(const std::string& text) {
+    for (const int slot : {1, 2, 3}) {
+        if (pets.contains(slot)) continue;
+        fillSlot(slot, text);
+        return slot;
+    }
+    return 0;
+}
+
 void QVPetBuilding::fillSlot(int slot, const std::string& text) {
     if (text.empty()) return;
     pets[slot] = text;

@@ -15,6 +15,8 @@ public:
     void setPet1(const std::string& text) { fillSlot(1, text); }
     void setPet2(const std::string& text) { fillSlot(2, text); }
     void setPet3(const std::string& text) { fillSlot(3, text); }
+    // Puts it into the first free slot and gives that; 0 when there is none.
+    int addPet(const std::string& text);
     virtual int getAnimalCount() const { return animalCount; }
 
     using QVEntity::setState;

@@ -172,13 +172,8 @@ void QVIsoPetHouse::addPet(int itemId) {
     // Built later, the picture would make this pet a second time.
     _initSkin();
     const std::string text = fmt::format("{0}:{1}:{1}", itemId, CommUtil::secondNow());
-    constexpr decltype(&QVPetBuilding::setPet1) kSetters[] = {&QVPetBuilding::setPet1, &QVPetBuilding::setPet2,
-                                                             &QVPetBuilding::setPet3};
-    for (int slot = 1; slot <= std::ssize(kSetters); ++slot) {
-        if (petHouseModel()->pets.contains(slot)) continue;
-        (petHouseModel()->*kSetters[slot - 1])(text);
-        return addOneAnimal(slot, text);
-    }
+    const int slot = petHouseModel()->addPet(text);
+    if (slot > 0) addOneAnimal(slot, text);
 }
 
 }  // namespace Tolvane

@@ -81,7 +81,9 @@ int depthInFrontOf(const std::vector<Obstacle>& obstacles, const QVRect& footpri
 }  // namespace
 
 PetManger::PetManger()
-    : m_mateEffect(QVPetNode::create()), m_dogSoundWait(drawDogSoundWait()), m_rabbitSoundWait(Random::between(90, 149)) {
+    : m_mateEffect(QVPetNode::create()),
+      m_dogSoundWait(drawDogSoundWait()),
+      m_rabbitSoundWait(Random::between(90, 149)) {
     initAniLocDic();
 }
 
@@ -192,7 +194,8 @@ std::vector<QVIsoPet*> PetManger::getCanPlayPetArray(std::string_view breed) con
     std::vector<QVIsoPet*> players;
     if (m_myPetArray.empty()) return players;
     for (QVIsoPet* view : m_petArray) {
-        if (view->getAnimalRecord()->breed == breed && view->getPetState() == QVIsoPet::RUNFREE) players.push_back(view);
+        if (view->getAnimalRecord()->breed == breed && view->getPetState() == QVIsoPet::RUNFREE)
+            players.push_back(view);
     }
     return players;
 }

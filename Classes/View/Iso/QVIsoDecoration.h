@@ -26,7 +26,10 @@ public:
     }
     void setIsDoingInteraction(bool) { NOT_BUILT(); }
     void runInteraction() { NOT_BUILT(); }
-    bool checkfront(int /*x*/, int /*y*/) const { NOT_BUILT(); return false; }
+    bool checkfront(int /*x*/, int /*y*/) const {
+        NOT_BUILT();
+        return false;
+    }
 };
 
 }  // namespace Tolvane

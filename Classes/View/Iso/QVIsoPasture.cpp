@@ -108,7 +108,8 @@ void QVIsoPasture::_initHittest() {
 // "feed_info" is "animal:fed,animal:fed".
 void QVIsoPasture::initAnimals() {
     if (!QVDatabaseDefault::shared()->animalForKey(getAnimalId())) return;
-    for (const std::string& entry : splitText(getModel()->feed_info, ',')) _addOneAnimal(AttributeList(entry).intValue(1));
+    for (const std::string& entry : splitText(getModel()->feed_info, ','))
+        _addOneAnimal(AttributeList(entry).intValue(1));
     _sortAnimals();
 }
 
@@ -256,7 +257,8 @@ void QVIsoPasture::onFingerOver() {
         return ClickTips::shared()->close();
     }
     removeNewbieArrow();
-    const AnimalTest wantsTool = tool->getKind() == ToolKind::FeedPasture ? &Animal::isFeedable : &Animal::isHarvestable;
+    const AnimalTest wantsTool =
+        tool->getKind() == ToolKind::FeedPasture ? &Animal::isFeedable : &Animal::isHarvestable;
     if (countAnimals(wantsTool) > 0) m_sAnimal = _getSelectedAnimal(wantsTool);
     if (m_sAnimal) m_sAnimal->onFingerOver();
 }

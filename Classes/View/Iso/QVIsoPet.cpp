@@ -329,7 +329,8 @@ void QVIsoPet::setMapTileOwnership() {
 }
 
 void QVIsoPet::clearTiles() {
-    for (const GridPoint cell : std::exchange(m_tilesUnder, {})) QVTileManager::shared()->getTile(cell)->deletePet(this);
+    for (const GridPoint cell : std::exchange(m_tilesUnder, {}))
+        QVTileManager::shared()->getTile(cell)->deletePet(this);
 }
 
 }  // namespace Tolvane

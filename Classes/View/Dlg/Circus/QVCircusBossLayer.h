@@ -4,13 +4,10 @@
 
 namespace Tolvane {
 
-
-
 // The circus owner's introduction.
 class QVCircusBossLayer : public SharedDialog<QVCircusBossLayer> {
 public:
     void open() { NOT_BUILT(); }
-    
 };
 
 }  // namespace Tolvane

@@ -25,9 +25,18 @@ public:
         return nullptr;
     }
     void adjustInfoNodePosition(Node* /*panel*/) { NOT_BUILT(); }
-    ToolKind getKind() const { NOT_BUILT(); return ToolKind::Item; }
-    const QVItemDefault* getItem() const { NOT_BUILT(); return nullptr; }
-    bool getStart() const { NOT_BUILT(); return false; }
+    ToolKind getKind() const {
+        NOT_BUILT();
+        return ToolKind::Item;
+    }
+    const QVItemDefault* getItem() const {
+        NOT_BUILT();
+        return nullptr;
+    }
+    bool getStart() const {
+        NOT_BUILT();
+        return false;
+    }
     void setStart(bool) { NOT_BUILT(); }
     void showCount(int) { NOT_BUILT(); }
 };

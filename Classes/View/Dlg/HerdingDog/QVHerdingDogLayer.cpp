@@ -8,7 +8,8 @@
 
 namespace Tolvane {
 
-QVHerdingDogLayer::QVHerdingDogLayer() : SharedDialog("HerdingDogLayer.ccbi", "QVHerdingDogLayer", PopupTag::kHerdingDog) {}
+QVHerdingDogLayer::QVHerdingDogLayer()
+    : SharedDialog("HerdingDogLayer.ccbi", "QVHerdingDogLayer", PopupTag::kHerdingDog) {}
 
 QVHerdingDogLayer::~QVHerdingDogLayer() = default;
 

@@ -4,8 +4,6 @@
 
 namespace Tolvane {
 
-
-
 // Explains a gesture with a short animation.
 class QVShowAniDlgLayer : public SharedDialog<QVShowAniDlgLayer> {
 public:

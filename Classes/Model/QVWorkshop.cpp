@@ -60,12 +60,17 @@ const QVItemDefault* QVWorkshop::findProduct(const std::string& itemId) {
     return item;
 }
 
-float QVWorkshop::calculateReduceTimeRate() const {
+float QVWorkshop::starRate() const {
     if (lv == kMostStars) return kFastestRate;
     if (buildingRecord && buildingRecord->name == "FeedMill") {
         if (lv == 1) return 0.95f;
         if (lv == 2) return 0.9f;
     }
+    return 1;
+}
+
+float QVWorkshop::calculateReduceTimeRate() const {
+    if (const float rate = starRate(); rate < 1) return rate;
     return gameSession()->isBuffActive(QVGameSession::kFastWorkshopBuff) ? kFastestRate : 1;
 }
 

@@ -12,6 +12,8 @@ public:
     virtual void setWorkInfo(const std::string& text);
     // The factor by which stars or the merchants' buff shorten production.
     float calculateReduceTimeRate() const;
+    // The same for the stars alone.
+    float starRate() const;
 
     void setState() override;
     // Posts "WORKSHOP_STATE_CHANGE" when the state changes.

@@ -1,46 +1,175 @@
 #pragma once
 
+#include <array>
+
+#include "Model/QVEntity.h"
 #include "View/Dlg/SharedDialog.h"
 #include "View/Iso/ActionTool.h"
 
 namespace Tolvane {
 
+class ProgressBar;
 class QVIsoEntity;
 
-// The tool menu that opens over a tapped object.
+// The tool menu: the board that opens beside a tapped map object. The player drags its tools out onto the map, where
+// the views act on them. It also carries a workshop's queue and stars, and the object's timer bar.
 class ClickTips : public SharedDialog<ClickTips> {
 public:
-    QVIsoEntity* getIsoEntity() const {
-        NOT_BUILT();
-        return nullptr;
-    }
-    bool isSpeedBtnVisible() const {
-        NOT_BUILT();
-        return false;
-    }
-    bool isTouchInSpeedButon(Touch*) const {
-        NOT_BUILT();
-        return false;
-    }
-    bool isTouchInBtn(Touch*) const {
-        NOT_BUILT();
-        return false;
-    }
-    void updateMenuCareIcon(int /*care*/, int /*needed*/) { NOT_BUILT(); }
-    void speedUpClick() { NOT_BUILT(); }
-    void setIsoHighLight(bool /*on*/) { NOT_BUILT(); }
-    void updatePosition(bool) { NOT_BUILT(); }
-    void showClickButton() { NOT_BUILT(); }
-    void doToolUpAction(int /*gridX*/, int /*gridY*/) { NOT_BUILT(); }
+    // Where on the board its object stands.
+    static constexpr float marginwidth = 400;
+    static constexpr float marginheight = 310;
+
+    ClickTips();
+    ~ClickTips() override;
+
+    // Opening: with the view's own tools, with the tools of move mode, and for the monkey. `menuType` has no effect.
+    void show(QVIsoEntity* entity, int menuType = 0);
+    void showRotate(QVIsoEntity* entity, const std::vector<ActionTool>& tools);
+    void showMonkeyTip(QVIsoEntity* entity);
+    void showPopup() override;
+    // Posts "tipclose".
+    void close() override;
+    bool getHasTipsShow() const { return m_isShown; }
+    bool isShownFor(const QVIsoEntity* entity) const { return m_isShown && getIsoEntity() == entity; }
+
+    // Its object. The mine and the train station count as no workshop.
+    QVIsoEntity* getIsoEntity() const { return m_entity; }
+    void setIsoEntity(QVIsoEntity* entity);
+    void setIsoHighLight(bool on);
+    bool isFarm() const;
+    bool isNewAnimal() const;
+    bool isNewAnimalHouse() const;
+    bool isPetHouse() const;
+    bool isWorkshop() const;
+    bool isPasture() const;
+    static bool takesRecipes(std::string_view kindText, std::string_view recordName);
+
+    // The end of a drag: the button comes back, and the tool is dropped on a cell.
+    void showClickButton();
+    void doToolUpAction(int gridX, int gridY);
+
+    // Hit tests. The first is true for any of the others.
+    bool isTouchInBtn(Touch* touch) const;
+    bool isTouchInTipButtons(Touch* touch) const;
+    bool isTouchInRefreshBtn(Touch* touch) const;
+    bool isTouchInBuyCell(Touch* touch) const;
+    bool isTouchInSpeedButon(Touch* touch) const;
+
+    // The gauge on a zoo animal's caress tool
+    static Node* menuCareIconMake(int care, int needed);
+    void updateMenuCareIcon(int care, int needed);
+
+    // A workshop's queue
+    // An empty name stands for the picture of the dragged tool. A cell that is filled stays as it is.
+    void addCell(int index, const std::string& picture = {});
+    void clearCell(int index);
+    void updateCells(bool announceFull, const std::vector<QVEntity::ProducingInfo>& queue);
+    // Whether the touch is on or near one of the first `count` cells.
+    bool isTouchInCells(const Touch* touch, int count) const;
+    // Set while the dragged product hovers over the cells, where dropping it counts as dropping it on the workshop.
+    bool getIsOverCell() const { return m_isOverCell; }
+    void setIsOverCell(bool over) { m_isOverCell = over; }
+
+    // The timer bar
+    ProgressBar* getprogressBar() const { return m_bar; }
+    void resetStatusBar() { _configStatusBar(); }
+    bool isSpeedBtnVisible() const { return m_isSpeedBtnVisible; }
+    void speedUpClick();
+
+    // Puts the board beside its object and inside the window; the map may scroll along.
+    void updatePosition(bool scrollMap);
     // The tutorials' highlight step; every frame, despite the name.
-    void doOnGameTick() { NOT_BUILT(); }
-    void setIsoEntity(QVIsoEntity*) { NOT_BUILT(); }
-    void show(QVIsoEntity*, int /*menuType*/) { NOT_BUILT(); }
-    void showRotate(QVIsoEntity*, const std::vector<ActionTool>&) { NOT_BUILT(); }
-    bool isTouchInTipButtons(Touch*) const {
-        NOT_BUILT();
-        return false;
-    }
+    void doOnGameTick();
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    enum class Mode { Normal, Rotate, Monkey };
+
+    static constexpr int kToolsPerPage = 5;
+    static constexpr int kMostCells = 9;
+
+    // ClickTips.cpp
+    void bind(LayoutBindings& layout) override;
+    void initialize() override;
+    void onShowWhileCurrent() override { showPopup(); }
+    void onReloadCCB() override {}
+    void openFor(QVIsoEntity* entity, Mode mode);
+    void readEntityKind();
+    void takeToolsOfEntity();
+    bool hasMoveModeTools() const;
+
+    // ClickTipsButtons.cpp
+    void buildButtons();
+    void showPage();
+    int pageCount() const;
+    static void setButtonShown(ControlButton& button, bool shown);
+    void dressButton(ControlButton& button, const ActionTool& tool);
+    Node* _menuDragIconMake(const ActionTool& tool) const;
+    bool _needShowNail(const ActionTool& tool) const;
+    void onRefreshBtnClick();
+    const ActionTool* toolOf(const Node& button) const;
+    Node* nodeToHighlight(const std::string& id) const;
+    void stopPulsing(Node* button);
+
+    // ClickTipsDragging.cpp
+    void onToolPressed(ControlButton* button);
+    void useMoveModeTool(ToolKind kind);
+    void openMateChooser();
+    bool offerMissingItem(const ActionTool& tool);
+    void startDrag(const ActionTool& tool, Point start);
+    bool _isAutoClose() const;
+
+    // ClickTipsStatus.cpp
+    const QVEntity* workshopModel() const;  // none unless the board shows a queue
+    void hideWorkCells();
+    void _showWorkCell();
+    int cellPrice() const;
+    void onbuyCellButtonClick();
+    void _configStatusBar();
+    void placeStatusBar();
+    void closeStatusBar();
+    void _configLevelStar();
+    void onUpgradeInfoClick();
+    void placeBesideEntity();
+    Rect getNodeRect() const;
+
+    WeakPtr<QVIsoEntity> m_entity;
+    Mode m_mode = Mode::Normal;
+    std::string m_kindText;  // the "type" of the entity's static record
+    std::string m_recordName;
+    bool m_isShown = false;
+
+    std::vector<ActionTool> m_tools;
+    std::string m_offerId;  // the tool that is shown greyed
+    int m_page = 0;         // from 0; it carries over to the next object
+    std::string m_highlightId;
+
+    std::array<RefPtr<Node>, kToolsPerPage> m_rows;  // row n has n + 1 buttons
+    std::array<std::array<RefPtr<ControlButton>, kToolsPerPage>, kToolsPerPage> m_rowButtons;
+    RefPtr<Node> m_row;  // the one in use, and its buttons
+    std::vector<RefPtr<ControlButton>> m_buttons;
+    RefPtr<ControlButton> m_draggedButton;
+    RefPtr<ControlButton> m_pageButton;
+    RefPtr<Node> m_pageDots;
+
+    std::array<RefPtr<Node>, kMostCells> m_cells;
+    std::array<RefPtr<Label>, kMostCells> m_cellLabels;  // visible while the cell is empty
+    RefPtr<Label> m_waitLabel;
+    RefPtr<Node> m_buyCellNode;
+    RefPtr<ControlButton> m_buyCellButton;
+    RefPtr<Node> m_buyCellIcon;
+    RefPtr<Label> m_buyCellPrice;
+    bool m_isCellFilled = false;
+    bool m_isOverCell = false;
+
+    RefPtr<ProgressBar> m_bar;
+    bool m_isSpeedBtnVisible = false;
+    RefPtr<Node> m_upgradeInfoLayer;
+    std::array<RefPtr<Sprite>, 3> m_stars;
+    bool m_isWideScreen = false;
+    Point m_wideScreenShift;  // of the queue
 };
 
 }  // namespace Tolvane

@@ -10,6 +10,7 @@ public:
     void start() { NOT_BUILT(); }
     // The load-game reply's "monkey"; none changes nothing.
     void setMonkeyInfo(const Dictionary*) { NOT_BUILT(); }
+    void onAimedBuildingClick() { NOT_BUILT(); }
 };
 
 }  // namespace Tolvane

@@ -96,7 +96,8 @@ bool QVIsoFarm::isRipe() const {
 void QVIsoFarm::initSkin() {
     if (!getBuildingRecord()) return;
     const AttributeList& offsets = getBuildingRecord()->assetposinfo;
-    const Point landCorner{offsets.floatValue(2) - offsets.floatValue(0), offsets.floatValue(1) - offsets.floatValue(3)};
+    const Point landCorner{offsets.floatValue(2) - offsets.floatValue(0),
+                           offsets.floatValue(1) - offsets.floatValue(3)};
     Node* skin = Node::create();
     m_land = BoardUtil::put(*skin, BoardUtil::picture("CropLand_1_SW.png"), landCorner, 0, 0);
     m_land->setAnchorPoint({0, 1});
@@ -189,7 +190,8 @@ void QVIsoFarm::draw(Renderer& renderer, const Affine& toScreen) {
 
 void QVIsoFarm::playSwing() {
     if (!m_cropHolder) return;
-    m_cropHolder->runAction(act::sequence({act::skewBy(0.1f, 10, 0), act::skewBy(0.2f, -20, 0), act::skewBy(0.1f, 10, 0)}));
+    m_cropHolder->runAction(
+        act::sequence({act::skewBy(0.1f, 10, 0), act::skewBy(0.2f, -20, 0), act::skewBy(0.1f, 10, 0)}));
 }
 
 void QVIsoFarm::playShake() {
@@ -206,7 +208,8 @@ void QVIsoFarm::onClick() {
     onGameTick();  // the tap may come before the first tick
     setIsHighLight(true);
     const State state = getModel()->getBuildState();
-    if (state == State::ReadyToHarvest || state == State::WaitingToProduce) ClickTips::shared()->show(this, getItemId());
+    if (state == State::ReadyToHarvest || state == State::WaitingToProduce)
+        ClickTips::shared()->show(this, getItemId());
     if (isGrowing(state)) ProgressBar::show(this, getItemId());
 }
 

@@ -10,6 +10,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetCommand.h"
+#include "Scene/ParticleSystem.h"
 #include "Tutorial/QVTAConfig.h"
 #include "Tutorial/QVTANewManager.h"
 #include "Tutorial/QVTutorialManager.h"
@@ -60,6 +61,8 @@ bool isVisiting() {
 }
 
 }  // namespace
+
+AppStatic<bool> QVIsoWorkshop::m_dirtEnabled;
 
 QVIsoWorkshop::QVIsoWorkshop() : m_shelfContainer(Node::create()) {
     setClassName("QVIsoWorkshop");
@@ -123,7 +126,8 @@ void QVIsoWorkshop::showSite() {
         const float scale = static_cast<float>(record.grid.width) * kSiteScalePerCell;
         Node* site = BoardUtil::picture(m_skinKey + ".png");
         const Size size = site->getContentSize() * scale;
-        const Point topLeft{cellOffset(0, record.grid.height).x - 20 * scale, bottomCorner().y + size.height - 10 * scale};
+        const Point topLeft{cellOffset(0, record.grid.height).x - 20 * scale,
+                            bottomCorner().y + size.height - 10 * scale};
         site->setAnchorPoint({0, 1});
         site->setScale(scale);
         site->setPosition(topLeft + Point{40, 10});
@@ -256,6 +260,7 @@ void QVIsoWorkshop::onGameTick() {
     }
     drawAttentionToShelf();
     getModel()->setState();
+    if (*m_dirtEnabled && getItemId() == ItemId::kMine) throwUpDirt();
 
     // The newbie tutorial takes the first loaf for the player.
     if (gameSession()->useGuide1 && getModel()->getBuildState() == State::ReadyToHarvest &&
@@ -263,6 +268,13 @@ void QVIsoWorkshop::onGameTick() {
         QVTAConfig::shared()->setAction("334005,2");
         onClick();
     }
+}
+
+void QVIsoWorkshop::throwUpDirt() {
+    ParticleSystem* dirt = getSkinNode() ? ParticleSystem::create("dirt.plist") : nullptr;
+    if (!dirt) return;
+    dirt->setAutoRemoveOnFinish(true);
+    BoardUtil::put(*this, dirt, getSkinNode()->getPosition() + Point{160, -180});
 }
 
 // Building
@@ -292,7 +304,8 @@ void QVIsoWorkshop::doConstructCompleteAction() {
     getModel()->level = 1;
     getModel()->setState();
 
-    QVNetCommand* command = addIdentity(QVNetCommand::create(kBuildCommand)->add("speed_cash", 0)->add("action", "buildLevelUp"));
+    QVNetCommand* command =
+        addIdentity(QVNetCommand::create(kBuildCommand)->add("speed_cash", 0)->add("action", "buildLevelUp"));
     if (record.id == ItemId::kBakery) Production::reportTutorialStep(command, "WorkshopBuild230013");
     if (record.id == ItemId::kTrain && activePlayer()->level >= kFirstTrainGuideLevel) {
         gameSession()->trainGuide2 = 1;
@@ -301,7 +314,8 @@ void QVIsoWorkshop::doConstructCompleteAction() {
     command->send();
 
     flyReward(Reward::amount(Reward::kExp, record.output_exp));
-    playOpening(kOpeningScale * (standsAtFixedPlace(record.id) ? 1 : static_cast<float>(record.grid.width) * kSiteScalePerCell));
+    playOpening(kOpeningScale *
+                (standsAtFixedPlace(record.id) ? 1 : static_cast<float>(record.grid.width) * kSiteScalePerCell));
 }
 
 void QVIsoWorkshop::playOpening(float scale) {
@@ -319,7 +333,8 @@ void QVIsoWorkshop::playOpening(float scale) {
 void QVIsoWorkshop::adjustAniPos() {
     QVConstructCompleteAnimation& animation = *m_constructAnimation;
     if (!standsAtFixedPlace(getItemId())) return animation.setPosition(bottomCorner());
-    animation.setPosition(Point{getModel()->iso_x + 95, getModel()->iso_y - 95} - Point{animation.getWidth(), animation.getHeight()});
+    animation.setPosition(Point{getModel()->iso_x + 95, getModel()->iso_y - 95} -
+                          Point{animation.getWidth(), animation.getHeight()});
 }
 
 void QVIsoWorkshop::finishPlayConstruct() {

@@ -107,6 +107,8 @@ protected:
     // Floats the text of that key over the building.
     void showNotice(std::string_view key) const;
 
+    static AppStatic<bool> m_dirtEnabled;  // while set, the mine throws up dirt every second
+
     const QVItemDefault* m_recipeItem = nullptr;  // of the last drop
     RefPtr<QVWorkshopNode> m_workshopNode;        // while the picture is one
     RefPtr<QVConstructCompleteAnimation> m_constructAnimation;
@@ -119,6 +121,7 @@ private:
     void setDisplayBox(Point topLeft, Size size);
     bool refusesTap();
     void openToolMenu();
+    void throwUpDirt();
     void speedUpConstruction(int cashPrice);
     QVNetCommand* addIdentity(QVNetCommand* command) const;
     static QVNetCommand* addBuff(QVNetCommand* command);

@@ -43,7 +43,8 @@ Dictionary* materialsOf(const QVItemDefault& recipe) {
 Dictionary* lackingFor(const QVItemDefault& recipe) {
     Dictionary* lacking = Dictionary::create();
     for (const auto [id, count] : recipe.input_id.pairs()) {
-        if (const int held = gameSession()->getItemCountInPackageById(id); held < count) lacking->setInt(id, count - held);
+        if (const int held = gameSession()->getItemCountInPackageById(id); held < count)
+            lacking->setInt(id, count - held);
     }
     return lacking;
 }
@@ -205,7 +206,8 @@ void QVIsoWorkshop::doWorshopAddAction(bool useCash) {
     if (!m_recipeItem || !getModel()) return;
     const QVItemDefault& recipe = *m_recipeItem;
     std::vector<std::string> inputs;
-    for (const auto [id, count] : recipe.input_id.pairs()) inputs.push_back(std::to_string(id) + ":" + std::to_string(count));
+    for (const auto [id, count] : recipe.input_id.pairs())
+        inputs.push_back(std::to_string(id) + ":" + std::to_string(count));
     flyInputs(std::move(inputs));
     productCallback(recipe.id);
     if (ClickTips& menu = *ClickTips::shared(); menu.isShownFor(this)) {
@@ -229,7 +231,8 @@ void QVIsoWorkshop::productCallback(int itemId) {
     const int start = queue.empty() ? CommUtil::getCurrentTime() : queue.back().time + durationOf(queue.back().itemId);
     queue.push_back({std::to_string(itemId), start, static_cast<int>(getModel()->getWorkInfo().size())});
     playBuildAnimation();
-    Production::remindOnce("AllMachineProReady", localized("AllMachineProReady"), static_cast<int>(getAllProductTotalTime()));
+    Production::remindOnce("AllMachineProReady", localized("AllMachineProReady"),
+                           static_cast<int>(getAllProductTotalTime()));
 }
 
 // Finishing

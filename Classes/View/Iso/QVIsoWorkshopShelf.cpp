@@ -86,14 +86,16 @@ void QVIsoWorkshop::drawAttentionToShelf() {
 void QVIsoWorkshop::shake() {
     if (!m_shelf) return;
     for (int place = 0; Node* product = m_shelf->getChildByTag(place); ++place) {
-        product->runAction(act::sequence({act::delay(kPulseSeconds * static_cast<float>(place)), pulse(kShelfPlaces[place].scale, 1.2f)}));
+        product->runAction(act::sequence(
+            {act::delay(kPulseSeconds * static_cast<float>(place)), pulse(kShelfPlaces[place].scale, 1.2f)}));
     }
 }
 
 void QVIsoWorkshop::glow() {
     if (!m_shelf) return;
     Node* halo = m_shelf->getChildByTag(kGlowTag);
-    if (!halo) halo = BoardUtil::put(*m_shelf, BoardUtil::picture("340000.png"), kFrontProductMiddle, kFrontZ - 1, kGlowTag);
+    if (!halo)
+        halo = BoardUtil::put(*m_shelf, BoardUtil::picture("340000.png"), kFrontProductMiddle, kFrontZ - 1, kGlowTag);
     halo->runAction(pulse(1, 1.8f));
 }
 
@@ -134,7 +136,8 @@ void QVIsoWorkshop::checkCollect() {
     addBuff(addIdentity(command));
     if (product->id == ItemId::kBread) Production::reportTutorialStep(command, "Harvest334005");
     command->onSuccess(this, &QVIsoWorkshop::harvestCallBack)->send();
-    collectProduct(Reward::item(product->id, product->make_num_onetime), Reward::amount(Reward::kExp, product->output_exp));
+    collectProduct(Reward::item(product->id, product->make_num_onetime),
+                   Reward::amount(Reward::kExp, product->output_exp));
 }
 
 void QVIsoWorkshop::collectProduct(Dictionary* goods, Dictionary* experience) {

@@ -36,7 +36,8 @@ const QVDBBaseDefault* staticRecordOf(const QVEntity& model) {
 void sortByUnlockLevel(std::vector<ActionTool>& tools) {
     const auto recordOf = [](const ActionTool& tool) { return QVDatabaseDefault::shared()->itemForKey(tool.id); };
     const auto lastItems = std::find_if_not(tools.rbegin(), tools.rend(), recordOf).base();
-    std::ranges::stable_sort(lastItems, tools.end(), {}, [&](const auto& tool) { return recordOf(tool)->unlock_level; });
+    std::ranges::stable_sort(lastItems, tools.end(), {},
+                             [&](const auto& tool) { return recordOf(tool)->unlock_level; });
 }
 
 bool isPressable(const ControlButton* button, const Touch* touch) {

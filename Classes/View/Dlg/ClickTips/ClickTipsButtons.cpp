@@ -41,7 +41,8 @@ void addArrow(Node& icon, Size pictureSize) {
 
 void showCare(const Node& icon, int care, int needed) {
     const int percentage = needed > 0 ? care * 100 / needed : 100;
-    if (auto* gauge = icon.getChildByTag<ProgressTimer>(kGaugeTag)) gauge->setPercentage(static_cast<float>(percentage));
+    if (auto* gauge = icon.getChildByTag<ProgressTimer>(kGaugeTag))
+        gauge->setPercentage(static_cast<float>(percentage));
     if (auto* label = icon.getChildByTag<Label>(kCareLabelTag)) label->setString(std::to_string(care));
 }
 
@@ -149,7 +150,8 @@ Node* ClickTips::menuCareIconMake(int care, int needed) {
 void ClickTips::updateMenuCareIcon(int care, int needed) {
     for (const ControlButton* button : m_buttons) {
         const Node* background = button->getBackgroundSprite();
-        if (const Node* icon = background ? background->getChildByTag(kIconTag) : nullptr) showCare(*icon, care, needed);
+        if (const Node* icon = background ? background->getChildByTag(kIconTag) : nullptr)
+            showCare(*icon, care, needed);
     }
 }
 

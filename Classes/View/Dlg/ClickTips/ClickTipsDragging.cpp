@@ -107,7 +107,8 @@ void ClickTips::showClickButton() {
 
     const bool isItem = QVDatabaseDefault::shared()->itemForKey(tool->id) != nullptr;
     auto* pen = dynamic_cast<QVIsoPasture*>(getIsoEntity());
-    const bool isSpent = pen && (!isItem || tool->kind == ToolKind::HarvestPasture) && pen->getHarvestableAnimalNum() < 1;
+    const bool isSpent =
+        pen && (!isItem || tool->kind == ToolKind::HarvestPasture) && pen->getHarvestableAnimalNum() < 1;
     setButtonShown(*button, !isSpent);
     if (isItem) dressButton(*button, *tool);  // with the new count
 }

@@ -119,7 +119,10 @@ void ClickTips::onbuyCellButtonClick() {
     QVEntity& workshop = *m_entity->getModel();
     activePlayer()->updateCashAndCoin(cellPrice(), 0);
     ++workshop.grids;
-    QVNetCommand::create("building/WorkshopBuyGrids")->add("itemtype", m_kindText)->add("dataid", workshop.dataid)->send();
+    QVNetCommand::create("building/WorkshopBuyGrids")
+        ->add("itemtype", m_kindText)
+        ->add("dataid", workshop.dataid)
+        ->send();
     _showWorkCell();
 }
 
@@ -149,7 +152,8 @@ void ClickTips::placeStatusBar() {
     // The speed button goes under the first cell, and the clock above it.
     const Size cell = m_cells.front()->getContentSize();
     m_bar->setPosition(kWorkshopBarPlace + m_wideScreenShift);
-    m_bar->getSpeedBtnNode()->setPosition(cell.width - 55, 125 - (2 * cell.height + m_waitLabel->getContentSize().height));
+    m_bar->getSpeedBtnNode()->setPosition(cell.width - 55,
+                                          125 - (2 * cell.height + m_waitLabel->getContentSize().height));
     m_bar->setProgressBarNodeVisible(false);
 }
 
@@ -201,7 +205,9 @@ void ClickTips::placeBesideEntity() {
 // What must be inside the window, in the layout's space.
 Rect ClickTips::getNodeRect() const {
     Rect box = m_row->boundingBox();
-    const auto reach = [&box](float right, float bottom) { box = box.united({box.minX(), bottom, right - box.minX(), 1}); };
+    const auto reach = [&box](float right, float bottom) {
+        box = box.united({box.minX(), bottom, right - box.minX(), 1});
+    };
     if (m_pageButton->isVisible()) reach(box.maxX(), m_pageButton->boundingBox().minY());
 
     if (const QVEntity* workshop = workshopModel()) {

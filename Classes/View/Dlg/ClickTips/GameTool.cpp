@@ -93,7 +93,8 @@ Node* GameTool::makeCursor(std::string_view kindText, const std::string& recordN
                            int count, ToolKind kind) {
     if (isPressOnly(kind)) return nullptr;
     if (!isStockItem(kind)) return createPictureNode(toolId);
-    return ClickTips::takesRecipes(kindText, recordName) ? createMakeInfoNode(toolId) : createCountInfoNode(toolId, count);
+    return ClickTips::takesRecipes(kindText, recordName) ? createMakeInfoNode(toolId)
+                                                         : createCountInfoNode(toolId, count);
 }
 
 Node* GameTool::createPictureNode(const std::string& toolId) {
@@ -148,7 +149,8 @@ Node* GameTool::createMakeInfoNode(const std::string& productId) {
     put(*panel, gameLabel(productionTime(*m_item), kFontSize), placeOn(*panel, {0.5, 1 / 12.0}), 2);
     const std::vector<AttributeList::Pair> inputs = m_item->input_id.pairs();
     for (std::size_t index = 0; index < inputs.size(); ++index) {
-        addInput(*panel, inputs[index], index < std::size(kInputPlaces) ? placeOn(*panel, kInputPlaces[index]) : Point{});
+        addInput(*panel, inputs[index],
+                 index < std::size(kInputPlaces) ? placeOn(*panel, kInputPlaces[index]) : Point{});
     }
     return cursor;
 }

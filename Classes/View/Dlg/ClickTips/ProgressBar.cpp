@@ -27,7 +27,7 @@ namespace {
 constexpr char kName[] = "ProgressBar";  // in the tick queue and on the tutorials' board
 constexpr char kSpeedButtonState[] = "SpeedBtn";
 constexpr int kClockSlack = 5;  // seconds by which a corrected clock may put the start into the future
-constexpr Point kCaptionsAboveCell{0, 116};
+constexpr Point kCaptionsAboveCell{0, 140};
 
 const QVAnimalDefault* zooAnimalRecord(QVIsoEntity* entity) {
     const auto* view = dynamic_cast<QVIsoNewAnimal*>(entity);
@@ -228,7 +228,8 @@ void ProgressBar::placeAtEntity() {
     if (m_typeText == ItemType::kFruit || m_typeText == ItemType::kFarmland) {
         const QVRect footprint = m_entity->getIsoRect();
         mapPoint = QVMap::gridToOpengl(footprint.x + footprint.width, footprint.y + footprint.height);
-        offset = Point{m_track->getContentSize().width / 2, m_speedButton->getContentSize().height + 7} * bar.getScale();
+        offset =
+            Point{m_track->getContentSize().width / 2, m_speedButton->getContentSize().height + 7} * bar.getScale();
     } else if (m_typeText == ItemType::kWorkshop && QVTACommon::getRatioType() == 1) {
         offset = {200, 200};
     }

@@ -11,7 +11,8 @@ constexpr int kSelectedTag = 1;
 }  // namespace
 
 void QVCircleTabBar::show(int count, Node* holder) {
-    for (int index = 0; index < count; ++index) BoardUtil::put(*holder, createCircleTab(), {index * gap, 0}, index, index);
+    for (int index = 0; index < count; ++index)
+        BoardUtil::put(*holder, createCircleTab(), {index * gap, 0}, index, index);
 }
 
 void QVCircleTabBar::select(int index, Node* holder) {

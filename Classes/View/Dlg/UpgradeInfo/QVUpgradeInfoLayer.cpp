@@ -155,7 +155,9 @@ void QVUpgradeInfoLayer::removeBubble() {
 
 std::vector<ItemAmount> QVUpgradeInfoLayer::materials() const {
     const QVBuildingDefault& record = *m_workshop->buildingRecord;
-    const AttributeList& list = m_workshop->lv <= 0 ? record.levelup1 : m_workshop->lv == 1 ? record.levelup2 : record.levelup3;
+    const AttributeList& list = m_workshop->lv <= 0   ? record.levelup1
+                                : m_workshop->lv == 1 ? record.levelup2
+                                                      : record.levelup3;
     std::vector<ItemAmount> needed;
     for (const auto [id, count] : list.pairs()) needed.push_back({id, count});
     if (needed.size() > kMaterials) needed.resize(kMaterials);
@@ -169,7 +171,8 @@ bool QVUpgradeInfoLayer::holdsAllMaterials() const {
 int QVUpgradeInfoLayer::price() const {
     int cash = 0;
     for (const auto [id, count] : materials()) {
-        if (const auto* item = QVDatabaseDefault::shared()->itemForKey(id)) cash += std::max(count - held(id), 0) * item->cash_cost;
+        if (const auto* item = QVDatabaseDefault::shared()->itemForKey(id))
+            cash += std::max(count - held(id), 0) * item->cash_cost;
     }
     return cash;
 }

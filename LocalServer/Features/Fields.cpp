@@ -1,0 +1,89 @@
+// Sowing, hurrying and harvesting fields. A field's "state" counts the crops that visitors have taken from it.
+
+#include "Feature.h"
+
+namespace server {
+namespace {
+
+constexpr int kFullYield = 2;
+// The last minute can be skipped for nothing, so it also covers the time that a command takes to arrive.
+constexpr int kGraceSeconds = 60;
+constexpr int kLuckyFindPercent = 4;
+constexpr int kFirstLuckyLevel = 5;
+
+const Json& cropOn(const Call& call, const Json& field) {
+    return call.data.record(field["plant_id"].toInt());
+}
+
+bool isRipe(const Call& call, const Json& field) {
+    return field["plant_id"].toBool() &&
+           field["plant_time"].toInt64() + cropOn(call, field)["grow_second"].toInt() <= call.now + kGraceSeconds;
+}
+
+void plant(Call& call) {
+    Json* field = call.object("farmland");
+    if (!field) return;
+    const int seedId = call.number("itemid");
+    const Json& seed = call.data.record(seedId);
+    if (seed["data_type"].toText() != "seed") return call.refuse("that cannot be sown");
+    if ((*field)["plant_id"].toBool()) return call.refuse("something grows there");
+
+    call.number("userCash") ? call.account.take(kCash, seed["cash_cost"].toInt()) : call.account.take(seedId, 1);
+    field->merge({{"plant_id", seedId}, {"plant_time", call.now}, {"state", 0}});
+    call.report({Deed::Plant, seedId});
+}
+
+void speedUp(Call& call) {
+    Json* field = call.object("farmland");
+    if (!field) return;
+    (*field)["plant_time"] = call.now - cropOn(call, *field)["grow_second"].toInt();
+    call.account.take(kCash, call.number("speed_cash"));
+}
+
+// The materials that enlarge the storages and the farm turn up in the soil now and then.
+void addLuckyFind(Call& call) {
+    if (call.account.level() < kFirstLuckyLevel || !call.chance.percent(kLuckyFindPercent)) return;
+    const int itemId = call.chance.oneOf<int>({100004, 100005, 100006, 100007, 100008, 100009, 100031, 100032, 100033});
+    call.account.add(itemId, 1);
+    call.reply["randReward"] = {{"item_id", itemId}, {"num", 1}};
+}
+
+void harvest(Call& call) {
+    Json* field = call.object("farmland");
+    if (!field) return;
+    if (!isRipe(call, *field)) return call.refuse("nothing is ripe there");
+    const int cropId = (*field)["plant_id"].toInt();
+    const int stolen = (*field)["state"].toInt();
+    const int isNews = stolen > call.number("state") ? 1 : 0;  // the game makes up for that theft with experience
+
+    call.account.add(cropId, kFullYield - stolen);
+    call.account.add(kExperience, cropOn(call, *field)["output_exp"].toInt() * (1 + isNews));
+    field->merge({{"plant_id", 0}, {"plant_time", 0}, {"state", 0}});
+    call.reply["beTheif"] = isNews;
+    addLuckyFind(call);
+    call.report({Deed::Harvest, cropId, kFullYield - stolen});
+}
+
+// The visitor's game has taken the crop already, so a field that has changed since the visit began loses nothing.
+void steal(Call& call) {
+    Account* owner = call.other("friendGameUid");
+    Json* field = owner ? call.objectOn(*owner, "farmland") : nullptr;
+    if (!field) return;
+    const int cropId = call.number("itemid");
+    if (call.data.record(cropId)["data_type"].toText() != "seed") return call.refuse("that grows on no field");
+
+    if (isRipe(call, *field)) (*field)["state"] = 1;
+    call.account.add(cropId, 1);
+    call.account.take(kEnergy, 1);
+    call.report({Deed::Steal, cropId});
+}
+
+const Feature kFeature({
+    .commands = {{"building/FarmlandPlant", plant},
+                 {"building/FarmlandSpeedUp", speedUp},
+                 {"building/FarmlandHarvest", harvest},
+                 {"building/FarmlandFriendHarvest", steal}},
+});
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,166 @@
+// Building workshops, their queues and their stars. "work_info" lists the products as "item:start", oldest first; a
+// product stays there until it is collected.
+
+#include <algorithm>
+
+#include "Feature.h"
+
+namespace server {
+namespace {
+
+enum Field { kItem, kStart, kFields };
+
+constexpr int kMostCells = 9;
+constexpr int kMostStars = 3;
+constexpr int kFastWorkshopBuff = 3;
+constexpr float kFastestRate = 0.85f;
+// The last minute can be skipped for nothing, so it also covers the time that a command takes to arrive.
+constexpr int kGraceSeconds = 60;
+
+// A workshop's queue, with the game's rule for how long a product takes.
+class Queue {
+public:
+    using Product = Rows::value_type;
+
+    Queue(const Call& call, Json& workshop)
+        : products(toRows(workshop["work_info"].toText(), kFields)), m_call(call), m_workshop(workshop) {}
+
+    int fullSeconds(const Product& product) const {
+        return m_call.data.record(static_cast<int>(product[kItem]))["second_to_output"].toInt();
+    }
+    std::int64_t endOf(const Product& product, float rate) const {
+        return product[kStart] + static_cast<int>(static_cast<float>(fullSeconds(product)) * rate);
+    }
+    std::int64_t endOf(const Product& product) const { return endOf(product, rate()); }
+    void save() { m_workshop["work_info"] = toText(products); }
+
+    Rows products;
+
+private:
+    float rate() const {
+        const int stars = m_workshop["lv"].toInt();
+        const bool isFeedMill = m_call.account.recordOf(m_workshop)["name"].toText() == "FeedMill";
+        if (isFeedMill && (stars == 1 || stars == 2)) return stars == 1 ? 0.95f : 0.9f;
+        return stars == kMostStars || m_call.number("useBuff") == kFastWorkshopBuff ? kFastestRate : 1;
+    }
+
+    const Call& m_call;
+    Json& m_workshop;
+};
+
+// Building
+
+void hurryBuilding(Call& call) {
+    Json* site = call.object("workshop");
+    if (!site) return;
+    (*site)["place_time"] = call.now - call.account.recordOf(*site)["build_time"].toInt() - kGraceSeconds;
+    call.account.take(kCash, call.number("speed_cash"));
+}
+
+void openBuilding(Call& call) {
+    Json* site = call.object("workshop");
+    if (!site) return;
+    if ((*site)["level"].toBool()) return call.refuse("it is open already");
+    (*site)["level"] = 1;
+    call.account.add(kExperience, call.account.recordOf(*site)["output_exp"].toInt());
+}
+
+// The queue
+
+// With "useCash", what the package lacks is paid for.
+void takeMaterials(Call& call, const Json& recipe) {
+    for (const auto& material : toRows(recipe["input_id"].toText(), 2)) {
+        const int itemId = static_cast<int>(material[0]);
+        const int needed = static_cast<int>(material[1]);
+        const int bought = call.number("useCash") ? std::max(needed - call.account.count(itemId), 0) : 0;
+        call.account.take(itemId, needed - bought);
+        call.account.take(kCash, bought * call.data.record(itemId)["cash_cost"].toInt());
+    }
+}
+
+void addProduct(Call& call) {
+    Json* workshop = call.object("workshop");
+    if (!workshop) return;
+    const int itemId = call.number("itemid");
+    const std::vector<int> recipes = numbers(call.account.recordOf(*workshop)["input_id"].toText());
+    if (std::ranges::count(recipes, itemId) == 0) return call.refuse("that is not made there");
+
+    takeMaterials(call, call.data.record(itemId));
+    Queue queue(call, *workshop);
+    const std::int64_t start =
+        queue.products.empty() ? call.now : std::max(call.now, queue.endOf(queue.products.back()));
+    queue.products.push_back({itemId, start});
+    queue.save();
+    call.report({Deed::Produce, itemId});
+}
+
+void hurryProduct(Call& call) {
+    Json* workshop = call.object("workshop");
+    if (!workshop) return;
+    call.account.take(kCash, call.number("speed_cash"));
+    Queue queue(call, *workshop);
+    auto product = std::ranges::find_if(queue.products, [&](const auto& each) { return queue.endOf(each) > call.now; });
+    // It may have finished by itself while the command was on its way.
+    if (product == queue.products.end() || (*product)[kItem] != call.number("itemid")) return;
+
+    (*product)[kStart] = call.now - queue.fullSeconds(*product);
+    for (std::int64_t start = call.now; ++product != queue.products.end(); start = queue.endOf(*product)) {
+        (*product)[kStart] = start;
+    }
+    queue.save();
+}
+
+void collectProduct(Call& call) {
+    Json* workshop = call.object("workshop");
+    if (!workshop) return;
+    const int itemId = call.number("itemid");
+    Queue queue(call, *workshop);
+    // It may have been made under a buff that has ended since.
+    const auto product = std::ranges::find_if(queue.products, [&](const auto& each) {
+        return each[kItem] == itemId && queue.endOf(each, kFastestRate) <= call.now + kGraceSeconds;
+    });
+    if (product == queue.products.end()) return call.refuse("no such product is finished");
+
+    queue.products.erase(product);
+    queue.save();
+    const Json& record = call.data.record(itemId);
+    call.account.add(itemId, record["make_num_onetime"].toInt());
+    call.account.add(kExperience, record["output_exp"].toInt());
+    call.reply["lv"] = (*workshop)["lv"].toInt();
+    call.report({Deed::Collect, itemId, record["make_num_onetime"].toInt()});
+}
+
+void buyCell(Call& call) {
+    Json* workshop = call.object("workshop");
+    if (!workshop) return;
+    const int cells = (*workshop)["grids"].toInt();
+    if (cells >= kMostCells) return call.refuse("the queue has all its cells");
+    call.account.take(kCash, (cells - call.account.recordOf(*workshop)["input_max"].toInt()) * 3 + 6);
+    (*workshop)["grids"] = cells + 1;
+}
+
+// The command names only the kind of workshop: all of one kind share their stars.
+void addStar(Call& call) {
+    const int itemId = call.number("itemid");
+    const Json* first = call.account.objectOf(itemId);
+    if (!first || (*first)["lv"].toInt() >= kMostStars) return call.refuse("no such workshop lacks a star");
+    for (Json& object : call.account.objects()) {
+        if (object["itemid"].toInt() == itemId) object["lv"] += 1;
+    }
+    for (const Json& material : call.params["itemArr"])
+        call.account.take(material["id"].toInt(), material["count"].toInt());
+    call.account.take(kCash, call.number("points"));
+}
+
+const Feature kFeature({
+    .commands = {{"building/WorkshopBuild?action=buildSpeedUp", hurryBuilding},
+                 {"building/WorkshopBuild?action=buildLevelUp", openBuilding},
+                 {"building/WorkshopAdd", addProduct},
+                 {"building/WorkshopSpeedUp", hurryProduct},
+                 {"building/WorkshopHarvest", collectProduct},
+                 {"building/WorkshopBuyGrids", buyCell},
+                 {"building/WorkshopLevelUpMaterial", addStar}},
+});
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,303 @@
+// Sowing, harvesting and baking, through the tool menu and the timer bar.
+
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "Lists.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Support/Scenario.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/ClickTips/ProgressBar.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Iso/QVIsoFarm.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace support {
+namespace {
+
+using namespace Tolvane;
+using ItemId::kBakery, ItemId::kBread, ItemId::kField, ItemId::kWheat;
+using server::Account;
+
+constexpr int kFieldId = 9001;  // the data ids of the first field and of the bakery
+constexpr int kBakeryId = 9100;
+constexpr Cell kBakeryCell{5, 7};
+const std::vector<Cell> kFields = {{4, 6}, {5, 6}, {6, 6}, {7, 6}};
+
+class Producing : public Scenario {
+protected:
+    // A farm with nothing on it but the storages and what `edit` adds.
+    void startBare(std::function<void(Account&)> edit, engine::Size window = {1024, 768}) {
+        const auto clearAndEdit = [edit](Account& account) {
+            account.objects().removeIf([](const server::Json& object) {
+                return object["itemid"].toInt() != ItemId::kSeedStorage &&
+                       object["itemid"].toInt() != ItemId::kMaterialStorage;
+            });
+            account.clearWilds();
+            account.player().merge({{"seed_max", 5000}, {"material_max", 5000}});
+            account.set(server::kCash, 100);
+            edit(account);
+        };
+        game.start({.edit = clearAndEdit, .window = window});
+        game.lookAt(kFields[1]);
+    }
+
+    static void addFields(Account& account, int grownSeconds = -1) {
+        int dataId = kFieldId;
+        for (const Cell cell : kFields) {
+            server::Json& field = account.place(kField, cell.x, cell.y, dataId++);
+            if (grownSeconds >= 0) field.merge({{"plant_id", kWheat}, {"plant_time", account.now() - grownSeconds}});
+        }
+    }
+
+    static server::Json& addBakery(Account& account) {
+        account.set(kWheat, 30);
+        return account.place(kBakery, kBakeryCell.x - 1, kBakeryCell.y - 1, kBakeryId);
+    }
+
+    static QVEntity& record(int dataId) { return *activePlayer()->getBuilding(dataId); }
+    static engine::Point mapPosition() { return QVGameController::shared()->getIsoStage()->getPosition(); }
+
+    // The pictures that the first field's crop shows.
+    int cropPictures() {
+        const auto* field = dynamic_cast<QVIsoFarm*>(QVGameController::shared()->getIsoStage()->getDispNode(kFieldId));
+        int shown = 0;
+        for (const engine::Node* batch : field->getSkinNode()->getChildByTag(1)->getChildren()) {
+            for (const engine::Node* sprite : batch->getChildren()) shown += sprite->isVisible();
+        }
+        return shown;
+    }
+
+    void liftTool(const std::string& name, engine::Point to) {
+        game.touchDown(game.pointOf(game.find(name)));
+        game.step();
+        game.glideTo(to);
+    }
+};
+
+TEST_F(Producing, ThreeSeedsAreSownGrowAndComeBackAsSix) {
+    startBare([](Account& account) {
+        addFields(account);
+        account.set(kWheat, 3);
+    });
+    const int exp = game.exp();
+    game.tap(kFields[0]);
+    game.screenshot("field-seeds");
+    game.dragTool("320001", kFields);
+    EXPECT_EQ(game.sent("building/FarmlandPlant").size(), 3u);
+    EXPECT_EQ(game.stock(kWheat), 0);
+
+    for (const auto pause : {0s, 65s, 3s, 60s}) {
+        game.skip(pause);
+        EXPECT_EQ(cropPictures(), 1);
+    }
+    game.tap(kFields[0]);
+    game.wait(1s);
+    game.screenshot("field-ripe");
+    const engine::Point map = mapPosition();
+    game.dragTool("220001_harvest", kFields);
+    game.screenshot("field-harvest");
+    EXPECT_EQ(mapPosition(), map);
+    game.waitUntil([&] { return game.exp() == exp + 3; });
+    EXPECT_EQ(game.stock(kWheat), 6);
+
+    game.restart();
+    EXPECT_EQ(game.stock(kWheat), 6);
+    EXPECT_EQ(game.exp(), exp + 3);
+    EXPECT_EQ(record(kFieldId).plant_id, 0);
+}
+
+TEST_F(Producing, SeedsComeInPagesAndAMissingOneIsOfferedForCash) {
+    startBare([](Account& account) {
+        addFields(account);
+        account.setLevel(7);
+        account.set(kWheat, 0);
+    });
+    game.tap(kFields[0]);
+    game.press("refreshBtn");
+    EXPECT_FALSE(game.shows("320001"));
+
+    liftTool("320006", game.pointOf(kFields[0]));  // the greyed offer
+    EXPECT_TRUE(game.showsText("Unlocks at level 9"));
+    game.screenshot("field-locked-seed");
+    game.touchUp();
+    game.settle();
+    EXPECT_EQ(record(kFieldId).plant_id, 0);
+
+    game.tap(kFields[0]);
+    game.press("refreshBtn");  // the menu has kept its page
+    game.press("320001");
+    ASSERT_TRUE(game.popup<QVWarnLayer>());
+    dynamic_cast<QVIsoFarm&>(*ClickTips::shared()->getIsoEntity()).buyNeedSourceBack();
+    game.settle();
+    game.restart();
+    EXPECT_EQ(record(kFieldId).plant_id, kWheat);
+    EXPECT_EQ(game.cash(), 99);
+}
+
+TEST_F(Producing, AFullSiloKeepsTheCropAndAnUnknownTheftCostsOne) {
+    startBare([](Account& account) { addFields(account, 500); });
+    const int wheat = game.stock(kWheat);
+    activePlayer()->seed_max = gameSession()->getCropItemNum() + 1;
+    game.tap(kFields[0]);
+    game.dragTool("220001_harvest", {kFields[0]});
+    EXPECT_EQ(record(kFieldId).plant_id, kWheat);
+    EXPECT_TRUE(game.sent("building/FarmlandHarvest").empty());
+
+    activePlayer()->seed_max += 1;
+    game.editAccount([](Account& account) { (*account.object(kFieldId))["state"] = 1; });
+    game.closePopups();
+    game.tap(kFields[0]);
+    game.dragTool("220001_harvest", {kFields[0]});
+    EXPECT_TRUE(game.showsText("farmBeThief"));
+    game.wait(5s);
+    const int exp = game.exp();
+    EXPECT_EQ(game.stock(kWheat), wheat + 1);
+    game.restart();
+    EXPECT_EQ(game.stock(kWheat), wheat + 1);
+    EXPECT_EQ(game.exp(), exp);
+}
+
+TEST_F(Producing, OnlyTheLastMinuteOfACropIsFree) {
+    startBare([](Account& account) {
+        addFields(account, 0);
+        account.set(server::kCash, 0);
+    });
+    game.tap(kFields[0]);
+    EXPECT_EQ(game.textOf("speedCash"), "1");
+    game.screenshot("field-timer");
+    game.press("speedUp");
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+    game.closePopups();
+
+    game.skip(62s);
+    game.tap(kFields[0]);
+    EXPECT_EQ(game.textOf("speedCash"), "0");
+    game.press("speedUp");
+    EXPECT_EQ(game.lastSent("building/FarmlandSpeedUp")["speed_cash"].toInt(), 0);
+    EXPECT_TRUE(record(kFieldId).isReadyToHarvest());
+
+    game.tap(kFields[1]);
+    ASSERT_TRUE(game.popup<ProgressBar>());
+    game.skip(1min);
+    EXPECT_FALSE(game.popup());
+}
+
+TEST_F(Producing, ASiteIsHurriedAndOpened) {
+    startBare([](Account& account) { addBakery(account).merge({{"level", 0}, {"place_time", account.now() - 100}}); });
+    const int exp = game.exp();
+    game.tap(kBakeryCell);
+    EXPECT_THAT(game.textOf("progressTTF"), testing::StartsWith("08:1"));
+    game.screenshot("workshop-site");
+    game.press("speedUp");
+    game.tap(kBakeryCell);
+    game.screenshot("workshop-opening");
+    game.waitUntil([&] { return game.exp() == exp + 10; });
+    game.wait(2s);
+    game.tap(kBakeryCell);
+    EXPECT_TRUE(game.shows("334005"));
+
+    game.restart();
+    EXPECT_EQ(record(kBakeryId).level, 1);
+    EXPECT_EQ(game.cash(), 99);
+    EXPECT_EQ(game.exp(), exp + 10);
+}
+
+TEST_F(Producing, BreadIsQueuedHurriedAndCollected) {
+    startBare(addBakery);
+    const int bread = game.stock(kBread);
+    game.tap(kBakeryCell);
+    liftTool("334005", game.pointOf(kBakeryCell));
+    EXPECT_TRUE(game.showsText(" / 3"));
+    EXPECT_FALSE(game.shows("cellTTF")) << "the first cell previews the bread";
+    game.screenshot("workshop-recipe");
+    game.touchUp();
+    game.settle();
+    EXPECT_FALSE(game.shows("Wait"));
+
+    game.drag(game.pointOf(game.find("334005")), game.pointOf(game.find("cell1")));
+    EXPECT_TRUE(game.shows("Wait"));
+    game.dragTool("334005", {kBakeryCell});
+    EXPECT_TRUE(game.showsText("workshopIsFull"));
+
+    game.press("buyCellButton");
+    EXPECT_EQ(game.cash(), 94);
+    EXPECT_EQ(game.textOf("buyCellTTF"), "9");
+    game.dragTool("334005", {kBakeryCell});
+    game.wait(3s);
+    game.screenshot("workshop-queue");
+    EXPECT_EQ(game.stock(kWheat), 21);
+
+    // The time that is bought counts for the whole queue.
+    game.press("speedBgBtn");
+    game.skip(10min);
+    EXPECT_FALSE(game.popup());
+    EXPECT_EQ(game.findAll("shelf334005").size(), 3u);
+    game.screenshot("workshop-shelf");
+    game.tap(kBakeryCell);
+    EXPECT_EQ(game.stock(kBread), bread + 1);
+
+    game.restart();
+    EXPECT_EQ(game.stock(kBread), bread + 1);
+    EXPECT_EQ(game.stock(kWheat), 21);
+    EXPECT_EQ(game.cash(), 93);
+    EXPECT_EQ(record(kBakeryId).finishedList.size(), 2u);
+    EXPECT_EQ(record(kBakeryId).grids, 3);
+}
+
+TEST_F(Producing, TheShelfShowsTenAndAFullBarnKeepsThemThere) {
+    startBare(
+        [](Account& account) {
+            const std::vector<std::string> loaves(12, "334005:" + std::to_string(account.now() - 1000));
+            addBakery(account).merge({{"work_info", server::join(loaves, ',')}, {"grids", 7}});
+        },
+        {1280, 720});
+    EXPECT_EQ(game.findAll("shelf334005").size(), 10u);
+    activePlayer()->material_max = gameSession()->getMaterialItemNum();
+    game.tap(kBakeryCell);
+    game.wait(1s);
+    game.screenshot("workshop-wide");
+    for (const char* part : {"cell4", "cell7", "tipMenu5"}) {
+        const engine::Rect box = game.find(part)->worldBoundingBox();
+        EXPECT_TRUE(box.minX() > -1 && box.minY() > -1 && box.maxX() < 1281 && box.maxY() < 721) << part;
+    }
+    game.dragTool("334005", {kBakeryCell});
+    EXPECT_TRUE(game.showsText("workshopRipeFull"));
+    EXPECT_EQ(record(kBakeryId).finishedList.size(), 12u);
+}
+
+TEST_F(Producing, StarsTakeMaterialsOrCashForThoseMissing) {
+    startBare([](Account& account) {
+        addBakery(account);
+        account.set(100007, 1);
+        account.set(100006, 3);
+        account.set(100009, 3);
+    });
+    game.tap(kBakeryCell);
+    game.press("onUpgradeInfoClick");
+    game.press("upgradeBtn");
+    EXPECT_EQ(record(kBakeryId).lv, 1);
+
+    game.tap(kBakeryCell);
+    game.press("onUpgradeInfoClick");
+    EXPECT_EQ(game.textOf("num1"), "0/2");
+    const int price = std::stoi(game.textOf("generic_tf2"));
+    EXPECT_GT(price, 0);
+    game.screenshot("workshop-stars");
+    game.touchDown(game.pointOf(game.find("stage3btn")));
+    game.step();
+    EXPECT_TRUE(game.showsText("15%"));
+    game.touchUp();
+    game.press("upgradeBtn");
+    game.pressText("marketPopupConfirm");
+
+    game.restart();
+    EXPECT_EQ(record(kBakeryId).lv, 2);
+    EXPECT_EQ(game.cash(), 100 - price);
+    EXPECT_EQ(game.stock(100006), 0);
+}
+
+}  // namespace
+}  // namespace support

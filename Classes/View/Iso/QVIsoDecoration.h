@@ -20,6 +20,7 @@ public:
     virtual void changeSkin(int /*variant*/) { NOT_BUILT(); }
     // Flies the experience that buying it gives.
     void addBuyExp() { NOT_BUILT(); }
+    void onDecorationRecover() { NOT_BUILT(); }
     bool getIsDoingInteraction() const {
         NOT_BUILT();
         return false;

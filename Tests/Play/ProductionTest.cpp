@@ -189,7 +189,7 @@ TEST_F(Producing, ASiteIsHurriedAndOpened) {
     startBare([](Account& account) { addBakery(account).merge({{"level", 0}, {"place_time", account.now() - 100}}); });
     const int exp = game.exp();
     game.tap(kBakeryCell);
-    EXPECT_THAT(game.textOf("progressTTF"), testing::StartsWith("08:1"));
+    EXPECT_EQ(game.textOf("progressTTF"), "08:20");
     game.screenshot("workshop-site");
     game.press("speedUp");
     game.tap(kBakeryCell);

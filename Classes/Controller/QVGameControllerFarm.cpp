@@ -28,6 +28,7 @@
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Iso/QVIsoActivityGarbage.h"
 #include "View/Iso/QVIsoMine.h"
 #include "View/Iso/QVIsoTrain.h"
@@ -91,6 +92,7 @@ void QVGameController::addPlayerMapObjects(QVPlayer* owner) {
     QVMineManager::shared()->setNeiborHasWishWill(false);
     resumeBushTutorial();
     QVTrainManager::shared()->sethasTrain(false);
+    QVTrainOrderUtil::shared()->dropPendingLoads();
 
     addEntityViews(owner);
     addPlayerGarbage(owner);

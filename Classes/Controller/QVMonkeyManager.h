@@ -4,13 +4,27 @@
 
 namespace Tolvane {
 
-// Lets the thief monkey loose on the farm.
+class QVIsoEntity;
+
+// Keeps the server's word on the thief monkey, and the monkey's map view if it is given one.
 class QVMonkeyManager : public Shared<QVMonkeyManager> {
 public:
-    void start() { NOT_BUILT(); }
     // The load-game reply's "monkey"; none changes nothing.
-    void setMonkeyInfo(const Dictionary*) { NOT_BUILT(); }
-    void onAimedBuildingClick() { NOT_BUILT(); }
+    void setMonkeyInfo(const Dictionary* info);
+    Dictionary* getMonkeyInfo() const { return m_info; }
+    void setMonkey(QVIsoEntity* monkey);
+
+    // A monkey does not outlast the building of the own farm.
+    void start();
+    // Both take the monkey off the map; stop() forgets its data too.
+    void clear();
+    void stop();
+    // A tap on the building that the monkey sits on is a tap on the monkey.
+    void onAimedBuildingClick();
+
+private:
+    RefPtr<Dictionary> m_info;
+    RefPtr<QVIsoEntity> m_monkey;
 };
 
 }  // namespace Tolvane

@@ -10,6 +10,10 @@ class QVTutorialManager : public Shared<QVTutorialManager, Node> {
 public:
     void start() { NOT_BUILT(); }
     void stop() { NOT_BUILT(); }
+    std::string getAniName() const {
+        NOT_BUILT();
+        return {};
+    }
     // Every frame, despite the name.
     void onGameTick() { NOT_BUILT(); }
 };

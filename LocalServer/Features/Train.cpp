@@ -1,0 +1,248 @@
+// The train and its ranking. account["train"] has the "boxes", "reward" and "start" of the current or coming train;
+// account["trainRank"] has the "score", the "lastRank", and the "rewardPoints" won at "rewardTime".
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "Features/Orders.h"
+
+namespace server {
+namespace {
+
+constexpr int kTrain = 230037;
+constexpr int kTrainLevel = 18;
+constexpr int kTrainOrderType = 4;
+constexpr int kFirstBoxId = 1001;
+constexpr int kStaySeconds = 54000;
+constexpr int kAwaySeconds = 4 * 3600;
+constexpr int kCallPrice = 5;
+constexpr int kMaxMarks = 3;
+constexpr int kAlreadyLoaded = 9;
+constexpr int kScoreForHelping = 2;
+constexpr int kNeighbourHelpSeconds = 1800;
+constexpr int kWeekSeconds = 7 * 86400;
+constexpr std::size_t kTopListLength = 100;
+constexpr int kWeeklyPrizes[] = {10, 7, 5, 3, 3, 2, 2, 2, 2, 2};  // cash, by rank
+
+// Three goods, in two to four boxes each.
+void setTrain(Call& call, Account& owner, std::int64_t start) {
+    Json boxes = Json::array();
+    int experience = 0;
+    std::vector<const Json*> goods = orderGoods(owner);
+    const int boxesEach = std::clamp(owner.level() / 10 + 1, 2, 4);
+    for (int kind = 0; kind < 3 && !goods.empty(); ++kind) {
+        const Json& good = drawGood(call, goods);
+        const int count = orderCount(call, owner, good);
+        for (int n = 0; n < boxesEach; ++n) {
+            boxes.push({{"dataid", kFirstBoxId + boxes.size()},
+                        {"order_type", kTrainOrderType},
+                        {"order_input", toText({{good["id"].toInt(), count}})},
+                        {"order_output", payText(orderCoins(good, count) * 3 / 2, orderExperience(good, count))}});
+            experience += orderExperience(good, count);
+        }
+    }
+    const std::string reward = "exp:" + std::to_string(experience / 2) + ",item:" + std::to_string(randomTicket(call));
+    owner["train"] = {{"boxes", boxes}, {"reward", reward}, {"start", start}};
+}
+
+void describeTrain(Account& owner, Json& into) {
+    into["trainOrderlist"] = owner["train"]["boxes"];
+    into["trainOrderReward"] = owner["train"]["reward"];
+    into["trainOrderStart"] = owner["train"]["start"];
+}
+
+bool isOpen(const Json& box) {
+    return !box["order_output"].toText().empty();
+}
+
+bool hasTrain(Account& owner) {
+    const Json* train = owner.objectOf(kTrain);
+    return train && (*train)["level"].toInt() > 0;
+}
+
+std::int64_t secondsLeft(Account& owner) {
+    return owner["train"]["start"].toInt64() + kStaySeconds - owner.now();
+}
+
+Json* boxOf(Call& call, Account& owner, std::string_view param = "itemindex") {
+    Json* box = owner["train"]["boxes"].find("dataid", call.number(param));
+    if (!box) call.refuse("no such box");
+    return box;
+}
+
+void loadBox(Call& call) {
+    const bool helps = call.params.has("friendUid");
+    Account* owner = helps ? call.other("friendUid") : &call.account;
+    Json* box = owner ? boxOf(call, *owner) : nullptr;
+    if (!box) return;
+    // The game credits the charm before it knows whether the load counts.
+    if (helps) call.account.add(kCharm, 1);
+    call.reply["dataid"] = (*box)["dataid"];
+    call.reply["code"] = isOpen(*box) ? 0 : kAlreadyLoaded;
+    if (!isOpen(*box)) return;
+
+    takeGoods(call, (*box)["order_input"].toText());
+    call.account.addAll(std::exchange((*box)["order_output"], "").toText());
+    if (!helps) return;
+    (*box)["helped_uid"] = call.account.gameuid();
+    call.account["trainRank"]["score"] += kScoreForHelping;
+    call.report({Deed::Help, owner->gameuid()});
+}
+
+void markBox(Call& call) {
+    Json* box = boxOf(call, call.account);
+    if (!box) return;
+    const auto isMarked = [](const Json& other) { return other["helped"].toBool(); };
+    if (std::ranges::count_if(call.account["train"]["boxes"], isMarked) >= kMaxMarks) return call.refuse("too many");
+    (*box)["helped"] = 1;
+    (*box)["markTime"] = call.now;
+}
+
+void giveUp(Call& call) {
+    setTrain(call, call.account, call.now + kAwaySeconds);
+    describeTrain(call.account, call.reply);
+}
+
+void sendOff(Call& call) {
+    if (std::ranges::any_of(call.account["train"]["boxes"], isOpen)) return call.refuse("a box is still open");
+    for (const std::string& entry : split(call.account["train"]["reward"].toText(), ',')) {
+        constexpr std::string_view kItem = "item:";
+        call.account.addAll(entry.starts_with(kItem) ? entry.substr(kItem.size()) + ":1" : entry);
+    }
+    const std::int64_t minutes = secondsLeft(call.account) / 60;
+    call.account["trainRank"]["score"] += std::clamp<std::int64_t>(15 + minutes / 60 + (minutes % 60 > 0), 0, 30);
+    call.report({Deed::TrainOrder});
+    setTrain(call, call.account, call.now + kAwaySeconds);
+    describeTrain(call.account, call.reply["Train"]);
+}
+
+void callTrain(Call& call) {
+    call.account.take(kCash, kCallPrice);
+    call.account["train"]["start"] = call.now;
+}
+
+void thankHelper(Call& call) {
+    Json* box = boxOf(call, call.account, "dataid");
+    Account* helper = box ? call.accounts.find(std::exchange((*box)["helped_uid"], 0).toInt()) : nullptr;
+    if (helper && !helper->isNeighbour()) (*helper)["thanks"]["letters"].push(call.account.gameuid());
+}
+
+// The built-in neighbour loads what has waited for help for a while.
+void letNeighbourHelp(Call& call) {
+    for (Json& box : call.account["train"]["boxes"]) {
+        if (!box["helped"].toBool() || !isOpen(box)) continue;
+        if (call.now - box["markTime"].toInt64() < kNeighbourHelpSeconds) continue;
+        box["order_output"] = "";
+        box["helped_uid"] = kGuideGameuid;
+    }
+}
+
+// The game needs a train before it lets the station be repaired, so one is kept fresh until then. Far below that
+// level it is one whose time is up, lest the game remind a beginner of its departure.
+void addTrain(Call& call, Json& game) {
+    const bool isInReach = call.account.level() >= kTrainLevel - 2;
+    if (!hasTrain(call.account) || call.account["train"]["boxes"].empty()) {
+        setTrain(call, call.account, isInReach ? call.now : call.now - kStaySeconds);
+    }
+    letNeighbourHelp(call);
+    describeTrain(call.account, game);
+}
+
+// A neighbour's train is always in, with a box that needs help.
+void addHostsTrain(Call& call, Account& host, Json& farm) {
+    if (!hasTrain(host)) return;
+    if (host.isNeighbour() && secondsLeft(host) <= 0) {
+        setTrain(call, host, call.now);
+        if (Json* box = host["train"]["boxes"].find("dataid", kFirstBoxId)) (*box)["helped"] = 1;
+    }
+    describeTrain(host, farm);
+}
+
+void furnishSample(Call& call) {
+    Account& account = call.account;
+    if (account.level() < kTrainLevel) return;
+    if (!account.objectOf(kTrain)) account.place(kTrain, -3, 31);
+    account["trainRank"]["score"] = (account.level() - kTrainLevel + 1) * 6;
+}
+
+// Everyone who has scored, the best first.
+std::vector<Account*> standings(Call& call) {
+    std::vector<Account*> players;
+    for (const int gameuid : call.accounts.gameuids()) {
+        Account* player = call.accounts.find(gameuid);
+        if (player && (*player)["trainRank"]["score"].toInt() > 0) players.push_back(player);
+    }
+    std::ranges::stable_sort(players, std::greater(),
+                             [](Account* one) { return (*one)["trainRank"]["score"].toInt(); });
+    return players;
+}
+
+// Once a week the ranks are noted, and the best win cash.
+void closeWeek(Call& call, const std::vector<Account*>& players) {
+    Json& week = call.accounts.shared("trainRankWeek");
+    const Json lastWeek = std::exchange(week, call.now / kWeekSeconds);
+    if (lastWeek.isNull() || lastWeek.toInt64() == week.toInt64()) return;
+    for (std::size_t place = 0; place < players.size(); ++place) {
+        Json& rank = (*players[place])["trainRank"];
+        rank["lastRank"] = place + 1;
+        if (place >= std::size(kWeeklyPrizes)) continue;
+        rank["rewardPoints"] += kWeeklyPrizes[place];
+        rank["rewardTime"] = call.now;
+    }
+}
+
+Json rankRecord(Account& player, std::size_t rank) {
+    Json record = {{"gameuid", player.gameuid()},
+                   {"nickName", player.player()["displayname"].toText()},
+                   {"level", player.level()},
+                   {"rank", rank}};
+    for (const char* key : {"score", "lastRank"}) record[key] = player["trainRank"][key].toInt();
+    return record;
+}
+
+bool isFriend(const Account& account, int gameuid) {
+    return std::ranges::any_of(std::array{"lifefriendlist", "gamefriendlist", "fbfriendlist"}, [&](const char* list) {
+        return std::ranges::count(account["friends"][list], gameuid, &Json::toInt) > 0;
+    });
+}
+
+void listRanking(Call& call) {
+    const std::vector<Account*> players = standings(call);
+    closeWeek(call, players);
+    const auto ownPlace = static_cast<std::size_t>(std::ranges::find(players, &call.account) - players.begin());
+    Json& own = call.reply["myRankInfo"] = rankRecord(call.account, ownPlace < players.size() ? ownPlace + 1 : 0);
+    for (const char* key : {"rewardPoints", "rewardTime"}) own[key] = call.account["trainRank"][key].toInt();
+
+    for (std::size_t place = 0; place < players.size(); ++place) {
+        const Json record = rankRecord(*players[place], place + 1);
+        if (place != ownPlace && isFriend(call.account, players[place]->gameuid()))
+            call.reply["frankList"].push(record);
+        if (place < kTopListLength) {
+            call.reply["rankList"].push(record);
+        } else if (place + 2 >= ownPlace && place <= ownPlace + 2) {
+            call.reply["beyondList"].push(record);
+        }
+    }
+}
+
+void payPrize(Call& call) {
+    call.account.add(kCash, std::exchange(call.account["trainRank"]["rewardPoints"], 0).toInt());
+}
+
+const Feature kFeature({
+    .commands = {{"order/OrderFinish?ordertype=4", loadBox},
+                 {"order/OrderMark", markBox},
+                 {"order/OrderDelete?ordertype=4", giveUp},
+                 {"order/OrderGetReward?ordertype=4", sendOff},
+                 {"order/OrderSpeedUp?ordertype=4", callTrain},
+                 {"order/OrderTrainRank", listRanking},
+                 {"order/OrderTrainReward", payPrize},
+                 {"ThanksLetterCmd?action=sendLetter", thankHelper}},
+    .onCreate = furnishSample,
+    .onLoad = addTrain,
+    .onVisit = addHostsTrain,
+});
+
+}  // namespace
+}  // namespace server

@@ -13,15 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string readFile(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
 // The texts of a folder's JSON files, by their names without the ending.
 std::map<std::string, std::string> readJsonFiles(const fs::path& folder) {
     std::map<std::string, std::string> files;
     std::error_code missing;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
         if (entry.path().extension() != ".json") continue;
-        std::ostringstream text;
-        text << std::ifstream(entry.path()).rdbuf();
-        files[entry.path().stem()] = text.str();
+        files[entry.path().stem()] = readFile(entry.path());
     }
     return files;
 }
@@ -42,6 +46,7 @@ std::string withTimes(std::string text, std::int64_t now) {
 std::string GameData::load(const std::string& contentDir) {
     const fs::path folder = contentDir;
     *this = {};
+    m_folder = contentDir;
     if (const fs::path path = folder / "database.local.xml"; !loadRecords(path)) return "cannot read " + path.string();
     if (const fs::path path = folder / "farm_static_data.plist"; !loadSettings(path)) {
         return "cannot read " + path.string();
@@ -53,6 +58,10 @@ std::string GameData::load(const std::string& contentDir) {
     }
     m_samples = readJsonFiles(folder / "accounts");
     return "";
+}
+
+std::string GameData::file(std::string_view name) const {
+    return readFile(fs::path(m_folder) / name);
 }
 
 const Json& GameData::record(int id) const {

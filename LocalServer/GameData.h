@@ -24,6 +24,8 @@ public:
     const std::string& setting(std::string_view key) const { return m_settings[key].toText(); }
     // The file Content/server/<name>.json.
     const Json& table(std::string_view name) const { return m_tables[name]; }
+    // The bytes of any file of the content.
+    std::string file(std::string_view name) const;
 
     // The document of a sample account, with each "{now-120}" in it turned into a time.
     Json sampleAccount(const std::string& name, std::int64_t now) const;
@@ -35,6 +37,7 @@ private:
     bool loadRecords(const std::string& path);
     bool loadSettings(const std::string& path);
 
+    std::string m_folder;
     std::map<int, Json> m_records;
     std::map<std::string, std::vector<const Json*>, std::less<>> m_groups;
     std::map<std::string, std::string> m_samples;

@@ -16,6 +16,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
+#include "Util/StringUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 
 namespace Tolvane {
@@ -58,8 +59,7 @@ bool isConnectError(const HttpResponse& response) {
 bool namesForeignScheme(const std::string& url) {
     const std::size_t end = url.find(":/");
     if (end == std::string::npos || url.find('/') < end) return false;
-    std::string scheme = url.substr(0, end);
-    for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string scheme = StringUtil::lowered(url.substr(0, end));
     return scheme != "http" && scheme != "https";
 }
 

@@ -60,4 +60,12 @@ std::string StringUtil::replaced(std::string_view text, std::string_view pattern
     return result.append(text);
 }
 
+std::string StringUtil::lowered(std::string_view text) {
+    std::string result(text);
+    for (char& letter : result) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return result;
+}
+
 }  // namespace Tolvane

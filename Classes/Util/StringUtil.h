@@ -13,6 +13,8 @@ public:
 
     // Strips spaces, tabs and carriage returns, but not line feeds.
     static void trim(std::string& text, bool left = true, bool right = true);
+    // ASCII letters only.
+    static std::string lowered(std::string_view text);
     // Like printf. The compiler accepts only a literal format, and checks the arguments against it.
     [[gnu::format(printf, 1, 2)]] static std::string format(const char* format, ...);
     // Splits at runs of the delimiter characters, at most `maxSplits` times unless that is 0. The empty text is one

@@ -47,7 +47,11 @@ def _established(name, level, seed):
 def _player(name, level, coins, cash, capacity, stock):
     farm = _established(name, level, level)
     farm.player.update(coin=coins, points=cash, seed_max=capacity, material_max=capacity)
-    farm.sections["friends"] = {"lifefriendlist": [GUIDE, 4002, 4004, 4005, 4007, 4009], "gamefriendlist": [4006]}
+    farm.sections["friends"] = {
+        "lifefriendlist": [GUIDE, 4002, 4004, 4005, 4007, 4009],
+        "gamefriendlist": [4006],
+        "friendApplylist": [4011],
+    }
     for item in group("Item"):
         if item.get("data_type") in ("seed", "fruit", "material", "ticket") and farm.can_have(item["id"]):
             farm.package[item["id"]] = stock if item["type"] == "crop" else 3

@@ -105,6 +105,12 @@ void EditBox::endEditing() {
     if (m_editing) TextInputDispatcher::shared()->clearFocus();
 }
 
+void EditBox::onReturnKey() {
+    const RefPtr<EditBox> self = this;
+    endEditing();
+    m_delegate.call(&EditBoxDelegate::onReturn, this);
+}
+
 void EditBox::onFocusLost() {
     m_editing = false;
     m_composition.clear();

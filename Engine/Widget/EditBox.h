@@ -18,6 +18,8 @@ public:
     virtual void onTextChanged(EditBox*) {}
     // By the return key, the back key or a touch elsewhere.
     virtual void onEditingEnded(EditBox*) {}
+    // After the editing has ended by the return key.
+    virtual void onReturn(EditBox*) {}
 
 protected:
     ~EditBoxDelegate() = default;
@@ -56,7 +58,7 @@ private:
     void onTextEntered(std::string_view text) override;
     void onTextComposed(std::string_view text) override;
     void onBackspaceKey() override;
-    void onReturnKey() override { endEditing(); }
+    void onReturnKey() override;
     void onFocusLost() override;
 
     bool takesInput() const { return isEnabled() && isVisibleInTree(); }

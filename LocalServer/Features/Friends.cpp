@@ -1,12 +1,43 @@
-// Who is whose friend. account["friends"] holds arrays of game uids.
+// Who is whose friend. account["friends"] holds arrays of game uids: the lists that the game is sent, and "rewarded",
+// the players for whom the reward for a new friend has been counted.
+
+#include <algorithm>
 
 #include "Feature.h"
 
 namespace server {
 namespace {
 
-constexpr const char* kLists[] = {"lifefriendlist", "gamefriendlist", "gcfriendlist",
-                                  "fbfriendlist",   "followerlist",   "friendApplylist"};
+constexpr char kLife[] = "lifefriendlist";  // mutual
+constexpr char kGame[] = "gamefriendlist";  // followed, without their consent
+constexpr char kApplying[] = "friendApplylist";
+constexpr const char* kLists[] = {kLife, kGame, "gcfriendlist", "fbfriendlist", "followerlist", kApplying};
+constexpr std::size_t kMaxFriends = 50;
+constexpr std::size_t kMaxRecommended = 12;
+
+bool isListed(const Account& owner, const char* list, int gameuid) {
+    return std::ranges::count(owner["friends"][list], gameuid, &Json::toInt) > 0;
+}
+
+void enter(Account& owner, const char* list, int gameuid) {
+    if (!isListed(owner, list, gameuid)) owner["friends"][list].push(gameuid);
+}
+
+void strike(Account& owner, const char* list, int gameuid) {
+    owner["friends"][list].removeIf([gameuid](const Json& entry) { return entry.toInt() == gameuid; });
+}
+
+bool isFull(const Account& account) {
+    return account["friends"][kLife].size() + account["friends"][kGame].size() > kMaxFriends;
+}
+
+void befriend(Account& one, Account& other) {
+    for (const auto& [owner, gameuid] : {std::pair{&one, other.gameuid()}, std::pair{&other, one.gameuid()}}) {
+        enter(*owner, kLife, gameuid);
+        strike(*owner, kGame, gameuid);
+        strike(*owner, kApplying, gameuid);
+    }
+}
 
 void listFriends(Call& call) {
     const Json& friends = call.account["friends"];
@@ -20,7 +51,87 @@ void listFriends(Call& call) {
     call.reply["rewardCount"] = friends["rewardCount"].toInt();
 }
 
-const Feature kFeature({.commands = {{"GetFriendList", listFriends}}});
+// Gives the "retCode": 1 for no such player, 2 for a friend. A neighbour, whom nobody plays, accepts at once.
+int applyTo(Call& call, int gameuid) {
+    Account* other = call.accounts.find(gameuid);
+    if (!other || other == &call.account) return 1;
+    if (isListed(call.account, kLife, gameuid)) return 2;
+    if (other->isNeighbour()) {
+        befriend(call.account, *other);
+    } else {
+        enter(*other, kApplying, call.account.gameuid());
+    }
+    return 0;
+}
+
+void apply(Call& call) {
+    call.reply["retCode"] = applyTo(call, call.number("fgameuid"));
+}
+
+void applyToAll(Call& call) {
+    for (const Json& gameuid : call.params["fgameuids"]) applyTo(call, gameuid.toInt());
+}
+
+// Gives the "retCode": 1 for no such request, 2 and 3 for a full list, the player's and the other's.
+int obstacleToAccepting(const Account& account, const Account& other) {
+    if (!isListed(account, kApplying, other.gameuid())) return 1;
+    if (isFull(account)) return 2;
+    return isFull(other) ? 3 : 0;
+}
+
+void accept(Call& call) {
+    Account* other = call.other("fgameuid");
+    if (!other) return;
+    if ((call.reply["retCode"] = obstacleToAccepting(call.account, *other)).toBool()) return;
+
+    befriend(call.account, *other);
+    const int isNew = isListed(call.account, "rewarded", other->gameuid()) ? 0 : 1;
+    enter(call.account, "rewarded", other->gameuid());
+    call.reply["isNew"] = isNew;
+    call.reply["rewardCount"] = call.account["friends"]["rewardCount"] += isNew;
+}
+
+void payReward(Call& call) {
+    Json& count = call.account["friends"]["rewardCount"];
+    call.account.add(kCash, count.toInt());
+    count = 0;
+}
+
+void unfriend(Call& call) {
+    strike(call.account, kLife, call.number("fgameuid"));
+    if (Account* other = call.accounts.find(call.number("fgameuid"))) strike(*other, kLife, call.account.gameuid());
+}
+
+void follow(Call& call) {
+    const Account* other = call.other("fgameuid");
+    if (other && !isListed(call.account, kLife, other->gameuid())) enter(call.account, kGame, other->gameuid());
+}
+
+void recommend(Call& call) {
+    call.reply = Json::array();
+    for (const int gameuid : call.accounts.gameuids()) {
+        const auto isOn = [&](const char* list) { return isListed(call.account, list, gameuid); };
+        if (gameuid == call.account.gameuid() || std::ranges::any_of(kLists, isOn)) continue;
+        call.reply.push(call.accounts.find(gameuid)->profile());
+        if (call.reply.size() == kMaxRecommended) return;
+    }
+}
+
+const Feature kFeature({
+    .commands =
+        {
+            {"GetFriendList", listFriends},
+            {"relation/ApplyLifeFriend", apply},
+            {"relation/AcceptLifeFriend", accept},
+            {"relation/RefuseLifeFriend", [](Call& call) { strike(call.account, kApplying, call.number("fgameuid")); }},
+            {"relation/RemoveLifeFriend", unfriend},
+            {"relation/GetAcceptLifeFriendsReward", payReward},
+            {"relation/AddGameFriend", follow},
+            {"relation/RemoveGameFriend", [](Call& call) { strike(call.account, kGame, call.number("fgameuid")); }},
+            {"relation/AddFriendActivity?action=getUserActivityData", recommend},
+            {"relation/AddFriendActivity?action=addAll", applyToAll},
+        },
+});
 
 }  // namespace
 }  // namespace server

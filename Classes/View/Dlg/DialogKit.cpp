@@ -11,6 +11,7 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 
@@ -28,6 +29,12 @@ void showImage(Sprite* sprite, const std::string& image) {
 std::vector<int> centredSlotsOfFive(std::size_t count) {
     const std::vector<int> slots[] = {{}, {2}, {1, 3}, {1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}};
     return slots[std::min(count, std::size(slots) - 1)];
+}
+
+void showBackground(ControlButton* button, const std::string& image) {
+    if (NineSliceSprite* background = QVTextureController::shared()->createScale9Sprite(image)) {
+        button->setBackgroundSprite(background);
+    }
 }
 
 Action* pulseForever(float firstScale, float secondScale, float secondsEach) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Action;
+class ControlButton;
 class Sprite;
 }  // namespace engine
 
@@ -17,6 +18,8 @@ namespace Tolvane {
 std::string iconOf(int itemId);
 // From its sheet or its file. The sprite keeps its picture when there is no such image.
 void showImage(Sprite* sprite, const std::string& image);
+// Stretched to the button's size, for every state that has no picture of its own.
+void showBackground(ControlButton* button, const std::string& image);
 
 // Which of five slots in a row, from 0, so many things take to stand in the middle; never more than five.
 std::vector<int> centredSlotsOfFive(std::size_t count);

@@ -1,0 +1,425 @@
+#include "Account.h"
+#include "Controller/QVActivityManager.h"
+#include "Controller/QVGameController.h"
+#include "Core/Random.h"
+#include "Database/QVDatabaseDefault.h"
+#include "Ext/SafeNotificationCenter.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Net/ActivityCommand.h"
+#include "Script.h"
+#include "Support/Scenario.h"
+#include "Util/QVLocalization.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/Offers/BuyAndReward.h"
+#include "View/Dlg/Offers/CashDiscountUI.h"
+#include "View/Dlg/Offers/QVBuyGiftBagLayer.h"
+#include "View/Dlg/Offers/QVDiscountLayer.h"
+#include "View/Dlg/Offers/QVEnergyBuyLayer.h"
+#include "View/Dlg/Offers/QVFirstChargeUI.h"
+#include "View/Dlg/Offers/QVGrowthFundLayer.h"
+#include "View/Dlg/Offers/QVRechargeGetPig.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Shop/ShopItem.h"
+#include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+#include "Widget/ControlButton.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace support;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kBarrels = 230060;   // 100 coins
+constexpr int kWindmill = 230080;  // 1800 coins
+constexpr int kFountain = 230081;  // 15 cash
+constexpr int kSnowman = 230083;
+constexpr int kFlamingo = 230086;  // 2 green tickets and a blue one
+constexpr int kPeacock = 230087;   // needs charm
+constexpr int kSpecialTree = 210011;
+constexpr Cell kSpot{3, 8};
+
+class Purchases : public Scenario {
+protected:
+    void startWith(int coins, int cash, std::function<void(server::Account&)> edit = {},
+                   const char* channel = "googleplay") {
+        const auto shape = [=](server::Account& account) {
+            account.skipTutorial();
+            account.clearWilds();
+            account.setLevel(20);
+            account.set(server::kCoins, coins);
+            account.set(server::kCash, cash);
+            if (edit) edit(account);
+        };
+        game.start({.farm = "new", .edit = shape, .channel = channel});
+        game.closePopups();
+        game.lookAt(kSpot);
+    }
+
+    ShopItem* openShopAt(int itemId) {
+        game.closePopups();
+        ShopUI* shop = ShopUI::shared();
+        const int tab = QVDatabaseDefault::shared()->objectForKey(itemId)->in_store;
+        shop->scrollToItem(tab < 0 ? ShopUI::kDecorationTab : tab, itemId, false);
+        game.show(shop);
+        return shop->getCell(shop->getCurrentItemIndex());
+    }
+
+    void pull(int itemId, Cell to = kSpot) { game.dragTool(openShopAt(itemId)->getChildByTag(1), {to}); }
+
+    static int standing(int itemId) {
+        return static_cast<int>(QVGameController::shared()->getIsoStage()->getEntitiesByItemId(itemId).size());
+    }
+
+    bool isEnabled(const std::string& button) const {
+        return dynamic_cast<ControlButton&>(*game.find(button)).isEnabled();
+    }
+
+    void expectPurseNowAndAfterRestart(int coins, int cash) {
+        for (const char* when : {"now", "after a restart"}) {
+            EXPECT_EQ(game.coins(), coins) << when;
+            EXPECT_EQ(game.cash(), cash) << when;
+            if (when[0] == 'n') game.restart();
+        }
+        game.closePopups();
+    }
+
+    static Dictionary* items(std::string_view list) { return CommUtil::strToDic(list, ",", ":"); }
+
+    void openTenDays() {
+        QVNetCommand* fetch = activityCommand("BuyTenDay", "getUserActivityData");
+        fetch->setSuccessCallback(Callback::create([](Ref* result) {
+            const Dictionary& reply = static_cast<QVNetResult*>(result)->reply();
+            QVActivityManager::shared()->setFarmSpecialTenData(reply.dictionary("BuyTenDay"));
+        }));
+        fetch->send();
+        game.settle();
+        game.show(QVDiscountLayer::shared());
+    }
+};
+
+TEST_F(Purchases, ASwipePicksNothingAndAPullBuysOnFreeGroundOnly) {
+    startWith(500, 0);
+    const Point grip = game.pointOf(openShopAt(kBarrels)->getChildByTag(1));
+    const Point map = game.pointOf(kSpot);
+    game.screenshot("shop");
+    game.drag(grip, grip + Point{400, 20});
+    EXPECT_TRUE(game.popup<ShopUI>());
+    EXPECT_EQ(game.pointOf(kSpot), map);
+
+    pull(kBarrels);
+    EXPECT_EQ(game.coins(), 400);
+    EXPECT_TRUE(game.popup<ShopUI>());
+    pull(kBarrels);
+    EXPECT_TRUE(game.showsText("putInRightPlace"));
+    EXPECT_TRUE(game.popup<ShopUI>());
+
+    game.tap(Cell{kSpot.x - 2, kSpot.y});
+    EXPECT_FALSE(game.popup());
+    expectPurseNowAndAfterRestart(400, 0);
+    EXPECT_EQ(standing(kBarrels), 1);
+}
+
+TEST_F(Purchases, ThreeFieldsBoughtBeforeAnyReplyGetIdsOfTheirOwnUpToTheLimit) {
+    startWith(500, 0, [](server::Account& account) { account.setLevel(4); });
+    const int before = standing(ItemId::kField);
+    game.holdReplies(true);
+    for (int i = 0; i < 4; ++i) pull(ItemId::kField, {kSpot.x + i, kSpot.y});
+    game.holdReplies(false);
+    game.settle();
+    EXPECT_TRUE(game.showsText(localized("unLockcountatlevel", 5, 12)));
+    game.screenshot("shop-limit");
+
+    const auto fieldsById = [] {
+        std::map<int, int> columns;
+        for (const QVEntity* field : activePlayer()->getBuildingByItemId("220001")) columns[field->dataid] = field->iso_x;
+        return columns;
+    };
+    const auto bought = fieldsById();
+    EXPECT_EQ(std::ssize(bought), before + 3);
+    expectPurseNowAndAfterRestart(497, 0);
+    EXPECT_EQ(fieldsById(), bought);
+}
+
+TEST_F(Purchases, PayingForMissingCoinsOrTicketsCompletesTheHeldPurchase) {
+    startWith(130, 100, [](server::Account& account) { account.set(ItemId::kGreenTicket, 1); });
+    const int exchange = RechargeLayer::cashForCoins(1670);
+    pull(kWindmill);
+    game.screenshot("missing-coins");
+    EXPECT_EQ(game.textOf("itemNameTF3"), "1670");
+    game.press("onCloseClick");
+    EXPECT_EQ(standing(kWindmill), 0);
+    pull(kWindmill);
+    game.press("onBuyClick");
+
+    openShopAt(kFlamingo);
+    game.screenshot("shop-tickets");
+    pull(kFlamingo, {kSpot.x + 3, kSpot.y});
+    EXPECT_EQ(game.textOf("generic_tf2"), "45");
+    game.press("onBuyClick");
+    expectPurseNowAndAfterRestart(0, 55 - exchange);
+    EXPECT_EQ(standing(kWindmill) + standing(kFlamingo), 2);
+    EXPECT_EQ(game.stock(ItemId::kGreenTicket), 0);
+}
+
+TEST_F(Purchases, MissingCashLeadsToARechargeAndASaleLowersThePrice) {
+    startWith(0, 10, [](server::Account& account) { account["saleItems"][std::to_string(kFountain)] = 12; });
+    openShopAt(kFountain);
+    game.screenshot("shop-sale");
+    pull(kFountain);
+    ASSERT_TRUE(game.popup<RechargeLayer>());
+    game.script().payment.outcome = host::Outcome::Cancel;
+    game.press("cellmc2");
+    EXPECT_EQ(game.cash(), 10);
+    game.script().payment.outcome = host::Outcome::Succeed;
+    game.press("cellmc2");
+    EXPECT_EQ(game.cash(), 130);
+    game.wait(4s);
+    game.screenshot("recharge-cash");
+
+    pull(kFountain);
+    expectPurseNowAndAfterRestart(0, 118);
+}
+
+TEST_F(Purchases, LocksStoredPiecesAndHousesDecideWhatIsPulled) {
+    startWith(100, 0, [](server::Account& account) { account.add(kBarrels, 1); });
+    pull(kPeacock);
+    EXPECT_THAT(game.sent("building/Buy"), IsEmpty());
+    pull(kBarrels);
+    EXPECT_EQ(standing(kBarrels), 1);
+    EXPECT_EQ(game.coins(), 100);
+
+    pull(ItemId::kChicken, {kSpot.x + 2, kSpot.y});
+    EXPECT_TRUE(game.showsText(localized("shop_houseFirst", localized("ChickHouse"), localized("Chick"))));
+    EXPECT_EQ(standing(ItemId::kChickenHouse), 1);
+    pull(ItemId::kChicken, {kSpot.x + 3, kSpot.y + 1});
+    game.screenshot("shop-animals");
+    expectPurseNowAndAfterRestart(70, 0);
+    EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kChicken), 1);
+}
+
+TEST_F(Purchases, TheShopRollsSpecialTreesSlidesOutAndSurvivesANewLayout) {
+    startWith(0, 0);
+    for (const auto& [roll, tree] : {std::pair{50, 210008}, {51, 210009}, {99, 210010}}) {
+        Random::setSource([value = roll] { return value; });
+        EXPECT_EQ(ShopItem::randSpecialTreeId(kSpecialTree), tree);
+    }
+    ShopUI::shared()->setlastSpecialTree(210009);
+    EXPECT_EQ(ShopItem::randSpecialTreeId(kSpecialTree), 210009);
+    EXPECT_EQ(ShopItem::randSpecialTreeId(kSpecialTree), 210010);
+    Random::setSource({});
+
+    openShopAt(kSpecialTree);
+    game.screenshot("shop-trees");
+    game.press("speIntroBtn");
+    game.screenshot("special-tree");
+    game.press("onClose");
+
+    SafeNotificationCenter::shared()->postNotification(Notification::kPopupReloadCCBI);
+    game.show(ShopUI::shared());
+    game.press("tabBtn4");
+    EXPECT_TRUE(game.showsText("Bakery"));
+    game.press("shopBtn");
+    game.settle();
+    EXPECT_FALSE(ShopUI::shared()->getIsShopShow());
+}
+
+TEST_F(Purchases, CoinsAreExchangedForCashUntilItRunsOut) {
+    startWith(0, 11);
+    game.show(RechargeLayer::shared()->setShowCoin());
+    game.screenshot("recharge-coins");
+    game.press("cellmc1");
+    game.press("onCloseClick");
+    game.press("cellmc1");
+    game.press("onBuyClick");
+    EXPECT_TRUE(game.showsText("recharge_title_coin"));
+    game.press("cellmc1");
+    EXPECT_TRUE(game.showsText("recharge_title_cash"));
+
+    RechargeLayer::shared()->showLackCoin(1);
+    game.settle();
+    game.press("onBuyClick");
+    expectPurseNowAndAfterRestart(2001, 0);
+}
+
+TEST_F(Purchases, AStoreChannelIsToldCentsAndAmounts) {
+    startWith(0, 0, {}, "xiaomi");
+    game.show(RechargeLayer::shared()->setShowCash());
+    game.press("cellmc2");
+    EXPECT_EQ(game.cash(), 120);
+
+    game.show(BuyAndReward::shared());
+    game.screenshot("buy-and-reward");
+    game.press("buyBtn");
+    game.clearRecords();
+    game.pressText("支付成功");
+    EXPECT_THAT(game.sentNames(), Contains("LoginNew"));
+}
+
+class WaitingView : public QVIsoEntity {
+public:
+    void buyNeedSourceBack() override { answers.emplace_back("bought"); }
+    void useLastSeedBack() override { answers.emplace_back("used"); }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(Purchases, TheMissingResourcesDialogAnswersOnlyItsLatestCaller) {
+    startWith(0, 7);
+    const auto view = makeRef<WaitingView>();
+    const auto ask = [&](const char* lacking, bool canBuy) {
+        QVWarnLayer::shared()->show(view, items(lacking), canBuy, false);
+        game.settle();
+    };
+    gameSession()->openparams = "fortumopay:1";
+    QVWarnLayer::shared()->show(items("100021:20"), 8, Callback::create([&] { view->answers.emplace_back("stale"); }));
+    game.settle();
+    EXPECT_TRUE(game.shows("fortumoPayBtn"));
+    game.back();
+
+    // Behind a dialog that waits already.
+    game.show(QVFirstChargeUI::shared());
+    QVPopupManager::shared()->enqueuePopup(QVEnergyBuyLayer::shared());
+    QVStaticData::shared()->setInt("send_gift_times", 5);
+    ask("100003:3,100021:5", true);
+    game.back();
+    game.screenshot("missing-goods");
+    EXPECT_EQ(game.textOf("itemNameTF2"), "3");
+    EXPECT_FALSE(game.shows("fortumoPayBtn"));
+    EXPECT_FALSE(isEnabled("askGiftBtn"));
+    game.press("onBuyClick");
+    EXPECT_EQ(game.cash(), 1);
+
+    ask("320001:1", false);
+    game.screenshot("last-seed");
+    game.press("onBuyClick");
+    ask("100003:1", true);
+    game.press("onBuyClick");
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+    EXPECT_THAT(view->answers, ElementsAre("bought", "used"));
+}
+
+TEST_F(Purchases, EnergyCountsDownAndIsBought) {
+    startWith(0, 12, [](server::Account& account) {
+        account.set(server::kEnergy, 5);
+        account.player()["energyTime"] = account.now();
+    });
+    game.show(QVEnergyBuyLayer::shared());
+    const std::string countdown = game.textOf("info");
+    game.wait(2s);
+    EXPECT_NE(game.textOf("info"), countdown);
+    game.screenshot("energy");
+    game.press("addEnergyBtn1");
+    game.press("addEnergyBtn1");
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+    expectPurseNowAndAfterRestart(0, 0);
+    EXPECT_EQ(activePlayer()->visit_energy, 13);
+}
+
+TEST_F(Purchases, TheGiftBagIsBoughtOnceAndItsDecorationIsFree) {
+    startWith(0, 18);
+    const int held = game.stock(100004);
+    game.show(QVBuyGiftBagLayer::shared());
+    game.screenshot("gift-bag");
+    game.press("onBuyClick");
+    EXPECT_TRUE(game.popup<ShopUI>());
+    pull(kSnowman);
+    expectPurseNowAndAfterRestart(0, 0);
+    EXPECT_EQ(game.stock(100004), held + 3);
+    EXPECT_EQ(standing(kSnowman), 1);
+    EXPECT_EQ(gameSession()->firstBuyPackageActivity->text("enable"), "false");
+}
+
+TEST_F(Purchases, TimedOffersSellWhatTheyShowAndCloseWhenTheTimeIsUp) {
+    startWith(0, 0);
+    const int tickets = game.stock(ItemId::kLotteryTicket);
+    game.show(QVFirstChargeUI::shared());
+    game.screenshot("first-recharge");
+    game.press("m_rechargeBtn");
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+
+    CashDiscountUI* offer = CashDiscountUI::shared();
+    offer->endTime = static_cast<int>(game.now()) + 60;
+    game.show(offer->setShowNewUser());
+    game.screenshot("cash-bonus");
+    EXPECT_EQ(game.textOf("m_pointTotalTTF"), "299");
+    game.press("m_buyBtn");
+    EXPECT_THAT(game.javaCalls("payClicked"), ElementsAre(ElementsAre("cash_2")));
+
+    offer->price = 2;
+    offer->offPrice = 1.2f;
+    game.show(offer->setShowCashDiscount());
+    game.screenshot("cash-discount");
+    EXPECT_EQ(game.textOf("m_cashDiscountTTF"), "-40%");
+    game.skip(1min);
+    EXPECT_FALSE(game.popup<CashDiscountUI>());
+    game.restart();
+    EXPECT_EQ(game.stock(ItemId::kLotteryTicket), tickets + 5);
+}
+
+TEST_F(Purchases, TheThirdDailyBargainOpensABoxThatPaysOnceHoweverItCloses) {
+    startWith(0, 17);
+    for (int day = 1; day <= 3; ++day) {
+        if (day > 1) game.restart(24h);
+        game.closePopups();
+        openTenDays();
+        game.press("buyBtn");
+        EXPECT_FALSE(isEnabled("buyBtn"));
+    }
+    EXPECT_EQ(game.cash(), 0);
+    game.wait(3s);
+    game.screenshot("ten-days");
+    game.press("m_receiveBtn");
+    game.screenshot("ten-days-box");
+    const int found = toInt(game.textOf("m_receivePointLb").substr(1));
+    const int coins = game.coins();
+    game.back();
+    game.wait(6s);
+    expectPurseNowAndAfterRestart(coins, found);
+    openTenDays();
+    EXPECT_FALSE(isEnabled("m_receiveBtn"));
+}
+
+TEST_F(Purchases, TheGrowthFundPaysEachReachedLevelOnce) {
+    startWith(0, 0);
+    game.show(QVGrowthFundLayer::shared());
+    EXPECT_FALSE(game.shows("onRewardClick"));
+    game.press("buybtn");
+    game.restart();
+    game.closePopups();
+    game.show(QVGrowthFundLayer::shared());
+    game.pressText("Fund_lingqu", 1);
+    game.wait(3s);
+    game.screenshot("growth-fund");
+    expectPurseNowAndAfterRestart(0, 40);
+    game.show(QVGrowthFundLayer::shared());
+    EXPECT_TRUE(game.findText("Fund_lingqu"));
+    EXPECT_EQ(game.findAll("onRewardClick").size(), 2u);  // the first row's button and its card
+}
+
+TEST_F(Purchases, ARechargeEarnsAPig) {
+    startWith(0, 0, [](server::Account& account) { account.place(ItemId::kZooHouse, kSpot.x, kSpot.y); });
+    game.show(QVRechargeGetPig::shared());
+    game.screenshot("recharge-pig");
+    EXPECT_FALSE(isEnabled("pigBtn"));
+    game.press("rechargeBtn");
+    game.press("cellmc1");
+    game.restart();
+    game.closePopups();
+    game.show(QVRechargeGetPig::shared());
+    game.press("pigBtn");
+    game.screenshot("recharge-pig-taken");
+    game.press("closeBtn");
+    game.restart();
+    EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kPetPig), 1);
+    EXPECT_FALSE(gameSession()->isActivityOpen("PayActivity"));
+}
+
+}  // namespace
+}  // namespace Tolvane

@@ -63,8 +63,8 @@ def build():
     yield "91ad.png", _token("91", palette.ORANGE)
     yield "cash.png", emoji("💵", 38)
     yield "addImgSp.png", document(22, 22, emblem("M5 11H17M11 5V17", chrome.RED.edge, 3, chrome.RED.light))
-    yield "recharge_value.png", _sticker("BEST", palette.PURPLE, 72)
-    yield "recharge_value_cn.png", _sticker("超值", palette.PURPLE, 72, "sans-serif")
+    yield "recharge_value.png", _sticker("BEST", palette.PURPLE, 58)
+    yield "recharge_value_cn.png", _sticker("超值", palette.PURPLE, 58, "sans-serif")
     yield "hot.png", _sticker("HOT", palette.RED, 64)
     yield "hot_cn.png", _sticker("热卖", palette.RED, 64, "sans-serif")
 

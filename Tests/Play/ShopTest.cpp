@@ -352,6 +352,7 @@ TEST_F(Purchases, TimedOffersSellWhatTheyShowAndCloseWhenTheTimeIsUp) {
     game.press("m_buyBtn");
     EXPECT_THAT(game.javaCalls("payClicked"), ElementsAre(ElementsAre("cash_2")));
 
+    offer->points = 100;
     offer->price = 2;
     offer->offPrice = 1.2f;
     game.show(offer->setShowCashDiscount());

@@ -66,7 +66,7 @@ void addPicture(Node& cell, Spot spot, const std::string& image, float scale = 1
 }
 
 Label* addText(Node& cell, Spot spot, const std::string& text, float fontSize) {
-    constexpr float kWidthShare = 0.29f;  // a longer number shrinks, clear of its neighbours
+    constexpr float kWidthShare = 0.27f;  // a longer number shrinks, clear of its neighbours
     Label* label =
         Label::create(text, kGameFont, fontSize, {cell.getContentSize().width * kWidthShare, fontSize * 1.3f},
                       TextAlignment::Center, VerticalAlignment::Center);
@@ -90,13 +90,16 @@ void addAmount(Node& cell, const RechargePriceRow& row) {
     const std::string extra = row.column(kExtra);
     const int bonus = std::max(0, toInt(extra));
     const bool isWestern = SNSPlatform::shared()->isGoogleOrIosChannal();
-    addText(cell, kAmountSpot, std::to_string(toInt(row.column(kAmount)) - bonus), 28);
+    Label* amount = addText(cell, kAmountSpot, std::to_string(toInt(row.column(kAmount)) - bonus), 28);
+    amount->setHorizontalAlignment(TextAlignment::Left);
+    amount->setAnchorPoint({0.36f, 0.5f});
     if (extra == "v") addPicture(cell, kValueBadgeSpot, isWestern ? "recharge_value.png" : "recharge_value_cn.png");
     if (bonus == 0) return;
     Label* bonusLabel = addText(cell, kBonusSpot, extra, 25);
     bonusLabel->setHorizontalAlignment(TextAlignment::Left);
     bonusLabel->setAnchorPoint({0.25f, 0.5f});
     bonusLabel->setColor(colors::kRed);
+    bonusLabel->enableStroke(colors::kWhite, bonusLabel->getStrokeWidth());
     addPicture(cell, kHotBadgeSpot, isWestern ? "hot.png" : "hot_cn.png", 0.8f);
     addPicture(cell, kPlusSpot, "addImgSp.png");
 }
@@ -177,8 +180,8 @@ void RechargeLayer::populateCell(int index, const RechargePriceRow& row) {
     for (int tag = kPackSpot.tag; tag <= kPlusSpot.tag; ++tag) cell.removeChildByTag(tag);
     addPicture(cell, kCurrencySpot, iconOf(sellsCoins() ? ItemId::kCoin : ItemId::kCash), 0.56f);
     addPrice(cell, row);
-    addAmount(cell, row);
     addPicture(cell, kPackSpot, fmt::format("recharge_{}{}.png", m_mode, index), 0.7f);
+    addAmount(cell, row);
 }
 
 void RechargeLayer::onCellClickConfirm(int index) {

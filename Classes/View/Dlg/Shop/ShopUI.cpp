@@ -181,8 +181,11 @@ void ShopUI::showList(bool reload) {
         m_list->refresh(rows);
     }
 
-    const int row = getCurrentItemIndex();
-    if (row == 0) return;
+    if (std::ranges::count(getCurListEx(), m_currentItemId, &QVDBBaseDefault::id) > 0) scrollTo(getCurrentItemIndex());
+}
+
+void ShopUI::scrollTo(int row) {
+    const int rows = m_list->numberOfCells();
     const float beyondView = std::max(0.f, kCellSize.width * rows - kListSize.width);
     const Point offset{-std::min(kCellSize.width * row, beyondView), 0};
     if (std::exchange(m_animatesScroll, true)) {

@@ -80,6 +80,7 @@ private:
     void showTabButtons();
     void pointOutNewItem();
     void showList(bool reload);
+    void scrollTo(int row);
     void showTabTips();
     void showDiscountMsg();
 

@@ -138,7 +138,8 @@ TEST_F(Purchases, ThreeFieldsBoughtBeforeAnyReplyGetIdsOfTheirOwnUpToTheLimit) {
 
     const auto fieldsById = [] {
         std::map<int, int> columns;
-        for (const QVEntity* field : activePlayer()->getBuildingByItemId("220001")) columns[field->dataid] = field->iso_x;
+        for (const QVEntity* field : activePlayer()->getBuildingByItemId("220001"))
+            columns[field->dataid] = field->iso_x;
         return columns;
     };
     const auto bought = fieldsById();
@@ -202,6 +203,23 @@ TEST_F(Purchases, LocksStoredPiecesAndHousesDecideWhatIsPulled) {
     game.screenshot("shop-animals");
     expectPurseNowAndAfterRestart(70, 0);
     EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kChicken), 1);
+}
+
+TEST_F(Purchases, AnimalsAndPetsWaitForTheirMissingCoinsToo) {
+    constexpr int kDogHouse = 220010;
+    constexpr int kPuppy = 10006;  // 900 coins
+    startWith(0, 50, [](server::Account& account) {
+        account.place(ItemId::kChickenHouse, kSpot.x, kSpot.y);
+        account.place(kDogHouse, kSpot.x + 5, kSpot.y);
+    });
+    pull(ItemId::kChicken);
+    game.press("onBuyClick");
+    pull(kPuppy, {kSpot.x - 1, kSpot.y - 1});
+    game.press("onBuyClick");
+    game.screenshot("shop-bought-animals");
+    expectPurseNowAndAfterRestart(0, 49 - RechargeLayer::cashForCoins(900));
+    EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kChicken), 1);
+    EXPECT_EQ(activePlayer()->getAnimalCount(kPuppy), 1);
 }
 
 TEST_F(Purchases, TheShopRollsSpecialTreesSlidesOutAndSurvivesANewLayout) {

@@ -77,7 +77,9 @@ int ShopItem::randSpecialTreeId(int itemId) {
 }
 
 void ShopItem::onClickBtn(ControlButton* sender) {
-    if (!m_record || !sender->hasMovedUpward()) return;
+    // The slightest rise sets the upward mark, also at the start of a swipe along the strip.
+    const bool isPulledOut = sender->hasMovedVertically() || !sender->isHighlighted();
+    if (!m_record || !sender->hasMovedUpward() || !isPulledOut) return;
     if (checkCanBuy(m_record->isspecialFruit == 1 ? randSpecialTreeId(m_record->id) : m_record->id)) return doBuyAct();
     QVGlobalData::shared()->touchInShop = false;
     QVGlobalData::shared()->shopItemPicked = false;

@@ -7,6 +7,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
+#include "Tutorial/QVTAConfig.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -185,6 +186,55 @@ TEST_F(Producing, OnlyTheLastMinuteOfACropIsFree) {
     EXPECT_FALSE(game.popup());
 }
 
+TEST_F(Producing, AVisitorTakesOneCropForOneEnergy) {
+    game.start("grown", [](Account& account) { account.player()["seed_max"] = 5000; });
+    const int wheat = game.stock(kWheat);
+    const int energy = activePlayer()->visit_energy;
+    QVGameController::shared()->doLoadFriendData(true);
+    game.settle();
+    QVGameController::shared()->visitNeighbor(4005, "", false);
+    game.wait(2s);
+    QVIsoEntity* ripe = nullptr;
+    for (QVIsoEntity* view : QVGameController::shared()->getIsoStage()->getEntitiesByItemId(kField)) {
+        if (view->getModel()->plant_id == kWheat && view->getModel()->isReadyToHarvest()) ripe = view;
+    }
+    ASSERT_TRUE(ripe);
+    const Cell cell{ripe->getModel()->iso_x, ripe->getModel()->iso_y};
+    game.lookAt(cell);
+    game.wait(1s);
+    ClickTips::shared()->show(ripe);  // no tap opens it on a friend's farm
+    game.wait(1s);
+    game.screenshot("field-at-friend");
+    game.dragTool("thief_Harvest", {cell});
+    const int taken = static_cast<int>(game.sent("building/FarmlandFriendHarvest").size());
+    EXPECT_GE(taken, 1);  // the way from the menu may cross other fields
+
+    game.restart();
+    EXPECT_EQ(game.stock(kWheat), wheat + taken);
+    EXPECT_EQ(activePlayer()->visit_energy, energy - taken);
+}
+
+TEST_F(Producing, ATutorialMakesAToolPulseAndMoveModeOffersTheTurn) {
+    startBare(addBakery);
+    game.tap(kBakeryCell);
+    const engine::Node* button = game.find("334005")->getParent();
+    QVTAConfig::shared()->setAction("ClickTips,334005");
+    game.wait(400ms);
+    EXPECT_GT(button->getScale(), 1.1f);
+    QVTAConfig::shared()->setAction("ClickTips,0");
+    game.step(2);
+    EXPECT_EQ(button->getScale(), 1);
+    EXPECT_FALSE(QVTAConfig::shared()->isSet("ClickTips"));
+    game.closePopups();
+
+    game.dragCells({kBakeryCell}, 2s);
+    EXPECT_FALSE(game.shows("cell"));
+    game.press("refreshBtn");
+    game.screenshot("workshop-turned");
+    game.restart();
+    EXPECT_EQ(record(kBakeryId).direction, "1");
+}
+
 TEST_F(Producing, ASiteIsHurriedAndOpened) {
     startBare([](Account& account) { addBakery(account).merge({{"level", 0}, {"place_time", account.now() - 100}}); });
     const int exp = game.exp();
@@ -209,10 +259,15 @@ TEST_F(Producing, BreadIsQueuedHurriedAndCollected) {
     startBare(addBakery);
     const int bread = game.stock(kBread);
     game.tap(kBakeryCell);
+    liftTool("334007", game.pointOf(kBakeryCell) + engine::Point{330, 120});
+    game.screenshot("workshop-recipe");
+    game.touchUp();
+    game.settle();
+    EXPECT_TRUE(game.sent("building/WorkshopAdd").empty()) << "it was dropped beside the bakery";
+
     liftTool("334005", game.pointOf(kBakeryCell));
     EXPECT_TRUE(game.showsText(" / 3"));
     EXPECT_FALSE(game.shows("cellTTF")) << "the first cell previews the bread";
-    game.screenshot("workshop-recipe");
     game.touchUp();
     game.settle();
     EXPECT_FALSE(game.shows("Wait"));

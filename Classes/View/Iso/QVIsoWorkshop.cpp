@@ -159,6 +159,10 @@ void QVIsoWorkshop::playBuildAnimation() {
     m_workshopNode->setState(getBuildingRecord()->name, isWorking() ? Pose::Working : Pose::Close, isWorking());
 }
 
+void QVIsoWorkshop::closeAnimation() {
+    if (isEmpty()) playBuildAnimation();
+}
+
 // Every workshop hears of the change of any.
 void QVIsoWorkshop::onModelChange() {
     const State state = getModel() ? getModel()->getBuildState() : State::None;

@@ -32,6 +32,8 @@ public:
     virtual void initSkin2();
     virtual void onFinishedShow();
     virtual void playBuildAnimation();
+    // Puts an idle building back into its resting pose.
+    void closeAnimation();
 
     // Moving and turning, which the shelf follows
     bool canMove() override { return true; }

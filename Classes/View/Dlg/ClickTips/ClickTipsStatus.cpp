@@ -24,6 +24,7 @@ namespace Tolvane {
 namespace {
 
 constexpr int kProductTag = 1;
+constexpr float kProductScale = 0.8f;
 constexpr int kCellsInFirstRow = 5;
 constexpr int kFingerSize = 50;
 constexpr int kFirstCellPrice = 6;
@@ -43,11 +44,14 @@ const QVEntity* ClickTips::workshopModel() const {
     return m_entity && m_mode == Mode::Normal && isWorkshop() ? m_entity->getModel() : nullptr;
 }
 
+// The texts are set each time, since the board keeps its layout through a change of language.
 void ClickTips::hideWorkCells() {
     for (int index = 0; index < kMostCells; ++index) {
         clearCell(index);
         m_cells[index]->setVisible(false);
+        m_cellLabels[index]->setString(localized("empty"));
     }
+    m_waitLabel->setString(localized("waiting"));
     m_waitLabel->setVisible(false);
     m_buyCellNode->setVisible(false);
     m_isCellFilled = m_isOverCell = false;
@@ -91,7 +95,7 @@ void ClickTips::addCell(int index, const std::string& picture) {
     if (picture.empty() && !GameTool::current()) return;
     Node& cell = *m_cells[index];
     Node* product = BoardUtil::picture(picture.empty() ? GameTool::current()->getPictureName() : picture);
-    BoardUtil::put(cell, product, cell.getContentSize().center(), 0, kProductTag);
+    BoardUtil::put(cell, product, cell.getContentSize().center(), 0, kProductTag)->setScale(kProductScale);
     m_cellLabels[index]->setVisible(false);
     m_isCellFilled = true;
 }

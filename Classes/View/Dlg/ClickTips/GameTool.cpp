@@ -25,17 +25,19 @@ constexpr float kFontSize = 20;
 constexpr Color3 kBrown{92, 64, 23};
 constexpr float kPanelScale = 0.9f;
 constexpr float kPanelGap = 10;
-constexpr float kInputScale = 0.76f;
+constexpr float kPanelFrame = 16;
+constexpr float kInputScale = 0.56f;
 
 // Where a panel can stand, in units of its reach.
 constexpr Point kAbove{0, 1}, kBelow{0, -1}, kLeft{-1, 0}, kRight{1, 0};
 constexpr Point kUpLeft{-1, 1}, kUpRight{1, 1}, kDownLeft{-1, -1}, kDownRight{1, -1};
 
-// As shares of the recipe panel's size.
+// As shares of the paper inside the recipe panel's frame.
 constexpr Point kInputPlaces[] = {{1 / 8.0, 2 / 3.0}, {1 / 8.0, 1 / 3.0}, {5 / 8.0, 2 / 3.0}, {5 / 8.0, 1 / 3.0}};
 
 Point placeOn(const Node& panel, Point share) {
-    return {panel.getContentSize().width * share.x, panel.getContentSize().height * share.y};
+    const Size paper{panel.getContentSize().width - 2 * kPanelFrame, panel.getContentSize().height - 2 * kPanelFrame};
+    return {kPanelFrame + paper.width * share.x, kPanelFrame + paper.height * share.y};
 }
 
 Label* paperLabel(const std::string& text, Color3 color = kBrown) {
@@ -49,7 +51,7 @@ void addInput(Node& panel, AttributeList::Pair input, Point position) {
     Node* icon = put(panel, picture(iconOf(input.id)), position);
     icon->setScale(kInputScale);
     const int held = gameSession()->getItemCountInPackageById(input.id);
-    Point textStart = position + Point{0.3f * icon->getContentSize().width + 6, 0};
+    Point textStart = position + Point{0.3f * icon->getContentSize().width + 2, 0};
     for (Label* label : {paperLabel(std::to_string(held), held < input.count ? colors::kRed : kBrown),
                          paperLabel(" / " + std::to_string(input.count))}) {
         label->setAnchorPoint({0, 0.5f});

@@ -1,254 +1,250 @@
+// The HUD's set-up, what shows when, and its timers.
+
 #include "View/Dlg/Gui/Gui.h"
 
+#include "Controller/QVActivityManager.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVInputController.h"
+#include "Ext/SafeNotificationCenter.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Scene/Director.h"
+#include "Tutorial/QVTAConfig.h"
+#include "Util/CommUtil.h"
+#include "Util/NotifyUtil.h"
+#include "Util/QVUtilies.h"
+#include "Util/UIUtil.h"
+#include "@CashDiscountUI"
+#include "View/Dlg/DialogKit.h"
+#include "View/Dlg/Gui/GuiWidgets.h"
+#include "View/Node/QVHeadImgNode.h"
+
 namespace Tolvane {
+namespace {
 
-struct GuiWidgets {};
+constexpr char kName[] = "Gui";  // in the tick queue and on the tutorial board
+constexpr int kTouchPriority = 5;
+constexpr int kSpecialOfferTag = 9999;
+constexpr float kRecheckSeconds = 3;
+constexpr float kPulseSeconds = 0.5f;
 
-Gui::Gui() = default;
+bool isVisiting() {
+    return QVGameController::shared()->isVisitFriendHome();
+}
+
+void setAllVisible(std::initializer_list<Node*> nodes, bool visible) {
+    for (Node* node : nodes) node->setVisible(visible);
+}
+
+void cascadeOpacity(Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (Node* child : node->getChildren()) cascadeOpacity(child);
+}
+
+// The discount's seconds left.
+int discountTimeLeft() {
+    const CashDiscountUI* offer = CashDiscountUI::existing();
+    return offer ? offer->getEndTime() - CommUtil::getCurrentTime() : 0;
+}
+
+}  // namespace
+
+Gui::Gui() : SharedDialog("gui.ccbi", kName, PopupTag::kHud) {
+    setModal(false);
+    SafeNotificationCenter::shared()->addObserver(this, &Gui::hideAllGui, Notification::kModelPopupOpened);
+    SafeNotificationCenter::shared()->addObserver(this, &Gui::showAllGui, Notification::kModelPopupClosed);
+    observeBars();
+}
+
 Gui::~Gui() = default;
 
-void Gui::show(Node*) {
-    NOT_BUILT();
+// The shop and the friend bar lie over the bottom corners.
+void Gui::observeBars() {
+    const auto observe = [this](const char* name, bool isFriendBar, bool isOpen) {
+        const auto makeRoom = [=, this] {
+            if (!m_ui) return;
+            m_ui->friendButton->setVisible(!isOpen);
+            m_ui->shopButton->setVisible(!isOpen && !isVisiting());
+            if (isFriendBar && isVisiting()) m_ui->goHomeButton->setVisible(!isOpen);
+        };
+        SafeNotificationCenter::shared()->addObserver(this, makeRoom, name);
+    };
+    observe(Notification::kShopOpened, false, true);
+    observe(Notification::kShopClosed, false, false);
+    observe(Notification::kFriendBarOpened, true, true);
+    observe(Notification::kFriendBarClosed, true, false);
 }
 
-void Gui::fitResolution() {
-    NOT_BUILT();
+void Gui::show(Node* container) {
+    removeFromContainer();
+    setParentContainer(container);
+    readCcbiFile();
+    if (!getNode()) return;
+    initialize();
+    fitResolution();
+    QVGameController::shared()->addGameTickQueue(kName, this);
 }
 
-void Gui::hideAllGui() {
-    NOT_BUILT();
-}
-
-void Gui::showAllGui() {
-    NOT_BUILT();
-}
-
-void Gui::updateGohomeBtn() {
-    NOT_BUILT();
-}
-
-void Gui::setButtonsVisible(int, bool) {
-    NOT_BUILT();
-}
-
-void Gui::doOnGameTick() {
-    NOT_BUILT();
-}
-
-void Gui::updateGui() {
-    NOT_BUILT();
-}
-
-void Gui::updateCoinDisplay() {
-    NOT_BUILT();
-}
-
-void Gui::updatePointDisplay() {
-    NOT_BUILT();
-}
-
-void Gui::updateLevel(int) {
-    NOT_BUILT();
-}
-
-void Gui::updateLevelBar() {
-    NOT_BUILT();
-}
-
-void Gui::changeCharmBar() {
-    NOT_BUILT();
-}
-
-void Gui::setFarmName(const std::string&) {
-    NOT_BUILT();
-}
-
-void Gui::showHeadImg() {
-    NOT_BUILT();
-}
-
-void Gui::showUnlockItemTip() {
-    NOT_BUILT();
-}
-
-void Gui::hideUnlockItemTip() {
-    NOT_BUILT();
-}
-
-void Gui::updateProgressBar(Node*, float, float, const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-
-void Gui::updateFirstRechargeBtn(bool) {
-    NOT_BUILT();
-}
-
-void Gui::updateBuyGiftBagBtn(bool) {
-    NOT_BUILT();
-}
-
-void Gui::setLikeBtnVisible(bool) {
-    NOT_BUILT();
-}
-
-void Gui::showCashDiscountBtn() {
-    NOT_BUILT();
-}
-
-void Gui::hideCashDiscountBtn() {
-    NOT_BUILT();
-}
-
-void Gui::updateCashDiscount() {
-    NOT_BUILT();
-}
-
-void Gui::onGameTick() {
-    NOT_BUILT();
-}
-
-void Gui::showStorageLayer(std::string_view, int, int) {
-    NOT_BUILT();
-}
-
-void Gui::showFullStorageLayer(std::string_view) {
-    NOT_BUILT();
-}
-
-void Gui::showEnergyRemind() {
-    NOT_BUILT();
-}
-
-void Gui::showAchievementFinishLayer(int, int) {
-    NOT_BUILT();
-}
-
-void Gui::showAchieveTipAni(const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-
-void Gui::destroyAchieveTip() {
-    NOT_BUILT();
-}
-
-Point Gui::getTargetPos(std::string_view) const {
-    NOT_BUILT();
-    return {};
-}
-
-float Gui::getTargetHeight(std::string_view) const {
-    NOT_BUILT();
-    return {};
-}
-
-void Gui::doTargetAction(std::string_view) {
-    NOT_BUILT();
-}
-
-void Gui::playCoinRewardAni() {
-    NOT_BUILT();
-}
-
-void Gui::updateVisitFriendLayer() {
-    NOT_BUILT();
-}
-
-void Gui::onVisitFriendClick() {
-    NOT_BUILT();
-}
-
-void Gui::deleteFriendCmd() {
-    NOT_BUILT();
-}
-
-void Gui::onShopBtn() {
-    NOT_BUILT();
-}
-
-void Gui::onFriendBtn() {
-    NOT_BUILT();
-}
-
-void Gui::onGoHomeBtn() {
-    NOT_BUILT();
-}
-
-void Gui::onNextDayBtnclick() {
-    NOT_BUILT();
-}
-
-void Gui::onHerdingDogBtnClick() {
-    NOT_BUILT();
-}
-
-void Gui::addOrderBack(QVNetResult*) {
-    NOT_BUILT();
-}
-
-void Gui::fitLabelBg(Sprite*, const std::string&, float) {
-    NOT_BUILT();
-}
-
-void Gui::bind(LayoutBindings&) {
-    NOT_BUILT();
+void Gui::bind(LayoutBindings& layout) {
+    m_ui = std::make_unique<GuiWidgets>();
+    m_ui->bind(layout);
+    bindButtons(layout);
 }
 
 void Gui::initialize() {
-    NOT_BUILT();
+    GuiWidgets& ui = *m_ui;
+    QVInputController::shared()->addTargetedTouchEnabledLayer(this, kTouchPriority, false);
+    NotifyUtil::shared()->addObserver(this, &Gui::updateGui, Notification::kUpdatePlayerAccount);
+
+    ui.settingsButton->setEnabled(false);
+    setAllVisible({ui.settingsButton, ui.goHomeButton, ui.shopBadge, ui.shopBadgeCount, ui.likeButton,
+                         ui.visited.panel, ui.strip.panel, ui.energyReminder, ui.discountPanel, ui.guideButton,
+                         ui.ticketButton, ui.specialOfferButton, ui.giftBagPanel},
+                        false);
+    ui.firstRechargeButton->setVisible(!gameSession()->rechargeValue.empty());
+    ui.storeCentrePanel->setVisible(QVUtilies::getMetaDataValue("SNS_CHANNEL") == "xiaomi");
+    ui.ticketBar->setVisible(activePlayer()->level >= kTicketLevel);
+    ui.specialOfferButton->setTag(kSpecialOfferTag);
+    ui.specialOfferButton->runAction(pulseForever(1.1f, 1, kPulseSeconds));
+    ui.firstRechargeButton->runAction(pulseForever(1.3f, 1.2f, kPulseSeconds));
+    ui.strip.fullNoticeRestY = ui.strip.fullNotice->getPositionY();
+    cascadeOpacity(ui.strip.panel);
+
+    setFarmName(activePlayer()->displayname);
+    showHeadImg();
+    QVActivityManager::shared()->closeRechargePig();
+    gameSession()->setUnlockItemsInShop();
 }
 
-void Gui::observeBars() {
-    NOT_BUILT();
+void Gui::fitResolution() {
+    if (!m_ui) return;
+    const float rate = m_resolutionRate = UIUtil::getResolutionRate();
+    const Size window = Director::shared()->getWinSize();
+    const Point margin = m_ui->bottomLeft->getPosition();
+    const float top = window.height - 100 * rate;
+    const float noticeRate = std::min(rate, 1.f);
+
+    const auto pin = [rate](Node* group, float x, float y) {
+        group->setScale(rate);
+        group->setPosition(x, y);
+    };
+    pin(m_ui->bottomLeft, margin.x, margin.y);
+    pin(m_ui->bottomRight, window.width, margin.y);
+    pin(m_ui->topLeft, margin.x, top);
+    pin(m_ui->topRight, window.width - 250 * rate, top - 20);
+    pin(m_ui->strip.panel, window.width / 2, window.height - 160 * noticeRate + 60);
+    pin(m_ui->energyReminder, window.width / 2, window.height - 80 * noticeRate);
+}
+
+void Gui::hideAllGui() {
+    if (!m_ui) return;
+    for (Node* corner : m_ui->corners()) corner->setVisible(false);
+    m_allShown = false;
+    // An opening is told a frame late, so the popup's closing may have been told already.
+    schedule(&Gui::autoShowAllGui, kRecheckSeconds);
+}
+
+void Gui::showAllGui() {
+    if (!m_ui) return;
+    for (Node* corner : m_ui->corners()) corner->setVisible(true);
+    m_allShown = true;
+    unschedule(&Gui::autoShowAllGui);
 }
 
 void Gui::autoShowAllGui() {
-    NOT_BUILT();
+    if (m_allShown) return unschedule(&Gui::autoShowAllGui);
+    const QVPopup* popup = QVPopupManager::shared()->getCurrentPopup();
+    if (!popup || !popup->isModal()) showAllGui();
 }
 
-void Gui::blinkIfAsked(const std::string&, Node*) {
-    NOT_BUILT();
+void Gui::updateGohomeBtn() {
+    if (!m_ui) return;
+    const bool visiting = isVisiting();
+    setAllVisible({m_ui->shopButton, m_ui->levelBar, m_ui->portraitGroup, m_ui->messagePanel}, !visiting);
+    setAllVisible({m_ui->goHomeButton, m_ui->visited.panel}, visiting);
+    m_ui->friendButton->setVisible(true);
+    hideUnlockItemTip();
+    visiting ? updateVisitFriendLayer() : showUnlockItemTip();
 }
 
-void Gui::stopBlinking(Node*) {
-    NOT_BUILT();
+void Gui::setButtonsVisible(int, bool visible) {
+    if (!m_ui) return;
+    m_ui->friendButton->setVisible(visible);
+    if (!isVisiting()) m_ui->shopButton->setVisible(visible);
 }
 
-void Gui::bindButtons(LayoutBindings&) {
-    NOT_BUILT();
+void Gui::setLikeBtnVisible(bool visible) {
+    if (m_ui) m_ui->likeButton->setVisible(visible);
 }
 
-void Gui::onUpgradeBtnClick() {
-    NOT_BUILT();
+void Gui::updateFirstRechargeBtn(bool pulsing) {
+    if (!pulsing) QVActivityManager::shared()->closeFirstRecharge();
+    if (!m_ui) return;
+    calmDown(m_ui->addCashButton);
+    if (pulsing) m_ui->addCashButton->runAction(pulseForever(1.3f, 1, kPulseSeconds));
 }
 
-bool Gui::drawLevelBars() {
-    NOT_BUILT();
-    return {};
+void Gui::updateBuyGiftBagBtn(bool shown) {
+    if (!shown) QVActivityManager::shared()->closeFirstBuyPackage();
+    if (!m_ui) return;
+    m_ui->giftBagPanel->setVisible(shown);
+    calmDown(m_ui->giftBagButton);
+    if (shown) m_ui->giftBagButton->runAction(pulseForever(1.1f, 1, kPulseSeconds));
 }
 
-void Gui::announceLevel(int) {
-    NOT_BUILT();
+void Gui::showCashDiscountBtn() {
+    if (!m_ui || discountTimeLeft() < 1) return;
+    m_ui->discountPanel->setVisible(true);
+    QVGameController::shared()->addGameTickQueue(kName, this);
+    onGameTick();
 }
 
-void Gui::giveRewards(int) {
-    NOT_BUILT();
+void Gui::hideCashDiscountBtn() {
+    QVGameController::shared()->removeGameTickQueue(kName);
+    if (m_ui) m_ui->discountPanel->setVisible(false);
 }
 
-void Gui::showStorageStrip(std::string_view, int, int, bool) {
-    NOT_BUILT();
+void Gui::updateCashDiscount() {
+    QVActivityManager::shared()->doCashDiscountAct(false);
+    QVActivityManager::shared()->doCashDiscountActNew(false);
 }
 
-void Gui::remindLayerCB(Node*) {
-    NOT_BUILT();
+void Gui::onGameTick() {
+    const int secondsLeft = discountTimeLeft();
+    if (!m_ui || secondsLeft < 1) return hideCashDiscountBtn();
+    m_ui->discountTimeLeft->setString(CommUtil::getClockTime(secondsLeft));
 }
 
-void Gui::disPoseStorageLb() {
-    NOT_BUILT();
+void Gui::doOnGameTick() {
+    if (!m_ui) return;
+    const bool visiting = isVisiting();
+    const bool isCalledOff = QVTAConfig::shared()->getActionState(kName) == "0";
+    if (visiting || isCalledOff) {
+        calmDown(m_ui->shopButton);
+        calmDown(m_ui->friendButton);
+    }
+    if (!visiting || isCalledOff) calmDown(m_ui->goHomeButton);
+    if (isCalledOff) {
+        m_blinkingButton.clear();
+        return QVTAConfig::shared()->setAction("Gui,-1");
+    }
+
+    if (visiting) return blinkIfAsked("GoHomeBtn", m_ui->goHomeButton);
+    // Whatever hides one of the two hides the other.
+    blinkIfAsked("ShopBtn", m_ui->shopButton);
+    blinkIfAsked("FriendBtn", m_ui->friendButton);
 }
 
-Node* Gui::targetOf(std::string_view) const {
-    NOT_BUILT();
-    return {};
+// The shop's badge is a child of its button, and blinks with it.
+void Gui::blinkIfAsked(const std::string& name, Node* button) {
+    if (!button->isVisible()) {
+        calmDown(button);
+        m_blinkingButton.clear();
+    } else if (QVTAConfig::shared()->getActionState(kName) == name && m_blinkingButton != name) {
+        calmDown(button);
+        CommUtil::twinkSprite(button, 0.5f, 1.2f);
+        m_blinkingButton = name;
+    }
 }
 
 }  // namespace Tolvane

@@ -105,6 +105,8 @@ public:
     void disableCdKeyBtn() {}
 
 private:
+    static constexpr int kTicketLevel = 10;
+
     // Gui.cpp
     void bind(LayoutBindings& layout) override;
     void initialize() override;
@@ -113,7 +115,6 @@ private:
     void observeBars();
     void autoShowAllGui();
     void blinkIfAsked(const std::string& name, Node* button);
-    void stopBlinking(Node* button);
 
     // GuiButtons.cpp
     void bindButtons(LayoutBindings& layout);

@@ -4,10 +4,21 @@
 
 namespace Tolvane {
 
-// Sells tickets for cash.
+// Sells the four kinds of lottery ticket for cash, one a press.
 class QVTicketLayer : public SharedDialog<QVTicketLayer> {
 public:
-    void open() { NOT_BUILT(); }
+    QVTicketLayer();
+
+private:
+    static constexpr std::size_t kKinds = 4;
+
+    void bind(LayoutBindings& layout) override;
+    void initialize() override;
+    void onActive() override;
+    void onBuyClick(Node* sender);
+
+    std::array<RefPtr<Label>, kKinds> m_counts;
+    std::array<RefPtr<Label>, kKinds> m_prices;
 };
 
 }  // namespace Tolvane

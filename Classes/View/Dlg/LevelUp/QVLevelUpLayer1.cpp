@@ -1,0 +1,194 @@
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+
+#include "Controller/QVActivityManager.h"
+#include "Controller/QVAudioEngine.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVNpcManager.h"
+#include "Database/QVDatabaseDefault.h"
+#include "Ext/QVViewport.h"
+#include "Map/QVMap.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Net/QVNetCommand.h"
+#include "Scene/ParticleSystem.h"
+#include "Scene/Sprite.h"
+#include "Text/Label.h"
+#include "Tutorial/BushVisit.h"
+#include "Tutorial/QVNewTutorialManager.h"
+#include "Tutorial/QVTAConfig.h"
+#include "@QVTScrollControl"
+#include "Tutorial/QVTutorialManager.h"
+#include "Util/NotifyUtil.h"
+#include "Util/QVLocalization.h"
+#include "Util/QVStaticData.h"
+#include "Util/UIUtil.h"
+#include "View/Dlg/DialogKit.h"
+#include "View/Dlg/SevenDaysReward/SevenDaysRewardLayer.h"
+#include "Widget/ControlButton.h"
+
+namespace Tolvane {
+namespace {
+
+constexpr int kSevenDaysLevel = 6;
+constexpr int kRatingLevel = 7;
+constexpr int kCaptionZOrder = 5000;
+constexpr Color3 kNewColor{255, 211, 15};
+constexpr GridPoint kTruckViewCell{18, 28};
+constexpr int kTrainOrderType = 4;
+
+void sendFirstTruck() {
+    QVTScrollControl::setScenceTouch(false, false);
+    QVViewport* camera = QVGameController::shared()->getMapViewport();
+    camera->zoomToSmooth(QVViewport::getResolutionRate(), 0);
+
+    QVNetCommand* command = QVNetCommand::create("GeneratorNewData");
+    command->setCanResend(true);
+    command->add("type", "order")->add("needData", 4)->add("isInit", 1)->send();
+    gameSession()->initCarList();
+
+    camera->scrollTo(UIUtil::moveToCenterPostion(QVMap::gridToOpengl(kTruckViewCell)));
+    QVNpcManager::shared()->setIsFirstTruck(true);
+    QVNpcManager::shared()->addTruck();
+}
+
+void inviteToBush() {
+    if (gameSession()->useGuide1) QVStaticData::shared()->setVisitBush(BushVisit::kInvited);
+}
+
+void startPeddlerGuide() {
+    gameSession()->peddlerGuide = 1;
+    QVNewTutorialManager::shared()->start();
+}
+
+void addTrainOrder(Ref* reply) {
+    const auto* result = dynamic_cast<QVNetResult*>(reply);
+    const Dictionary* data = result ? result->getResultData() : nullptr;
+    if (!data) return;
+    gameSession()->initTrainOrderList(data->dictionary("trainOrderlist"));
+    gameSession()->trainOrderReward = data->text("trainOrderReward");
+    gameSession()->trainOrderStart = data->intValue("trainOrderStart");
+}
+
+void startTrainGuide() {
+    QVNetCommand* command = QVNetCommand::create("order/OrderAddNew")->add("ordertype", kTrainOrderType);
+    command->setSuccessCallback(Callback::create([](Ref* reply) { addTrainOrder(reply); }));
+    command->send();
+    gameSession()->trainGuide = 1;
+    QVTutorialManager::shared()->start();
+}
+
+void openUp(int level) {
+    switch (level) {
+        case 4: return sendFirstTruck();
+        case 5: return inviteToBush();
+        case 14: return startPeddlerGuide();
+        case 18: return startTrainGuide();
+        case 19: return QVActivityManager::shared()->firstClickWishWell();
+        default: return;
+    }
+}
+
+}  // namespace
+
+QVLevelUpLayer1::QVLevelUpLayer1() : SharedDialog("levelUp1.ccbi", "QVLevelUpLayer1", PopupTag::kLevelUp) {}
+
+void QVLevelUpLayer1::bind(LayoutBindings& layout) {
+    layout.members("rewardItem", m_slots);
+    layout.member("m_levelExpLb", m_levelLabel);
+    layout.member("m_levelInfoLb", m_infoLabel);
+    layout.member("_okBtn", m_okButton);
+    layout.member("m_star1", m_fireworkHolder);
+    layout.button("onOkBtnClick", this, &QVLevelUpLayer1::onOkBtnClick);
+}
+
+void QVLevelUpLayer1::initialize() {
+    const Size slot = m_slots.front()->getContentSize();
+    for (int index = 0; index < std::ssize(m_slots); ++index) {
+        const bool isUnlock = index >= kSlotsPerRow;
+        Label* caption = Label::create("Content", kGameFont, isUnlock ? 20 : 25);
+        UIUtil::standardLabelTTF(caption);
+        caption->setPosition(0.7f * slot.width, 0.1f * slot.height);
+        if (isUnlock) {
+            caption->setColor(kNewColor);
+            caption->setRotation(-30);
+        }
+        m_slots[index]->addChild(caption, kCaptionZOrder, index + 1);
+        m_slots[index]->setScale(isUnlock ? 1.2f : 0.8f);
+    }
+    m_okButton->setTitle(localized("marketPopupConfirm"));
+}
+
+void QVLevelUpLayer1::onActive() {
+    if (m_shownLevels.empty() || m_shownLevels.back() != m_level) m_shownLevels.push_back(m_level);
+    m_levelLabel->setString(std::to_string(m_level));
+    m_infoLabel->setString(localized("cdkeydlg0"));
+    showRewards();
+    startFirework();
+}
+
+void QVLevelUpLayer1::showSlot(int index, int itemId, const std::string& caption) {
+    Sprite* slot = m_slots[index];
+    showImage(slot, iconOf(itemId));
+    slot->getChildByTag<Label>(index + 1)->setString(caption);
+    slot->setVisible(true);
+}
+
+void QVLevelUpLayer1::showRewards() {
+    for (Sprite* slot : m_slots) slot->setVisible(false);
+    const QVLevelDefault* record = QVDatabaseDefault::shared()->levelForKey(m_level);
+    if (!record) return;
+
+    std::vector<AttributeList::Pair> rewards = record->reward.pairs();
+    for (const AttributeList::Pair item : record->rewardItem.pairs()) rewards.push_back(item);
+    std::string caption;
+    for (int index = 0; index < kSlotsPerRow; ++index) {
+        if (index < std::ssize(rewards)) {
+            if (rewards[index].count > 0) caption = "X" + std::to_string(rewards[index].count);
+            showSlot(index, rewards[index].id, caption);
+        }
+        if (index < record->unlockItem.count()) showSlot(kSlotsPerRow + index, record->unlockItem.intValue(index), "New!");
+    }
+}
+
+void QVLevelUpLayer1::startFirework() {
+    QVAudioEngine::shared()->playEffect("LevelupFireworks");
+    m_fireworkHolder->removeAllChildren();
+    ParticleSystem* firework = ParticleSystem::create("LevelUP.plist");
+    if (!firework) return;
+    firework->setDuration(ParticleSystem::kEndless);
+    firework->setPositionType(ParticleSystem::PositionType::Grouped);
+    firework->setAutoRemoveOnFinish(true);
+    firework->setPosition(m_fireworkHolder->getContentSize().center());
+    m_fireworkHolder->addChild(firework, m_fireworkHolder->getZOrder() - 3);
+}
+
+void QVLevelUpLayer1::onOkBtnClick() {
+    close();
+    purgePopup();
+    const bool rewardWaits = gameSession()->today != gameSession()->lastday;
+    if (rewardWaits && activePlayer()->level == kSevenDaysLevel) SevenDaysRewardLayer::shared()->open();
+}
+
+void QVLevelUpLayer1::close() {
+    const std::vector<int> levels = std::exchange(m_shownLevels, {});
+    SharedDialog::close();
+    for (const int level : levels) openUp(level);
+}
+
+void QVLevelUpLayer1::onClose() {
+    const auto closedText = [](int number) { return "levelLayerClose" + std::to_string(number); };
+    const int level = activePlayer()->level;
+    if (gameSession()->useGuide1 && level >= 2 && level <= 4) {
+        NotifyUtil::shared()->postText(Notification::kNewbieTutorial, closedText(level));
+    }
+    for (int number = 1; number <= 3; ++number) {
+        if (QVTAConfig::shared()->getActionState("levelup" + std::to_string(number)) != "1") continue;
+        NotifyUtil::shared()->postText(Notification::kFeatureGuide, closedText(number));
+    }
+}
+
+void QVLevelUpLayer1::UserLevelAbout() {
+    if (activePlayer()->level == kRatingLevel) QVActivityManager::shared()->doEvaluateAct();
+}
+
+}  // namespace Tolvane

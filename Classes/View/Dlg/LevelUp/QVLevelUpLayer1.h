@@ -1,0 +1,41 @@
+#pragma once
+
+#include "View/Dlg/SharedDialog.h"
+
+namespace Tolvane {
+
+// Congratulates the player on a new level, with its rewards and what it unlocks. The HUD has paid the rewards. However
+// the dialog closes, it then starts whatever the level opens up.
+class QVLevelUpLayer1 : public SharedDialog<QVLevelUpLayer1> {
+public:
+    QVLevelUpLayer1();
+
+    void setLevel(int level) { m_level = level; }
+    void close() override;
+    void onOkBtnClick();
+    // Asks for a rating at level 7.
+    static void UserLevelAbout();
+
+private:
+    static constexpr int kSlotsPerRow = 3;  // rewards, then unlocked items
+
+    void bind(LayoutBindings& layout) override;
+    void initialize() override;
+    void onActive() override;
+    void onShowWhileCurrent() override { onActive(); }
+    void onClose() override;
+
+    void showSlot(int index, int itemId, const std::string& caption);
+    void showRewards();
+    void startFirework();
+
+    int m_level = 0;
+    std::vector<int> m_shownLevels;  // more than one when the next level came while the dialog was open
+    std::array<RefPtr<Sprite>, 2 * kSlotsPerRow> m_slots;
+    RefPtr<Label> m_levelLabel;
+    RefPtr<Label> m_infoLabel;
+    RefPtr<ControlButton> m_okButton;
+    RefPtr<Node> m_fireworkHolder;
+};
+
+}  // namespace Tolvane

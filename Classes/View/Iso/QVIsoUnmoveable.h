@@ -44,6 +44,10 @@ public:
     void endCollectForGiftBox(Node* icon, Dictionary* reward);
 
 private:
+    // User settings: 1 once the building's first-use hint has been followed
+    static constexpr char kHorseUsed[] = "firstClickHorse";
+    static constexpr char kLotteryUsed[] = "firstClickSlit";
+
     // QVIsoUnmoveable.cpp
     void buildAnimatedSkin();
     void buildStillSkin();

@@ -12,9 +12,9 @@
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
-#include "@OrderUtil"
-#include "@OrderCarLayer"
-#include "@QVTrainOrderUtil"
+#include "Util/OrderUtil.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Newspaper/Newspaper.h"
@@ -94,7 +94,7 @@ void QVIsoUnmoveable::showOrderNotes() {
     for (std::size_t index = 0; index < std::min(orders.size(), std::size(kNotePoints)); ++index) {
         QVUserOrder* order = orders[index];
         if (OrderUtil::isCoolOrder(order)) {
-            OrderCarLayer::shared()->getAddNewSuc()->set(order->dataid, order);
+            OrderCarLayer::shared()->getAddNewSuc().insert(order->dataid);
             continue;
         }
         const Point point = kNotePoints[index];

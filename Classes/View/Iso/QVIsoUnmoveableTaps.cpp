@@ -22,25 +22,25 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
-#include "@AchievementLayer"
-#include "@EnvelopeLayer"
-#include "@FBShareActivityLayer"
-#include "@GlobalActivityLayer"
-#include "@LoginEveLayer2"
-#include "@Newspaper"
-#include "@OrderCarLayer"
-#include "@OrderUtil"
-#include "@QVFbRewardLayer"
-#include "@QVFreeGiftBoxLayer"
-#include "@QVNewMailLayer"
-#include "@QVNextTrainOrderLayer"
-#include "@QVTrainOrderLayer"
-#include "@QVTrainOrderUtil"
-#include "@QVWorShipLayer"
-#include "@RainBowHorseLayer"
-#include "@RainBowHorseLayer2"
-#include "@TradePopup"
-#include "@TrainScoreUI"
+#include "View/Dlg/Achievement/AchievementLayer.h"
+#include "View/Dlg/Envelope/EnvelopeLayer.h"
+#include "View/Dlg/Facebook/FBShareActivityLayer.h"
+#include "View/Dlg/Activity/GlobalActivityLayer.h"
+#include "View/Dlg/Lottery/LoginEveLayer2.h"
+#include "View/Dlg/Newspaper/Newspaper.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "Util/OrderUtil.h"
+#include "View/Dlg/Facebook/QVFbRewardLayer.h"
+#include "View/Dlg/FreeGiftBox/QVFreeGiftBoxLayer.h"
+#include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Dlg/TrainOrder/QVNextTrainOrderLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
+#include "View/Dlg/Activity/QVWorShipLayer.h"
+#include "View/Dlg/RainbowHorse/RainBowHorseLayer.h"
+#include "View/Dlg/RainbowHorse/RainBowHorseLayer2.h"
+#include "View/Dlg/TradePopup/TradePopup.h"
+#include "View/Dlg/TrainScore/TrainScoreUI.h"
 #include "View/Iso/QVIsoTrain.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -136,16 +136,15 @@ void QVIsoUnmoveable::openFeature() {
             QVAudioEngine::shared()->playEffect("EmailClick");
             return;
         case ItemId::kTrainRanking:
-            if (!QVTrainOrderUtil::hasOrderData()) return;
-            TrainScoreUI::shared()->setBuilding(this);
-            return TrainScoreUI::shared()->open();
+            if (QVTrainOrderUtil::hasOrderData()) TrainScoreUI::shared()->setBuilding(this)->open();
+            return;
         default: return;
     }
 }
 
 void QVIsoUnmoveable::openOrderBoard() {
     QVNpcManager* visitors = QVNpcManager::shared();
-    if (visitors->getCanGetReward() && !visitors->getIsTruckLeave()) return visitors->clickTruck();
+    if (visitors->getcanGetReward() && !visitors->getisLeaving()) return visitors->clickTruck();
     if (gameSession()->orders.empty()) return;
     OrderCarLayer::shared()->setbuilding(this);
     OrderCarLayer::shared()->open();
@@ -171,10 +170,10 @@ void QVIsoUnmoveable::openStation() {
     QVIsoTrain* train = QVTrainManager::shared()->gettrain();
     if (!isInService(train)) {
         QVShowScrollingText::showKey("needToRepairTrain");
-    } else if (train->isBusy()) {
+    } else if (train->getIsMoving()) {
         return;
     } else if (!isVisiting() && QVTrainOrderUtil::isTrainLeaving()) {
-        auto* nextOrders = make<QVNextTrainOrderLayer>();
+        auto* nextOrders = QVNextTrainOrderLayer::create();
         nextOrders->initData(train);
         QVPopupManager::shared()->showPopup(nextOrders);
     } else if (!isVisiting() || QVTrainOrderUtil::needHelp()) {
@@ -208,7 +207,7 @@ void QVIsoUnmoveable::useLastSeedBack() {
 
 void QVIsoUnmoveable::buyNeedSourceBack() {
     if (getItemId() == ItemId::kOrderBoard) completeTruckOrder(true);
-    if (getItemId() == ItemId::kStation) QVTrainOrderUtil::loadCargo(true);
+    if (getItemId() == ItemId::kStation) QVTrainOrderUtil::shared()->loadCargo(true);
 }
 
 void QVIsoUnmoveable::completeTruckOrder(bool useCash) {

@@ -14,7 +14,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVUtilies.h"
 #include "Util/UIUtil.h"
-#include "@CashDiscountUI"
+#include "View/Dlg/Offers/CashDiscountUI.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/GuiWidgets.h"
 #include "View/Node/QVHeadImgNode.h"
@@ -44,7 +44,7 @@ void cascadeOpacity(Node* node) {
 // The discount's seconds left.
 int discountTimeLeft() {
     const CashDiscountUI* offer = CashDiscountUI::existing();
-    return offer ? offer->getEndTime() - CommUtil::getCurrentTime() : 0;
+    return offer ? offer->endTime - CommUtil::getCurrentTime() : 0;
 }
 
 }  // namespace

@@ -10,23 +10,23 @@
 #include "Tutorial/QVTAConfig.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVStaticData.h"
-#include "@CashDiscountUI"
-#include "@FriendLayer"
-#include "@QVBuyGiftBagLayer"
-#include "@QVCharmIntroPop"
-#include "@QVDiscountLayer"
-#include "@QVEnergyBuyLayer"
-#include "@QVFansActivity"
-#include "@QVFirstChargeUI"
-#include "@QVGuideActivityLayer"
-#include "@QVHerdingDogLayer"
-#include "@QVNextDayLoginLayer"
-#include "@QVRenameFarmLayer"
-#include "@QVSettingLayer"
-#include "@QVTicketLayer"
-#include "@RechargeLayer"
-#include "@ShopUI"
-#include "@StorageLayer"
+#include "View/Dlg/Offers/CashDiscountUI.h"
+#include "View/Dlg/Friend/FriendLayer.h"
+#include "View/Dlg/Offers/QVBuyGiftBagLayer.h"
+#include "View/Dlg/Notice/QVCharmIntroPop.h"
+#include "View/Dlg/Offers/QVDiscountLayer.h"
+#include "View/Dlg/Offers/QVEnergyBuyLayer.h"
+#include "View/Dlg/Facebook/QVFansActivity.h"
+#include "View/Dlg/Offers/QVFirstChargeUI.h"
+#include "View/Dlg/Activity/QVGuideActivityLayer.h"
+#include "View/Dlg/HerdingDog/QVHerdingDogLayer.h"
+#include "View/Dlg/Activity/QVNextDayLoginLayer.h"
+#include "View/Dlg/Setting/QVRenameFarmLayer.h"
+#include "View/Dlg/Setting/QVSettingLayer.h"
+#include "View/Dlg/Storage/QVTicketLayer.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Gui/GuiWidgets.h"
 
@@ -78,12 +78,12 @@ void Gui::bindButtons(LayoutBindings& layout) {
     });
     on("onAddCoinBtn", [] {
         reportClick("chongzhi-coin");
-        RechargeLayer::shared()->setShowCoin()->open();
+        RechargeLayer::showCoin();
     });
     on("onAddPointBtn", [this] {
         reportClick("chongzhi-point");
         calmDown(m_ui->addCashButton);
-        RechargeLayer::shared()->setShowCash()->open();
+        RechargeLayer::showCash();
     });
     on("onEnergyAddClick", [] {
         reportClick("tili");

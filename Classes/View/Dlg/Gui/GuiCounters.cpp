@@ -10,7 +10,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Tutorial/QVTAManager.h"
-#include "@QVIntroduceLayer"
+#include "Tutorial/QVIntroduceLayer.h"
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"

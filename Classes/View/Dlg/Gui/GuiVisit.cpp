@@ -9,7 +9,7 @@
 #include "Util/QVLocalization.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
-#include "@FriendLayer"
+#include "View/Dlg/Friend/FriendLayer.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Gui/GuiWidgets.h"
 #include "View/Node/QVShowScrollingText.h"

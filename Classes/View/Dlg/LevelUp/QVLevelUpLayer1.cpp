@@ -16,7 +16,7 @@
 #include "Tutorial/BushVisit.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVTAConfig.h"
-#include "@QVTScrollControl"
+#include "Tutorial/QVTScrollControl.h"
 #include "Tutorial/QVTutorialManager.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalization.h"

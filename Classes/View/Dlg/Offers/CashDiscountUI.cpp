@@ -17,7 +17,9 @@ constexpr std::size_t kNeverPayRow = 3;
 }  // namespace
 
 CashDiscountUI::CashDiscountUI()
-    : TickingDialog("cashDiscountUI.ccbi", "CashDiscountUI", PopupTag::kCashDiscount, "CashDiscountUI") {}
+    : TickingDialog("cashDiscountUI.ccbi", "CashDiscountUI", PopupTag::kCashDiscount, "CashDiscountUI") {
+    setAllowCleanOnClose(false);  // the HUD goes on counting down to the end time
+}
 
 CashDiscountUI* CashDiscountUI::withMode(const char* newMode) {
     mode = newMode;

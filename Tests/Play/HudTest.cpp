@@ -1,0 +1,318 @@
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Scene/Node.h"
+#include "Support/Scenario.h"
+#include "Tutorial/QVTAConfig.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/Achievement/AchievementLayer.h"
+#include "View/Dlg/Achievement/AchievementProgress.h"
+#include "View/Dlg/Gui/Gui.h"
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/Notice/QVLevelOpenLayer.h"
+#include "View/Dlg/Offers/CashDiscountUI.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Storage/QVFullLayer.h"
+#include "View/Dlg/Storage/QVTicketLayer.h"
+#include "View/Dlg/Storage/StorageLayer.h"
+#include "View/Dlg/TradePopup/TradePopup.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace support;
+using server::Account;
+
+constexpr Cell kMarketCell{20, 11};
+constexpr Cell kHomeCell{-1, 9};
+constexpr Cell kLotteryCell{26, 11};
+constexpr int kVisitAchievement = 40013;  // 20 visits for 20 experience and 1 cash
+
+class Hud : public Scenario {
+protected:
+    void startAtLevel(int level, Size window = {1024, 768}) {
+        const auto edit = [level](Account& account) {
+            account.skipTutorial();
+            account.setLevel(level);
+        };
+        game.start({.farm = "new", .edit = edit, .window = window});
+        game.closePopups();
+    }
+
+    void startGrown(std::function<void(Account&)> edit = {}, Size window = {1024, 768}) {
+        game.start({.edit = edit, .window = window});
+        game.closePopups();
+    }
+
+    void gainExpUpTo(int total) {
+        activePlayer()->updatePlayerData(PlayerValue::kExp, total - game.exp());
+        game.settle();
+    }
+
+    void visit(int gameUid) {
+        QVGameController::shared()->visitNeighbor(gameUid, "", false);
+        game.waitUntil([this] { return game.shows("gohomeBtn"); });
+        game.settle();
+    }
+};
+
+TEST_F(Hud, CountersFollowThePlayerAndTheButtonsOpenTheirDialogs) {
+    startGrown();
+    activePlayer()->updateCashAndCoin(1, -7);
+    EXPECT_EQ(game.textOf("coinNumTxt"), std::to_string(game.coins()));
+    EXPECT_EQ(game.textOf("pointNumTxt"), std::to_string(game.cash()));
+    EXPECT_EQ(game.textOf("levelTxt"), "25");
+    game.screenshot("hud");
+
+    game.press("onAddCoinBtn");
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+    EXPECT_FALSE(game.shows("shopBtn"));
+    game.back();
+    game.press("shopBtn");
+    game.screenshot("hud-shop");
+    EXPECT_FALSE(game.shows("friendBtn"));
+    game.closePopups();
+    EXPECT_TRUE(game.shows("friendBtn"));
+
+    // The news of this opening comes after that of its closing.
+    QVTicketLayer::shared()->open();
+    QVTicketLayer::shared()->close();
+    game.settle();
+    EXPECT_FALSE(game.shows("shopBtn"));
+    game.wait(3s);
+    EXPECT_TRUE(game.shows("shopBtn"));
+}
+
+TEST_F(Hud, TheDiscountCountsDownToTheOffersOwnEnd) {
+    startGrown({}, {1280, 720});
+    CashDiscountUI::shared()->endTime = static_cast<int>(game.now()) + 3600;
+    Gui::shared()->showCashDiscountBtn();
+    Gui::shared()->updateBuyGiftBagBtn(true);
+    Gui::shared()->setLikeBtnVisible(true);
+    Gui::shared()->showEnergyRemind();
+    game.skip(10min);
+    EXPECT_THAT(game.textOf("cashDisLeftTime"), testing::HasSubstr("49:5"));
+    game.screenshot("hud-wide");
+    game.skip(50min);
+    EXPECT_FALSE(game.shows("cashDiscountBtn"));
+}
+
+TEST_F(Hud, TheTutorialBlinksAButtonAndOverlappingPulsesDoNotDrift) {
+    startGrown();
+    QVTAConfig::shared()->setAction("Gui,ShopBtn");
+    Gui::shared()->doTargetAction("coin");
+    game.step(2);
+    Gui::shared()->doTargetAction("coin");
+    Gui::shared()->playCoinRewardAni();
+    game.step(10);
+    EXPECT_GT(game.find("shopBtn")->getScale(), 1.1f);
+    QVTAConfig::shared()->setAction("Gui,0");
+    game.wait(3s);
+    EXPECT_EQ(game.find("shopBtn")->getScale(), 1);
+    EXPECT_FALSE(QVTAConfig::shared()->isSet("Gui"));
+    EXPECT_FLOAT_EQ(game.find("coinIcon")->getScale(), 1);
+}
+
+TEST_F(Hud, EachLevelOfAJumpPaysOnceAndTheDialogShowsTheHighest) {
+    startAtLevel(1);
+    const int coins = game.coins(), cash = game.cash();
+    gainExpUpTo(20);
+    EXPECT_EQ(game.level(), 3);
+    EXPECT_EQ(game.textOf("m_levelExpLb"), "3");
+    EXPECT_TRUE(game.showsText("New!"));
+    game.wait(1s);
+    game.screenshot("level-up");
+    game.press("_okBtn");
+    EXPECT_FALSE(game.popup());
+    EXPECT_TRUE(game.showsText("2/35"));
+    EXPECT_EQ(game.coins(), coins + 28 + 48);
+    EXPECT_EQ(game.cash(), cash + 2);
+}
+
+TEST_F(Hud, ALevelOpensItsFeatureOnceHoweverItsDialogCloses) {
+    startAtLevel(3);
+    gainExpUpTo(53);
+    ASSERT_TRUE(game.popup<QVLevelUpLayer1>());
+    EXPECT_TRUE(game.sent("GeneratorNewData").empty());
+    game.back();
+    QVLevelUpLayer1::shared()->close();
+    game.settle();
+    EXPECT_EQ(game.sent("GeneratorNewData").size(), 1u);
+    EXPECT_EQ(gameSession()->orders.size(), 2u);
+}
+
+TEST_F(Hud, AFixedBuildingNamesItsLevelUntilThePlayerHasIt) {
+    startAtLevel(2, {1280, 720});
+    game.tap(kMarketCell);
+    EXPECT_THAT(game.textOf("m_levelLb"), testing::HasSubstr("5"));
+    game.screenshot("level-gate");
+    game.tap(Point{900, 200});
+    EXPECT_FALSE(QVLevelOpenLayer::shared()->getIsShow());
+
+    game.editAccount([](Account& account) { account.setLevel(6); });
+    game.restart();
+    game.closePopups();
+    QVStaticData::shared()->setInt("canOpenMarketFbShow", 1);
+    game.tap(kMarketCell);
+    EXPECT_TRUE(game.popup<TradePopup>());
+    game.closePopups();
+
+    game.lookAt(kLotteryCell);
+    game.screenshot("fixed-buildings");
+    game.tap(kLotteryCell);
+    EXPECT_EQ(QVStaticData::shared()->getInt("firstClickSlit"), 1);
+}
+
+TEST_F(Hud, AVisitSwapsTheButtonsAndTheOwnerCanBeFollowedAndDropped) {
+    startGrown([](Account& account) { account["friends"] = server::Json::object(); });
+    visit(4009);
+    EXPECT_FALSE(game.shows("shopBtn"));
+    game.screenshot("hud-visit");
+    game.tap(kHomeCell);
+    EXPECT_FALSE(game.popup());
+
+    game.press("m_AddFriendBtn");
+    EXPECT_EQ(game.lastSent("relation/AddGameFriend")["fgameuid"].toInt(), 4009);
+    game.press("m_deleteFriendBtn");
+    game.pressText("ok");
+    EXPECT_EQ(game.sent("relation/RemoveGameFriend").size(), 1u);
+    EXPECT_TRUE(game.shows("m_AddFriendBtn"));
+
+    game.press("gohomeBtn");
+    game.waitUntil([this] { return game.shows("shopBtn"); });
+    EXPECT_FALSE(game.shows("visitFriendLayer"));
+}
+
+TEST_F(Hud, AFullStorageLeadsToAnUpgradeThatIsKept) {
+    startGrown([](Account& account) {
+        account.player()["seed_max"] = 100;
+        account.set(100004, 5);
+        account.set(100005, 1);
+        account.set(100006, 2);
+        account.set(server::kCash, 500);
+    });
+    Gui::shared()->showFullStorageLayer("crop");
+    game.wait(1s);
+    game.screenshot("storage-full-strip");
+    game.press("m_upgradeBtn");
+    EXPECT_EQ(game.textOf("numTxt2"), "1/3");
+    game.screenshot("storage-upgrade");
+    const int total = toInt(game.textOf("pointAllTxt"));
+    game.press("buyBtn2");
+    const int rest = toInt(game.textOf("pointAllTxt"));
+    EXPECT_EQ(rest, toInt(game.textOf("pointTxt3")));
+
+    game.press("storagebtn");
+    game.touchDown(game.pointOf(game.find("imageBtn2")));
+    game.step(3);
+    game.screenshot("storage");
+    game.touchUp();
+    game.press("storagebtn");
+    game.press("upgradeBtn");
+    EXPECT_EQ(game.lastSent("building/StorageUpgrade")["points"].toInt(), rest);
+    EXPECT_TRUE(game.showsText("seedStorageLevelup"));
+
+    for (int run = 0; run < 2; ++run, game.restart()) {
+        EXPECT_EQ(activePlayer()->seed_max, 125);
+        EXPECT_EQ(gameSession()->seedMaterial, "100004:4,100005:4,100006:4");
+        EXPECT_EQ(game.cash(), 500 - total);
+        EXPECT_EQ(game.stock(100004), 2);
+        EXPECT_EQ(game.stock(100005) + game.stock(100006), 0);
+    }
+}
+
+TEST_F(Hud, TheLargestStorageOffersNoUpgrade) {
+    startGrown([](Account& account) {
+        account.player()["material_max"] = 725;
+        account.set(server::kCash, 5000);
+    });
+    QVFullLayer::shared()->show("material");
+    game.settle();
+    game.screenshot("storage-full");
+    game.press("okBtn");
+    game.press("upgradeBtn");
+    EXPECT_EQ(activePlayer()->material_max, 750);
+
+    StorageLayer::openUpgradePage(ItemId::kMaterialStorage);
+    game.settle();
+    EXPECT_FALSE(game.shows("upgradeBtn") || game.shows("storagebtn"));
+    QVFullLayer::shared()->show("material");
+    game.settle();
+    EXPECT_TRUE(game.showsText("materialStorageMaxInfo"));
+    EXPECT_FALSE(game.shows("okBtn"));
+}
+
+TEST_F(Hud, TicketsAreSoldWhileTheCashLasts) {
+    startGrown([](Account& account) { account.set(server::kCash, 15); });
+    const int tickets = game.stock(ItemId::kGreenTicket);
+    game.show(QVTicketLayer::shared());
+    game.press("buyBtn1");
+    EXPECT_EQ(game.textOf("num1"), std::to_string(tickets + 1));
+    game.screenshot("tickets");
+    game.press("buyBtn1");
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+    game.restart();
+    EXPECT_EQ(game.cash(), 0);
+    EXPECT_EQ(game.stock(ItemId::kGreenTicket), tickets + 1);
+}
+
+TEST_F(Hud, AnAchievementIsCountedAnnouncedClaimedAndKept) {
+    startGrown([](Account& account) { account["achievements"][std::to_string(kVisitAchievement)] = {{"score", 19}}; });
+    visit(kNpcGameUid);
+    game.press("gohomeBtn");
+    game.waitUntil([this] { return game.showsText("achievementUnlock"); });
+    game.closePopups();
+    game.lookAt({kHomeCell.x - 2, kHomeCell.y - 2});
+    game.wait(1s);
+    game.screenshot("achievement-toast");
+    EXPECT_TRUE(game.shows("AchieveRewardIcon.png"));
+    game.wait(4s);
+
+    const int exp = game.exp(), cash = game.cash();
+    game.tap(kHomeCell);
+    game.screenshot("achievements");
+    game.press("rewardBtn");
+    game.wait(3s);
+    EXPECT_FALSE(game.shows("AchieveRewardIcon.png"));
+    for (int run = 0; run < 2; ++run, game.restart()) {
+        EXPECT_EQ(game.exp(), exp + 20);
+        EXPECT_EQ(game.cash(), cash + 1);
+        EXPECT_FALSE(gameSession()->canGetAchievementReward());
+    }
+
+    game.show(AchievementLayer::shared());
+    AchievementLayer::shared()->showAnimalTip("pig", 2);
+    EXPECT_TRUE(game.showsText("TipsPair"));
+}
+
+TEST(HudAchievementStages, FollowTheScoreAndWhatIsClaimed) {
+    const struct {
+        std::vector<int> thresholds;
+        int score;
+        const char* status;
+        int toClaim, shownReward, target, farmScore;
+    } cases[] = {
+        {{10, 50, 100}, 0, "", -1, 0, 10, 0},
+        {{10, 50, 100}, 10, "", 0, 0, 10, 20},
+        {{10, 50, 100}, 10, "1", -1, 1, 50, 20},
+        {{10, 50, 100}, 50, "1,1", -1, 2, 100, 140},
+        {{10, 50, 100}, 60, "1", 1, 1, 100, 190},
+        {{10, 50, 100}, 150, "1,1", 2, 3, 100, 640},
+        {{10, 50, 100}, 100, "1,1,1", -1, 3, 100, 390},
+        {{10}, 30, "", 0, 0, 10, 60},
+        {{10}, 30, "1", -1, 3, 10, 60},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(std::to_string(expected.score) + " with " + expected.status);
+        const AchievementProgress progress(expected.thresholds, expected.score, expected.status);
+        EXPECT_EQ(progress.getCurrentRewardIndex(), expected.toClaim);
+        EXPECT_EQ(progress.getNextStage(), expected.shownReward);
+        EXPECT_EQ(progress.getCurrentScoreTotal(), expected.target);
+        EXPECT_EQ(progress.calculateStagesScore(), expected.farmScore);
+    }
+}
+
+}  // namespace
+}  // namespace Tolvane

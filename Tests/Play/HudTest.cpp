@@ -17,7 +17,7 @@
 #include "View/Dlg/Storage/QVFullLayer.h"
 #include "View/Dlg/Storage/QVTicketLayer.h"
 #include "View/Dlg/Storage/StorageLayer.h"
-#include "View/Dlg/TradePopup/TradePopup.h"
+#include "View/Dlg/Facebook/QVFbRewardLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -154,9 +154,8 @@ TEST_F(Hud, AFixedBuildingNamesItsLevelUntilThePlayerHasIt) {
     game.editAccount([](Account& account) { account.setLevel(6); });
     game.restart();
     game.closePopups();
-    QVStaticData::shared()->setInt("canOpenMarketFbShow", 1);
     game.tap(kMarketCell);
-    EXPECT_TRUE(game.popup<TradePopup>());
+    EXPECT_TRUE(game.popup<QVFbRewardLayer>());
     game.closePopups();
 
     game.lookAt(kLotteryCell);

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kSevenDaysLevel = 6;
 constexpr int kRatingLevel = 7;
+constexpr float kSlotSpacing = 160;
 constexpr int kCaptionZOrder = 5000;
 constexpr Color3 kNewColor{255, 211, 15};
 constexpr GridPoint kTruckViewCell{18, 28};
@@ -126,10 +127,11 @@ void QVLevelUpLayer1::onActive() {
     startFirework();
 }
 
-void QVLevelUpLayer1::showSlot(int index, int itemId, const std::string& caption) {
+void QVLevelUpLayer1::showSlot(int index, int rowLength, int itemId, const std::string& caption) {
     Sprite* slot = m_slots[index];
     showImage(slot, iconOf(itemId));
     slot->getChildByTag<Label>(index + 1)->setString(caption);
+    slot->setPositionX(kSlotSpacing * (index % kSlotsPerRow - (rowLength - 1) / 2.f));
     slot->setVisible(true);
 }
 
@@ -140,13 +142,15 @@ void QVLevelUpLayer1::showRewards() {
 
     std::vector<AttributeList::Pair> rewards = record->reward.pairs();
     for (const AttributeList::Pair item : record->rewardItem.pairs()) rewards.push_back(item);
+    const int rewardCount = std::min(static_cast<int>(rewards.size()), kSlotsPerRow);
     std::string caption;
-    for (int index = 0; index < kSlotsPerRow; ++index) {
-        if (index < std::ssize(rewards)) {
-            if (rewards[index].count > 0) caption = "X" + std::to_string(rewards[index].count);
-            showSlot(index, rewards[index].id, caption);
-        }
-        if (index < record->unlockItem.count()) showSlot(kSlotsPerRow + index, record->unlockItem.intValue(index), "New!");
+    for (int index = 0; index < rewardCount; ++index) {
+        if (rewards[index].count > 0) caption = "X" + std::to_string(rewards[index].count);
+        showSlot(index, rewardCount, rewards[index].id, caption);
+    }
+    const int unlockCount = std::min(record->unlockItem.count(), kSlotsPerRow);
+    for (int index = 0; index < unlockCount; ++index) {
+        showSlot(kSlotsPerRow + index, unlockCount, record->unlockItem.intValue(index), "New!");
     }
 }
 

@@ -25,7 +25,7 @@ private:
     void onShowWhileCurrent() override { onActive(); }
     void onClose() override;
 
-    void showSlot(int index, int itemId, const std::string& caption);
+    void showSlot(int index, int rowLength, int itemId, const std::string& caption);
     void showRewards();
     void startFirework();
 

@@ -26,7 +26,10 @@ public:
     void onClick(QVIsoEntity*) { NOT_BUILT(); }
     void start() { NOT_BUILT(); }
     void stop() { NOT_BUILT(); }
-    Dictionary* getPeddlersData() const { NOT_BUILT(); return nullptr; }
+    Dictionary* getPeddlersData() const {
+        NOT_BUILT();
+        return nullptr;
+    }
 };
 
 }  // namespace Tolvane

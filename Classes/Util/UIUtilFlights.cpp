@@ -59,7 +59,8 @@ Point endOf(const UIUtil::RewardFlight& flight) {
     const bool isVertical = flight.edge == Edge::Top || flight.edge == Edge::Bottom;
     if (isVertical && !flight.target.empty()) {
         // The container is scaled on any screen but the design's.
-        return UIUtil::getContainerByTag(flight.container)->convertToNodeSpace(Gui::shared()->getTargetPos(flight.target));
+        return UIUtil::getContainerByTag(flight.container)
+            ->convertToNodeSpace(Gui::shared()->getTargetPos(flight.target));
     }
 
     const Size frame = GLView::shared()->getFrameSize();

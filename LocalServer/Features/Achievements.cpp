@@ -10,10 +10,18 @@ namespace {
 
 // The "action" of a record. "Charm" is no deed: its score follows the player's charm.
 constexpr std::pair<Deed::Kind, std::string_view> kActions[] = {
-    {Deed::Plant, "Plant"},       {Deed::Harvest, "Harvest"},       {Deed::Feed, "Feed"},
-    {Deed::Collect, "Collect"},   {Deed::Clear, "Clear"},           {Deed::Visit, "Visit"},
-    {Deed::Help, "Help"},         {Deed::Mate, "Mate"},             {Deed::TruckOrder, "TruckOrder"},
-    {Deed::NpcOrder, "NpcOrder"}, {Deed::TrainOrder, "TrainOrder"}, {Deed::Sell, "Sell"},
+    {Deed::Plant, "Plant"},
+    {Deed::Harvest, "Harvest"},
+    {Deed::Feed, "Feed"},
+    {Deed::Collect, "Collect"},
+    {Deed::Clear, "Clear"},
+    {Deed::Visit, "Visit"},
+    {Deed::Help, "Help"},
+    {Deed::Mate, "Mate"},
+    {Deed::TruckOrder, "TruckOrder"},
+    {Deed::NpcOrder, "NpcOrder"},
+    {Deed::TrainOrder, "TrainOrder"},
+    {Deed::Sell, "Sell"},
     {Deed::OpenChest, "OpenChest"},
 };
 constexpr char kCharmAchievement[] = "40031";
@@ -30,7 +38,8 @@ Json& progressOf(Call& call, const Json& record) {
 }
 
 int stagesReached(const Json& record, int score) {
-    return static_cast<int>(std::ranges::count_if(numbers(record["stages"].toText()), [=](int need) { return score >= need; }));
+    return static_cast<int>(
+        std::ranges::count_if(numbers(record["stages"].toText()), [=](int need) { return score >= need; }));
 }
 
 void advance(Call& call, const std::string& id, int steps) {

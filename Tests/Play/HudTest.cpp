@@ -17,7 +17,6 @@
 #include "View/Dlg/Storage/QVFullLayer.h"
 #include "View/Dlg/Storage/QVTicketLayer.h"
 #include "View/Dlg/Storage/StorageLayer.h"
-#include "View/Dlg/Facebook/QVFbRewardLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -154,8 +153,8 @@ TEST_F(Hud, AFixedBuildingNamesItsLevelUntilThePlayerHasIt) {
     game.editAccount([](Account& account) { account.setLevel(6); });
     game.restart();
     game.closePopups();
-    game.tap(kMarketCell);
-    EXPECT_TRUE(game.popup<QVFbRewardLayer>());
+    game.tap(kHomeCell);
+    EXPECT_TRUE(game.popup<AchievementLayer>());
     game.closePopups();
 
     game.lookAt(kLotteryCell);

@@ -13,11 +13,11 @@
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/OrderUtil.h"
-#include "View/Dlg/OrderCar/OrderCarLayer.h"
-#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Newspaper/Newspaper.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 
 namespace Tolvane {
@@ -139,7 +139,8 @@ void QVIsoUnmoveable::goTrade() {
 
 // Only an answer allows the next poll: after a failure it would be sent again every second.
 void QVIsoUnmoveable::pollNewspaper() {
-    if (!m_mayPollNewspaper || CommUtil::getCurrentTime() - Newspaper::shared()->callTime < kNewspaperPollSeconds) return;
+    if (!m_mayPollNewspaper || CommUtil::getCurrentTime() - Newspaper::shared()->callTime < kNewspaperPollSeconds)
+        return;
     m_mayPollNewspaper = false;
     QVNetCommand* command = QVNetCommand::create("mailbox/GetMailboxData");
     if (const QVPlayer* owner = QVGameController::shared()->getNeighbor()) command->add("frienduid", owner->gameuid);

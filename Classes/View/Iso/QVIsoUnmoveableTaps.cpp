@@ -19,27 +19,27 @@
 #include "Tutorial/QVTAManager.h"
 #include "Tutorial/QVTANewManager.h"
 #include "Util/NotifyUtil.h"
+#include "Util/OrderUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
 #include "View/Dlg/Achievement/AchievementLayer.h"
+#include "View/Dlg/Activity/GlobalActivityLayer.h"
+#include "View/Dlg/Activity/QVWorShipLayer.h"
 #include "View/Dlg/Envelope/EnvelopeLayer.h"
 #include "View/Dlg/Facebook/FBShareActivityLayer.h"
-#include "View/Dlg/Activity/GlobalActivityLayer.h"
-#include "View/Dlg/Lottery/LoginEveLayer2.h"
-#include "View/Dlg/Newspaper/Newspaper.h"
-#include "View/Dlg/OrderCar/OrderCarLayer.h"
-#include "Util/OrderUtil.h"
 #include "View/Dlg/Facebook/QVFbRewardLayer.h"
 #include "View/Dlg/FreeGiftBox/QVFreeGiftBoxLayer.h"
+#include "View/Dlg/Lottery/LoginEveLayer2.h"
 #include "View/Dlg/Mail/QVNewMailLayer.h"
-#include "View/Dlg/TrainOrder/QVNextTrainOrderLayer.h"
-#include "View/Dlg/TrainOrder/QVTrainOrderLayer.h"
-#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
-#include "View/Dlg/Activity/QVWorShipLayer.h"
+#include "View/Dlg/Newspaper/Newspaper.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Dlg/RainbowHorse/RainBowHorseLayer.h"
 #include "View/Dlg/RainbowHorse/RainBowHorseLayer2.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
+#include "View/Dlg/TrainOrder/QVNextTrainOrderLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Dlg/TrainScore/TrainScoreUI.h"
 #include "View/Iso/QVIsoTrain.h"
 #include "View/Iso/QVIsoUnmoveable.h"
@@ -82,7 +82,8 @@ bool isLevelTooLowFor(int itemId) {
 
 void tellTutorialsOfTap(int itemId) {
     if (itemId == ItemId::kOrderBoard) QVTANewManager::shared()->removeArrow();
-    if (itemId == ItemId::kTrainRanking && gameSession()->trainGuide && QVTAConfig::shared()->getActionState("train") == "3") {
+    if (itemId == ItemId::kTrainRanking && gameSession()->trainGuide &&
+        QVTAConfig::shared()->getActionState("train") == "3") {
         NotifyUtil::shared()->postText(Notification::kFeatureGuide, "clickTrain3");
         QVTAManager::shared()->removeArrow();
     }

@@ -35,7 +35,8 @@ const QVAchievementDefault* recordOf(const QVUserAchievement* entry) {
 
 }  // namespace
 
-AchievementLayer::AchievementLayer() : SharedDialog("achievementdlg.ccbi", "AchievementLayer", PopupTag::kAchievement) {}
+AchievementLayer::AchievementLayer()
+    : SharedDialog("achievementdlg.ccbi", "AchievementLayer", PopupTag::kAchievement) {}
 
 AchievementLayer::~AchievementLayer() = default;
 
@@ -108,8 +109,12 @@ void AchievementLayer::claim(int row) {
     const int stage = AchievementProgress(record->stages.ints(), entry->score, entry->status).getCurrentRewardIndex();
     if (stage == AchievementProgress::kNothingToClaim) return;
 
-    for (const auto& [key, amount] : *rewardOf(*record, stage)) m_building->flyReward(Reward::amount(key, intOf(amount)));
-    QVNetCommand::create("achievement/AchievementReward")->add("itemindex", entry->dataid)->add("statusindex", stage)->send();
+    for (const auto& [key, amount] : *rewardOf(*record, stage))
+        m_building->flyReward(Reward::amount(key, intOf(amount)));
+    QVNetCommand::create("achievement/AchievementReward")
+        ->add("itemindex", entry->dataid)
+        ->add("statusindex", stage)
+        ->send();
     updateAchievementStatus(*entry);
     close();
     NotifyUtil::shared()->postNotification(Notification::kHomeHouse);

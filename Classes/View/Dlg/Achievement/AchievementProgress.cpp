@@ -30,7 +30,8 @@ int AchievementProgress::getCurrentScoreTotal() const {
 
 int AchievementProgress::calculateStagesScore() const {
     if (stageOfScore() == 0) return 2 * score;
-    return 2 * thresholds[0] + 3 * (std::min(score, thresholds[1]) - thresholds[0]) + 5 * std::max(score - thresholds[1], 0);
+    return 2 * thresholds[0] + 3 * (std::min(score, thresholds[1]) - thresholds[0]) +
+           5 * std::max(score - thresholds[1], 0);
 }
 
 }  // namespace Tolvane

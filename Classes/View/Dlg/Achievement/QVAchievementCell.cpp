@@ -36,7 +36,8 @@ void QVAchievementCell::bind(LayoutBindings& layout) {
 void QVAchievementCell::drawCell(int row) {
     m_row = row;
     const QVUserAchievement* entry = AchievementLayer::getCurrentAchievement(row);
-    const QVAchievementDefault* record = entry ? QVDatabaseDefault::shared()->achievementForKey(entry->dataid) : nullptr;
+    const QVAchievementDefault* record =
+        entry ? QVDatabaseDefault::shared()->achievementForKey(entry->dataid) : nullptr;
     setVisible(record != nullptr);
     if (!record) return;
 

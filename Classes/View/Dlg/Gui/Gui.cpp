@@ -14,9 +14,9 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVUtilies.h"
 #include "Util/UIUtil.h"
-#include "View/Dlg/Offers/CashDiscountUI.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/GuiWidgets.h"
+#include "View/Dlg/Offers/CashDiscountUI.h"
 #include "View/Node/QVHeadImgNode.h"
 
 namespace Tolvane {
@@ -97,10 +97,10 @@ void Gui::initialize() {
     NotifyUtil::shared()->addObserver(this, &Gui::updateGui, Notification::kUpdatePlayerAccount);
 
     ui.settingsButton->setEnabled(false);
-    setAllVisible({ui.settingsButton, ui.goHomeButton, ui.shopBadge, ui.shopBadgeCount, ui.likeButton,
-                         ui.visited.panel, ui.strip.panel, ui.energyReminder, ui.discountPanel, ui.guideButton,
-                         ui.ticketButton, ui.specialOfferButton, ui.giftBagPanel},
-                        false);
+    setAllVisible({ui.settingsButton, ui.goHomeButton, ui.shopBadge, ui.shopBadgeCount, ui.likeButton, ui.visited.panel,
+                   ui.strip.panel, ui.energyReminder, ui.discountPanel, ui.guideButton, ui.ticketButton,
+                   ui.specialOfferButton, ui.giftBagPanel},
+                  false);
     ui.firstRechargeButton->setVisible(!gameSession()->rechargeValue.empty());
     ui.storeCentrePanel->setVisible(QVUtilies::getMetaDataValue("SNS_CHANNEL") == "xiaomi");
     ui.ticketBar->setVisible(activePlayer()->level >= kTicketLevel);

@@ -10,25 +10,25 @@
 #include "Tutorial/QVTAConfig.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVStaticData.h"
-#include "View/Dlg/Offers/CashDiscountUI.h"
-#include "View/Dlg/Friend/FriendLayer.h"
-#include "View/Dlg/Offers/QVBuyGiftBagLayer.h"
-#include "View/Dlg/Notice/QVCharmIntroPop.h"
-#include "View/Dlg/Offers/QVDiscountLayer.h"
-#include "View/Dlg/Offers/QVEnergyBuyLayer.h"
-#include "View/Dlg/Facebook/QVFansActivity.h"
-#include "View/Dlg/Offers/QVFirstChargeUI.h"
 #include "View/Dlg/Activity/QVGuideActivityLayer.h"
-#include "View/Dlg/HerdingDog/QVHerdingDogLayer.h"
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
-#include "View/Dlg/Setting/QVRenameFarmLayer.h"
-#include "View/Dlg/Setting/QVSettingLayer.h"
-#include "View/Dlg/Storage/QVTicketLayer.h"
-#include "View/Dlg/Recharge/RechargeLayer.h"
-#include "View/Dlg/Shop/ShopUI.h"
-#include "View/Dlg/Storage/StorageLayer.h"
+#include "View/Dlg/Facebook/QVFansActivity.h"
+#include "View/Dlg/Friend/FriendLayer.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Gui/GuiWidgets.h"
+#include "View/Dlg/HerdingDog/QVHerdingDogLayer.h"
+#include "View/Dlg/Notice/QVCharmIntroPop.h"
+#include "View/Dlg/Offers/CashDiscountUI.h"
+#include "View/Dlg/Offers/QVBuyGiftBagLayer.h"
+#include "View/Dlg/Offers/QVDiscountLayer.h"
+#include "View/Dlg/Offers/QVEnergyBuyLayer.h"
+#include "View/Dlg/Offers/QVFirstChargeUI.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Setting/QVRenameFarmLayer.h"
+#include "View/Dlg/Setting/QVSettingLayer.h"
+#include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/Storage/QVTicketLayer.h"
+#include "View/Dlg/Storage/StorageLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -138,7 +138,8 @@ void Gui::onGoHomeBtn() {
 }
 
 void Gui::onUpgradeBtnClick() {
-    StorageLayer::openUpgradePage(m_stripStorageId == ItemId::kMaterialStorage ? m_stripStorageId : ItemId::kSeedStorage);
+    StorageLayer::openUpgradePage(m_stripStorageId == ItemId::kMaterialStorage ? m_stripStorageId
+                                                                               : ItemId::kSeedStorage);
 }
 
 void Gui::onNextDayBtnclick() {

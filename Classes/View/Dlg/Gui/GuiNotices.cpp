@@ -222,7 +222,8 @@ void Gui::doTargetAction(std::string_view target) {
     if (!element) return;
     // Pulses that overlap would drift, so each ends on the scale from before the first.
     const float restScale = m_targetScales.try_emplace(std::string(target), element->getScale()).first->second;
-    element->runAction(act::sequence({act::scaleBy(0.1f, 0.8f), act::scaleBy(0.1f, 1 / 0.8f), act::scaleTo(0, restScale)}));
+    element->runAction(
+        act::sequence({act::scaleBy(0.1f, 0.8f), act::scaleBy(0.1f, 1 / 0.8f), act::scaleTo(0, restScale)}));
 }
 
 void Gui::playCoinRewardAni() {

@@ -72,7 +72,8 @@ void Gui::onVisitFriendClick() {
         FriendLayer::shared()->refresh();
         QVShowScrollingText::showKey("followInfo");
     } else if (isGameFriend) {
-        QVConfirmLayer::ask({.info = localized("attentionText"), .onOk = Callback::create(this, &Gui::deleteFriendCmd)});
+        QVConfirmLayer::ask(
+            {.info = localized("attentionText"), .onOk = Callback::create(this, &Gui::deleteFriendCmd)});
     }
 }
 

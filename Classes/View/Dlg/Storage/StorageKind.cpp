@@ -8,7 +8,8 @@
 namespace Tolvane {
 namespace {
 
-constexpr StorageKind kSeeds{ItemId::kSeedStorage, "seed", "SeedStorage", ItemType::kCrop, ItemId::kSeedStorageMaterials};
+constexpr StorageKind kSeeds{ItemId::kSeedStorage, "seed", "SeedStorage", ItemType::kCrop,
+                             ItemId::kSeedStorageMaterials};
 constexpr StorageKind kMaterials{ItemId::kMaterialStorage, "material", "MaterialStorage", ItemType::kMachine,
                                  ItemId::kMaterialStorageMaterials};
 

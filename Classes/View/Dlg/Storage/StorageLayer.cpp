@@ -199,7 +199,10 @@ void StorageLayer::buyMaterial(std::size_t index) {
     const int missing = missingOf(need);
     if (missing > 0) {
         if (!payCashOrRecharge(priceOfMissing(need))) return;
-        QVNetCommand::create("BuyItemCommand")->add("itemId", std::to_string(need.id))->add("itemAccount", missing)->send();
+        QVNetCommand::create("BuyItemCommand")
+            ->add("itemId", std::to_string(need.id))
+            ->add("itemAccount", missing)
+            ->send();
         gameSession()->updatePackageItemCountById(need.id, missing);
     }
     updateLayer();

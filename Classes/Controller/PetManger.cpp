@@ -329,9 +329,12 @@ void PetManger::onEnterFrame() {
     std::ranges::stable_sort(m_petArray, {},
                              [](const QVIsoPet* view) { return view->getModel()->iso_x + view->getModel()->iso_y; });
     const std::vector<Obstacle> obstacles = visibleObstacles();
+    std::int64_t beforeAllOthers = -std::ssize(m_petArray);
     for (QVIsoPet* view : m_petArray) {
         if (!view->isVisible()) continue;
-        if (const int depth = depthInFrontOf(obstacles, view->getIsoRect()); depth != kNoDepth) view->setZOrder(depth);
+        const int depth = depthInFrontOf(obstacles, view->getIsoRect());
+        view->setZOrder(std::max(depth, 0));
+        if (depth == kNoDepth) view->setOrderOfArrival(beforeAllOthers++);
     }
 }
 

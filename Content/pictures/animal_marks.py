@@ -3,6 +3,8 @@
 from art import Canvas, lit
 from art import palette as p
 
+SHEET = None  # particles do not load a sheet
+
 
 def _note(colour):
     canvas = Canvas(48, 64).rod([(27, 48), (27, 9), (40, 22)], colour, 5)

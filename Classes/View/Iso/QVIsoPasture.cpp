@@ -12,6 +12,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetCommand.h"
+#include "Render/Image.h"
 #include "Scene/Sprite.h"
 #include "Tutorial/QVTAConfig.h"
 #include "Util/CommUtil.h"
@@ -32,6 +33,7 @@ namespace {
 using Animal = QVIsoPastureAnimal;
 
 constexpr std::string_view kNameSuffix = "House";
+constexpr int kMaskSamples = 10;  // a side
 constexpr int kTutorialChicks = 3;
 constexpr char kBuyStep[] = "Buy10002";
 
@@ -95,14 +97,24 @@ void QVIsoPasture::initSkin() {
     if (gameSession()->useGuide1 && getAnimalId() == ItemId::kChicken && !isOnFriendsFarm()) resumeSpeedUpTutorial();
 }
 
-// The record's points are the back picture's, y down.
 void QVIsoPasture::_initHittest() {
-    const QVBuildingDefault& pen = *getBuildingRecord();
-    const Point offset{pen.hittestpos.floatValue(0), pen.hittestpos.floatValue(1)};
-    for (const auto [x, y] : pen.hittestposinfo.pairs()) {
-        const Point inPicture = Point{x, y} + offset;
-        m_points.push_back({{inPicture.x, -inPicture.y}});
+    for (const auto [x, y] : getBuildingRecord()->hittestposinfo.pairs()) addStandingPoint(x, y);
+}
+
+void QVIsoPasture::_initHittest2(const std::string& name) {
+    const RefPtr<Image> mask = Image::load(name + "_hittest.png");
+    if (!mask) return;
+    for (int x = 0; x < mask->getWidth(); x += std::max(mask->getWidth() / kMaskSamples, 1)) {
+        for (int y = 0; y < mask->getHeight(); y += std::max(mask->getHeight() / kMaskSamples, 1)) {
+            if (mask->getPixel(x, y).a > 0) addStandingPoint(x, y);
+        }
     }
+}
+
+// From a point of the back picture, y down.
+void QVIsoPasture::addStandingPoint(int x, int y) {
+    const AttributeList& offset = getBuildingRecord()->hittestpos;
+    m_points.push_back({Point{x, -y} + Point{offset.floatValue(0), -offset.floatValue(1)}});
 }
 
 // "feed_info" is "animal:fed,animal:fed".
@@ -178,6 +190,20 @@ int QVIsoPasture::getHarvestableAnimalNum() const {
 
 bool QVIsoPasture::hasFeedableAnimal() const {
     return countAnimals(&Animal::isFeedable) > 0;
+}
+
+bool QVIsoPasture::isAllHarvestable() const {
+    return getAnimalCount() > 0 && getHarvestableAnimalNum() == getAnimalCount();
+}
+
+bool QVIsoPasture::isAllHungry() const {
+    return getAnimalCount() > 0 && countAnimals(&Animal::isFeedable) == getAnimalCount();
+}
+
+Animal* QVIsoPasture::getOneNeedFeedAnimal() const {
+    const std::vector<Animal*> animals = getAnimals();
+    const auto hungry = std::ranges::find_if(animals, &Animal::isFeedable);
+    return hungry != animals.end() ? *hungry : animals.empty() ? nullptr : animals.back();
 }
 
 int QVIsoPasture::getAnimalId() const {

@@ -31,6 +31,11 @@ public:
     int getHarvestableAnimalNum() const;
     bool hasHarvestableAnimal() const { return getHarvestableAnimalNum() > 0; }
     bool hasFeedableAnimal() const;
+    // False for an empty pen.
+    bool isAllHarvestable() const;
+    bool isAllHungry() const;
+    // The hindmost hungry one, or else the foremost of all.
+    QVIsoPastureAnimal* getOneNeedFeedAnimal() const;
     // The one that the last tap or tool chose, if any.
     QVIsoPastureAnimal* getSAnimal() const { return m_sAnimal; }
     // The only kind that the pen takes, and its food.
@@ -38,6 +43,8 @@ public:
     int getAnimalFoodId() const;
 
     // The standing points: each animal holds one.
+    // Adds those that a mask, "<name>_hittest.png", marks as opaque; for a pen whose record lists none.
+    void _initHittest2(const std::string& name);
     // A random free one; none when all are held.
     std::optional<int> reservePoint();
     void freePoint(int point);
@@ -74,6 +81,7 @@ private:
     using AnimalTest = bool (QVIsoPastureAnimal::*)() const;
 
     void _initHittest();
+    void addStandingPoint(int x, int y);
     void initAnimals();
     void resumeSpeedUpTutorial();
     void _addOneAnimal(int feedTime);

@@ -21,6 +21,7 @@ public:
     void initSkin() override;
     QVPetBuilding* petHouseModel() const;
     bool canMove() override { return true; }
+    void setFlip(bool flipped) { setScaleX(flipped ? -1.0f : 1.0f); }
 
     // The bowls
     // The first one that is filled and not reserved.

@@ -239,7 +239,8 @@ void BuildingUtil::buildingInput(const QVIsoEntity* view, const std::vector<std:
     const int itemId = toInt(fields[0]);
     const int count = toInt(fields[1]);
     const Point target = view->getParent()->convertToWorldSpace(middleOf(*view));
-    UIUtil::playInputAni(target, iconOf(itemId), onLanded, kInputScale, iconTag(itemId, count), count);
+    // The item may also be the name of a picture, such as "energyBg".
+    UIUtil::playInputAni(target, fields[0] + ".png", onLanded, kInputScale, iconTag(itemId, count), count);
 }
 
 void BuildingUtil::buildingHighlighted(bool on, const QVIsoEntity* view) {

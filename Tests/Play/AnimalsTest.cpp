@@ -1,0 +1,323 @@
+// Pens, pets and the zoo, played by touch.
+
+#include "Account.h"
+#include "Controller/PetManger.h"
+#include "Controller/QVGameController.h"
+#include "Map/QVMap.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPet.h"
+#include "Model/QVPlayer.h"
+#include "Support/Scenario.h"
+#include "View/Dlg/HerdingDog/QVHerdingDogLayer.h"
+#include "View/Iso/QVIsoHerdingDog.h"
+#include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/QVIsoNewAnimalHouse.h"
+#include "View/Iso/QVIsoPasture.h"
+#include "View/Iso/QVIsoPastureAnimal.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace {
+
+using namespace support;
+using namespace Tolvane;
+using server::Account;
+using server::Json;
+
+constexpr int kCow = 10001;
+constexpr int kPuppy = 10006;
+constexpr int kPig = 10010;
+constexpr int kTruffle = 100017;
+constexpr int kDogHouse = 220010;
+constexpr int kDogFood = 333011;
+constexpr int kPigFood = 333013;
+
+constexpr Cell kHome{6, 4};
+constexpr Cell kMiddle{7, 5};
+
+class Animals : public Scenario {
+protected:
+    // An empty farm but for one pen or house, of whose record `edit` fills in the animals.
+    void startWith(int homeId, std::function<void(Account&, Json& home)> edit = {}) {
+        game.start("new", [=](Account& account) {
+            account.skipTutorial();
+            account.clearWilds();
+            account.setLevel(12);
+            account.set(server::kCoins, 5000);
+            account.set(server::kCash, 50);
+            account.set(server::kEnergy, 5);
+            account.objects() = Json::array();
+            Json& home = account.place(homeId, kHome.x, kHome.y);
+            if (edit) edit(account, home);
+        });
+        lookAtHome();
+    }
+    void lookAtHome() {
+        game.closePopups();
+        game.lookAt(kMiddle);
+        game.wait(1s);
+    }
+    // The server must have come to the same figures as the game.
+    void restartAndCompare(std::vector<int> goods) {
+        const auto belongings = [&] {
+            std::vector<int> all = {game.coins(), game.cash(), game.exp(), activePlayer()->visit_energy};
+            for (const int item : goods) all.push_back(game.stock(item));
+            return all;
+        };
+        game.wait(4s);
+        const std::vector<int> before = belongings();
+        game.restart();
+        EXPECT_EQ(belongings(), before);
+        lookAtHome();
+    }
+
+    static QVGameIsoStageLayer& stage() { return *QVGameController::shared()->getIsoStage(); }
+    template <class View>
+    static std::vector<View*> all() {
+        std::vector<View*> found;
+        for (QVIsoEntity* view : stage().getViews()) {
+            if (auto* match = dynamic_cast<View*>(view)) found.push_back(match);
+        }
+        return found;
+    }
+    template <class View>
+    static View& the() {
+        return *all<View>().at(0);
+    }
+
+    void dropFromShop(Node* animal, Cell cell) {
+        stage().doToolUpAction({cell.x, cell.y}, animal);
+        game.settle();
+        game.closePopups();
+    }
+    static Point bodyOf(const QVIsoPastureAnimal* animal) { return animal->convertToWorldSpace({0, 20}); }
+    static Point bodyOf(const QVIsoPet& pet) { return pet.convertToWorldSpace({0, -10}); }
+    void follow(const QVIsoPet& pet) { game.lookAt({pet.getCell().x, pet.getCell().y}); }
+    void sweep(const std::string& tool, std::vector<Point> path) {
+        const Point start = game.pointOf(game.find(tool));
+        path.insert(path.begin(), {start, start + Point{0, 60}});
+        game.drag(path);
+    }
+    void sweepPen(const std::string& tool) {
+        std::vector<Point> path;
+        for (const QVIsoPastureAnimal* animal : the<QVIsoPasture>().getAnimals()) path.push_back(bodyOf(animal));
+        game.tap(path.back());
+        sweep(tool, path);
+    }
+    void doubleTap(Point point) {
+        for (int tap = 0; tap < 2; ++tap) {
+            game.touchDown(point);
+            game.step();
+            game.touchUp();
+            game.step();
+        }
+        game.settle();
+    }
+    bool waitFor(const QVIsoPet& pet, std::string_view state) {
+        return game.waitUntil([&] { return pet.getPetState() == state; }, 30s);
+    }
+};
+
+TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
+    startWith(ItemId::kChickenHouse, [](Account& account, Json&) { account.set(ItemId::kChickenFeed, 2); });
+    const int coins = game.coins(), cash = game.cash(), exp = game.exp(), eggs = game.stock(ItemId::kEgg);
+
+    dropFromShop(QVPlayer::createQVIsoAnimalByItemId(kCow), kMiddle);
+    EXPECT_TRUE(game.showsText("doesn't belong"));
+    EXPECT_EQ(game.coins(), coins);
+    dropFromShop(QVPlayer::createQVIsoAnimalByItemId(ItemId::kChicken), kMiddle);
+    EXPECT_EQ(game.coins(), coins - 10);
+
+    sweepPen("333006");
+    EXPECT_EQ(game.stock(ItemId::kChickenFeed), 1);
+    restartAndCompare({ItemId::kChickenFeed});
+    const QVIsoPastureAnimal* chick = the<QVIsoPasture>().getAnimals().at(0);
+    game.waitUntil([chick, start = chick->getPosition()] { return chick->getPosition() != start; }, 150s);
+
+    game.tap(bodyOf(chick));
+    game.screenshot("pen-timer");
+    game.press("speedUp");
+    if (chick->isProducing()) game.press("speedUp");
+    EXPECT_EQ(game.cash(), cash - 1);
+    game.wait(2s);
+    game.closePopups();
+    sweepPen("210001_harvest");
+    restartAndCompare({ItemId::kEgg});
+    EXPECT_EQ(game.stock(ItemId::kEgg), eggs + 1);
+    EXPECT_EQ(game.exp(), exp + 4);
+    EXPECT_TRUE(the<QVIsoPasture>().hasFeedableAnimal());
+}
+
+TEST_F(Animals, AFullPenRefusesAndOnlyASweepThatFedNobodyOffersFoodForCash) {
+    startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
+        account.set(ItemId::kChickenFeed, 2);
+        pen["feed_info"] = "10002:0,10002:0,10002:0,10002:0,10002:0,10002:0";
+    });
+    dropFromShop(QVPlayer::createQVIsoAnimalByItemId(ItemId::kChicken), kMiddle);
+    EXPECT_TRUE(game.sent("building/PastureAdd").empty());
+
+    sweepPen("333006");
+    EXPECT_EQ(game.sent("building/PastureFeed").size(), 2u);
+    EXPECT_FALSE(game.shows("onBuyClick"));
+
+    game.closePopups();
+    const int cash = game.cash();
+    sweepPen("333006");
+    game.press("onBuyClick");
+    EXPECT_EQ(game.sent("building/PastureFeed").size(), 3u);
+    EXPECT_LT(game.cash(), cash);
+    restartAndCompare({ItemId::kChickenFeed});
+}
+
+TEST_F(Animals, AStolenEggIsTakenBackAtTheHarvest) {
+    startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
+        account.set(ItemId::kEgg, 3);
+        pen.merge({{"feed_info", "10002:1,10002:1"}, {"state", 1}});
+    });
+    sweepPen("210001_harvest");
+    EXPECT_TRUE(game.showsText("patureBeThief"));
+    restartAndCompare({ItemId::kEgg});
+    EXPECT_EQ(game.stock(ItemId::kEgg), 4);
+}
+
+TEST_F(Animals, APigIsBoughtCaressedFedAndHarvestedAndGrowsUp) {
+    startWith(ItemId::kZooHouse, [](Account& account, Json&) { account.set(kPigFood, 1); });
+    dropFromShop(QVPlayer::createQVIsoPetByItemId(kPig), {10, 8});
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    EXPECT_EQ(pig.getState(), "Little_");
+
+    pig.stopForGuide();
+    follow(pig);
+    doubleTap(bodyOf(pig));
+    EXPECT_EQ(activePlayer()->visit_energy, 3);
+    game.screenshot("zoo-caress");
+    game.wait(3s);
+
+    game.skip(2h);
+    game.tap(bodyOf(pig));
+    game.wait(500ms);
+    game.screenshot("zoo-menu");
+    sweep("333013", {bodyOf(pig)});
+    ASSERT_EQ(pig.getPetState(), QVIsoPet::EAT);
+    game.screenshot("zoo-eating");
+    // A caress would replace the meal's animation, whose end is what puts the animal to sleep.
+    const int energy = activePlayer()->visit_energy;
+    pig.onDoubleClick();
+    EXPECT_EQ(activePlayer()->visit_energy, energy);
+    ASSERT_TRUE(waitFor(pig, QVIsoPet::READYHARVEST));
+
+    game.closePopups();
+    game.tap(bodyOf(pig));
+    restartAndCompare({kTruffle, kPigFood});
+    EXPECT_EQ(game.stock(kTruffle), 1);
+    EXPECT_EQ(the<QVIsoNewAnimal>().getState(), "Big_");
+    EXPECT_EQ(the<QVIsoNewAnimal>().getNewAnimal()->caress, 1);
+}
+
+TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
+    startWith(ItemId::kZooHouse, [](Account&, Json& zoo) {
+        zoo["feed_info"] = "10010:1:1:0:0:1,10010:1:1:1:0:1,10010:2:1:2:0:1";
+    });
+    const auto caressed = [](int times) {
+        for (QVIsoNewAnimal* animal : all<QVIsoNewAnimal>()) {
+            if (animal->getNewAnimal()->caress == times) return animal;
+        }
+        return static_cast<QVIsoNewAnimal*>(nullptr);
+    };
+    const int coins = game.coins();
+    caressed(0)->showSellPanel();
+    game.settle();
+    game.pressText("ok");
+    game.waitUntil([&] { return game.coins() == coins + 50; });
+    game.closePopups();
+    EXPECT_EQ(caressed(0), nullptr);
+    EXPECT_EQ(caressed(2)->getModel()->dataid, 1);
+
+    the<QVIsoNewAnimalHouse>().onDoubleClick();
+    EXPECT_EQ(game.stock(kTruffle), 1);
+    EXPECT_EQ(caressed(1)->getPetState(), QVIsoPet::RUNFREE);
+    game.wait(1500ms);
+    game.screenshot("zoo-melody");
+    game.wait(6s);
+    the<QVIsoNewAnimalHouse>().onDoubleClick();
+    EXPECT_EQ(caressed(1)->getPetState(), QVIsoPet::RUNHOUSE);
+    EXPECT_TRUE(waitFor(*caressed(1), QVIsoPet::RUNFREE));
+
+    restartAndCompare({kTruffle});
+    ASSERT_EQ(all<QVIsoNewAnimal>().size(), 2u);
+    EXPECT_FALSE(caressed(2)->canHarvest());
+}
+
+TEST_F(Animals, APetRunsToItsFilledBowlSleepsAndIsHarvestedByTheWhistle) {
+    startWith(kDogHouse, [](Account& account, Json&) { account.set(kDogFood, 1); });
+    dropFromShop(QVPlayer::createQVIsoPetByItemId(kPuppy), {10, 8});
+    EXPECT_EQ(activePlayer()->getAnimalCount(kPuppy), 1);
+    game.skip(4h);
+    EXPECT_TRUE(game.sent("building/PetFeed").empty());
+
+    game.tap(kHome);
+    game.wait(500ms);
+    sweep("333011", {game.pointOf(kHome)});
+    EXPECT_EQ(game.stock(kDogFood), 0);
+    ASSERT_TRUE(waitFor(the<QVIsoPet>(), QVIsoPet::READYHARVEST));
+    game.screenshot("pet-asleep");
+    EXPECT_EQ(game.sent("building/PetFeed").size(), 1u);
+
+    restartAndCompare({kDogFood});
+    ASSERT_TRUE(the<QVIsoPet>().canHarvest());
+    EXPECT_FALSE(the<QVIsoPetHouse>().toEattingBow());
+    const int exp = game.exp();
+    game.tap(kHome);
+    game.wait(500ms);
+    sweep("whistle", {game.pointOf(kHome)});
+    restartAndCompare({100004, 100005, 100006, 100007, 100008, 100009});
+    EXPECT_EQ(game.exp(), exp + 29);
+    EXPECT_FALSE(the<QVIsoPet>().canHarvest());
+}
+
+TEST_F(Animals, OnlyTheGiftAnimalComesInAtTheGateAndAnimalsAreDrawnInFrontOfWhatIsBehindThem) {
+    startWith(ItemId::kZooHouse);
+    QVIsoNewAnimalHouse& zoo = the<QVIsoNewAnimalHouse>();
+    gameSession()->newPetMarker = QVGameSession::kPetArrivesAtGate;
+    zoo.addNewAnimal(kPig, 1);
+    zoo.addNewAnimal(kPig, 1);
+    const std::vector<QVIsoNewAnimal*> pigs = PetManger::shared()->getMyPetArray();
+    EXPECT_EQ(pigs[0]->getPosition(), QVMap::gridToOpengl(24, 9));
+    EXPECT_LT(pigs[1]->getCell().x, 12);
+
+    pigs[1]->setCanMove(false);
+    pigs[1]->stopForGuide();
+    const auto isDrawnOverTheHouseAt = [&](int x, int y) {
+        pigs[1]->moveToGrid(x, y);
+        game.step(3);
+        const std::vector<QVIsoEntity*> order = stage().getViews();
+        return std::ranges::find(order, pigs[1]) > std::ranges::find(order, &zoo);
+    };
+    EXPECT_TRUE(isDrawnOverTheHouseAt(9, 7));
+    EXPECT_FALSE(isDrawnOverTheHouseAt(5, 3));
+}
+
+TEST_F(Animals, TheHerdingDogKeepsToItsRun) {
+    startWith(ItemId::kZooHouse);
+    PetManger::shared()->addHerdingdog();
+    const QVIsoHerdingDog& dog = the<QVIsoHerdingDog>();
+    game.waitUntil([&, start = dog.getPosition()] { return dog.getPosition() != start; }, 60s);
+    game.wait(10s);
+    EXPECT_TRUE((QVRect{6, 9, 6, 6}.contains(dog.getCell())));
+    game.show(QVHerdingDogLayer::shared());
+    game.screenshot("herding-dog");
+}
+
+TEST_F(Animals, AFriendsAnimalsStayOnTheFarm) {
+    game.start("grown");
+    game.lookAt({-5, 6});
+    game.wait(5s);
+    game.screenshot("animals-grown");
+    QVGameController::shared()->visitNeighbor(kNpcGameUid, "", false);
+    game.settle();
+    game.wait(10s);
+    ASSERT_FALSE(all<QVIsoNewAnimal>().empty());
+    for (const QVIsoNewAnimal* animal : all<QVIsoNewAnimal>()) EXPECT_LT(animal->getCell().x, 16);
+}
+
+}  // namespace

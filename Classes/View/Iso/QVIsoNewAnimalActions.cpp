@@ -129,7 +129,7 @@ ActionTools QVIsoNewAnimal::currentActionTools() {
 
 void QVIsoNewAnimal::onFingerOver() {
     removeNewbieArrow();
-    GameTool* tool = CursorController::shared()->getCurrentTool();
+    GameTool* tool = GameTool::current();
     if (!tool || !dynamic_cast<QVIsoNewAnimal*>(tool->getEntity())) return;
 
     if (tool->getKind() == ToolKind::Caress && tool->getEntity() == this) {

@@ -276,7 +276,7 @@ ActionTools QVIsoPasture::currentActionTools() {
 }
 
 void QVIsoPasture::onFingerOver() {
-    const GameTool* tool = CursorController::shared()->getCurrentTool();
+    const GameTool* tool = GameTool::current();
     if (getAnimalCount() == 0 || !tool || !tool->getEntity() || tool->getEntity()->getItemId() != getItemId()) return;
     if (isOnFriendsFarm() && !canThief()) {
         CursorController::shared()->removeCursor();

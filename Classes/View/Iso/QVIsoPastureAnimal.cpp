@@ -128,7 +128,7 @@ void QVIsoPastureAnimal::walkCallBack() {
 }
 
 void QVIsoPastureAnimal::onFingerOver() {
-    GameTool* tool = CursorController::shared()->getCurrentTool();
+    GameTool* tool = GameTool::current();
     if (!tool) return;
     if (isHarvestable() && (tool->getKind() == ToolKind::HarvestPasture || tool->getKind() == ToolKind::Steal)) {
         canHarvest() ? showHarvestProgressBar() : Gui::shared()->showFullStorageLayer(ItemType::kMachine);

@@ -123,7 +123,7 @@ ActionTools QVIsoPetHouse::currentActionTools() {
 
 void QVIsoPetHouse::onFingerOver() {
     BuildingUtil::buildingHighlighted(true, this);
-    const GameTool* tool = CursorController::shared()->getCurrentTool();
+    const GameTool* tool = GameTool::current();
     if (!tool || tool->getEntity() != this) return;
     if (tool->getKind() == ToolKind::Whistle) {
         PetManger::shared()->whistleHouse(getItemId(), getModel()->iso_x, getModel()->iso_y, true);

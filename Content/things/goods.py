@@ -20,6 +20,7 @@ def build():
     yield "220001_harvest.png", _sticker(_sickle())
     yield "whistle.png", _sticker(_whistle())
     yield "animalCaress.png", _sticker(_brush())
+    yield "animalCaress_bg.png", Canvas().place(_sticker(_brush()), opacity=0.3).picture()
     yield "refreshBtn.png", _sticker(_turn_arrow())
     for name, colour in (("210001_relive", p.CREAM), ("210001_relive_spe", p.GOLD), ("MushroomTree_relive", p.CREAM)):
         yield f"{name}.png", _sticker(_help_sign(colour))

@@ -8,7 +8,11 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
+#include "Model/QVPlayerNpc.h"
 #include "Support/Scenario.h"
+#include "Util/QVStaticData.h"
+#include "View/Iso/QVIsoCircusNpc.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/HerdingDog/QVHerdingDogLayer.h"
 #include "View/Iso/QVIsoHerdingDog.h"
 #include "View/Iso/QVIsoNewAnimal.h"
@@ -306,6 +310,69 @@ TEST_F(Animals, TheHerdingDogKeepsToItsRun) {
     EXPECT_TRUE((QVRect{6, 9, 6, 6}.contains(dog.getCell())));
     game.show(QVHerdingDogLayer::shared());
     game.screenshot("herding-dog");
+}
+
+TEST_F(Animals, TheCircusOwnerWalksUpAndATapSendsHimBack) {
+    startWith(ItemId::kZooHouse);
+    auto* record = make<QVPlayerNpc>();
+    record->setbaseCacheKey("ShowMan");
+    record->setendPoint({22, 9});
+    QVIsoCircusNpc* owner = QVIsoCircusNpc::create();
+    owner->initData(record);
+    owner->initSkin();
+    QVGameController::shared()->addToIsoStageLayer(owner, 0, true);
+    owner->move2achiBuilding();
+    game.lookAt({10, 11});
+    game.wait(14s);
+    EXPECT_EQ(owner->getPosition(), QVMap::gridToOpengl(10, 11));
+    game.screenshot("circus-owner");
+
+    owner->onClick();
+    EXPECT_FALSE(owner->getIsMoving());
+    QVStaticData::shared()->setIsFreeOpenCircus(1);
+    owner->onClick();
+    game.wait(14s);
+    EXPECT_EQ(owner->getPosition(), QVMap::gridToOpengl(22, 9));
+}
+
+TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {
+    startWith(ItemId::kZooHouse, [](Account&, Json& zoo) { zoo["feed_info"] = "10010:1:1:0:0:1"; });
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    pig.setFixedPos();
+    pig.stopForGuide();
+    game.drag({bodyOf(pig), game.pointOf(Cell{8, 8})}, 2s);
+    ASSERT_EQ(stage().getMovingEntity(), &pig);
+    game.wait(2s);
+    game.screenshot("zoo-lifted");
+    EXPECT_EQ(pig.getCell(), (GridPoint{8, 8}));
+    game.tap(Cell{4, 6});
+    EXPECT_EQ(pig.getPetState(), QVIsoPet::RUNFREE);
+    EXPECT_TRUE(pig.getCanMove());
+}
+
+// No tap opens a pen's menu on a friend's farm, so the test does.
+TEST_F(Animals, StealingFromAFriendsPenCostsEnergyAndGivesNoExperience) {
+    constexpr int kFriend = 4001;
+    startWith(ItemId::kChickenHouse);
+    game.server().editAccount(kFriend, [](Account& owner) {
+        owner.objects() = Json::array();
+        owner.place(ItemId::kChickenHouse, kHome.x, kHome.y)["feed_info"] = "10002:1,10002:1,10002:1";
+    });
+    QVGameController::shared()->visitNeighbor(kFriend, "", false);
+    game.settle();
+    lookAtHome();
+    gameSession()->addLiftFriend(QVGameController::shared()->getNeighbor());
+    gameSession()->addFriendPlayer(QVGameController::shared()->getNeighbor());
+    const int exp = game.exp(), eggs = game.stock(ItemId::kEgg), energy = activePlayer()->visit_energy;
+
+    QVIsoPasture& pen = the<QVIsoPasture>();
+    ClickTips::shared()->show(&pen, pen.getItemId());
+    game.settle();
+    sweep("thief_Harvest", {bodyOf(pen.getAnimals().back())});
+    restartAndCompare({ItemId::kEgg});
+    EXPECT_EQ(game.stock(ItemId::kEgg), eggs + 1);
+    EXPECT_EQ(activePlayer()->visit_energy, energy - 1);
+    EXPECT_EQ(game.exp(), exp);
 }
 
 TEST_F(Animals, AFriendsAnimalsStayOnTheFarm) {

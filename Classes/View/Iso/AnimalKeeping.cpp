@@ -5,15 +5,12 @@
 #include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Ext/QVDevice.h"
-#include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
-#include "Model/QVPlayer.h"
-#include "Net/QVNetCommand.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVTANewManager.h"
-#include "Util/NotifyUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "View/Iso/Production.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -51,19 +48,12 @@ std::vector<std::string> speedStatusTips(std::string name, int secondsLeft, int 
 }
 
 void payForSpeedUp(QVIsoEntity& view, int cashPrice, const QVAnimalDefault& animal, std::string_view viewClass) {
-    activePlayer()->updateCashAndCoin(cashPrice, 0);
-    view.flyInputs({fmt::format("{}:{}", ItemId::kCash, cashPrice)});
-    QVDevice::onUMEvent("goumai2", "cd-" + animal.name);
+    Production::payForSpeedUp(view, cashPrice, animal.name);
     if (cashPrice <= 0) QVDevice::onUMEvent("goumai2", fmt::format("{}::speedUpProducing-{}", viewClass, cashPrice));
 }
 
 void removeNewbieArrow() {
     if (gameSession()->useGuide1) QVTANewManager::shared()->removeArrow();
-}
-
-void markNewbieStep(QVNetCommand* command, const std::string& step) {
-    command->add("guideKey1", step);
-    NotifyUtil::shared()->postText(Notification::kNewbieTutorial, step);
 }
 
 void showNewbieTip(const std::string& step, const std::string& tip) {

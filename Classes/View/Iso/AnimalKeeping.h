@@ -8,7 +8,6 @@ namespace Tolvane {
 class QVAnimalDefault;
 class QVBuildingDefault;
 class QVIsoEntity;
-class QVNetCommand;
 
 bool isOnFriendsFarm();
 
@@ -27,8 +26,6 @@ void payForSpeedUp(QVIsoEntity& view, int cashPrice, const QVAnimalDefault& anim
 // The newbie tutorial
 // Nothing unless the tutorial runs.
 void removeNewbieArrow();
-// Tells the server, through the command, and the tutorial that a step was taken.
-void markNewbieStep(QVNetCommand* command, const std::string& step);
 // Changes the guide's speech bubble, if the tutorial is at that step. An empty tip only clears it.
 void showNewbieTip(const std::string& step, const std::string& tip);
 

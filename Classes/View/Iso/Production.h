@@ -7,7 +7,7 @@ namespace Tolvane {
 class QVIsoEntity;
 class QVNetCommand;
 
-// The steps that fields and workshops take alike as they start, hurry and deliver their produce.
+// The steps that fields, workshops and animals take alike as they start, hurry and deliver their produce.
 namespace Production {
 
 // Tells the analytics, under the first name for a new player.

@@ -4,7 +4,6 @@
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
 #include "Database/Records.h"
-#include "Ext/QVDevice.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -26,6 +25,7 @@
 #include "View/Dlg/NewAnimal/NewAniLayer.h"
 #include "View/Dlg/NewAnimal/QVNewAnimalChooseLayer.h"
 #include "View/Iso/AnimalKeeping.h"
+#include "View/Iso/Production.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -54,7 +54,7 @@ const Breed* tameBreedOf(const QVAnimalDefault& animal) {
 }
 
 void reportZooEvent(const char* label) {
-    QVDevice::onUMEvent(gameSession()->isnew ? "newpet" : "oldpet", label);
+    Production::reportEvent("newpet", "oldpet", label);
 }
 
 void remindOfEnergy() {
@@ -166,7 +166,7 @@ void QVIsoNewAnimal::doCareless(bool byDoubleTap) {
 
     activePlayer()->updatePlayerData(PlayerValue::kVisitEnergy, -kCaressEnergy);
     QVNetCommand* command = createCommand(kZooCommand)->add("action", "doCaress");
-    if (gameSession()->useGuide1) markNewbieStep(command, "ZooCare");
+    Production::reportTutorialStep(command, "ZooCare");
     command->send();
     reportZooEvent("aifu");
     flyInputs({"energyBg:2"});

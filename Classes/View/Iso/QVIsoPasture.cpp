@@ -22,6 +22,7 @@
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Iso/AnimalKeeping.h"
+#include "View/Iso/Production.h"
 #include "View/Iso/QVIsoPastureAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -319,7 +320,7 @@ void QVIsoPasture::connectServeAddAnimal() {
                                 ->add("s_coin", activePlayer()->getBuyableItemCoinPrice(getAnimalId()));
     if (gameSession()->useGuide1 && getAnimalId() == ItemId::kChicken && getAnimalCount() < kTutorialChicks) {
         constexpr const char* kNextTips[kTutorialChicks] = {"npcTip_buyChick2", "npcTip_buyChick3", ""};
-        markNewbieStep(command->add("newbieGuide", kBuyStep), kBuyStep);
+        Production::reportTutorialStep(command->add("newbieGuide", kBuyStep), kBuyStep);
         showNewbieTip(kBuyStep, kNextTips[getAnimalCount()]);
     }
     command->send();

@@ -15,7 +15,6 @@
 #include "Net/QVNetCommand.h"
 #include "Tutorial/QVTANewManager.h"
 #include "Util/CommUtil.h"
-#include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
@@ -23,6 +22,7 @@
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/AnimalKeeping.h"
+#include "View/Iso/Production.h"
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -154,7 +154,7 @@ QVNetCommand* QVIsoPastureAnimal::createCommand(const char* name) const {
 }
 
 void QVIsoPastureAnimal::sendOwnCommand(QVNetCommand* command, const char* tutorialStep) {
-    if (isTutorialChick()) markNewbieStep(command, tutorialStep);
+    if (isTutorialChick()) Production::reportTutorialStep(command, tutorialStep);
     command->onSuccess(m_pasture.get(), &QVIsoPasture::harvestCallBack)->send();
 }
 
@@ -203,9 +203,7 @@ void QVIsoPastureAnimal::doFeed(bool useCash) {
     QVAudioEngine::shared()->playSound(m_pasture->getBuildingRecord()->feed_sound);
 
     const std::string product = getProductName();
-    QVLocalNotification* notices = QVLocalNotification::shared();
-    if (const std::string key = kReadyNotice + product; notices->getNotifyCount(key) == 0)
-        notices->send(localized(kReadyNotice, localized(product)), m_record->grow_second, key);
+    Production::remindOnce(kReadyNotice + product, localized(kReadyNotice, localized(product)), m_record->grow_second);
 }
 
 void QVIsoPastureAnimal::doFeedUseCash() {
@@ -236,7 +234,7 @@ void QVIsoPastureAnimal::speedUpProducing(int cashPrice) {
                                 ->add("itemtype", ItemType::kPasture);
     if (isTutorialChick()) {
         newbieAction();
-        markNewbieStep(command, QVIsoPasture::kSpeedUpStep);
+        Production::reportTutorialStep(command, QVIsoPasture::kSpeedUpStep);
     }
     command->send();
 }

@@ -44,11 +44,6 @@ GridPoint endOf(const QVPlayerNpc& record) {
     return {static_cast<int>(record.getendPoint().x), static_cast<int>(record.getendPoint().y)};
 }
 
-Point idleOffsetOf(const QVPlayerNpc& record) {
-    const Array* numbers = CommUtil::split(Dictionary::orEmpty(record.getassetposinfo()).text("idle"), ",");
-    return {numbers->intValue(0) - numbers->intValue(2), numbers->intValue(3) - numbers->intValue(1)};
-}
-
 QVPeddlersManager* peddlers() {
     return QVPeddlersManager::shared();
 }
@@ -98,6 +93,11 @@ void QVIsoPlayerNpc::initSkin() {
     fitDisplayRect();
     QVIsoEntity::initSkin();
     initTiles();
+}
+
+Point QVIsoPlayerNpc::idleOffsetOf(const QVPlayerNpc& record) {
+    const Array* numbers = CommUtil::split(Dictionary::orEmpty(record.getassetposinfo()).text("idle"), ",");
+    return {numbers->intValue(0) - numbers->intValue(2), numbers->intValue(3) - numbers->intValue(1)};
 }
 
 void QVIsoPlayerNpc::takeFirstPose() {

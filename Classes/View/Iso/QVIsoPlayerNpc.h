@@ -85,6 +85,9 @@ public:
     QVRect getIsoRect() const override;
     void drawIsoGrid(Renderer& renderer, const Affine& toScreen) override;
 
+protected:
+    static Point idleOffsetOf(const QVPlayerNpc& record);
+
 private:
     bool hasRole(std::string_view type) const;
     void play(State state, bool loop = true);

@@ -1,5 +1,6 @@
 // The animals of pens, pet houses and the zoo: buying, feeding, speeding up and harvesting them.
 
+#include "Features/Fields.h"
 #include "Features/MapObjects.h"
 
 namespace server {
@@ -129,6 +130,7 @@ void harvestInPen(Call& call, Animal& animal) {
     // The game takes the loss from the package before this product has arrived there, so it needs another.
     const bool feelsTheft = animal.home["state"].toInt() > 0 && call.account.count(animal.number("output")) > 0;
     call.reply = {{"beTheif", feelsTheft ? 1 : 0}, {"itemid", animal.number("id")}};
+    addLuckyFind(call);
     if (!feelsTheft) return collectProduct(call, animal, Deed::Harvest);
     animal.home["state"] += -1;
 }

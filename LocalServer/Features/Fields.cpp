@@ -1,6 +1,6 @@
 // Sowing, hurrying and harvesting fields. A field's "state" counts the crops that visitors have taken from it.
 
-#include "Feature.h"
+#include "Features/Fields.h"
 
 namespace server {
 namespace {
@@ -38,14 +38,6 @@ void speedUp(Call& call) {
     if (!field) return;
     (*field)["plant_time"] = call.now - cropOn(call, *field)["grow_second"].toInt();
     call.account.take(kCash, call.number("speed_cash"));
-}
-
-// The materials that enlarge the storages and the farm turn up in the soil now and then.
-void addLuckyFind(Call& call) {
-    if (call.account.level() < kFirstLuckyLevel || !call.chance.percent(kLuckyFindPercent)) return;
-    const int itemId = call.chance.oneOf<int>({100004, 100005, 100006, 100007, 100008, 100009, 100031, 100032, 100033});
-    call.account.add(itemId, 1);
-    call.reply["randReward"] = {{"item_id", itemId}, {"num", 1}};
 }
 
 void harvest(Call& call) {
@@ -86,4 +78,12 @@ const Feature kFeature({
 });
 
 }  // namespace
+
+void addLuckyFind(Call& call) {
+    if (call.account.level() < kFirstLuckyLevel || !call.chance.percent(kLuckyFindPercent)) return;
+    const int itemId = call.chance.oneOf<int>({100004, 100005, 100006, 100007, 100008, 100009, 100031, 100032, 100033});
+    call.account.add(itemId, 1);
+    call.reply["randReward"] = {{"item_id", itemId}, {"num", 1}};
+}
+
 }  // namespace server

@@ -3,7 +3,10 @@
 #include "Account.h"
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Map/QVMap.h"
+#include "View/Dlg/Shop/ShopItem.h"
+#include "View/Dlg/Shop/ShopUI.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPet.h"
@@ -32,6 +35,7 @@ constexpr int kCow = 10001;
 constexpr int kPuppy = 10006;
 constexpr int kPig = 10010;
 constexpr int kTruffle = 100017;
+constexpr int kCowHouse = 220008;
 constexpr int kDogHouse = 220010;
 constexpr int kDogFood = 333011;
 constexpr int kPigFood = 333013;
@@ -89,9 +93,11 @@ protected:
         return *all<View>().at(0);
     }
 
-    void dropFromShop(Node* animal, Cell cell) {
-        stage().doToolUpAction({cell.x, cell.y}, animal);
-        game.settle();
+    void dropFromShop(int animalId, Cell cell) {
+        ShopUI* shop = ShopUI::shared();
+        shop->scrollToItem(QVDatabaseDefault::shared()->animalForKey(animalId)->in_store, animalId, false);
+        game.show(shop);
+        game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {cell});
         game.closePopups();
     }
     static Point bodyOf(const QVIsoPastureAnimal* animal) { return animal->convertToWorldSpace({0, 20}); }
@@ -123,13 +129,16 @@ protected:
 };
 
 TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
-    startWith(ItemId::kChickenHouse, [](Account& account, Json&) { account.set(ItemId::kChickenFeed, 2); });
+    startWith(ItemId::kChickenHouse, [](Account& account, Json&) {
+ account.set(ItemId::kChickenFeed, 2);
+ account.place(kCowHouse, -4, -2);
+ });
     const int coins = game.coins(), cash = game.cash(), exp = game.exp(), eggs = game.stock(ItemId::kEgg);
 
-    dropFromShop(QVPlayer::createQVIsoAnimalByItemId(kCow), kMiddle);
+    dropFromShop(kCow, kMiddle);
     EXPECT_TRUE(game.showsText("doesn't belong"));
     EXPECT_EQ(game.coins(), coins);
-    dropFromShop(QVPlayer::createQVIsoAnimalByItemId(ItemId::kChicken), kMiddle);
+    dropFromShop(ItemId::kChicken, kMiddle);
     EXPECT_EQ(game.coins(), coins - 10);
 
     sweepPen("333006");
@@ -157,7 +166,7 @@ TEST_F(Animals, AFullPenRefusesAndOnlyASweepThatFedNobodyOffersFoodForCash) {
         account.set(ItemId::kChickenFeed, 2);
         pen["feed_info"] = "10002:0,10002:0,10002:0,10002:0,10002:0,10002:0";
     });
-    dropFromShop(QVPlayer::createQVIsoAnimalByItemId(ItemId::kChicken), kMiddle);
+    dropFromShop(ItemId::kChicken, kMiddle);
     EXPECT_TRUE(game.sent("building/PastureAdd").empty());
 
     sweepPen("333006");
@@ -186,7 +195,7 @@ TEST_F(Animals, AStolenEggIsTakenBackAtTheHarvest) {
 
 TEST_F(Animals, APigIsBoughtCaressedFedAndHarvestedAndGrowsUp) {
     startWith(ItemId::kZooHouse, [](Account& account, Json&) { account.set(kPigFood, 1); });
-    dropFromShop(QVPlayer::createQVIsoPetByItemId(kPig), {10, 8});
+    dropFromShop(kPig, {10, 4});
     QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
     EXPECT_EQ(pig.getState(), "Little_");
 
@@ -254,7 +263,7 @@ TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
 
 TEST_F(Animals, APetRunsToItsFilledBowlSleepsAndIsHarvestedByTheWhistle) {
     startWith(kDogHouse, [](Account& account, Json&) { account.set(kDogFood, 1); });
-    dropFromShop(QVPlayer::createQVIsoPetByItemId(kPuppy), {10, 8});
+    dropFromShop(kPuppy, {10, 4});
     EXPECT_EQ(activePlayer()->getAnimalCount(kPuppy), 1);
     game.skip(4h);
     EXPECT_TRUE(game.sent("building/PetFeed").empty());
@@ -340,12 +349,13 @@ TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {
     QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
     pig.setFixedPos();
     pig.stopForGuide();
-    game.drag({bodyOf(pig), game.pointOf(Cell{8, 8})}, 2s);
+    follow(pig);
+    game.drag({bodyOf(pig), game.pointOf(Cell{11, 5})}, 2s);
     ASSERT_EQ(stage().getMovingEntity(), &pig);
     game.wait(2s);
     game.screenshot("zoo-lifted");
-    EXPECT_EQ(pig.getCell(), (GridPoint{8, 8}));
-    game.tap(Cell{4, 6});
+    EXPECT_EQ(pig.getCell(), (GridPoint{11, 5}));
+    game.tap(Cell{10, 2});
     EXPECT_EQ(pig.getPetState(), QVIsoPet::RUNFREE);
     EXPECT_TRUE(pig.getCanMove());
 }
@@ -354,14 +364,13 @@ TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {
 TEST_F(Animals, StealingFromAFriendsPenCostsEnergyAndGivesNoExperience) {
     constexpr int kFriend = 4001;
     startWith(ItemId::kChickenHouse);
-    game.server().editAccount(kFriend, [](Account& owner) {
+    game.server().editAccount([](Account& owner) {
         owner.objects() = Json::array();
         owner.place(ItemId::kChickenHouse, kHome.x, kHome.y)["feed_info"] = "10002:1,10002:1,10002:1";
-    });
+    }, kFriend);
     QVGameController::shared()->visitNeighbor(kFriend, "", false);
     game.settle();
     lookAtHome();
-    gameSession()->addLiftFriend(QVGameController::shared()->getNeighbor());
     gameSession()->addFriendPlayer(QVGameController::shared()->getNeighbor());
     const int exp = game.exp(), eggs = game.stock(ItemId::kEgg), energy = activePlayer()->visit_energy;
 

@@ -303,7 +303,11 @@ QVRect QVIsoPet::getIsoRect() const {
 bool QVIsoPet::checkOver(int x, int y) const {
     if (!m_skin) return false;
     const Size size{m_skin->getWidth() + 2 * kHitMargin, m_skin->getHeight() + kHitMargin};
-    return Rect{getPosition() - Point{size.width / 2, kFootDrop}, size}.contains(QVMap::gridToOpengl(x, y));
+    const Point feet = getPosition() - Point{0, kFootDrop};
+    if (Rect{feet - Point{size.width / 2, 0}, size}.contains(QVMap::gridToOpengl(x, y))) return true;
+    // A small animal that was stopped in mid-step covers no cell's corner.
+    const auto isUnder = [x, y](Point point) { return QVMap::openGlToGrid(point) == GridPoint{x, y}; };
+    return isUnder(feet) || isUnder(getPosition()) || isUnder(feet + Point{0, size.height / 2});
 }
 
 bool QVIsoPet::isInViewPort() {

@@ -5,8 +5,6 @@
 #include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Map/QVMap.h"
-#include "View/Dlg/Shop/ShopItem.h"
-#include "View/Dlg/Shop/ShopUI.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPet.h"
@@ -14,9 +12,11 @@
 #include "Model/QVPlayerNpc.h"
 #include "Support/Scenario.h"
 #include "Util/QVStaticData.h"
-#include "View/Iso/QVIsoCircusNpc.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/HerdingDog/QVHerdingDogLayer.h"
+#include "View/Dlg/Shop/ShopItem.h"
+#include "View/Dlg/Shop/ShopUI.h"
+#include "View/Iso/QVIsoCircusNpc.h"
 #include "View/Iso/QVIsoHerdingDog.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Iso/QVIsoNewAnimalHouse.h"
@@ -130,9 +130,9 @@ protected:
 
 TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
     startWith(ItemId::kChickenHouse, [](Account& account, Json&) {
- account.set(ItemId::kChickenFeed, 2);
- account.place(kCowHouse, -4, -2);
- });
+        account.set(ItemId::kChickenFeed, 2);
+        account.place(kCowHouse, -4, -2);
+    });
     const int coins = game.coins(), cash = game.cash(), exp = game.exp(), eggs = game.stock(ItemId::kEgg);
 
     dropFromShop(kCow, kMiddle);
@@ -228,9 +228,8 @@ TEST_F(Animals, APigIsBoughtCaressedFedAndHarvestedAndGrowsUp) {
 }
 
 TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
-    startWith(ItemId::kZooHouse, [](Account&, Json& zoo) {
-        zoo["feed_info"] = "10010:1:1:0:0:1,10010:1:1:1:0:1,10010:2:1:2:0:1";
-    });
+    startWith(ItemId::kZooHouse,
+              [](Account&, Json& zoo) { zoo["feed_info"] = "10010:1:1:0:0:1,10010:1:1:1:0:1,10010:2:1:2:0:1"; });
     const auto caressed = [](int times) {
         for (QVIsoNewAnimal* animal : all<QVIsoNewAnimal>()) {
             if (animal->getNewAnimal()->caress == times) return animal;
@@ -364,10 +363,12 @@ TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {
 TEST_F(Animals, StealingFromAFriendsPenCostsEnergyAndGivesNoExperience) {
     constexpr int kFriend = 4001;
     startWith(ItemId::kChickenHouse);
-    game.server().editAccount([](Account& owner) {
-        owner.objects() = Json::array();
-        owner.place(ItemId::kChickenHouse, kHome.x, kHome.y)["feed_info"] = "10002:1,10002:1,10002:1";
-    }, kFriend);
+    game.server().editAccount(
+        [](Account& owner) {
+            owner.objects() = Json::array();
+            owner.place(ItemId::kChickenHouse, kHome.x, kHome.y)["feed_info"] = "10002:1,10002:1,10002:1";
+        },
+        kFriend);
     QVGameController::shared()->visitNeighbor(kFriend, "", false);
     game.settle();
     lookAtHome();

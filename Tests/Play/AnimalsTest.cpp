@@ -131,7 +131,7 @@ protected:
 TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
     startWith(ItemId::kChickenHouse, [](Account& account, Json&) {
         account.set(ItemId::kChickenFeed, 2);
-        account.place(kCowHouse, -4, -2);
+        account.place(kCowHouse, 11, 20);  // so that the shop sells cows
     });
     const int coins = game.coins(), cash = game.cash(), exp = game.exp(), eggs = game.stock(ItemId::kEgg);
 

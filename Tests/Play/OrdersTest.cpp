@@ -1,0 +1,213 @@
+// The order truck and its board, and the visitors.
+
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVNpcManager.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Support/Scenario.h"
+#include "Util/OrderUtil.h"
+#include "View/Dlg/NpcOrder/QVNpcOrderLayer.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "View/Iso/QVIsoPlayerNpc.h"
+#include "View/Iso/QVIsoUnmoveable.h"
+
+namespace support {
+namespace {
+
+using namespace Tolvane;
+using ItemId::kEgg;
+using ItemId::kWheat;
+using server::Json;
+
+constexpr Cell kBoard{4, 12};
+constexpr Cell kTruck{5, 14};
+constexpr Cell kVisitor{3, 13};
+
+Json order(int dataid, int type, const char* input, const char* output) {
+    return {{"dataid", dataid}, {"order_type", type}, {"order_input", input}, {"order_output", output}};
+}
+
+class Orders : public Scenario {
+protected:
+    void start(int wheat, int eggs) {
+        game.start("grown", [=](server::Account& account) {
+            account.setLevel(6);
+            account.set(kWheat, wheat);
+            account.set(kEgg, eggs);
+            account["orders"]["slots"] = Json::array({order(1, 1, "320001:2", "exp:20,coin:15"),
+                                                      order(2, 2, "100003:5,320001:1", "coin:40,exp:6"),
+                                                      order(3, 3, "320002:1", "coin:7,exp:3")});
+            account["orders"]["npc"] = order(10, 2, "100003:5", "coin:101,exp:7");
+        });
+        m_coins = game.coins();
+        m_exp = game.exp();
+        m_cash = game.cash();
+    }
+
+    // Coins, experience and cash since the start.
+    std::vector<int> gains() const { return {game.coins() - m_coins, game.exp() - m_exp, game.cash() - m_cash}; }
+    static QVNpcManager* visitors() { return QVNpcManager::shared(); }
+
+private:
+    int m_coins = 0;
+    int m_exp = 0;
+    int m_cash = 0;
+};
+
+TEST_F(Orders, TheTruckDeliversAndItsPayWaitsThroughARestart) {
+    start(5, 3);
+    game.tap(kBoard);
+    EXPECT_TRUE(game.showsText("orderCarfirstOpen"));
+    EXPECT_FALSE(game.shows("carbtn"));
+    game.press("card2");
+    game.wait(2s);
+    game.screenshot("order-board");
+    game.press("card1");
+    EXPECT_EQ(game.textOf("goldLabel"), "15");
+    EXPECT_EQ(game.textOf("starLabel"), "20");
+    game.press("carbtn");
+    EXPECT_EQ(game.stock(kWheat), 3);
+    EXPECT_EQ(game.lastSent("order/OrderFinish")["order_input"].toText(), "320001:2,100003:5,320001:1,320002:1,");
+
+    game.wait(28s);
+    EXPECT_FALSE(visitors()->hasTruck());
+    game.wait(1500ms);
+    EXPECT_TRUE(visitors()->hasTruck());
+    game.restart();
+    game.lookAt(kTruck);
+    game.screenshot("truck-and-visitor");
+    game.tap(kTruck);
+    game.wait(3s);
+    EXPECT_EQ(gains(), (std::vector{15, 20, 0}));
+
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{15, 20, 0}));
+    EXPECT_EQ(game.stock(kWheat), 3);
+    game.tap(kTruck);
+    EXPECT_TRUE(game.popup<OrderCarLayer>());
+}
+
+TEST_F(Orders, MissingGoodsArePaidInCashAndARewardDoesNotOutliveItsAccount) {
+    start(5, 3);
+    game.tap(kBoard);
+    game.press("card2");
+    game.press("carbtn");
+    game.press("onBuyClick");
+    ASSERT_TRUE(visitors()->hasTruckReward());
+    EXPECT_EQ(game.stock(kEgg), 0);
+    const std::vector<int> paid = gains();
+    EXPECT_LT(paid[2], 0);
+
+    game.editAccount([](server::Account& account) { account["orders"].remove("pending"); });
+    QVGameController::shared()->relogin(true);
+    game.settle();
+    game.waitForFarm();
+    EXPECT_EQ(gains(), paid);
+    EXPECT_FALSE(visitors()->hasTruckReward());
+    EXPECT_FALSE(visitors()->getcanGetReward());
+}
+
+TEST_F(Orders, ADeletedOrderIsReplacedAfterItsWaitOrForCash) {
+    start(5, 3);
+    const auto waits = [](int index) { return OrderUtil::isCoolOrder(gameSession()->orders[index]); };
+    game.tap(kBoard);
+    game.press("card1");
+    game.press("trashbtn");
+    EXPECT_THAT(game.textOf("timeLabel"), testing::AnyOf("06:00", "05:59"));
+    game.skip(5min);
+    game.press("card2");
+    game.press("trashbtn");
+    game.screenshot("order-board-waiting");
+
+    game.skip(61s);
+    game.settle();
+    EXPECT_FALSE(waits(0));
+    EXPECT_TRUE(game.shows("energybtn")) << "the selected card still waits";
+    game.press("energybtn");
+    EXPECT_FALSE(waits(1));
+    EXPECT_TRUE(game.shows("carbtn"));
+
+    // The third is replaced although the dialog is never opened again.
+    game.press("card3");
+    game.press("trashbtn");
+    const std::string bought = gameSession()->orders[1]->order_input;
+    game.restart(10min);
+    game.lookAt(kBoard);
+    game.waitUntil([&] { return !waits(2); });
+    EXPECT_EQ(gameSession()->orders[1]->order_input, bought);
+    EXPECT_EQ(gains(), (std::vector{0, 0, -3}));
+}
+
+TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
+    start(5, 3);
+    game.tap(kVisitor);
+    ASSERT_TRUE(game.popup<QVNpcOrderLayer>());
+    game.screenshot("visitor-order");
+    game.pressText("g_order_some");
+    game.wait(4s);
+    EXPECT_EQ(game.stock(kEgg), 1);
+    EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
+
+    // She is due while she is still walking off, and comes once she has gone.
+    game.skip(5min);
+    EXPECT_FALSE(visitors()->hasNpc());
+    game.waitUntil([] { return visitors()->hasNpc(); }, 70s);
+
+    game.restart();
+    EXPECT_EQ(game.stock(kEgg), 1);
+    EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
+}
+
+TEST_F(Orders, TheVisitorIsServedInFullOrRefused) {
+    start(5, 7);
+    game.tap(kVisitor);
+    game.pressText("g_order_yes");
+    EXPECT_TRUE(game.reported("dingdan", "npcok") && game.reported("dingdan", "npcwait"));
+    game.restart();
+    EXPECT_EQ(game.stock(kEgg), 2);
+    EXPECT_EQ(gains(), (std::vector{101, 7, 0}));
+    EXPECT_FALSE(visitors()->hasNpc());
+
+    game.editAccount([](server::Account& account) { account["orders"]["npc"]["order_input"] = "100003:2"; });
+    game.restart(5min);
+    game.tap(kVisitor);
+    game.pressText("g_order_no");
+    EXPECT_FALSE(visitors()->hasNpc());
+    EXPECT_NEAR(gameSession()->npcOrders[0]->cool_time, game.now() + 300, 2);
+    EXPECT_EQ(game.stock(kEgg), 2);
+}
+
+TEST_F(Orders, ThePostmanLeavesAGiftBuilding) {
+    start(5, 3);
+    gameSession()->setGiftCardReward(OrderUtil::getOneOrderOutput("100003:4"));
+    game.lookAt({19, 7});
+    visitors()->addPostman(QVNpcManager::Delivery::Package);
+    game.waitUntil([] { return visitors()->_getGiftBuild() != nullptr; }, 15s);
+    game.screenshot("postman");
+    game.holdReplies(true);
+    visitors()->getGiftCardReward();
+    game.step(3);
+    EXPECT_EQ(game.stock(kEgg), 7);
+    EXPECT_EQ(game.lastSent("ThanksLetterCmd")["reward"].toText(), "100003:4");
+}
+
+TEST_F(Orders, AMerchantsBuffDoublesItsOwnRewardOnly) {
+    game.prepare();
+    const auto read = [] {
+        const Dictionary* pay = OrderUtil::getOneOrderOutput("coin:10,exp:4,320001:3");
+        return std::vector{pay->intValue("coin"), pay->intValue("exp"), pay->intValue(kWheat)};
+    };
+    gameSession()->buffExpireTime = static_cast<int>(game.now()) + 60;
+    gameSession()->buffid = QVGameSession::kDoubleExpBuff;
+    EXPECT_EQ(read(), (std::vector{10, 8, 3}));
+    gameSession()->buffid = QVGameSession::kDoubleCoinBuff;
+    gameSession()->skipBuffOnce = true;
+    EXPECT_EQ(read(), (std::vector{10, 4, 3}));
+    EXPECT_EQ(read(), (std::vector{20, 4, 3}));
+    game.skip(1min);
+    EXPECT_EQ(read(), (std::vector{10, 4, 3}));
+}
+
+}  // namespace
+}  // namespace support

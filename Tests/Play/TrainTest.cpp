@@ -1,0 +1,207 @@
+// The train: its repair, its cargo and the ranking.
+
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVTrainManager.h"
+#include "GameData.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Support/Scenario.h"
+#include "View/Dlg/TrainOrder/QVNextTrainOrderLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderLayer.h"
+#include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
+#include "View/Iso/QVIsoTrain.h"
+#include "Widget/ControlButton.h"
+
+namespace support {
+namespace {
+
+using namespace Tolvane;
+using ItemId::kEgg;
+using ItemId::kWheat;
+using server::Json;
+
+constexpr Cell kStation{-8, 28};
+constexpr Cell kRanking{-5, 28};
+constexpr Cell kTrainCell{-2, 30};
+constexpr Cell kSite{-2, 31};
+
+Json box(int dataid, const char* input) {
+    return {{"dataid", dataid}, {"order_type", 4}, {"order_input", input}, {"order_output", "coin:30,exp:2"}};
+}
+
+class TrainOrders : public Scenario {
+protected:
+    // A train with 9 h 26 min left. The player has the wheat, but two eggs too few.
+    void start(const std::function<void(server::Account&)>& edit = {}) {
+        game.start("grown", [&](server::Account& account) {
+            account.set(kWheat, 20);
+            account.set(kEgg, 3);
+            account["trainRank"]["score"] = 40;
+            account["train"] = {{"boxes", Json::array({box(1001, "320001:4"), box(1002, "100003:5")})},
+                                {"reward", "exp:9,item:100028"},
+                                {"start", account.now() + (9 * 60 + 26) * 60 - 54000}};
+            if (edit) edit(account);
+        });
+    }
+
+    bool isEnabled(const char* button) { return static_cast<ControlButton*>(game.find(button))->isEnabled(); }
+    static QVIsoTrain* train() { return QVTrainManager::shared()->gettrain(); }
+    void awaitStandstill() {
+        game.waitUntil([] { return !train()->getIsMoving(); });
+    }
+};
+
+TEST_F(TrainOrders, ALoadedTrainScoresAndCashCallsTheNextOne) {
+    start();
+    const int coins = game.coins();
+    const int tickets = game.stock(ItemId::kGoldTicket);
+    game.tap(kTrainCell);
+    game.press("box1");
+    game.screenshot("train-cargo");
+    game.press("okBtn");
+    EXPECT_FALSE(isEnabled("finishAllBtn"));
+    game.press("box2");
+    game.press("okBtn");
+    game.press("onBuyClick");
+    ASSERT_TRUE(game.popup<QVTrainOrderLayer>());
+    EXPECT_EQ(game.textOf("trainScoreTxt"), "25");
+    game.screenshot("train-loaded");
+    game.press("finishAllBtn");
+    awaitStandstill();
+    EXPECT_TRUE(train()->isAway());
+
+    const int cash = game.cash();
+    game.tap(kStation);
+    ASSERT_TRUE(game.popup<QVNextTrainOrderLayer>());
+    game.screenshot("next-train");
+    game.press("speedBtn");
+    awaitStandstill();
+    EXPECT_FALSE(train()->isAway());
+    game.screenshot("train-at-station");
+    game.tap(kRanking);
+    game.screenshot("train-ranking");
+    EXPECT_TRUE(game.findText("65"));
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ((std::vector{game.stock(kWheat), game.stock(kEgg), game.coins() - coins, game.cash() - cash,
+                               game.stock(ItemId::kGoldTicket) - tickets}),
+                  (std::vector{16, 0, 60, -5, 1}));
+        game.restart();
+    }
+    EXPECT_FALSE(train()->isAway());
+}
+
+TEST_F(TrainOrders, ALoadOnItsWayRulesOutGivingUpAndIsRefundedIfAFriendWasFaster) {
+    start();
+    game.tap(kStation);
+    EXPECT_TRUE(isEnabled("finishAllBtn"));
+    game.editAccount([](server::Account& account) { (*account["train"]["boxes"].begin())["order_output"] = ""; });
+    game.press("box1");
+    game.holdReplies(true);
+    game.press("okBtn");
+    EXPECT_EQ(game.stock(kWheat), 16);
+    EXPECT_FALSE(isEnabled("finishAllBtn"));
+    game.holdReplies(false);
+    game.settle();
+    EXPECT_EQ(game.stock(kWheat), 20);
+    EXPECT_TRUE(QVTrainOrderUtil::isLoaded(QVTrainOrderUtil::boxAt(0)));
+}
+
+TEST_F(TrainOrders, AHelperIsThankedOnceAndAFriendsMarkedBoxCanBeLoaded) {
+    start([](server::Account& account) {
+        for (const Json* item : account.data().group("Item")) {
+            if ((*item)["order_weight"].toBool()) account.set((*item)["id"].toInt(), 30);
+        }
+    });
+    game.tap(kStation);
+    game.press("box2");
+    game.press("askHelpBtn");
+    EXPECT_FALSE(isEnabled("askHelpBtn") || isEnabled("finishAllBtn"));
+    game.restart(1h);
+    game.tap(kStation);
+    game.screenshot("train-helped");
+    game.press("box2");
+    game.press("box2");
+    ASSERT_EQ(game.sent("ThanksLetterCmd").size(), 1u);
+    game.closePopups();
+
+    // Two taps on a row of the ranking lead to that farm.
+    game.tap(kRanking);
+    game.press("m_tabBtn2");
+    game.press("m_bg2");
+    game.screenshot("train-ranking-visit");
+    game.pressText("visitFriendButton");
+    game.waitForFarm();
+    ASSERT_TRUE(QVGameController::shared()->isVisitFriendHome());
+    const int charm = activePlayer()->charmValue;
+    game.tap(kStation);
+    game.press("box2");
+    EXPECT_FALSE(game.shows("okBtn"));
+    game.press("box1");
+    game.screenshot("train-of-a-friend");
+    game.press("okBtn");
+    game.wait(3s);
+    EXPECT_FALSE(QVTrainOrderUtil::needHelp());
+    EXPECT_EQ(activePlayer()->charmValue, charm + 1);
+}
+
+TEST_F(TrainOrders, ATrainThatIsGivenUpOrOverdueLeavesEmpty) {
+    start();
+    game.tap(kStation);
+    game.press("finishAllBtn");
+    game.pressText("ok");
+    EXPECT_EQ(game.lastSent("order/OrderDelete")["userDelete"].toInt(), 1);
+    awaitStandstill();
+
+    // It comes back with the camera far from where it waits.
+    game.lookAt(kTrainCell);
+    game.skip(4h);
+    awaitStandstill();
+    EXPECT_FALSE(train()->isAway());
+    game.skip(15h);
+    game.settle();
+    EXPECT_EQ(game.lastSent("order/OrderDelete")["userDelete"].toInt(), 0);
+    EXPECT_TRUE(QVTrainOrderUtil::isTrainLeaving());
+}
+
+TEST_F(TrainOrders, TheWreckIsRepairedForCoinsAndOpenedAfterItsBuildTime) {
+    start([](server::Account& account) {
+        account.remove((*account.objectOf(ItemId::kTrain))["dataid"].toInt());
+        account.set(ItemId::kCoin, 16000);
+    });
+    game.lookAt(kSite);
+    game.screenshot("train-wreck");
+    game.tap(kSite);
+    game.pressText("TrainRepair");
+    EXPECT_EQ(game.coins(), 0);
+    game.wait(2s);
+    game.screenshot("train-site");
+    game.skip(4h);
+    game.screenshot("train-repaired");
+    game.tap(kSite);
+    game.waitUntil([] { return QVTrainManager::shared()->gethasTrain(); });
+
+    game.restart();
+    game.tap(kTrainCell);
+    EXPECT_TRUE(game.popup<QVTrainOrderLayer>());
+    game.screenshot("train-full-list");
+}
+
+TEST_F(TrainOrders, TheRankingsPrizeIsPaidOnce) {
+    start([](server::Account& account) { account["trainRank"].merge({{"rewardPoints", 7}, {"rewardTime", 1}}); });
+    const int cash = game.cash();
+    game.tap(kRanking);
+    game.screenshot("train-prize");
+    game.press("m_rewardBtn");
+    game.press("m_tabBtn2");
+    EXPECT_FALSE(game.shows("m_rewardBtn"));
+    game.wait(3s);
+    EXPECT_EQ(game.cash(), cash + 7);
+    game.restart();
+    EXPECT_EQ(game.cash(), cash + 7);
+}
+
+}  // namespace
+}  // namespace support

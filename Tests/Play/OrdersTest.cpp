@@ -49,6 +49,14 @@ protected:
     std::vector<int> gains() const { return {game.coins() - m_coins, game.exp() - m_exp, game.cash() - m_cash}; }
     static QVNpcManager* visitors() { return QVNpcManager::shared(); }
 
+    // She stands on her cell's corner, and is tapped by her picture.
+    void tapVisitor() {
+        game.lookAt(kVisitor);
+        const QVIsoPlayerNpc* girl = visitors()->getOrderNpc();
+        ASSERT_TRUE(girl);
+        game.tap(girl->getParent()->convertToWorldSpace(girl->getBoundBox().center()));
+    }
+
 private:
     int m_coins = 0;
     int m_exp = 0;
@@ -141,7 +149,7 @@ TEST_F(Orders, ADeletedOrderIsReplacedAfterItsWaitOrForCash) {
 
 TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
     start(5, 3);
-    game.tap(kVisitor);
+    tapVisitor();
     ASSERT_TRUE(game.popup<QVNpcOrderLayer>());
     game.screenshot("visitor-order");
     game.pressText("g_order_some");
@@ -161,7 +169,7 @@ TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
 
 TEST_F(Orders, TheVisitorIsServedInFullOrRefused) {
     start(5, 7);
-    game.tap(kVisitor);
+    tapVisitor();
     game.pressText("g_order_yes");
     EXPECT_TRUE(game.reported("dingdan", "npcok") && game.reported("dingdan", "npcwait"));
     game.restart();
@@ -171,7 +179,7 @@ TEST_F(Orders, TheVisitorIsServedInFullOrRefused) {
 
     game.editAccount([](server::Account& account) { account["orders"]["npc"]["order_input"] = "100003:2"; });
     game.restart(5min);
-    game.tap(kVisitor);
+    tapVisitor();
     game.pressText("g_order_no");
     EXPECT_FALSE(visitors()->hasNpc());
     EXPECT_NEAR(gameSession()->npcOrders[0]->cool_time, game.now() + 300, 2);

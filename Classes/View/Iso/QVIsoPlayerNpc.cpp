@@ -141,6 +141,7 @@ void QVIsoPlayerNpc::initNpcTip() {
     item->setScale(0.8f);
     item->setPosition(size.width * 0.25f + 30, size.height * 0.25f + 30);
     bubble->addChild(item, 0, kTipItemTag);
+    bubble->setAnchorPoint({1, 0.5f});
     bubble->setPosition(m_skin->getPositionX() + m_skin->getWidth() + 40,
                         m_skin->getHeight() - m_skin->getPositionY() + (isPeddlerNpc() ? 50 : 30));
     m_skin->addChild(bubble, 0, kTipTag);

@@ -98,6 +98,8 @@ QVIsoEntity* QVGameIsoStageLayer::pick(Point point) const {
         for (QVIsoEntity* view : viewsIn(*layer)) {
             if (!view->isVisible() || view->instanceof ("QVisoExpaned")) continue;
             if (view->checkOver(cell.x, cell.y) && isPickedByFootprint(*view)) return view;
+            // A visitor stands on the corner of a cell, so a path behind her would take every tap on her.
+            if (view->instanceof ("QVIsoPlayerNpc") && view->getBoundBox().contains(point)) return view;
             if (isPickedByPicture(*view) && view->checkOver(cell.x, cell.y, 1) && view->getBoundBox().contains(point)) {
                 candidates.push_back(view);
             }

@@ -68,7 +68,8 @@ void addPay(Sprite& card, const QVUserOrder& order) {
 void addTicket(Sprite& card) {
     const auto [width, height] = card.getContentSize();
     const Label* count = addOrderLabel(card, "1", kCardFontSize, {width / 3, height / 6 - 6});
-    addOrderPicture(card, "randomTicket.png", count->getPosition() + Point{2 * count->getContentSize().width, 0}, 0.8f);
+    const Point beside = count->getPosition() + Point{2 * count->getContentSize().width, 0};
+    addOrderPicture(card, "randomTicket.png", beside, 0.8f)->setAnchorPoint({0.2f, 0.45f});
 }
 
 void addDoubleBadge(Sprite& card) {

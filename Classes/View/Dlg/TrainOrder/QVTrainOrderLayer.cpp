@@ -179,7 +179,7 @@ void QVTrainOrderLayer::drawBox(int index) {
         addOrderLabel(picture, std::to_string(cargo.count), 25, {70, 38});
     } else if (awaitsThanks(*box)) {
         Sprite* helper = addOrderPicture(picture, "friendPicture.png", kBoxIconPosition, 0.8f);
-        addOrderPicture(*helper, "sendThankLetter.png", {0, 150})->setAnchorPoint({0, 1.2f});
+        addOrderPicture(*helper, "sendThankLetter.png", {0, 150}, 0.7f)->setAnchorPoint({0.4f, 1.6f});
         picture.runAction(pulseForever(kBoxScale * 1.1f, kBoxScale, 0.9f));
     }
 }

@@ -121,6 +121,8 @@ void TrainScoreUI::completeFriends() {
         own.level = activePlayer()->level;
     }
     m_friends.push_back(own);
+    // Sorted first, so that players who have no last rank do not seem to have changed places.
+    std::ranges::stable_sort(m_friends, {}, &TrainRank::rank);
     renumber(m_friends, &TrainRank::lastRank);
     renumber(m_friends, &TrainRank::rank);
 }

@@ -15,6 +15,7 @@ def build():
         yield f"{name}Ticket.png", Canvas(56, 40).rect(2, 4, 52, 32, lit(colour), 6).star(28, 20, 11, p.WHITE).picture()
     yield "doubleRewardTip.png", Canvas(46, 46).star(23, 23, 22, lit(p.RED), 10, 0.78).text(23, 23, "x2", 20, p.WHITE).picture()
     yield "orderTrash.png", emoji("🗑", 44)
+    yield "empty.png", emoji("🧺", 90)
     yield "orderUnknown.png", emoji("❓", 70)
     yield "npcorder.png", _portrait("👩‍🌾", p.SKY)
     yield "npcMisson.png", _portrait("👨‍🌾", p.LIME)

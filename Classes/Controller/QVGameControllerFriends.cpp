@@ -115,7 +115,7 @@ void QVGameController::parseNewspaperListData(const Dictionary* data) {
     if (!offers || offers->empty()) return;
     paper->setNextNewsPaperList(offers);
     // The first offer is the daily deal.
-    readIfSent(offers->section(0), "itemcnt", paper->dealCount);
+    readIfSent(offers->section(0), "itemcnt", paper->dailyDealStock);
 }
 
 void QVGameController::readNewspaperList(QVNetResult* result) {

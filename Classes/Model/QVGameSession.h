@@ -35,7 +35,7 @@ struct TradeCell {
 // One of the day's merchants, each of whom sets three tasks.
 struct Merchant {
     int index = 0;  // its key in the server's list
-    int refreshtime = 0;
+    std::string refreshtime;  // despite the name, its reward: "item:count"
     int finishtimes = 0;  // 1 once its reward was taken
     std::string str_a;    // its tasks: "mission:count:refresh:complete:reward:rewardCount,..."
     int buffid = 0;

@@ -64,7 +64,7 @@ void QVGameSession::onloadDataMerchants(const Dictionary* data) {
         const auto* entry = dynamic_cast<Dictionary*>(value.get());
         if (!entry || key == "itemconfig") continue;
         merchants.push_back({.index = toInt(key),
-                             .refreshtime = entry->intValue("refreshtime"),
+                             .refreshtime = entry->text("refreshtime"),
                              .finishtimes = entry->intValue("finishtimes"),
                              .str_a = entry->text("str_a"),
                              .buffid = entry->intValue("buffid"),

@@ -1,0 +1,43 @@
+#include "View/Dlg/Newspaper/DailyDeal.h"
+
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Net/QVNetCommand.h"
+#include "View/Dlg/DialogKit.h"
+#include "View/Dlg/Newspaper/Newspaper.h"
+#include "View/Node/QVShowScrollingText.h"
+
+namespace Tolvane {
+
+DailyDeal DailyDeal::of(const Dictionary* list) {
+    const Dictionary& entry = Dictionary::orEmpty(list).section(0);
+    return {entry.intValue("itemid"), entry.intValue("price"), entry.intValue("endTime")};
+}
+
+ItemAmount DailyDeal::goods() const {
+    const int count = itemId / 100 % 10;
+    return {itemId - count * 100, count};
+}
+
+void DailyDeal::buy() const {
+    const ItemAmount pack = goods();
+    if (gameSession()->getMaterialItemNum() + pack.count > activePlayer()->material_max) {
+        QVShowScrollingText::showKey("materialStorageFullToClick");
+        return;
+    }
+    if (!payCashOrRecharge(price)) return;
+    QVNetCommand::create("BuyItemCommand")
+        ->add("itemId", itemId)
+        ->add("itemAccount", pack.count)
+        ->onSuccess(Newspaper::shared(), [] { Newspaper::shared()->dailyDealStock = 0; })
+        ->send();
+    gameSession()->updatePackageItemCountById(pack.id, pack.count);
+}
+
+std::string formatDayHour(int seconds) {
+    constexpr int kDay = 86400;
+    constexpr int kHour = 3600;
+    return seconds % kDay == 0 ? "0D0H" : fmt::format("{}D{}H", seconds / kDay, seconds % kDay / kHour + 1);
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,31 @@
+#include "View/Dlg/Peddler/ServiceCountdown.h"
+
+#include "Controller/QVGameController.h"
+#include "Controller/QVPeddlersManager.h"
+#include "Text/Label.h"
+#include "Util/CommUtil.h"
+#include "Util/QVLocalization.h"
+
+namespace Tolvane {
+
+void ServiceCountdown::bind(LayoutBindings& layout, std::string_view labelName) {
+    layout.member(labelName, m_label);
+}
+
+void ServiceCountdown::start(QVPopup& dialog) {
+    m_label->setString("");
+    QVGameController::shared()->addGameTickQueue(m_tickName, &dialog);
+    update();
+}
+
+void ServiceCountdown::update() {
+    const int secondsLeft = QVPeddlersManager::shared()->getServiceSecondsLeft();
+    if (secondsLeft < 0) return stop();
+    m_label->setString(localized("peddlersBackCntText", CommUtil::getClockTime(secondsLeft)));
+}
+
+void ServiceCountdown::stop() const {
+    QVGameController::shared()->removeGameTickQueue(m_tickName);
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,96 @@
+// The newspaper: the advertisements of the other farms' markets, and the deal of the day.
+
+#include <algorithm>
+#include <random>
+
+#include "Features/Market.h"
+
+namespace server {
+namespace {
+
+constexpr int kRefreshCoins = 200;
+constexpr int kRefreshCash = 1;
+constexpr int kReadersLevel = 5;
+// The first spread has the deal and one offer at most; its other entries are never shown.
+constexpr std::size_t kFirstInnerEntry = 4;
+constexpr std::size_t kMostOffers = 12;
+
+constexpr std::int64_t kDay = 86400;
+constexpr int kDealMaterials[] = {100004, 100005, 100006, 100007, 100008, 100009};
+constexpr int kDealPack = 5;
+
+// The game reads the pack's size from the hundreds of the item id.
+Json dailyDeal(Call& call) {
+    const std::int64_t today = call.now / kDay;
+    const int material = kDealMaterials[today % std::ssize(kDealMaterials)];
+    const bool isTaken = call.account["newspaper"]["dealDay"].toInt64() == today;
+    return {{"itemid", material + 100 * kDealPack},
+            {"price", call.data.record(material)["cash_cost"].toInt() * kDealPack * 4 / 5},
+            {"itemcnt", isTaken ? 0 : 1},
+            {"endTime", kDay - call.now % kDay}};
+}
+
+void noteDeal(Call& call) {
+    if (call.params.has("itemAccount") && call.number("itemId") == dailyDeal(call)["itemid"].toInt()) {
+        call.account["newspaper"]["dealDay"] = call.now / kDay;
+    }
+}
+
+// Of goods that the reader may buy; the players' come before the neighbours'.
+std::vector<Json> advertisements(Call& call, unsigned edition) {
+    std::vector<Json> offers;
+    for (int gameuid : call.accounts.gameuids()) {
+        Account* seller = call.accounts.find(gameuid);
+        if (!seller || seller == &call.account) continue;
+        for (Json stall : stockedStalls(*seller)) {
+            const int unlockLevel = call.data.record(stall["itemid"].toInt())["unlock_level"].toInt();
+            if (!isAdvertised(stall, call.now) || unlockLevel > call.account.level()) continue;
+            stall.merge({{"gameuid", gameuid}, {"uname", seller->player()["displayname"]}});
+            offers.push_back(std::move(stall));
+        }
+    }
+    std::ranges::shuffle(offers, std::mt19937(edition));
+    std::ranges::stable_partition(
+        offers, [&call](const Json& offer) { return !call.accounts.find(offer["gameuid"].toInt())->isNeighbour(); });
+    offers.resize(std::min(offers.size(), kMostOffers));
+    return offers;
+}
+
+Json tradeList(Call& call) {
+    Json list = Json::array();
+    if (call.account.level() < kReadersLevel) return list;
+    const Json& edition = call.account["newspaper"]["editions"] += 1;
+    std::vector<Json> offers = advertisements(call, static_cast<unsigned>(edition.toInt()));
+    if (offers.empty()) return list;
+
+    // An activity may cover the offer of the first spread, so that is the least of them.
+    list.push(dailyDeal(call));
+    while (list.size() < kFirstInnerEntry) list.push(offers.back());
+    offers.pop_back();
+    for (Json& offer : offers) list.push(std::move(offer));
+    return list;
+}
+
+void addNewspaper(Call& call, Json& reply) {
+    reply["mailbox"] = {{"coinTime", call.account["newspaper"]["coinTime"].toInt64()},
+                        {"callTime", call.now},
+                        {"trade", tradeList(call)}};
+}
+
+void fetch(Call& call) {
+    if (call.number("useCoin")) {
+        call.account.take(kCoins, kRefreshCoins);
+        call.account["newspaper"]["coinTime"] = call.now;
+    }
+    if (call.number("useCash")) call.account.take(kCash, kRefreshCash);
+    addNewspaper(call, call.reply);
+}
+
+const Feature kFeature({
+    .commands = {{"mailbox/GetMailboxData", fetch}},
+    .onLoad = addNewspaper,
+    .onCommand = noteDeal,
+});
+
+}  // namespace
+}  // namespace server

@@ -95,7 +95,7 @@ void QVPeddlersManager::addPeddlersNpc() {
     if (m_peddler || QVGameController::shared()->isVisitFriendHome()) return;
     auto* record = make<QVPlayerNpc>();
     record->setbaseCacheKey("Peddler");
-    record->setType("PEDDLERS_NPC");
+    record->setType(NpcType::kPeddler);
     record->itemid = kPeddlerItemId;
     record->iso_x = kHomeCell.x;
     record->iso_y = kHomeCell.y;
@@ -103,7 +103,7 @@ void QVPeddlersManager::addPeddlersNpc() {
     record->getassetposinfo()->setText("idle", "0,60,0,0");
     record->setBuildingState(QVEntity::BuildingState::ConstructionComplete);
 
-    m_peddler = make<QVIsoPlayerNpc>();
+    m_peddler = QVIsoPlayerNpc::create();
     m_peddler->initData(record);
     m_peddler->_initSkin();
     QVGameController::shared()->addToIsoStageLayer(m_peddler, 0, true);

@@ -16,8 +16,12 @@ constexpr std::size_t kFirstInnerEntry = 4;
 constexpr std::size_t kMostOffers = 12;
 
 constexpr std::int64_t kDay = 86400;
-constexpr int kDealMaterials[] = {100004, 100005, 100006, 100007, 100008, 100009};
+constexpr int kDealMaterials[] = {100004, 100005, 100007};
 constexpr int kDealPack = 5;
+
+int dealPrice(const Call& call, int material) {
+    return call.data.record(material)["cash_cost"].toInt() * kDealPack * 4 / 5;
+}
 
 // The game reads the pack's size from the hundreds of the item id.
 Json dailyDeal(Call& call) {
@@ -25,15 +29,16 @@ Json dailyDeal(Call& call) {
     const int material = kDealMaterials[today % std::ssize(kDealMaterials)];
     const bool isTaken = call.account["newspaper"]["dealDay"].toInt64() == today;
     return {{"itemid", material + 100 * kDealPack},
-            {"price", call.data.record(material)["cash_cost"].toInt() * kDealPack * 4 / 5},
+            {"price", dealPrice(call, material)},
             {"itemcnt", isTaken ? 0 : 1},
             {"endTime", kDay - call.now % kDay}};
 }
 
-void noteDeal(Call& call) {
-    if (call.params.has("itemAccount") && call.number("itemId") == dailyDeal(call)["itemid"].toInt()) {
-        call.account["newspaper"]["dealDay"] = call.now / kDay;
-    }
+void buyDeal(Call& call) {
+    const int material = call.number("itemId") - 100 * kDealPack;
+    call.account.take(kCash, dealPrice(call, material));
+    call.account.add(material, kDealPack);
+    call.account["newspaper"]["dealDay"] = call.now / kDay;
 }
 
 // Of goods that the reader may buy; the players' come before the neighbours'.
@@ -87,9 +92,13 @@ void fetch(Call& call) {
 }
 
 const Feature kFeature({
-    .commands = {{"mailbox/GetMailboxData", fetch}},
+    .commands = {
+{"mailbox/GetMailboxData", fetch},
+{"BuyItemCommand?itemId=100504", buyDeal},
+{"BuyItemCommand?itemId=100505", buyDeal},
+{"BuyItemCommand?itemId=100507", buyDeal},
+},
     .onLoad = addNewspaper,
-    .onCommand = noteDeal,
 });
 
 }  // namespace

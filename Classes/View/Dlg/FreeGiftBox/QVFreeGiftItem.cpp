@@ -27,8 +27,8 @@ void QVFreeGiftItem::drawCell(int row) {
     }
 }
 
-void QVFreeGiftItem::choose(const ControlButton& sender, std::size_t column) const {
-    if (sender.hasMovedVertically() || column >= m_giftIds.size()) return;
+void QVFreeGiftItem::choose(const ControlButton& sender, ControlEvent event, std::size_t column) const {
+    if (event != ControlEvent::TouchUpInside || sender.hasMovedVertically() || column >= m_giftIds.size()) return;
     QVFreeGiftBoxLayer::shared()->updateRightLayer(m_giftIds[column]);
 }
 

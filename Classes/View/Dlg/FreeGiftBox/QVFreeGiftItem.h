@@ -1,6 +1,7 @@
 #pragma once
 
 #include "View/Dlg/QVCellBase.h"
+#include "Widget/ControlEvent.h"
 
 namespace Tolvane {
 
@@ -15,9 +16,9 @@ public:
     void drawCell(int row) override;
 
 private:
-    void onItemClick1(ControlButton* sender) { choose(*sender, 0); }
-    void onItemClick2(ControlButton* sender) { choose(*sender, 1); }
-    void choose(const ControlButton& sender, std::size_t column) const;
+    void onItemClick1(ControlButton* sender, ControlEvent event) { choose(*sender, event, 0); }
+    void onItemClick2(ControlButton* sender, ControlEvent event) { choose(*sender, event, 1); }
+    void choose(const ControlButton& sender, ControlEvent event, std::size_t column) const;
 
     std::vector<int> m_giftIds;
 };

@@ -47,9 +47,10 @@ Newspaper::Newspaper() : SharedDialog("newspaper.ccbi", "Newspaper", PopupTag::k
 }
 
 bool Newspaper::openNextList() {
-    if (!m_nextList || m_nextList->empty()) return false;
-    setNewsPaperList();
-    open();
+    Newspaper* paper = shared();
+    if (Dictionary::orEmpty(paper->m_nextList).empty()) return false;
+    paper->setNewsPaperList();
+    paper->open();
     return true;
 }
 

@@ -19,9 +19,9 @@ public:
     Newspaper();
 
     // Opens with the latest list; false when there is none.
-    bool openNextList();
+    static bool openNextList();
     // The same, but says so when there is none.
-    void openNextListOrSaySo();
+    static void openNextListOrSaySo();
 
     // The list for the next opening, and the one that is shown.
     Dictionary* getNextNewsPaperList() const { return m_nextList; }

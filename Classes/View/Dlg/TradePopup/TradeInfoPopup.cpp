@@ -67,7 +67,7 @@ void TradeInfoPopup::onAddBtn() {
 
 // The goods do not come back.
 void TradeInfoPopup::onDeleteBtn() {
-    QVDevice::shared()->ANALYTICS("dingdan", "shichang_sidiao");
+    QVDevice::onUMEvent("dingdan", "shichang_sidiao");
     if (!payCashOrRecharge(kWithdrawalCash)) return;
     gameSession()->updateTradeList(m_offer, -1);
     tradeCommand("cancelTrade", m_cellIndex, *m_offer)->send();

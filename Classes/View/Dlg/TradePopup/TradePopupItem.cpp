@@ -65,7 +65,7 @@ void settlePurchase(Ref* result) {
 }
 
 void buyOffer(QVUserTrade& offer) {
-    QVDevice::shared()->ANALYTICS("haoyou", "shichanggoumai" + std::to_string(offer.itemid));
+    QVDevice::onUMEvent("haoyou", "shichanggoumai" + std::to_string(offer.itemid));
     const int unlockLevel = goodsOf(offer)->unlock_level;
     if (activePlayer()->level < unlockLevel) return refuse(localized("levelNotEnough", unlockLevel));
     if (!hasRoomFor(offer)) return refuse(localized("not enough storage"));

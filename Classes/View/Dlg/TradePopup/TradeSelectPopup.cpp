@@ -157,7 +157,7 @@ void TradeSelectPopup::clearOffer() {
 }
 
 void TradeSelectPopup::onAddBtn() {
-    QVDevice::shared()->ANALYTICS("dingdan", "shichang_mai");
+    QVDevice::onUMEvent("dingdan", "shichang_mai");
     const bool putAd = m_adOption.isTicked();
     if (putAd) AdOption::spendAdvertisement();
     tradeCommand("sendTrade")

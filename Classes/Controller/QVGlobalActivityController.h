@@ -14,6 +14,10 @@ public:
     int totalPoints = 0;
 
     void initData() { NOT_BUILT(); }
+    bool hasActivity() const {
+        NOT_BUILT();
+        return false;
+    }
     void doInviteAction(const std::string& /*uids*/) { NOT_BUILT(); }
     std::string getLeftTime(int /*endTime*/) const {
         NOT_BUILT();

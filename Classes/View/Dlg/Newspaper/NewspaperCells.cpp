@@ -11,7 +11,7 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
-#include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
+#include "View/Dlg/Activity/GlobalActivityLayer.h"
 #include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
 #include "View/Dlg/Newspaper/Newspaper.h"
 #include "View/Dlg/TradePopup/QVTradeLayerManager.h"

@@ -34,10 +34,10 @@ struct TradeCell {
 
 // One of the day's merchants, each of whom sets three tasks.
 struct Merchant {
-    int index = 0;  // its key in the server's list
+    int index = 0;            // its key in the server's list
     std::string refreshtime;  // despite the name, its reward: "item:count"
-    int finishtimes = 0;  // 1 once its reward was taken
-    std::string str_a;    // its tasks: "mission:count:refresh:complete:reward:rewardCount,..."
+    int finishtimes = 0;      // 1 once its reward was taken
+    std::string str_a;        // its tasks: "mission:count:refresh:complete:reward:rewardCount,..."
     int buffid = 0;
     int buffexpiretime = 0;
 };

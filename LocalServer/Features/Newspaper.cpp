@@ -92,12 +92,13 @@ void fetch(Call& call) {
 }
 
 const Feature kFeature({
-    .commands = {
-{"mailbox/GetMailboxData", fetch},
-{"BuyItemCommand?itemId=100504", buyDeal},
-{"BuyItemCommand?itemId=100505", buyDeal},
-{"BuyItemCommand?itemId=100507", buyDeal},
-},
+    .commands =
+        {
+            {"mailbox/GetMailboxData", fetch},
+            {"BuyItemCommand?itemId=100504", buyDeal},
+            {"BuyItemCommand?itemId=100505", buyDeal},
+            {"BuyItemCommand?itemId=100507", buyDeal},
+        },
     .onLoad = addNewspaper,
 });
 

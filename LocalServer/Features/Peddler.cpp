@@ -59,7 +59,8 @@ void search(Call& call) {
     Json& offers = call.reply["selectItem"];
     for (const Batch& batch : kBatches) {
         const int count = call.chance.between(batch.least, batch.most);
-        offers.push({{"id", call.number("itemId")}, {"cnt", count}, {"price", count * unitPrice * batch.percent / 100}});
+        offers.push(
+            {{"id", call.number("itemId")}, {"cnt", count}, {"price", count * unitPrice * batch.percent / 100}});
     }
     call.account["peddler"]["selectItem"] = offers;
 }

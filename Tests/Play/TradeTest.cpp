@@ -206,10 +206,7 @@ class TradePeddler : public Scenario {
 protected:
     static QVPeddlersManager& peddler() { return *QVPeddlersManager::shared(); }
 
-    void tapPeddler() {
-        peddler().onClick();
-        game.settle();
-    }
+    void tapStall() { game.tap(Cell{20, 4}); }
 
     void startWithOneOffer() {
         game.start("grown", [](server::Account& account) {
@@ -222,20 +219,19 @@ protected:
 TEST_F(TradePeddler, SearchesFetchesAndRests) {
     game.start();
     const int coins = game.coins();
-    const int corn = game.stock(kCorn);
-    tapPeddler();
+    tapStall();
     game.screenshot("peddler-begin");
     game.press("okbtn");
-    game.pressText(std::to_string(corn), 0);
+    game.press("m_item1Btn");
     game.screenshot("peddler-choose");
     game.press("m_addBtn");
     const int itemId = game.lastSent("ExpressCommand")["itemId"].toInt();
     const int stock = game.stock(itemId);
-    tapPeddler();
+    tapStall();
     EXPECT_TRUE(game.showsText("peddlersBusyText"));
 
     game.wait(23s);
-    tapPeddler();
+    tapStall();
     game.screenshot("peddler-offers");
     const int price = toInt(game.textOf("coin2"));
     const int count = toInt(game.textOf("num2label"));
@@ -245,13 +241,13 @@ TEST_F(TradePeddler, SearchesFetchesAndRests) {
     game.wait(16s);
     game.holdReplies(false);
     game.wait(9s);
-    tapPeddler();
+    tapStall();
     EXPECT_EQ(game.stock(itemId), stock + count);
 
     game.restart();
     EXPECT_EQ(game.coins(), coins - price);
     EXPECT_EQ(game.stock(itemId), stock + count);
-    tapPeddler();
+    tapStall();
     ASSERT_TRUE(game.popup<PeddlersRestUI>());
     game.screenshot("peddler-rest");
     game.skip(2h);
@@ -263,13 +259,13 @@ TEST_F(TradePeddler, AFailedPurchaseIsRefundedAndHeComesBackWithHisOffers) {
     startWithOneOffer();
     const int coins = game.coins();
     game.editAccount([](server::Account& account) { account.set(server::kCoins, 0); });
-    tapPeddler();
+    tapStall();
     EXPECT_FALSE(game.shows("onTwoClick"));
     game.press("onOneClick");
     game.wait(24s);
     EXPECT_EQ(game.coins(), coins);
 
-    tapPeddler();
+    tapStall();
     game.press("notChoosebtn");
     EXPECT_EQ(peddler().getState(), PeddlerState::kCool);
 
@@ -281,11 +277,14 @@ TEST_F(TradePeddler, AFailedPurchaseIsRefundedAndHeComesBackWithHisOffers) {
 
 TEST_F(TradePeddler, LongerServiceIsCheaperAtTheWeekend) {
     constexpr int kDay = 86400;
-    game.start({.edit = [](server::Account& account) { account["peddler"] = {{"serviceTime", 1}}; },
+    game.start({.edit =
+                    [](server::Account& account) {
+                        account["peddler"] = {{"serviceTime", 1}};
+                    },
                 .time = Start().time + 5 * kDay});
     game.closePopups();
     const int cash = game.cash();
-    tapPeddler();
+    tapStall();
     EXPECT_EQ(game.textOf("perlb1"), "-20%");
     game.screenshot("peddler-service");
     game.press("onTwoClick");
@@ -301,8 +300,8 @@ protected:
     static constexpr Point kLeftPage{220, 500};
 
     void openPaper() {
-        ASSERT_TRUE(Newspaper::openNextList());
-        game.settle();
+        game.tap(Cell{17, 12});
+        ASSERT_TRUE(game.popup<Newspaper>());
     }
 
     void dragPage(Point from, float distance) {

@@ -201,7 +201,8 @@ void QVMerchantsUI::drawTask(int index) {
 
     showImage(row.picture, task->goodsNameID + ".png");
     row.text->setString(describe(*task));
-    row.progress->setString(fmt::format("{}/{}", isDone ? task->totalComplete : task->detailCount, task->totalComplete));
+    row.progress->setString(
+        fmt::format("{}/{}", isDone ? task->totalComplete : task->detailCount, task->totalComplete));
     showImage(row.rewardPicture, iconOf(task->rewardid));
     row.rewardCount->setString("x" + std::to_string(task->rewardCount));
 }

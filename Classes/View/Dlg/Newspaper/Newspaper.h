@@ -9,7 +9,6 @@ class QVIsoEntity;
 class QVNetResult;
 class QVNewspaperItem;
 
-
 // The newspaper, in which other players advertise their goods, four to a spread. It keeps the lists between showings.
 // A list is a dictionary of offers under the keys 0, 1, 2 ...
 class Newspaper : public SharedDialog<Newspaper> {

@@ -7,22 +7,11 @@
 #include "Scene/Director.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
-#include "Util/QVLocalization.h"
+#include "View/Dlg/Activity/ActivityKit.h"
 #include "View/Dlg/DialogKit.h"
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
-
-namespace {
-
-std::string daysAndHours(int seconds) {
-    constexpr int kHour = 3600;
-    constexpr int kDay = 24 * kHour;
-    const std::string days = seconds / kDay == 0 ? "" : std::to_string(seconds / kDay) + localized("days");
-    return days + std::to_string(seconds % kDay / kHour) + localized("hours");
-}
-
-}  // namespace
 
 SpecialBoard::SpecialBoard(const Kind& kind)
     : GameUIFactory(kind.layoutFile, kind.className), m_slots(kind.slotCount), m_kind(kind) {}
@@ -58,7 +47,7 @@ void SpecialBoard::onActive() {
 }
 
 void SpecialBoard::onloadFont() {
-    m_timeLabel->setString(localized("SpecialLbTime") + daysAndHours(data().intValue("lastTime")));
+    m_timeLabel->setString(ActivityKit::timeLeftText(data().intValue("lastTime")));
     for (const auto& [threshold, award] : data().section("awardDef")) {
         m_awardThreshold = toInt(threshold);
         m_awardCash = ItemAmount::parse(Dictionary::orEmpty(award).text("itemList")).count;

@@ -126,7 +126,7 @@ void SevenDaysRewardLayer::onDogClick() {
 
 void SevenDaysRewardLayer::onCloseBtn() {
     close();
-    QVActivityManager::shared()->finish("sevenDaysAct");
+    QVActivityManager::shared()->finish(QVActivityManager::kSevenDaysStep);
 }
 
 }  // namespace Tolvane

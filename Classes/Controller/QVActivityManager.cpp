@@ -1,0 +1,200 @@
+#include "Controller/QVActivityManager.h"
+
+#include "Controller/QVGameController.h"
+#include "Ext/Notifications.h"
+#include "Ext/QVDevice.h"
+#include "Ext/QVViewport.h"
+#include "Map/QVMap.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Net/ActivityCommand.h"
+#include "Util/CommUtil.h"
+#include "Core/NotificationCenter.h"
+#include "Util/QVGlobalData.h"
+#include "Util/QVLocalization.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/Compensate/QVCompensateLayer.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Dlg/Gui/Gui.h"
+#include "View/Dlg/Newspaper/Newspaper.h"
+#include "View/Dlg/SevenDaysReward/SevenDaysRewardLayer.h"
+
+namespace Tolvane {
+
+namespace {
+
+// Those named after a switch or a user setting also read that.
+constexpr char kPigSaleStep[] = "LimitActivity";
+constexpr char kLotteryStep[] = "doClickSlit";
+constexpr char kWishWellStep[] = "firstClickWishWell";
+constexpr char kTenDayStep[] = "DailyTenActivity";
+constexpr char kPromotionStep[] = "guideActivity";
+constexpr char kRatingStep[] = "evaluate";
+
+enum ActivityButton { kPromotionButton = 0, kTenDayButton = 2, kPigSaleButton = 3 };
+
+constexpr GridPoint kLotteryCell{26, 12};
+constexpr char kPromotionRefusal[] = "WENDLEPROMOTION";  // "facebook uid:time"
+constexpr int kRefusalSeconds = 3 * 3600;
+constexpr char kRated[] = "complete";
+
+bool isAtHome() {
+    return !QVGameController::shared()->isVisitFriendHome();
+}
+
+bool runsHere(std::string_view activity) {
+    return gameSession()->hasActivity(activity) && isAtHome();
+}
+
+int level() {
+    return activePlayer()->level;
+}
+
+bool wasRefusedLately(const std::string& facebookUid) {
+    const std::vector<std::string> refusal = splitText(QVStaticData::shared()->getString(kPromotionRefusal), ':');
+    return refusal.size() > 1 && refusal[0] == facebookUid && CommUtil::getCurrentTime() - toInt(refusal[1]) < kRefusalSeconds;
+}
+
+}  // namespace
+
+bool QVActivityManager::init() {
+    m_switches = CommUtil::strToDic(gameSession()->openparams, ",", ":");
+    m_queue = {
+        {kPigSaleStep, &QVActivityManager::LimitActivity},
+        {kLotteryStep, &QVActivityManager::doClickSlit},
+        {kWishWellStep, &QVActivityManager::firstClickWishWell},
+        {kTenDayStep, &QVActivityManager::tenDaySpecial},
+        {kSevenDaysStep, &QVActivityManager::doSevenDaysAct},
+        {kPromotionStep, &QVActivityManager::guideActivity},
+        {kRatingStep, &QVActivityManager::doEvaluateAct},
+        {kCompensationStep, &QVActivityManager::doFarmlandCompenAct},
+        {kNewspaperStep, &QVActivityManager::showNewspaper},
+    };
+    return true;
+}
+
+void QVActivityManager::start() {
+    updateFirstRecharge();
+    updateFirstBuyPackage();
+    if (!m_queue.empty()) (this->*m_queue.front().run)();
+}
+
+void QVActivityManager::finish(std::string_view step) {
+    const bool wasQueued = std::erase_if(m_queue, [step](const Step& each) { return each.name == step; }) > 0;
+    if (wasQueued && !m_queue.empty()) start();
+}
+
+void QVActivityManager::LimitActivity() {
+    Gui::shared()->updateActivityBtn(kPigSaleButton, runsHere(kPigSaleStep) && level() >= 10);
+    finish(kPigSaleStep);
+}
+
+// Shows the lottery to a player who has never tapped it.
+void QVActivityManager::doClickSlit() {
+    QVViewport* camera = QVGameController::shared()->getMapViewport();
+    if (camera && QVStaticData::shared()->getInt("firstClickSlit") == 0 && level() >= 6 && level() <= 18 && isAtHome()) {
+        camera->scrollToSmooth(camera->positionToCenter(QVMap::gridToOpengl(kLotteryCell)), nullptr, 2);
+    }
+    finish(kLotteryStep);
+}
+
+void QVActivityManager::firstClickWishWell() {
+    if (QVStaticData::shared()->getInt(kWishWellStep) == 0 && level() > 18 && isAtHome()) {
+        NotificationCenter::shared()->postNotification(Notification::kAddArrow);
+    }
+    finish(kWishWellStep);
+}
+
+void QVActivityManager::tenDaySpecial() {
+    if (runsHere(kTenDayStep)) {
+        return activityCommand("BuyTenDay", "getUserActivityData")->onSuccess(this, &QVActivityManager::onTenDayData)->send();
+    }
+    Gui::shared()->updateActivityBtn(kTenDayButton, false);
+    finish(kTenDayStep);
+}
+
+void QVActivityManager::onTenDayData(QVNetResult* result) {
+    Dictionary* data = result->reply().dictionary("BuyTenDay");
+    if (!data) return;
+    m_tenDayData = data;
+    Gui::shared()->updateActivityBtn(kTenDayButton, true);
+    finish(kTenDayStep);
+}
+
+void QVActivityManager::doSevenDaysAct() {
+    const QVGameSession* session = gameSession();
+    const bool isDue = session->today != session->lastday && session->sevenDayGet != SevenDaysRewardLayer::kDays;
+    isDue && level() > 5 ? SevenDaysRewardLayer::shared()->open() : finish(kSevenDaysStep);
+}
+
+void QVActivityManager::guideActivity() {
+    if (runsHere("openGuideActivity")) {
+        doGuideActivity();
+    } else {
+        Gui::shared()->updateActivityBtn(kPromotionButton, false);
+    }
+    finish(kPromotionStep);
+}
+
+void QVActivityManager::doGuideActivity() {
+    const std::string uid = QVStaticData::shared()->getFacebookUid();
+    if (uid.empty() || wasRefusedLately(uid)) return Gui::shared()->updateActivityBtn(kPromotionButton, false);
+    QVNetCommand::create("other/WendlePromotion")
+        ->add("action", "getUserActivityData")
+        ->add("facebookuid", uid)
+        ->onSuccess(this, &QVActivityManager::getPromotionSuc)
+        ->send();
+}
+
+void QVActivityManager::getPromotionSuc(QVNetResult* result) {
+    constexpr int kGranted = 1;
+    constexpr int kNotForThisAccount = 3;
+    const int code = result->reply().intValue("code");
+    if (code == kNotForThisAccount) {
+        QVStaticData* settings = QVStaticData::shared();
+        return settings->setString(kPromotionRefusal, fmt::format("{}:{}", settings->getFacebookUid(), CommUtil::getCurrentTime()));
+    }
+    Dictionary* data = code == kGranted ? result->reply().dictionary("data") : nullptr;
+    if (data) m_promotionData = data;
+    Gui::shared()->updateActivityBtn(kPromotionButton, data != nullptr);
+}
+
+// The stored state is "complete", or a time and how the player put it off. Either way it is not asked again.
+void QVActivityManager::doEvaluateAct() {
+    if (m_switches->intValue("act5") != 1 || level() < 7 || QVGlobalData::shared()->config.channelId != "googleplay") {
+        return finish(kRatingStep);
+    }
+    m_switches->setText("act5", "0");
+    const std::string state = QVStaticData::shared()->getString(kRatingStep);
+    if (state == kRated || toInt(state.substr(state.find(',') + 1)) > 0) return finish(kRatingStep);
+    QVConfirmLayer::ask({.info = localized("rate"),
+                         .onOk = Callback::create(this, &QVActivityManager::evaluateActOK),
+                         .onCancel = Callback::create(this, &QVActivityManager::evaluateActCancel),
+                         .onClose = Callback::create(this, &QVActivityManager::evaluateActClose)},
+                        "normal");
+}
+
+void QVActivityManager::evaluateActOK() {
+    QVDevice::rateApp();
+    QVStaticData::shared()->setString(kRatingStep, kRated);
+    finish(kRatingStep);
+}
+
+void QVActivityManager::postponeRating(int state) {
+    const std::string stored = QVStaticData::shared()->getString(kRatingStep);
+    const int since = stored.empty() ? CommUtil::getCurrentTime() : toInt(stored);
+    QVStaticData::shared()->setString(kRatingStep, fmt::format("{},{}", since, state));
+    finish(kRatingStep);
+}
+
+void QVActivityManager::doFarmlandCompenAct() {
+    QVGameController::shared()->farmlandCompensate != 0 ? QVCompensateLayer::shared()->open() : finish(kCompensationStep);
+}
+
+void QVActivityManager::showNewspaper() {
+    const bool isFirstLoginToday = !CommUtil::isInSameDay(activePlayer()->lastlogintime);
+    if (!m_tenDayData || !isFirstLoginToday || level() <= 6) return finish(kNewspaperStep);
+    Newspaper::openNextList();
+}
+
+}  // namespace Tolvane

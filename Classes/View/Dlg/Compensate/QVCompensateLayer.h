@@ -1,0 +1,17 @@
+#pragma once
+
+#include "View/Dlg/SharedDialog.h"
+
+namespace Tolvane {
+
+// Pays the cash that the server owes the player for lost farmland.
+class QVCompensateLayer : public SharedDialog<QVCompensateLayer> {
+public:
+    QVCompensateLayer() : SharedDialog("compensateDlg.ccbi", "QVCompensateLayer") {}
+
+private:
+    void bind(LayoutBindings& layout) override;
+    void onConfirmButtonClick();
+};
+
+}  // namespace Tolvane

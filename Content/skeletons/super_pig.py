@@ -1,0 +1,1 @@
+"""The pigs of the limited sale."""

@@ -43,7 +43,7 @@ bool isAtHome() {
 }
 
 bool runsHere(std::string_view activity) {
-    return gameSession()->hasActivity(activity) && isAtHome();
+    return gameSession()->isActivityOpen(activity) && isAtHome();
 }
 
 int level() {

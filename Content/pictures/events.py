@@ -8,11 +8,11 @@ _TABS = {"Personal": "📣", "Invite": "🎯", "Global": "🌍", "GlobalPrevious
 
 def _tab(finish, sign, size=40):
     face = box(0, 0, 100, 56, 14, finish.edge), box(2.5, 2.5, 95, 51, 12, (finish.light, finish.base))
-    return Canvas(100, 56).add("".join(face)).emoji(sign, 50, 28, size).picture()
+    return Canvas(100, 56).raw("".join(face)).emoji(sign, 50, 28, size).picture()
 
 
 def _doubled(sign):
-    return Canvas(260, 240).emoji(sign, 120, 110, 190).add(chrome.lettering(200, 220, 84, "x2", "#ffe27a")).picture()
+    return Canvas(260, 240).emoji(sign, 120, 110, 190).raw(chrome.lettering(200, 220, 84, "x2", "#ffe27a")).picture()
 
 
 def build():

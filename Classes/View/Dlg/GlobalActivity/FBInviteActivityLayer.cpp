@@ -167,7 +167,7 @@ void FBInviteActivityLayer::showContribution() {
     showImage(m_itemPicture, iconOf(activity().activityItem));
     for (Node* part : std::initializer_list<Node*>{m_activityPicture, m_timeLabel, m_timePicture}) part->setVisible(false);
 
-    m_chosen = m_owned = gameSession()->getPackageItemCountById(activity().activityItem);
+    m_chosen = m_owned = gameSession()->getItemCountInPackageById(activity().activityItem);
     showAmount();
     m_minusButton->setEnabled(m_chosen > 1);
 }

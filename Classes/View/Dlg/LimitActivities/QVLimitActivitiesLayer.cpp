@@ -141,7 +141,7 @@ void QVLimitActivitiesLayer::buyInto(QVIsoNewAnimalHouse& house) {
         house.runAction(act::sequence({act::delay(1.5f), act::call(Callback::create([] { showAnimalBook(); }))}));
     }
     camera->scrollToSmooth(camera->positionToCenter(QVMap::gridToOpengl(kGateCell)), nullptr, 0.5f);
-    gameSession()->newPetMarker = QVGameSession::kPetAtGate;
+    gameSession()->newPetMarker = QVGameSession::kPetArrivesAtGate;
     house.addNewAnimal(m_pigId, kPigCharacter);
 
     Dictionary* arguments = Dictionary::create();

@@ -1,0 +1,155 @@
+#include "Account.h"
+#include "Controller/QVActivityManager.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVGlobalActivityController.h"
+#include "Controller/QVSaleSystemController.h"
+#include "Model/ItemId.h"
+#include "Model/QVPlayer.h"
+#include "Net/WireFormat.h"
+#include "Support/Scenario.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/Activity/QVGuideActivityLayer.h"
+#include "View/Dlg/Compensate/QVCompensateLayer.h"
+#include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
+#include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
+#include "View/Dlg/SevenDaysReward/SevenDaysRewardLayer.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace support;
+
+class Events : public Scenario {
+protected:
+    void startWith(server::Json events, std::function<void(server::Account&)> edit = {}) {
+        game.start("grown", [=](server::Account& account) {
+            account["events"] = events;
+            if (edit) edit(account);
+        });
+        game.settle();
+    }
+
+    void openTab(int number) {
+        if (!game.popup<GlobalActivityLayer>()) game.show(GlobalActivityLayer::shared());
+        game.press(fmt::format("m_tabBtn{}", number));
+    }
+};
+
+TEST_F(Events, GreetThePlayerOneAfterTheOtherAndOnlyOnce) {
+    startWith({{"act5", 1}}, [](server::Account& account) {
+        account["sevenDays"]["get"] = 2;
+        account["compensation"] = 5;
+    });
+    const int cash = game.cash();
+    ASSERT_TRUE(game.popup<SevenDaysRewardLayer>());
+    game.press("rewardbtn2");
+    game.press("closeBtn");
+    ASSERT_TRUE(game.showsText("rate"));
+    game.pressText("cancel");
+    ASSERT_TRUE(game.popup<QVCompensateLayer>());
+    game.screenshot("compensation");
+    game.press("onConfirmButtonClick");
+    EXPECT_EQ(game.cash(), cash + 5);
+
+    game.restart();
+    EXPECT_FALSE(game.popup());
+    EXPECT_EQ(game.cash(), cash + 5);
+}
+
+TEST_F(Events, WheatHandedInCountsForThePlayerAndForAll) {
+    startWith({{"ContributeActivity", 1}}, [](server::Account& account) { account.set(ItemId::kWheat, 13); });
+    const int coins = game.coins();
+    openTab(2);
+    game.press("m_minusBtn");
+    game.press("m_contributeBtn");
+    game.screenshot("goal-personal");
+    EXPECT_EQ(game.textOf("m_successCount"), "12/30");
+    game.press("sRewardBtn00");
+
+    openTab(3);
+    game.screenshot("goal-progress");
+    EXPECT_EQ(game.textOf("m_total3") + game.textOf("m_total2") + game.textOf("m_total1"), "512");
+    game.press("onGoContributorHomeBtn");
+    EXPECT_TRUE(game.waitUntil([] { return QVGameController::shared()->isVisitFriendHome(); }));
+
+    game.restart();
+    EXPECT_EQ(game.stock(ItemId::kWheat), 1);
+    EXPECT_EQ(game.coins(), coins + 12 * 2 + 100);
+}
+
+TEST_F(Events, AGoalThatWasReachedPaysBothRewardsOnceAndThenShowsItsResult) {
+    startWith({{"ContributeActivity", 1}}, [](server::Account& account) {
+        account["goals"]["ContributeActivity"] = {{"start", account.now() - 6 * 86400}, {"count", 150}, {"claimed", "10"}};
+    });
+    const int cash = game.cash();
+    openTab(3);
+    game.press("m_rewardBtn");
+    game.restart();
+    openTab(3);
+    game.press("m_rewardBtn");
+    EXPECT_EQ(game.cash(), cash + 5 + 10);
+
+    game.restart(25h);
+    game.closePopups();
+    openTab(4);
+    game.screenshot("goal-result");
+    EXPECT_EQ(game.textOf("m_rewardNumTF"), "+5");
+}
+
+TEST_F(Events, InvitationsAndDoubledOrdersShareTheWindow) {
+    startWith({{"FacebookFeedActivity", 1}, {"orderCarDoubleReward", Start().time + 90061}}, [](server::Account& account) {
+        account["goals"]["FacebookFeedActivity"] = {{"invited", "a,b"}, {"count", 2}, {"claimed", "1"}};
+    });
+    const int tickets = game.stock(ItemId::kLotteryTicket);
+    openTab(2);
+    game.screenshot("goal-invitations");
+    game.press("sRewardBtn01");
+    openTab(1);
+    game.screenshot("doubled-orders");
+    EXPECT_EQ(game.textOf("m_activityTimeTF"), "1d 1h ");
+    game.restart();
+    EXPECT_EQ(game.stock(ItemId::kLotteryTicket), tickets + 1);
+}
+
+TEST_F(Events, TheWelcomePromotionOpensWhatWasReached) {
+    startWith({{"openGuideActivity", 1}}, [](server::Account& account) { account.player()["loginday"] = 3; });
+    QVStaticData::shared()->setFacebookUid("1001");
+    QVActivityManager::shared()->guideActivity();
+    game.settle();
+    const int coins = game.coins(), cash = game.cash();
+    game.show(QVGuideActivityLayer::shared());
+    EXPECT_EQ(game.findAll("onRewadClick").size(), 3u);
+    for (const char* button : {"sRewardBtn00", "sRewardBtn00", "bRewardBtn02"}) game.press(button);
+    game.screenshot("welcome-promotion");
+    game.restart();
+    EXPECT_EQ(game.coins(), coins + 300);
+    EXPECT_EQ(game.cash(), cash + 5);
+}
+
+TEST_F(Events, ASuperPigMovesIntoTheAnimalHouse) {
+    startWith({{"LimitActivity", 1}}, [](server::Account& account) { account.set(server::kCash, 100); });
+    game.show(QVLimitActivitiesLayer::shared());
+    game.screenshot("super-pig-sale");
+    game.wait(15s);
+    EXPECT_EQ(game.textOf("surplusNumLbTwo"), "39");
+    game.press("soldbtn");
+    game.restart();
+    EXPECT_EQ(game.cash(), 40);
+    game.editAccount([](server::Account& account) { EXPECT_EQ(account.owned(10100), 1); });
+}
+
+TEST_F(Events, SaleTasksCountTheirProgress) {
+    game.prepare();
+    activePlayer()->level = 9;
+    QVSaleSystemController* tasks = QVSaleSystemController::shared();
+    tasks->setSaleSysDic(WireFormat::read(R"({"1":{"need":3,"status":1,"item":"100020:2"},"-2":{"status":-1}})"));
+    tasks->setCompleteCnt(1, -1);
+    EXPECT_FALSE(tasks->checkRequestFinishedById(1) || tasks->checkRequestFinishedById(7));
+    tasks->setCompleteCnt(1, 2);
+    EXPECT_TRUE(tasks->checkRequestFinishedById(1));
+    EXPECT_EQ(tasks->getProcessById(-2), 9);
+    EXPECT_EQ(tasks->getType(tasks->getRewardItemsById(1).front()), "point");
+}
+
+}  // namespace
+}  // namespace Tolvane

@@ -194,7 +194,7 @@ void QVActivityManager::doFarmlandCompenAct() {
 void QVActivityManager::showNewspaper() {
     const bool isFirstLoginToday = !CommUtil::isInSameDay(activePlayer()->lastlogintime);
     if (!m_tenDayData || !isFirstLoginToday || level() <= 6) return finish(kNewspaperStep);
-    Newspaper::openNextList();
+    Newspaper::shared()->openNextList();
 }
 
 }  // namespace Tolvane

@@ -9,7 +9,7 @@
 #include "Util/QVGlobalData.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
-#include "View/Dlg/FacebookReward/FacebookReward.h"
+#include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Offers/CashDiscountUI.h"
 
@@ -18,6 +18,7 @@ namespace Tolvane {
 namespace {
 
 constexpr int kFirstOfferLevel = 5;
+constexpr int kLastNewUserLevel = 10;
 
 // A user setting: when the discount's hour began, or "complete".
 constexpr char kDiscountStart[] = "cashDiscount";
@@ -82,7 +83,9 @@ void QVActivityManager::doCashDiscountAct(bool show) {
     // After a week the hour starts again, to be shown at the next check.
     if (stored.empty() || now - start >= kDiscountRepeatSeconds) settings->setString(kDiscountStart, std::to_string(now));
     if (now - start >= kDiscountSeconds) return;
-    //OLD
+    CashDiscountUI* dialog = CashDiscountUI::shared();
+    dialog->endTime = start + kDiscountSeconds;
+    activePlayer()->level <= kLastNewUserLevel ? dialog->setShowNewUser() : dialog->setShowNeverPay();
     announceDiscount(show);
 }
 
@@ -90,7 +93,12 @@ void QVActivityManager::doCashDiscountActNew(bool show) {
     const Dictionary* offer = gameSession()->payActivityData;
     if (!offer || m_switches->intValue("pointsoff") != 1 || !mayHaveDiscount()) return;
     if (activePlayer()->paycount < 1 || offer->intValue("joinCount") >= offer->intValue("canBuyCount")) return;
-    //NEW
+    CashDiscountUI* dialog = CashDiscountUI::shared()->setShowCashDiscount();
+    dialog->endTime = offer->intValue("endTime");
+    dialog->productId = offer->text("productId");
+    dialog->price = offer->floatValue("price");
+    dialog->offPrice = offer->floatValue("offPrice");
+    dialog->points = offer->intValue("points");
     announceDiscount(show);
 }
 

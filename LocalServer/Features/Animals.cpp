@@ -1,6 +1,7 @@
 // The animals of pens, pet houses and the zoo: buying, feeding, speeding up and harvesting them.
 
-#include "Features/Fields.h"
+#include "Features/Animals.h"
+
 #include "Features/MapObjects.h"
 
 namespace server {
@@ -130,7 +131,6 @@ void harvestInPen(Call& call, Animal& animal) {
     // The game takes the loss from the package before this product has arrived there, so it needs another.
     const bool feelsTheft = animal.home["state"].toInt() > 0 && call.account.count(animal.number("output")) > 0;
     call.reply = {{"beTheif", feelsTheft ? 1 : 0}, {"itemid", animal.number("id")}};
-    addLuckyFind(call);
     if (!feelsTheft) return collectProduct(call, animal, Deed::Harvest);
     animal.home["state"] += -1;
 }
@@ -283,4 +283,11 @@ const Feature kFeature({
 });
 
 }  // namespace
+
+void addZooAnimal(Call& call, Json& house, int itemId, int nature) {
+    Rows animals = toRows(house["feed_info"].toText(), kZooFields);
+    animals.push_back({itemId, call.now, 0, 0, 0, nature});
+    house["feed_info"] = toText(animals);
+}
+
 }  // namespace server

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "Feature.h"
-#include "Features/Zoo.h"
+#include "Features/Animals.h"
 
 namespace server {
 namespace {
@@ -55,7 +54,7 @@ void buyPig(Call& call) {
     if (!house) return call.refuse("there is no such house");
     call.account.take(kCash, kPigCash);
     call.account["superPigsBought"] += 1;
-    //ADD
+    addZooAnimal(call, *house, kSuperPig, 1);
 }
 
 void create(Call& call) {

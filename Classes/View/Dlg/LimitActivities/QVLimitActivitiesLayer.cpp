@@ -135,7 +135,7 @@ void QVLimitActivitiesLayer::buyInto(QVIsoNewAnimalHouse& house) {
     close();
 
     QVViewport* camera = QVGameController::shared()->getMapViewport();
-    if (QVAnimalBookLayer::shared()->flipToNeedPage(m_pigId)) {
+    if (QVAnimalBookLayer::shared()->flipToNeedPage(std::to_string(m_pigId))) {
         gameSession()->updatePicture(m_pigId);
         // The house waits, as this dialog may be gone by then.
         house.runAction(act::sequence({act::delay(1.5f), act::call(Callback::create([] { showAnimalBook(); }))}));

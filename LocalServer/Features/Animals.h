@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Feature.h"
+
+namespace server {
+
+// A young animal moves into the zoo house, free of charge and whether or not there is room.
+void addZooAnimal(Call& call, Json& house, int itemId, int nature);
+
+}  // namespace server

@@ -24,7 +24,7 @@
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
 #include "View/Dlg/Achievement/AchievementLayer.h"
-#include "View/Dlg/Activity/GlobalActivityLayer.h"
+#include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
 #include "View/Dlg/Activity/QVWorShipLayer.h"
 #include "View/Dlg/Envelope/EnvelopeLayer.h"
 #include "View/Dlg/Facebook/FBShareActivityLayer.h"

@@ -108,9 +108,9 @@ bool QVActivityManager::isCanShowFbRelated() {
 
 void QVActivityManager::showFBbindPopup(int type) {
     if (!isCanShowFbRelated() || QVGameController::shared()->isVisitFriendHome()) return;
-    const bool declined = QVStaticData::shared()->getInt("showfacebookBind") == 1;
-    // Type 1 is for beginners, logged in or not; type 0 cannot be declined.
-    const bool suits = type == 1 ? !declined && activePlayer()->level <= 20 : !QVUtilies::fbIsLogin() && (type == 0 || !declined);
+    const bool declined = QVStaticData::shared()->getInt(FacebookReward::kForbiddenKey) == 1;
+    // The offer for friends is made to beginners, logged in or not.
+    const bool suits = type == FacebookReward::kForFriends ? !declined && activePlayer()->level <= 20 : !QVUtilies::fbIsLogin() && (type == FacebookReward::kForStory || !declined);
     if (!suits) return;
     FacebookReward::shared()->setFBbindType(type);
     FacebookReward::shared()->open();

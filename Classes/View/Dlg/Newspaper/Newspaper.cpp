@@ -229,7 +229,7 @@ void Newspaper::onRefreshSuccessCallback(QVNetResult* result) {
 
 void Newspaper::onCloseButtonClick() {
     close();
-    QVActivityManager::shared()->finish("showNews");
+    QVActivityManager::shared()->finish(QVActivityManager::kNewspaperStep);
 }
 
 void Newspaper::onClose() {

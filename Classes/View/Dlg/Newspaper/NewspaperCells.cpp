@@ -9,7 +9,7 @@
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
-#include "View/Dlg/Activity/GlobalActivityLayer.h"
+#include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"

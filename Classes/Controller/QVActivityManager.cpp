@@ -1,6 +1,7 @@
 #include "Controller/QVActivityManager.h"
 
 #include "Controller/QVGameController.h"
+#include "Core/NotificationCenter.h"
 #include "Ext/Notifications.h"
 #include "Ext/QVDevice.h"
 #include "Ext/QVViewport.h"
@@ -9,7 +10,6 @@
 #include "Model/QVPlayer.h"
 #include "Net/ActivityCommand.h"
 #include "Util/CommUtil.h"
-#include "Core/NotificationCenter.h"
 #include "Util/QVGlobalData.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
@@ -52,7 +52,8 @@ int level() {
 
 bool wasRefusedLately(const std::string& facebookUid) {
     const std::vector<std::string> refusal = splitText(QVStaticData::shared()->getString(kPromotionRefusal), ':');
-    return refusal.size() > 1 && refusal[0] == facebookUid && CommUtil::getCurrentTime() - toInt(refusal[1]) < kRefusalSeconds;
+    return refusal.size() > 1 && refusal[0] == facebookUid &&
+           CommUtil::getCurrentTime() - toInt(refusal[1]) < kRefusalSeconds;
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ void QVActivityManager::LimitActivity() {
 // Shows the lottery to a player who has never tapped it.
 void QVActivityManager::doClickSlit() {
     QVViewport* camera = QVGameController::shared()->getMapViewport();
-    if (camera && QVStaticData::shared()->getInt("firstClickSlit") == 0 && level() >= 6 && level() <= 18 && isAtHome()) {
+    if (camera && QVStaticData::shared()->getInt("firstClickSlit") == 0 && level() >= 6 && level() <= 18 &&
+        isAtHome()) {
         camera->scrollToSmooth(camera->positionToCenter(QVMap::gridToOpengl(kLotteryCell)), nullptr, 2);
     }
     finish(kLotteryStep);
@@ -107,7 +109,9 @@ void QVActivityManager::firstClickWishWell() {
 
 void QVActivityManager::tenDaySpecial() {
     if (runsHere(kTenDayStep)) {
-        return activityCommand("BuyTenDay", "getUserActivityData")->onSuccess(this, &QVActivityManager::onTenDayData)->send();
+        return activityCommand("BuyTenDay", "getUserActivityData")
+            ->onSuccess(this, &QVActivityManager::onTenDayData)
+            ->send();
     }
     Gui::shared()->updateActivityBtn(kTenDayButton, false);
     finish(kTenDayStep);
@@ -124,7 +128,7 @@ void QVActivityManager::onTenDayData(QVNetResult* result) {
 void QVActivityManager::doSevenDaysAct() {
     const QVGameSession* session = gameSession();
     const bool isDue = session->today != session->lastday && session->sevenDayGet != SevenDaysRewardLayer::kDays;
-    isDue && level() > 5 ? SevenDaysRewardLayer::shared()->open() : finish(kSevenDaysStep);
+    isDue&& level() > 5 ? SevenDaysRewardLayer::shared()->open() : finish(kSevenDaysStep);
 }
 
 void QVActivityManager::guideActivity() {
@@ -152,7 +156,8 @@ void QVActivityManager::getPromotionSuc(QVNetResult* result) {
     const int code = result->reply().intValue("code");
     if (code == kNotForThisAccount) {
         QVStaticData* settings = QVStaticData::shared();
-        return settings->setString(kPromotionRefusal, fmt::format("{}:{}", settings->getFacebookUid(), CommUtil::getCurrentTime()));
+        return settings->setString(kPromotionRefusal,
+                                   fmt::format("{}:{}", settings->getFacebookUid(), CommUtil::getCurrentTime()));
     }
     Dictionary* data = code == kGranted ? result->reply().dictionary("data") : nullptr;
     if (data) m_promotionData = data;
@@ -188,7 +193,8 @@ void QVActivityManager::postponeRating(int state) {
 }
 
 void QVActivityManager::doFarmlandCompenAct() {
-    QVGameController::shared()->farmlandCompensate != 0 ? QVCompensateLayer::shared()->open() : finish(kCompensationStep);
+    QVGameController::shared()->farmlandCompensate != 0 ? QVCompensateLayer::shared()->open()
+                                                        : finish(kCompensationStep);
 }
 
 void QVActivityManager::showNewspaper() {

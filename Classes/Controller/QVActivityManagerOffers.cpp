@@ -81,7 +81,8 @@ void QVActivityManager::doCashDiscountAct(bool show) {
     const int now = CommUtil::getCurrentTime();
     const int start = stored.empty() ? now : toInt(stored);
     // After a week the hour starts again, to be shown at the next check.
-    if (stored.empty() || now - start >= kDiscountRepeatSeconds) settings->setString(kDiscountStart, std::to_string(now));
+    if (stored.empty() || now - start >= kDiscountRepeatSeconds)
+        settings->setString(kDiscountStart, std::to_string(now));
     if (now - start >= kDiscountSeconds) return;
     CashDiscountUI* dialog = CashDiscountUI::shared();
     dialog->endTime = start + kDiscountSeconds;
@@ -110,7 +111,9 @@ void QVActivityManager::showFBbindPopup(int type) {
     if (!isCanShowFbRelated() || QVGameController::shared()->isVisitFriendHome()) return;
     const bool declined = QVStaticData::shared()->getInt(FacebookReward::kForbiddenKey) == 1;
     // The offer for friends is made to beginners, logged in or not.
-    const bool suits = type == FacebookReward::kForFriends ? !declined && activePlayer()->level <= 20 : !QVUtilies::fbIsLogin() && (type == FacebookReward::kForStory || !declined);
+    const bool suits = type == FacebookReward::kForFriends
+                           ? !declined && activePlayer()->level <= 20
+                           : !QVUtilies::fbIsLogin() && (type == FacebookReward::kForStory || !declined);
     if (!suits) return;
     FacebookReward::shared()->setFBbindType(type);
     FacebookReward::shared()->open();

@@ -33,8 +33,10 @@ void QVGlobalActivityController::initData() {
     const Dictionary& switches = *CommUtil::strToDic(gameSession()->openparams, ",", ":");
     openNpcOrders(switches.intValue("NPCOrderDoubleActivity"));
     if (switches.intValue("FacebookFeedActivity") == 1) openInvitations();
-    if (switches.intValue(kTrainOrderKey) == 1) openGoal(kTrainOrder, kTrainOrderKey, &QVGlobalActivityController::onTrainOrderData);
-    if (switches.intValue(kContributeKey) == 1) openGoal(kContribute, kContributeKey, &QVGlobalActivityController::onContributeData);
+    if (switches.intValue(kTrainOrderKey) == 1)
+        openGoal(kTrainOrder, kTrainOrderKey, &QVGlobalActivityController::onTrainOrderData);
+    if (switches.intValue(kContributeKey) == 1)
+        openGoal(kContribute, kContributeKey, &QVGlobalActivityController::onContributeData);
     if (const Ref* end = switches.object("orderCarDoubleReward")) openCarOrders(intOf(end));
     openSuperPig(switches.intValue("SuperPigActivity"));
 }
@@ -140,21 +142,27 @@ void QVGlobalActivityController::openInvitations() {
     fetchInvitations();
     if (!QVUtilies::fbIsLogin()) return;
     QVUtilies::getFBMeAndFriendList();
-    SafeNotificationCenter::shared()->addObserver(this, &QVGlobalActivityController::onFacebookConnected, Notification::kFBConnectResult);
+    SafeNotificationCenter::shared()->addObserver(this, &QVGlobalActivityController::onFacebookConnected,
+                                                  Notification::kFBConnectResult);
 }
 
 void QVGlobalActivityController::onFacebookConnected(Ref* facebookResult) {
-    QVGameController::shared()->sendBindAndFriendCommand(facebookResult, Callback::create(this, &QVGlobalActivityController::onFacebookBound));
+    QVGameController::shared()->sendBindAndFriendCommand(
+        facebookResult, Callback::create(this, &QVGlobalActivityController::onFacebookBound));
     SafeNotificationCenter::shared()->removeObserver(this, Notification::kFBConnectResult);
 }
 
 void QVGlobalActivityController::onFacebookBound() {
-    SafeNotificationCenter::shared()->addObserver(this, &QVGlobalActivityController::fetchInvitations, Notification::kFriendListLoaded);
+    SafeNotificationCenter::shared()->addObserver(this, &QVGlobalActivityController::fetchInvitations,
+                                                  Notification::kFriendListLoaded);
     QVGameController::shared()->doLoadFriendData(false);
 }
 
 void QVGlobalActivityController::fetchInvitations() {
-    QVNetCommand::create(kInviteCommand)->add("action", "getUserActivityData")->onSuccess(this, &QVGlobalActivityController::onInvitationData)->send();
+    QVNetCommand::create(kInviteCommand)
+        ->add("action", "getUserActivityData")
+        ->onSuccess(this, &QVGlobalActivityController::onInvitationData)
+        ->send();
     SafeNotificationCenter::shared()->removeObserver(this, Notification::kFriendListLoaded);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Features/Animals.h"
 
+#include "Features/Fields.h"
 #include "Features/MapObjects.h"
 
 namespace server {
@@ -131,6 +132,7 @@ void harvestInPen(Call& call, Animal& animal) {
     // The game takes the loss from the package before this product has arrived there, so it needs another.
     const bool feelsTheft = animal.home["state"].toInt() > 0 && call.account.count(animal.number("output")) > 0;
     call.reply = {{"beTheif", feelsTheft ? 1 : 0}, {"itemid", animal.number("id")}};
+    addLuckyFind(call);
     if (!feelsTheft) return collectProduct(call, animal, Deed::Harvest);
     animal.home["state"] += -1;
 }

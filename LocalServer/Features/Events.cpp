@@ -21,14 +21,17 @@ constexpr int kPigsLeft = 40;
 constexpr std::int64_t kSaleSeconds = 3 * 86400;
 
 void describePromotion(Call& call) {
-    call.reply = {{"code", 1}, {"data", {{"login_days", call.account.player()["loginday"]}, {"str_a", call.account["welcomeGifts"]}}}};
+    call.reply = {
+        {"code", 1},
+        {"data", {{"login_days", call.account.player()["loginday"]}, {"str_a", call.account["welcomeGifts"]}}}};
 }
 
 void claimWelcomeGift(Call& call) {
     const std::string& key = call.text("awardkey");
     Json& claimed = call.account["welcomeGifts"];
     const auto* gift = std::ranges::find(kWelcomeGifts, key, [](const auto& entry) { return entry.first; });
-    if (gift == std::end(kWelcomeGifts) || std::ranges::count(claimed, key, &Json::toText)) return call.refuse("that gift is not due");
+    if (gift == std::end(kWelcomeGifts) || std::ranges::count(claimed, key, &Json::toText))
+        return call.refuse("that gift is not due");
     claimed.push(key);
     call.account.addAll(gift->second);
 }

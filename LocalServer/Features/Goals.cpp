@@ -45,7 +45,8 @@ Json ranking(Call& call, const std::string& goal) {
     int total = own;
     for (const auto& [gameuid, score] : rulesOf(call, goal)["neighbours"].members()) {
         total += score.toInt();
-        if (const Account* farmer = call.accounts.find(static_cast<int>(toNumber(gameuid)))) entries.push_back(entryOf(*farmer, score.toInt()));
+        if (const Account* farmer = call.accounts.find(static_cast<int>(toNumber(gameuid))))
+            entries.push_back(entryOf(*farmer, score.toInt()));
     }
     const auto place = std::ranges::find_if(entries, [own](const Json& entry) { return entry["score"].toInt() < own; });
     const auto rank = own > 0 ? place - entries.begin() + 1 : 0;
@@ -81,7 +82,8 @@ void claimStage(Call& call) {
     const Json& reward = rulesOf(call, goal)["awardSelf"][std::to_string(threshold)];
     Json& progress = progressOf(call, goal);
     std::vector<std::string> claimed = split(progress["claimed"].toText(), ',');
-    if (reward.isNull() || progress["count"].toInt() < threshold || std::ranges::count(claimed, std::to_string(threshold))) {
+    if (reward.isNull() || progress["count"].toInt() < threshold ||
+        std::ranges::count(claimed, std::to_string(threshold))) {
         return call.refuse("that reward is not due");
     }
     claimed.push_back(std::to_string(threshold));
@@ -92,7 +94,8 @@ void claimStage(Call& call) {
 void contribute(Call& call) {
     const Json& rules = rulesOf(call, kWheat);
     const int count = call.params["activityParams"]["num"].toInt();
-    if (count < 1 || count > call.account.count(rules["activityItem"].toInt())) return call.refuse("there is not that much");
+    if (count < 1 || count > call.account.count(rules["activityItem"].toInt()))
+        return call.refuse("there is not that much");
     call.account.take(rules["activityItem"].toInt(), count);
     call.account.add(rules["activityItemAwardId"].toInt(), rules["activityItemAwardNum"].toInt() * count);
     progressOf(call, kWheat)["count"] += count;

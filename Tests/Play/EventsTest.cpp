@@ -79,7 +79,8 @@ TEST_F(Events, WheatHandedInCountsForThePlayerAndForAll) {
 
 TEST_F(Events, AGoalThatWasReachedPaysBothRewardsOnceAndThenShowsItsResult) {
     startWith({{"ContributeActivity", 1}}, [](server::Account& account) {
-        account["goals"]["ContributeActivity"] = {{"start", account.now() - 6 * 86400}, {"count", 150}, {"claimed", "10"}};
+        account["goals"]["ContributeActivity"] = {
+            {"start", account.now() - 6 * 86400}, {"count", 150}, {"claimed", "10"}};
     });
     const int cash = game.cash();
     openTab(3);
@@ -97,9 +98,10 @@ TEST_F(Events, AGoalThatWasReachedPaysBothRewardsOnceAndThenShowsItsResult) {
 }
 
 TEST_F(Events, InvitationsAndDoubledOrdersShareTheWindow) {
-    startWith({{"FacebookFeedActivity", 1}, {"orderCarDoubleReward", Start().time + 90061}}, [](server::Account& account) {
-        account["goals"]["FacebookFeedActivity"] = {{"invited", "a,b"}, {"count", 2}, {"claimed", "1"}};
-    });
+    startWith({{"FacebookFeedActivity", 1}, {"orderCarDoubleReward", Start().time + 90061}},
+              [](server::Account& account) {
+                  account["goals"]["FacebookFeedActivity"] = {{"invited", "a,b"}, {"count", 2}, {"claimed", "1"}};
+              });
     const int tickets = game.stock(ItemId::kLotteryTicket);
     openTab(2);
     game.screenshot("goal-invitations");

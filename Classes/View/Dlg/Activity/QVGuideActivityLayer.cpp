@@ -21,7 +21,8 @@ struct Milestone {
     ItemAmount reward;
 };
 constexpr Milestone kLoginRewards[] = {
-    {1, {ItemId::kCoin, 300}}, {2, {100007, 2}}, {3, {100004, 2}}, {5, {ItemId::kBlueTicket, 2}}, {7, {ItemId::kCash, 5}},
+    {1, {ItemId::kCoin, 300}},     {2, {100007, 2}},        {3, {100004, 2}},
+    {5, {ItemId::kBlueTicket, 2}}, {7, {ItemId::kCash, 5}},
 };
 constexpr Milestone kLevelRewards[] = {{5, {100013, 2}}, {10, {ItemId::kGoldTicket, 2}}, {15, {ItemId::kCash, 5}}};
 constexpr int kLastDay = 7;
@@ -45,13 +46,13 @@ bool isClaimed(std::string_view prefix, std::span<const Milestone> milestones, s
 }  // namespace
 
 void QVGuideActivityLayer::bind(LayoutBindings& layout) {
-    for (int index = 0; Slot& slot : m_loginSlots) {
+    for (int index = 0; Slot & slot : m_loginSlots) {
         layout.member("sRewardBtn0", index, slot.button);
         layout.member("sNumTF0", index, slot.count);
         layout.member("sReward0", index, slot.picture);
         layout.member("noRwdImg0", index++, slot.notReachedMark);
     }
-    for (int index = 0; Slot& slot : m_levelSlots) {
+    for (int index = 0; Slot & slot : m_levelSlots) {
         layout.member("bRewardBtn0", index, slot.button);
         layout.member("bNumTF0", index++, slot.count);
     }

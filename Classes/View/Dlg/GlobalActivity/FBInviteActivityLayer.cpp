@@ -39,7 +39,7 @@ void sendGoalAction(const char* activityKey, const char* action, const char* arg
 }  // namespace
 
 void FBInviteActivityLayer::bind(LayoutBindings& layout) {
-    for (int index = 0; Stage& stage : m_stages) {
+    for (int index = 0; Stage & stage : m_stages) {
         layout.member("sNumTF0", index, stage.count);
         layout.member("sKeyTF0", index, stage.threshold);
         layout.member("sReward0", index, stage.picture);
@@ -95,7 +95,8 @@ int FBInviteActivityLayer::progress() const {
 void FBInviteActivityLayer::showDetail() {
     const std::vector<Activities::Award>& awards = activity().selfAwards;
     m_timeLabel->setString(timeLeftText());
-    for (std::size_t index = 0; index < m_stages.size(); ++index) showStage(m_stages[index], index < awards.size() ? &awards[index] : nullptr);
+    for (std::size_t index = 0; index < m_stages.size(); ++index)
+        showStage(m_stages[index], index < awards.size() ? &awards[index] : nullptr);
     showBar();
 }
 
@@ -125,7 +126,8 @@ void FBInviteActivityLayer::showBar() {
     const auto next = std::ranges::find_if(awards, [this](const auto& award) { return progress() < award.bound; });
     const float last = next == awards.begin() ? 0 : std::prev(next)->bound;
     const float stageLength = next == awards.end() ? 0 : next->bound - last;
-    const float stages = static_cast<float>(next - awards.begin()) + std::max(progress() - last, 0.f) / (stageLength + 0.1f);
+    const float stages =
+        static_cast<float>(next - awards.begin()) + std::max(progress() - last, 0.f) / (stageLength + 0.1f);
     const float share = awards.empty() ? 0 : std::min(stages / (awards.size() + 0.1f), 1.f);
 
     const float tip = ActivityKit::fillBar(*m_bar, share, 661.8f);
@@ -146,7 +148,8 @@ void FBInviteActivityLayer::onRewadClick(Node* sender) {
     if (m_mode == Mode::Invite) {
         QVNetCommand::create(Activities::kInviteCommand)->add("action", "getAward")->add("key", award.bound)->send();
     } else {
-        sendGoalAction(m_mode == Mode::TrainOrder ? Activities::kTrainOrderKey : Activities::kContributeKey, "getSelfAward", "key", award.bound);
+        sendGoalAction(m_mode == Mode::TrainOrder ? Activities::kTrainOrderKey : Activities::kContributeKey,
+                       "getSelfAward", "key", award.bound);
     }
     ActivityKit::rewardAction(award.reward, *getNode(), {137.8f + 186.6f * index, 440.8f});
 }
@@ -156,7 +159,8 @@ void FBInviteActivityLayer::onParticipateBtn() {
     FriendSelectUI* selector = FriendSelectUI::shared();
     selector->selectMode = "invite";
     selector->excludeUids = activity().invitedUids;
-    for (const QVPlayer* playing : gameSession()->fbFriends) NumberList::append(selector->excludeUids, playing->facebookId);
+    for (const QVPlayer* playing : gameSession()->fbFriends)
+        NumberList::append(selector->excludeUids, playing->facebookId);
     selector->open();
 }
 
@@ -165,7 +169,8 @@ void FBInviteActivityLayer::showContribution() {
     const std::string name = item ? localized(item->name) : "";
     m_detailLabel->setString(localized("ge_contribute_activity_two", name, name));
     showImage(m_itemPicture, iconOf(activity().activityItem));
-    for (Node* part : std::initializer_list<Node*>{m_activityPicture, m_timeLabel, m_timePicture}) part->setVisible(false);
+    for (Node* part : std::initializer_list<Node*>{m_activityPicture, m_timeLabel, m_timePicture})
+        part->setVisible(false);
 
     m_chosen = m_owned = gameSession()->getItemCountInPackageById(activity().activityItem);
     showAmount();
@@ -197,7 +202,8 @@ void FBInviteActivityLayer::onContributeBtn() {
     Activities& goal = activity();
     sendGoalAction(Activities::kContributeKey, "ContributeItem", "num", m_chosen);
     gameSession()->updatePackageItemCountById(goal.activityItem, -m_chosen);
-    ActivityKit::rewardAction({goal.activityItemAward.id, goal.activityItemAward.count * m_chosen}, *getNode(), {137.8f, 140.8f});
+    ActivityKit::rewardAction({goal.activityItemAward.id, goal.activityItemAward.count * m_chosen}, *getNode(),
+                              {137.8f, 140.8f});
     m_owned -= m_chosen;
     goal.userNum += m_chosen;
     goal.totalPoints += m_chosen;

@@ -15,7 +15,8 @@ class FBInviteActivityLayer : public ActivityPage {
 public:
     enum class Mode { Invite, TrainOrder, Contribute };
 
-    explicit FBInviteActivityLayer(Mode mode) : ActivityPage("fbInviteActivity.ccbi", "FBInviteActivityLayer"), m_mode(mode) {}
+    explicit FBInviteActivityLayer(Mode mode)
+        : ActivityPage("fbInviteActivity.ccbi", "FBInviteActivityLayer"), m_mode(mode) {}
 
 private:
     struct Stage {

@@ -54,7 +54,8 @@ void GlobalActivityLayer::initialize() {
 }
 
 void GlobalActivityLayer::onTabBtn(Node* sender) {
-    const auto tab = static_cast<Tab>(std::find(m_tabButtons.begin(), m_tabButtons.end(), sender) - m_tabButtons.begin());
+    const auto tab =
+        static_cast<Tab>(std::find(m_tabButtons.begin(), m_tabButtons.end(), sender) - m_tabButtons.begin());
     if (std::exchange(m_tab, tab) == tab) return;
     updateTabBtn();
     renderLayer();
@@ -63,7 +64,8 @@ void GlobalActivityLayer::onTabBtn(Node* sender) {
 void GlobalActivityLayer::updateTabBtn() {
     for (int tab = kNewsTab; tab <= kResultTab; ++tab) {
         const char* image = tab == m_tab ? kTabPictures[tab].selected : kTabPictures[tab].unselected;
-        m_tabButtons[tab]->setBackgroundSpriteFrame(QVTextureController::shared()->createSpriteFrameTryFromSheet(image));
+        m_tabButtons[tab]->setBackgroundSpriteFrame(
+            QVTextureController::shared()->createSpriteFrameTryFromSheet(image));
     }
     m_titleLabel->setString(localized(titleKey()));
 }
@@ -92,7 +94,8 @@ ActivityPage* GlobalActivityLayer::createPage() const {
         const bool trains = activity().activityName == QVGlobalActivityController::kTrainOrder;
         return make<FBInviteActivityLayer>(trains ? Mode::TrainOrder : Mode::Contribute);
     }
-    return !activity().hasGoal() && activity().hasFbInviteActivity() ? make<FBInviteActivityLayer>(Mode::Invite) : nullptr;
+    return !activity().hasGoal() && activity().hasFbInviteActivity() ? make<FBInviteActivityLayer>(Mode::Invite)
+                                                                     : nullptr;
 }
 
 }  // namespace Tolvane

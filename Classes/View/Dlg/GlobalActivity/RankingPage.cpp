@@ -13,14 +13,16 @@ void RankingPage::bind(LayoutBindings& layout) {
 void RankingPage::onActive() {
     if (activity().isRankListStale()) {
         activity().getTrainOrderRankList(activityKey());
-        SafeNotificationCenter::shared()->addObserver(this, &RankingPage::loadData, Notification::kGlobalRankListSuccess);
+        SafeNotificationCenter::shared()->addObserver(this, &RankingPage::loadData,
+                                                      Notification::kGlobalRankListSuccess);
     }
     loadData();
 }
 
 void RankingPage::renderContributorCell(Point position, float width) {
     if (!m_list) m_list = QVTableViewExt<ContributorCell>::create(m_listHolder, position);
-    m_list->setProperty(static_cast<int>(activity().rankList.size()), ScrollDirection::Horizontal, {width, 190}, {140, 150});
+    m_list->setProperty(static_cast<int>(activity().rankList.size()), ScrollDirection::Horizontal, {width, 190},
+                        {140, 150});
 }
 
 }  // namespace Tolvane

@@ -59,7 +59,8 @@ void TrainOrderActivityLayer::loadData() {
 
     const float percentage = 100 * static_cast<float>(std::min(goal, total)) / (static_cast<float>(goal) + 0.1f);
     m_bar->setPercentage(percentage);
-    for (std::size_t star = 0; star < std::size(kStarPercentages); ++star) m_stars[star]->setVisible(percentage > kStarPercentages[star]);
+    for (std::size_t star = 0; star < std::size(kStarPercentages); ++star)
+        m_stars[star]->setVisible(percentage > kStarPercentages[star]);
     showRewardButton(total >= goal && (activity().canGetGlobalReward() || activity().canGetRankReward()));
 }
 

@@ -76,7 +76,8 @@ void QVLimitActivitiesLayer::sucCallBack(QVNetResult* result) {
     const Dictionary* sale = result->reply().dictionary(kActivityKey);
     if (!sale) return;
     const std::pair<const char*, int*> fields[] = {
-        {"number_config", &m_offered}, {"cost", &m_price}, {"id", &m_pigId}, {"remain", &m_left}, {"timerefresh", &m_refreshSeconds},
+        {"number_config", &m_offered},      {"cost", &m_price}, {"id", &m_pigId}, {"remain", &m_left},
+        {"timerefresh", &m_refreshSeconds},
     };
     for (const auto& [key, field] : fields) {
         if (sale->contains(key)) *field = std::max(sale->intValue(key), 0);
@@ -86,7 +87,8 @@ void QVLimitActivitiesLayer::sucCallBack(QVNetResult* result) {
 
     m_infoLabel->setString(localized("limitInfo", 4LL * m_offered));
     m_priceLabel->setString(std::to_string(m_price));
-    if (sale->contains("endtime")) m_timeLabel->setString(ActivityKit::timeLeftText(sale->intValue("endtime") - CommUtil::getCurrentTime()));
+    if (sale->contains("endtime"))
+        m_timeLabel->setString(ActivityKit::timeLeftText(sale->intValue("endtime") - CommUtil::getCurrentTime()));
     m_buyButton->setEnabled(m_left > 0);
     m_buyLabel->setString(localized(m_left > 0 ? "limitPanicBuy" : "limitSoldOut"));
     showCounters();
@@ -94,7 +96,8 @@ void QVLimitActivitiesLayer::sucCallBack(QVNetResult* result) {
     unscheduleAll();
     if (QVPopupManager::shared()->getCurrentPopup() != this) return;
     schedule(&QVLimitActivitiesLayer::outoRefresh, kSecondsPerSale);
-    if (m_left == 0 && m_refreshSeconds > 0) schedule(&QVLimitActivitiesLayer::onRefresh, static_cast<float>(m_refreshSeconds));
+    if (m_left == 0 && m_refreshSeconds > 0)
+        schedule(&QVLimitActivitiesLayer::onRefresh, static_cast<float>(m_refreshSeconds));
 }
 
 void QVLimitActivitiesLayer::outoRefresh() {
@@ -146,7 +149,9 @@ void QVLimitActivitiesLayer::buyInto(QVIsoNewAnimalHouse& house) {
 
     Dictionary* arguments = Dictionary::create();
     arguments->setInt("dataid", house.getModel()->dataid);
-    activityCommand(kActivityKey, "buySuperPig", arguments)->onSuccess(this, &QVLimitActivitiesLayer::sucBuyCallBack)->send();
+    activityCommand(kActivityKey, "buySuperPig", arguments)
+        ->onSuccess(this, &QVLimitActivitiesLayer::sucBuyCallBack)
+        ->send();
 }
 
 void QVLimitActivitiesLayer::sucBuyCallBack(QVNetResult* result) {

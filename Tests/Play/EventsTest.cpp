@@ -12,6 +12,7 @@
 #include "View/Dlg/Compensate/QVCompensateLayer.h"
 #include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
 #include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
+#include "View/Dlg/Newspaper/Newspaper.h"
 #include "View/Dlg/SevenDaysReward/SevenDaysRewardLayer.h"
 
 namespace Tolvane {
@@ -39,6 +40,7 @@ TEST_F(Events, GreetThePlayerOneAfterTheOtherAndOnlyOnce) {
     startWith({{"act5", 1}}, [](server::Account& account) {
         account["sevenDays"]["get"] = 2;
         account["compensation"] = 5;
+        account.player()["lastlogintime"] = account.now() - 86400;
     });
     const int cash = game.cash();
     ASSERT_TRUE(game.popup<SevenDaysRewardLayer>());
@@ -50,6 +52,7 @@ TEST_F(Events, GreetThePlayerOneAfterTheOtherAndOnlyOnce) {
     game.screenshot("compensation");
     game.press("onConfirmButtonClick");
     EXPECT_EQ(game.cash(), cash + 5);
+    EXPECT_TRUE(game.popup<Newspaper>());
 
     game.restart();
     EXPECT_FALSE(game.popup());

@@ -151,7 +151,10 @@ TEST_F(Hud, AFixedBuildingNamesItsLevelUntilThePlayerHasIt) {
     EXPECT_FALSE(QVLevelOpenLayer::shared()->getIsShow());
 
     game.editAccount([](Account& account) { account.setLevel(6); });
+    QVStaticData::shared()->setInt("firstClickSlit", 0);
     game.restart();
+    game.wait(2s);
+    EXPECT_LT(game.pointOf(kLotteryCell).distanceTo({640, 360}), 100) << "the camera shows the lottery";
     game.closePopups();
     game.tap(kHomeCell);
     EXPECT_TRUE(game.popup<AchievementLayer>());

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Core/Clock.h"
 #include "Core/Files.h"
 #include "Core/Random.h"
+#include "Core/UserDefaults.h"
 #include "GameServer.h"
 #include "Http/HttpClient.h"
 #include "Model/QVGameSession.h"
@@ -102,10 +104,16 @@ void GameDriver::prepare(Start from) {
                                               .serverClock = [&state] { return state.millis() / 1000; }},
                             state.desktop);
     ASSERT_TRUE(phone.switchOn()) << phone.error();
-    if (from.edit) server().onAccountCreated(from.edit);
+    server().onAccountCreated([edit = from.edit](server::Account& account) {
+        // Neither the newspaper nor the seven-day board greets the player, unless the edit brings them back.
+        account.player()["lastlogintime"] = account.now();
+        account["sevenDays"]["get"] = 7;
+        if (edit) edit(account);
+    });
     java().setListener([&state](const JavaCall& call) { state.javaCalls.push_back(call); });
 
     native::setUp(static_cast<int>(from.window.width), static_cast<int>(from.window.height));
+    UserDefaults::shared()->setInt("firstClickSlit", 1);  // or the camera would set off for the lottery
     Director::shared()->runWithScene(Scene::create());
     step();
 }

@@ -104,6 +104,8 @@ protected:
     virtual void adjustAniPos();
     virtual void finishPlayConstruct();
 
+    // The box in which the picture takes taps, by its offset from the view.
+    void setDisplayBox(Point topLeft, Size size);
     // From the view, which stands on the footprint's top corner, to its bottom corner.
     Point bottomCorner() const;
     // Floats the text of that key over the building.
@@ -120,7 +122,6 @@ private:
     void showBuilding();
     void showSite();
     void showSkeleton(float lift);
-    void setDisplayBox(Point topLeft, Size size);
     bool refusesTap();
     void openToolMenu();
     void throwUpDirt();

@@ -37,7 +37,7 @@ void DailyDeal::buy() const {
 std::string formatDayHour(int seconds) {
     constexpr int kDay = 86400;
     constexpr int kHour = 3600;
-    return seconds % kDay == 0 ? "0D0H" : fmt::format("{}D{}H", seconds / kDay, seconds % kDay / kHour + 1);
+    return fmt::format("{}D{}H", seconds / kDay, seconds % kDay == 0 ? 0 : seconds % kDay / kHour + 1);
 }
 
 }  // namespace Tolvane

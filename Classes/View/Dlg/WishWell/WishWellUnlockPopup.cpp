@@ -1,0 +1,42 @@
+#include "View/Dlg/WishWell/WishWellUnlockPopup.h"
+
+#include "Model/QVGameSession.h"
+#include "Text/Label.h"
+#include "View/Dlg/DialogKit.h"
+#include "View/Dlg/WishWell/WishWellUnlockCell.h"
+
+namespace Tolvane {
+
+void WishWellUnlockPopup::bind(LayoutBindings& layout) {
+    layout.member("Btn_title2", m_priceLabel);
+    layout.member("cellLayer", m_cellHolder);
+    layout.button("onCloseBtnClick", this, &WishWellUnlockPopup::onCloseButtonClick);
+    layout.button("onConfirmClick", this, &WishWellUnlockPopup::onConfirmClick);
+}
+
+void WishWellUnlockPopup::onActive() {
+    m_cellHolder->removeAllChildren();
+    for (Point place{75, 106}; const ItemAmount& material : materials()) {
+        Node* cell = make<WishWellUnlockCell>(material, [this] { updateAllPrice(); });
+        cell->setPosition(place);
+        m_cellHolder->addChild(cell);
+        place.x += 80;
+    }
+    updateAllPrice();
+}
+
+void WishWellUnlockPopup::updateAllPrice() {
+    m_price = 0;
+    for (const ItemAmount& material : materials()) m_price += WishWellUnlockCell::priceOfMissing(material);
+    m_priceLabel->setString(std::to_string(m_price));
+}
+
+void WishWellUnlockPopup::onConfirmClick() {
+    if (!isWellOnMap() || !payCashOrRecharge(m_price)) return;
+    // The package stops at 0.
+    for (const ItemAmount& material : materials()) gameSession()->updatePackageItemCountById(material.id, -material.count);
+    m_build->openWishWell(m_price);
+    close();
+}
+
+}  // namespace Tolvane

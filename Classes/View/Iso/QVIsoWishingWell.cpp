@@ -94,7 +94,9 @@ void QVIsoWishingWell::showClosedWell() {
 }
 
 void QVIsoWishingWell::addArrow() {
-    if (getChildByTag(kArrowTag) || QVStaticData::shared()->getInt(kWellTapped) != 0 || activePlayer()->level < kOpeningLevel) return;
+    if (getChildByTag(kArrowTag) || QVStaticData::shared()->getInt(kWellTapped) != 0 ||
+        activePlayer()->level < kOpeningLevel)
+        return;
     Node* arrow = BoardUtil::picture("DownArrow.png");
     Action* jump = act::jumpBy(1.5f, {}, 40, 2);
     arrow->runAction(act::repeatForever(act::sequence({jump, jump->reverse()})));
@@ -166,7 +168,11 @@ void QVIsoWishingWell::openWishWell(int cashPaid) {
     well.dataid = activePlayer()->getMaxDataId() + 1;
     well.grids = 1;
     well.place_time = CommUtil::getCurrentTime();
-    command("open")->add("useCash", cashPaid > 0)->add("s_points", cashPaid)->onSuccess(this, &QVIsoWishingWell::openCallBack)->send();
+    command("open")
+        ->add("useCash", cashPaid > 0)
+        ->add("s_points", cashPaid)
+        ->onSuccess(this, &QVIsoWishingWell::openCallBack)
+        ->send();
     doConstructCompleteAction();
 }
 
@@ -192,7 +198,8 @@ void QVIsoWishingWell::addToWishAct(const std::map<int, int>& itemBySlot, int co
     QVWishWell& well = *getModel();
     std::array<std::string, QVWishWell::kWishSlots> items;
     for (const auto& [slot, itemId] : itemBySlot) {
-        well.producingList.push_back({std::to_string(itemId), CommUtil::getCurrentTime() + getItemWishTime(), slot, getItemCount(itemId)});
+        well.producingList.push_back(
+            {std::to_string(itemId), CommUtil::getCurrentTime() + getItemWishTime(), slot, getItemCount(itemId)});
         well.costCoin += getItemCostCoin(itemId);
         items[std::min(slot, QVWishWell::kWishSlots - 1)] = std::to_string(itemId);
     }
@@ -207,7 +214,8 @@ void QVIsoWishingWell::addToWishAct(const std::map<int, int>& itemBySlot, int co
 }
 
 void QVIsoWishingWell::startCallBack(QVNetResult* result) {
-    if (QVWishWell* well = getModel()) well->level = std::max(well->level, result->reply().section("ret").intValue("level"));
+    if (QVWishWell* well = getModel())
+        well->level = std::max(well->level, result->reply().section("ret").intValue("level"));
 }
 
 void QVIsoWishingWell::dobuyGridAct(int cashPaid) {
@@ -226,7 +234,13 @@ void QVIsoWishingWell::doSpeedAct(int slot, int cash) {
 
     flyInputs({fmt::format("{}:{}", ItemId::kCash, cash)});
     activePlayer()->updateCashAndCoin(cash, 0);
-    command("speedUp")->add("useCash", 1)->add("s_points", cash)->add("itemId", itemId)->add("itemindex", slot)->add("dataid", well.dataid)->send();
+    command("speedUp")
+        ->add("useCash", 1)
+        ->add("s_points", cash)
+        ->add("itemId", itemId)
+        ->add("itemindex", slot)
+        ->add("dataid", well.dataid)
+        ->send();
 }
 
 void QVIsoWishingWell::oneProductMature(int slot) {
@@ -266,7 +280,11 @@ void QVIsoWishingWell::checkCollect() {
     explodeAtShelf();
     const Wish wish = shelf.front();
     shelf.erase(shelf.begin());
-    command("harvest")->add("itemId", wish.itemId)->add("itemCount", wish.count)->add("dataid", getModel()->dataid)->send();
+    command("harvest")
+        ->add("itemId", wish.itemId)
+        ->add("itemCount", wish.count)
+        ->add("dataid", getModel()->dataid)
+        ->send();
     collectProduct(Reward::item(wish.itemId, wish.count), nullptr);
 }
 

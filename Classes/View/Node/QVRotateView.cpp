@@ -21,8 +21,8 @@ constexpr float kSpinStepSeconds = 1.f / 24;
 
 // What makes a swipe a spin
 constexpr float kLeastTurn = 15;
-constexpr float kLeastSpeed = 60;         // degrees a second, over the whole swipe
-constexpr float kLeastReleaseSpeed = 6;   // degrees in 100 ms, at its end
+constexpr float kLeastSpeed = 60;        // degrees a second, over the whole swipe
+constexpr float kLeastReleaseSpeed = 6;  // degrees in 100 ms, at its end
 
 void post(const char* event) {
     NotifyUtil::shared()->postText(Notification::kRotate, event);
@@ -32,7 +32,8 @@ void post(const char* event) {
 Point cellPoint(const Node& wheel, int index, float inset) {
     const Size size = wheel.getContentSize();
     const float angle = toRadians(kCellDegrees * static_cast<float>(index));
-    return Point{size.width, size.height} * 0.5f + Point{std::sin(angle), std::cos(angle)} * (0.8f * (size.width / 2 - 60 - inset));
+    return Point{size.width, size.height} * 0.5f +
+           Point{std::sin(angle), std::cos(angle)} * (0.8f * (size.width / 2 - 60 - inset));
 }
 
 }  // namespace
@@ -43,15 +44,17 @@ bool QVRotateView::init() {
 }
 
 void QVRotateView::registerWithTouchDispatcher() {
-    TouchDispatcher::shared()->addTargetedDelegate(this, getTouchPriority(), false);
+    TouchDispatcher::shared()->addSingleTouchHandler(this, getTouchPriority(), false);
 }
 
 void QVRotateView::addRotatePanel() {
     m_wheel = BoardUtil::picture("rotatebg.png");
-    const Point middle = Point{m_wheel->getContentSize().width, m_wheel->getContentSize().height} * 0.5f + Point{52, 10};
+    const Point middle =
+        Point{m_wheel->getContentSize().width, m_wheel->getContentSize().height} * 0.5f + Point{52, 10};
     BoardUtil::put(*this, m_wheel.get(), middle);
     BoardUtil::put(*this, BoardUtil::picture("rotatezhizhen.png"), middle + Point{0, 4});
-    for (int index = 0; index < kCells; ++index) BoardUtil::put(*m_wheel, BoardUtil::picture("rotatecellbg.png"), cellPoint(*m_wheel, index, 0));
+    for (int index = 0; index < kCells; ++index)
+        BoardUtil::put(*m_wheel, BoardUtil::picture("rotatecellbg.png"), cellPoint(*m_wheel, index, 0));
     m_cells = BoardUtil::put(*m_wheel, Node::create(), {});
 
     m_cover = BoardUtil::put(*this, BoardUtil::picture("rotatemode.png"), middle);
@@ -92,8 +95,10 @@ void QVRotateView::_addRotateCell(int index) {
     picture->setScale(0.6f);
     Label* count = Label::create(fmt::format("X {}", prize.count), kGameFont, 15);
     UIUtil::standardLabelTTF(count);
-    BoardUtil::put(*m_cells, picture, cellPoint(*m_wheel, index, 0))->setRotation(kCellDegrees * static_cast<float>(index));
-    BoardUtil::put(*m_cells, count, cellPoint(*m_wheel, index, 40))->setRotation(kCellDegrees * static_cast<float>(index));
+    BoardUtil::put(*m_cells, picture, cellPoint(*m_wheel, index, 0))
+        ->setRotation(kCellDegrees * static_cast<float>(index));
+    BoardUtil::put(*m_cells, count, cellPoint(*m_wheel, index, 40))
+        ->setRotation(kCellDegrees * static_cast<float>(index));
 }
 
 float QVRotateView::getAngleByTouchPoint(Point point) const {
@@ -103,7 +108,8 @@ float QVRotateView::getAngleByTouchPoint(Point point) const {
 
 bool QVRotateView::isOnWheel(Point point) const {
     const Point arm = point - m_wheel->getPosition();
-    return std::abs(arm.x) <= m_wheel->getContentSize().width / 2 && std::abs(arm.y) <= m_wheel->getContentSize().height / 2;
+    return std::abs(arm.x) <= m_wheel->getContentSize().width / 2 &&
+           std::abs(arm.y) <= m_wheel->getContentSize().height / 2;
 }
 
 bool QVRotateView::onTouchBegan(Touch* touch) {
@@ -136,12 +142,14 @@ void QVRotateView::onTouchEnded(Touch*) {
     const float turn = std::abs(drag->turned);
     const float speed = turn * 1000 / static_cast<float>(std::max(now - drag->pressTime, 1u));
     const float releaseSpeed = std::abs(drag->lastDelta) * 100 / (static_cast<float>(now - drag->lastMoveTime) + 1);
-    if (turn >= kLeastTurn && releaseSpeed >= kLeastReleaseSpeed && speed >= kLeastSpeed) startSpin(speed, drag->lastDelta > 0);
+    if (turn >= kLeastTurn && releaseSpeed >= kLeastReleaseSpeed && speed >= kLeastSpeed)
+        startSpin(speed, drag->lastDelta > 0);
 }
 
 void QVRotateView::startSpin(float degreesPerSecond, bool clockwise) {
     const float turns = std::floor(degreesPerSecond / 360) + 1;
-    const float target = (clockwise ? 720 + 360 * turns : -360 - 360 * turns) - kCellDegrees * static_cast<float>(m_targetIndex);
+    const float target =
+        (clockwise ? 720 + 360 * turns : -360 - 360 * turns) - kCellDegrees * static_cast<float>(m_targetIndex);
     m_spin = {.target = target, .steps = static_cast<int>(std::abs(target) / degreesPerSecond / kSpinStepSeconds)};
     m_wheel->setRotation(0);
     schedule(&QVRotateView::stepSpin, kSpinStepSeconds);

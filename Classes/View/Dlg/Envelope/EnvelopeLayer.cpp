@@ -36,7 +36,8 @@ void sendGetRewardCmd(const std::string& key) {
 void publishStory(const Dictionary& story) {
     if (!story.contains("title") || !story.contains("description") || !story.contains("imgurl")) return;
     QVUtilies::fbPublishStory(localized("gameName"), story.text("title"), story.text("description"),
-                              QVStaticData::shared()->stringFromKey("google_play_link"), story.text("imgurl"), "reward");
+                              QVStaticData::shared()->stringFromKey("google_play_link"), story.text("imgurl"),
+                              "reward");
 }
 
 bool isDailyDealOnSale() {
@@ -100,10 +101,11 @@ void EnvelopeLayer::flyReward(ItemAmount reward) {
     if (!building) return;
     const QVDBBaseDefault& item = *QVDatabaseDefault::shared()->objectForKey(reward.id);
     const char* kind = item.type == ItemType::kDecoration ? Reward::kDecoration : Reward::kPackage;
-    const RefPtr<Dictionary> flight = item.data_type == "Account" ? Reward::amount(item.type, reward.count) : Reward::item(reward.id, reward.count, kind);
+    const RefPtr<Dictionary> flight = item.data_type == "Account" ? Reward::amount(item.type, reward.count)
+                                                                  : Reward::item(reward.id, reward.count, kind);
     BuildingUtil::buildingCollect(building, flight, Callback::create(building, [building, flight](Ref* icon) {
-        building->endCollectForGiftBox(dynamic_cast<Node*>(icon), flight);
-    }));
+                                      building->endCollectForGiftBox(dynamic_cast<Node*>(icon), flight);
+                                  }));
 }
 
 }  // namespace Tolvane

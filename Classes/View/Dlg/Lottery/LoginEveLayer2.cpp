@@ -220,7 +220,11 @@ void LoginEveLayer2::doSendCmd() {
     m_prizeButton->setVisible(true);
     m_rainbow->setVisible(true);
     m_rainbow->runAction(act::repeatForever(act::rotateBy(1, 180)));
-    QVNetCommand::create(kCommand)->add("rewardItem", won)->add("rewardIndex", wheel->stop)->onSuccess(this, &LoginEveLayer2::onSuccess)->send();
+    QVNetCommand::create(kCommand)
+        ->add("rewardItem", won)
+        ->add("rewardIndex", wheel->stop)
+        ->onSuccess(this, &LoginEveLayer2::onSuccess)
+        ->send();
 }
 
 void LoginEveLayer2::onSuccess(QVNetResult* result) {
@@ -241,8 +245,11 @@ void LoginEveLayer2::getRewardAction() {
     m_rainbow->stopAllActions();
 
     Dictionary* reward = Dictionary::create();
-    if (prize->id != ItemId::kServerPrize) QVIsoEntity::onDealwithRewardDic(reward, std::to_string(prize->id), prize->count);
-    if (m_building) m_building->flyReward(reward, true, m_prizeButton->getParent()->convertToWorldSpace(m_prizeButton->getPosition()));
+    if (prize->id != ItemId::kServerPrize)
+        QVIsoEntity::onDealwithRewardDic(reward, std::to_string(prize->id), prize->count);
+    if (m_building)
+        m_building->flyReward(reward, true,
+                              m_prizeButton->getParent()->convertToWorldSpace(m_prizeButton->getPosition()));
     refreshAgainBtn();
     setRotateData(true);
 }
@@ -263,7 +270,8 @@ void LoginEveLayer2::_playLightsAnim() {
 
 void LoginEveLayer2::showLamps(int lit) {
     constexpr std::string_view kShapes = "abba";
-    for (int lamp = 0; lamp < std::ssize(m_lamps); ++lamp) showImage(m_lamps[lamp], fmt::format("rotatelight{}{:d}.png", kShapes[lamp], lamp == lit));
+    for (int lamp = 0; lamp < std::ssize(m_lamps); ++lamp)
+        showImage(m_lamps[lamp], fmt::format("rotatelight{}{:d}.png", kShapes[lamp], lamp == lit));
 }
 
 }  // namespace Tolvane

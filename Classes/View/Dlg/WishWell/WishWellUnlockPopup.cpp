@@ -34,7 +34,8 @@ void WishWellUnlockPopup::updateAllPrice() {
 void WishWellUnlockPopup::onConfirmClick() {
     if (!isWellOnMap() || !payCashOrRecharge(m_price)) return;
     // The package stops at 0.
-    for (const ItemAmount& material : materials()) gameSession()->updatePackageItemCountById(material.id, -material.count);
+    for (const ItemAmount& material : materials())
+        gameSession()->updatePackageItemCountById(material.id, -material.count);
     m_build->openWishWell(m_price);
     close();
 }

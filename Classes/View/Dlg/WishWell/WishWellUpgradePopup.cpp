@@ -42,14 +42,16 @@ void WishWellUpgradePopup::onActive() {
     }
     m_bar->setVisible(m_well->level < kMostStars);
     m_upgradeGroup->setVisible(m_well->level < kMostStars);
-    Gui::updateProgressBar(m_bar, static_cast<float>(m_well->costCoin), static_cast<float>(getNeedCoin()), "null", " " + localized("coin"));
+    Gui::updateProgressBar(m_bar, static_cast<float>(m_well->costCoin), static_cast<float>(getNeedCoin()), "null",
+                           " " + localized("coin"));
     m_priceLabel->setString(std::to_string(calculateNeedPoint()));
     m_bubble->setVisible(false);
 }
 
 int WishWellUpgradePopup::getNeedCoin() const {
     int coins = 0;
-    for (int star = 0; star < std::min(m_well->level, kMostStars - 1); ++star) coins += m_well->upgradeCoinDict->intValue(star);
+    for (int star = 0; star < std::min(m_well->level, kMostStars - 1); ++star)
+        coins += m_well->upgradeCoinDict->intValue(star);
     return coins;
 }
 
@@ -66,7 +68,8 @@ void WishWellUpgradePopup::onStagePanelDown(Node* sender, ControlEvent event) {
 }
 
 void WishWellUpgradePopup::onUpgradeClick() {
-    if (!activePlayer()->playerPointIsEnough(calculateNeedPoint())) return RechargeLayer::shared()->setShowCash()->open();
+    if (!activePlayer()->playerPointIsEnough(calculateNeedPoint()))
+        return RechargeLayer::shared()->setShowCash()->open();
     QVConfirmLayer::ask({.info = localized("upgradeconfirm"),
                          .okText = localized("marketPopupConfirm"),
                          .onOk = Callback::create(this, &WishWellUpgradePopup::upgradeStar)},
@@ -76,7 +79,12 @@ void WishWellUpgradePopup::onUpgradeClick() {
 void WishWellUpgradePopup::upgradeStar() {
     const int price = calculateNeedPoint();
     if (!isWellOnMap() || !payCashOrRecharge(price)) return;
-    QVNetCommand::create("WishingWellCmd")->add("action", "levelUp")->add("useCash", 1)->add("s_points", price)->add("dataid", m_well->dataid)->send();
+    QVNetCommand::create("WishingWellCmd")
+        ->add("action", "levelUp")
+        ->add("useCash", 1)
+        ->add("s_points", price)
+        ->add("dataid", m_well->dataid)
+        ->send();
     m_well->costCoin = getNeedCoin();
     ++m_well->level;
 }

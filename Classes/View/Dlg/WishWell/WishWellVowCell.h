@@ -26,7 +26,8 @@ public:
         ~Delegate() = default;
     };
 
-    WishWellVowCell(Delegate& delegate, int slot) : QVCellBase("wishWellVowCell.ccbi"), m_delegate(delegate), m_slot(slot) {}
+    WishWellVowCell(Delegate& delegate, int slot)
+        : QVCellBase("wishWellVowCell.ccbi"), m_delegate(delegate), m_slot(slot) {}
     void bind(LayoutBindings& layout) override;
 
     int getSlot() const { return m_slot; }

@@ -34,7 +34,8 @@ bool isVisiting() {
 
 }  // namespace
 
-WishWellVowPopup::WishWellVowPopup() : WishWellDialog("wishWellVowUI.ccbi", "WishWellVowPopup", PopupTag::kWishWellVow) {}
+WishWellVowPopup::WishWellVowPopup()
+    : WishWellDialog("wishWellVowUI.ccbi", "WishWellVowPopup", PopupTag::kWishWellVow) {}
 
 WishWellVowPopup::~WishWellVowPopup() = default;
 
@@ -112,8 +113,10 @@ void WishWellVowPopup::showInputs() {
 
 void WishWellVowPopup::showStars() {
     m_upgradeButton->setVisible(m_well->level < QVIsoWishingWell::kMostStars && !isVisiting());
-    for (int star = 0; Sprite* icon : m_stars) showImage(icon, star++ < m_well->level ? "upgradeStar_full.png" : "upgradeStar_empty.png");
-    m_starLabel->setString(localized("WishingDesc2", CommUtil::float2String(static_cast<float>(m_build->getItemWishTime()) / 3600)));
+    for (int star = 0; Sprite * icon : m_stars)
+        showImage(icon, star++ < m_well->level ? "upgradeStar_full.png" : "upgradeStar_empty.png");
+    m_starLabel->setString(
+        localized("WishingDesc2", CommUtil::float2String(static_cast<float>(m_build->getItemWishTime()) / 3600)));
 }
 
 void WishWellVowPopup::showTip() {
@@ -149,15 +152,16 @@ bool WishWellVowPopup::onTouchBegan(Touch* touch) {
 
 void WishWellVowPopup::onInputBtn(int input) {
     const auto& items = m_well->buildingRecord->input_id;
-    if (input >= std::ssize(items)) return;
+    if (input >= items.count()) return;
     m_draggedInput = input;
-    m_draggedItem = toInt(items[input]);
+    m_draggedItem = items.intValue(input);
     m_inputIcons[input]->setVisible(false);
 
     Node* cursor = BoardUtil::picture(iconOf(m_draggedItem));
-    UIUtil::addChildToLayer(ContainerTag::kCursor, cursor, ContainerTag::kDraggedCursor);
+    UIUtil::addChildToLayer(ContainerTag::kCursorLayer, cursor, ContainerTag::kCursor);
     CursorController::shared()->setCurrentCursor(cursor);
-    CursorController::shared()->updateCursor(m_inputIcons[input]->getParent()->convertToWorldSpace(m_inputIcons[input]->getPosition()));
+    CursorController::shared()->updateCursor(
+        m_inputIcons[input]->getParent()->convertToWorldSpace(m_inputIcons[input]->getPosition()));
 }
 
 void WishWellVowPopup::onTouchMoved(Touch* touch) {

@@ -1,0 +1,207 @@
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "Model/ItemId.h"
+#include "Scene/Director.h"
+#include "Support/Canvas.h"
+#include "Support/Scenario.h"
+#include "View/Dlg/Activity/QVWorShipLayer.h"
+#include "View/Dlg/Envelope/EnvelopeLayer.h"
+#include "View/Dlg/Envelope/GemRewardLayer.h"
+#include "View/Dlg/Lottery/LoginEveLayer2.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/WishWell/WishWellVowPopup.h"
+#include "View/Iso/QVIsoUnmoveable.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVRotateView.h"
+#include "View/Node/QVRoundnessLayer.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace support;
+
+constexpr Cell kWellCell{-19, 16};
+constexpr int kBolt = 100004;
+
+class Wishes : public Scenario {
+protected:
+    void startWithOpenWell(int coins) {
+        game.start("grown", [=](server::Account& account) {
+            account.objectOf(ItemId::kWishWell)->merge({{"level", 1}, {"grids", 1}});
+            account.set(server::kCoins, coins);
+            account.set(server::kCash, 50);
+            account.player()["material_max"] = 5000;
+        });
+    }
+
+    void dropIntoWell(int input) { game.drag(game.pointOf(game.find(fmt::format("inputBtn{}", input))), {490, 310}); }
+
+    static QVIsoUnmoveable* building(int itemId) {
+        const auto views = QVGameController::shared()->getIsoStage()->getEntitiesByItemId(itemId);
+        return views.empty() ? nullptr : dynamic_cast<QVIsoUnmoveable*>(&*views.front());
+    }
+
+    // A quarter turn clockwise, in that many frames.
+    void swipeWheel(int frames) {
+        const Point hub{276, 356};
+        game.touchDown(hub + Point{0, 150});
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float angle = toRadians(90.f * frame / frames);
+            game.step();
+            game.touchMove(hub + Point{std::sin(angle), std::cos(angle)} * 150);
+        }
+        game.touchUp();
+    }
+};
+
+TEST_F(Wishes, TheWellIsMendedWithMaterialsAndCashForTheRest) {
+    game.start("grown", [](server::Account& account) {
+        for (const auto& [itemId, count] : {std::pair{kBolt, 5}, {100005, 2}, {100007, 0}}) account.set(itemId, count);
+        account.set(server::kCash, 200);
+    });
+    game.tap(Cell{-20, 15});
+    game.screenshot("well-unlock");
+    const int price = toInt(game.textOf("Btn_title2"));
+    game.press("onBuyClick");
+    game.press("onConfirmClick");
+    game.wait(3s);
+    game.screenshot("well-open");
+    for (int run = 0; run < 2; ++run, game.restart()) {
+        EXPECT_EQ(game.cash(), 200 - price);
+        EXPECT_EQ(game.stock(kBolt) + game.stock(100005), 2);
+        game.tap(kWellCell);
+        EXPECT_TRUE(game.popup<WishWellVowPopup>());
+    }
+}
+
+TEST_F(Wishes, AreDraggedInPaidToTheLastCoinHurriedAndHarvested) {
+    startWithOpenWell(600);
+    const int bolts = game.stock(kBolt);
+    game.tap(kWellCell);
+    game.press("onBuyBtn");
+    for (const int input : {5, 0}) dropIntoWell(input);
+    game.press("onCloseBtn");
+    dropIntoWell(0);
+    game.screenshot("well-vow");
+    game.press("vowBtn");
+    EXPECT_EQ(game.coins(), 0);
+
+    game.tap(kWellCell);
+    game.press("onSpeedBtn");
+    game.screenshot("well-wishing");
+    game.back();
+    game.tap(kWellCell);
+    EXPECT_EQ(game.stock(kBolt), bolts + 1);
+    EXPECT_EQ(game.cash(), 50 - 10 - 6);
+
+    game.restart(24h);
+    game.closePopups();
+    game.tap(kWellCell);
+    game.restart();
+    EXPECT_EQ(game.stock(kBolt), bolts + 2);
+    EXPECT_EQ(game.cash(), 50 - 10 - 6);
+}
+
+TEST_F(Wishes, AStarIsBoughtForWhatIsMissingOfItsCoins) {
+    startWithOpenWell(0);
+    game.tap(kWellCell);
+    game.press("updateBtn");
+    game.screenshot("well-stars");
+    game.press("upgradeBtn");
+    game.pressText("marketPopupConfirm");
+    game.restart();
+    EXPECT_EQ(game.cash(), 50 - 9);
+    game.tap(kWellCell);
+    EXPECT_THAT(game.textOf("starInfo"), testing::HasSubstr("20"));
+}
+
+TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
+    game.start("grown", [](server::Account& account) {
+        account.set(ItemId::kLotteryTicket, 1);
+        account.set(server::kCash, 2);
+        account["lottery"]["freeDay"] = account.now() / 86400;
+        for (const char* stop : {"1", "2"}) {
+            std::string wheel = "350011:1,100021:70,100004:3,";
+            for (int cell = 3; cell < QVRotateView::kCells; ++cell) wheel += "100005:1,";
+            account["lottery"]["wheels"].push(wheel + stop);
+        }
+    });
+    const int coins = game.coins(), bolts = game.stock(kBolt);
+    building(ItemId::kLottery)->onClick();
+    game.settle();
+    game.press("againBtn");
+    swipeWheel(90);
+    EXPECT_FALSE(game.nodesOf<QVRotateView>().at(0)->isSpinning()) << "too slow";
+    swipeWheel(4);
+    game.screenshot("lottery");
+    game.waitUntil([&] { return game.shows("getRewardBtn"); });
+    game.screenshot("lottery-prize");
+
+    game.press("againBtn");
+    game.wait(1s);
+    swipeWheel(4);
+    game.waitUntil([&] { return game.shows("getRewardBtn"); });
+    game.back();
+    EXPECT_EQ(game.stock(kBolt), bolts + 3) << "the back key collects too";
+
+    building(ItemId::kLottery)->onClick();
+    game.settle();
+    game.press("againBtn");
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+    game.restart();
+    EXPECT_EQ(game.coins(), coins + 70);
+    EXPECT_EQ(game.stock(kBolt), bolts + 3);
+    EXPECT_EQ(game.cash() + game.stock(ItemId::kLotteryTicket), 0);
+}
+
+TEST_F(Wishes, ALetterWithCashIsFollowedByTheDailyDeal) {
+    game.start("grown", [](server::Account& account) {
+        account["letter"] = {
+            {"message", "Sorry for the wait!"}, {"reward", "100020:50"}, {"reward_key", "k"}, {"create_time", 1}};
+        account.player()["material_max"] = 5000;
+    });
+    const int cash = game.cash();
+    game.show(EnvelopeLayer::shared()->setBuilding(building(ItemId::kMailBox)));
+    game.screenshot("letter");
+    game.press("BtnGetReward");
+    ASSERT_TRUE(game.popup<GemRewardLayer>());
+    game.wait(3s);
+    game.screenshot("letter-offer");
+    const int price = toInt(game.textOf("m_salePriceTTF"));
+    game.press("m_buyBtn");
+    for (int run = 0; run < 2; ++run, game.restart()) EXPECT_EQ(game.cash(), cash + 50 - price);
+}
+
+TEST_F(Wishes, TheShrineTakesFiveOfferingsADay) {
+    game.start("grown", [](server::Account& account) {
+        account["events"]["FeteActivity"] = 1;
+        account.set(server::kCash, 100);
+    });
+    game.show(QVWorShipLayer::shared());
+    game.screenshot("shrine");
+    for (int offering = 0; offering < 6; ++offering) game.press("worshipbtn");
+    const int cash = game.cash();
+    EXPECT_THAT(cash, testing::AllOf(testing::Ge(130), testing::Le(160)));
+    EXPECT_TRUE(game.shows("warnLb"));
+
+    game.restart(24h);
+    game.closePopups();
+    game.show(QVWorShipLayer::shared());
+    EXPECT_EQ(game.cash(), cash);
+    EXPECT_EQ(game.textOf("getPointsLb"), "12-14");
+}
+
+TEST_F(Wishes, TheSpotlightLeavesItsCircleUndimmed) {
+    game.prepare();
+    QVRoundnessLayer* layer = QVRoundnessLayer::create(1);
+    Director::shared()->getRunningScene()->addChild(layer);
+    layer->updateCirclePosition();
+    game.wait(1s);
+    Canvas canvas;
+    canvas.draw(*layer, {1024, 768}, {255, 255, 255, 255});
+    EXPECT_EQ(canvas.colorAt({282, 384}).r, 255);
+    EXPECT_LT(canvas.colorAt({900, 384}).r, 80);
+}
+
+}  // namespace
+}  // namespace Tolvane

@@ -8,7 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
-#include "Tutorial/QVTutorialManager.h"
+#include "Tutorial/QVTAManager.h"
 #include "Util/NotifyUtil.h"
 #include "Util/UIUtil.h"
 #include "View/Iso/QVIsoHitAnimal.h"
@@ -82,7 +82,7 @@ void QVHitAnimalMananger::removeAnimal(QVIsoEntity* animal) {
 }
 
 void QVHitAnimalMananger::onGameTick() {
-    const bool isBeingShown = gameSession()->workshopAnimalGuide && !QVTutorialManager::shared()->getAniName().empty();
+    const bool isBeingShown = gameSession()->workshopAnimalGuide && !QVTAManager::shared()->getAniName().empty();
     if (isBeingShown || isVisiting()) return;
     for (const auto& [key, animal] : std::map(m_animals)) {
         if (Clock::now() - animal.record->appearTime > kStaySeconds) removeAnimal(animal.view);

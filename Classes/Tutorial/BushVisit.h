@@ -7,5 +7,6 @@ inline constexpr char kInvited[] = "visitBush";
 inline constexpr char kArrived[] = "InBushHome";
 inline constexpr char kGoingHome[] = "GoHome";
 inline constexpr char kBackHome[] = "InOwnHome";
+inline constexpr char kFinished[] = "Finished";  // the whole tutorial
 
 }  // namespace Tolvane::BushVisit

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "Prelude.h"
+#include "Tutorial/VerbDispatcher.h"
 
 namespace Tolvane {
 
-// Runs the feature guides.
-class QVTAManager : public Shared<QVTAManager> {
+// Carries out the steps of the feature guides.
+class QVTAManager : public Shared<QVTAManager, VerbDispatcher> {
 public:
-    void removeAni() { NOT_BUILT(); }
-    void removeArrow() { NOT_BUILT(); }
-    void setneedShowLevelUp(bool) { NOT_BUILT(); }
+    QVTAManager();
+
+    // The next dispatcher has fresh actions. What these have put on screen stays.
+    static void stop() { purge(); }
+    void removeAni();
 };
 
 }  // namespace Tolvane

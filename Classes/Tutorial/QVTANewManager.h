@@ -1,17 +1,23 @@
 #pragma once
 
-#include "Prelude.h"
-#include "Scene/Node.h"
+#include "Tutorial/VerbDispatcher.h"
 
 namespace Tolvane {
 
-// Carries out the steps of the newbie tutorial's script.
-class QVTANewManager : public Shared<QVTANewManager, Node> {
+// Carries out the steps of the newbie tutorial.
+class QVTANewManager : public Shared<QVTANewManager, VerbDispatcher> {
 public:
-    void shopUISetTwink() { NOT_BUILT(); }
-    void removeArrow() { NOT_BUILT(); }
-    void showNpcTip(const std::string& /*key*/) { NOT_BUILT(); }
-    void clickEntity(int /*itemId*/) { NOT_BUILT(); }
+    QVTANewManager();
+
+    // The next dispatcher has fresh actions. Of what these have put on screen only the arrow goes.
+    static void stop();
+
+    // Points the shop again at the item that the board names.
+    void shopUISetTwink();
+    // What the guide's bubble says; "hide" and the empty key hide it.
+    static void showNpcTip(const std::string& key);
+    // Taps the first map view of that item for the player.
+    static void clickEntity(int itemId);
 };
 
 }  // namespace Tolvane

@@ -1,13 +1,21 @@
 #pragma once
 
-#include "Prelude.h"
+#include "Controller/QVGameController.h"
+#include "Ext/QVViewport.h"
 
 namespace Tolvane {
 
-// Locks and frees the map for the tutorials.
+// Locks and frees the map's camera while a tutorial moves it.
 class QVTScrollControl {
 public:
-    static void setScenceTouch(bool /*scrolls*/, bool /*zooms*/) { NOT_BUILT(); }
+    QVTScrollControl() = delete;
+
+    static void setScenceTouch(bool movable, bool touchable) {
+        QVViewport* camera = QVGameController::shared()->getMapViewport();
+        if (!camera) return;
+        camera->setMovable(movable);
+        camera->setTouchable(touchable);
+    }
 };
 
 }  // namespace Tolvane

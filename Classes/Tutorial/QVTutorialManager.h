@@ -1,21 +1,22 @@
 #pragma once
 
-#include "Prelude.h"
-#include "Scene/Node.h"
+#include "Tutorial/ScriptRunner.h"
 
 namespace Tolvane {
 
-// Runs the guides that introduce a feature when it unlocks.
-class QVTutorialManager : public Shared<QVTutorialManager, Node> {
+// Runs the guides that introduce a feature when it unlocks. The session's flags choose the guide at a start; nothing
+// of its progress is kept.
+class QVTutorialManager : public Shared<QVTutorialManager, ScriptRunner> {
 public:
-    void start() { NOT_BUILT(); }
-    void stop() { NOT_BUILT(); }
-    std::string getAniName() const {
-        NOT_BUILT();
-        return {};
-    }
-    // Every frame, despite the name.
-    void onGameTick() { NOT_BUILT(); }
+    QVTutorialManager();
+
+    void stop() override;
+
+private:
+    void updateStateArr() override;
+    void receiveMsg(const std::string& message) override;
+    void doNextAction(std::string_view action) override;
+    void reportMilestone(int step) override;
 };
 
 }  // namespace Tolvane

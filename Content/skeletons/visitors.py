@@ -26,9 +26,20 @@ _PEOPLE = {
 }
 
 
+class _CloseUp(Skeleton):
+    """A figure drawn large, to speak in a dialog."""
+
+    _SCALE = 3.1
+
+    def part(self, name, picture=None, at=(0, 0), **joint):
+        return super().part(name, picture and picture.scaled(self._SCALE), tuple(self._SCALE * side for side in at), **joint)
+
+
 def build():
     for name, outfit in _PEOPLE.items():
         yield from _person(outfit, trades=name == "Peddler").files(name)
+    for name, portrait in (("Girl", "Girl_UI"), ("Bush", "Man_UI")):
+        yield from _person(_PEOPLE[name], rig=_CloseUp()).files(portrait)
     yield from _postman().files("Kangaroo")
     yield from _monkey().files("Monkey")
 
@@ -55,10 +66,10 @@ def _torso(outfit):
     return torso.circle(-6, -26, 1.8, p.GOLD, stroke=None).circle(6, -26, 1.8, p.GOLD, stroke=None).picture()
 
 
-def _person(outfit, trades):
+def _person(outfit, trades=False, rig=None):
     leg = Canvas().rod([(0, 0), (0, 26)], _SKIN if outfit.girl else outfit.trousers, 8).ellipse(-3, 29, 9, 5, lit(p.BARK)).picture()
     arm = Canvas().rod([(0, 0), (0, 19)], darker(outfit.shirt, 0.05), 7).circle(0, 24, 5, _SKIN).picture()
-    rig = Skeleton().part("shadow", Iso().shadow(0, 0, 34).picture()).part("all")
+    rig = (rig or Skeleton()).part("shadow", Iso().shadow(0, 0, 34).picture()).part("all")
     if trades:
         rig.part("pack", Iso().sack(0, 0, p.ORANGE, 1.5).picture(), (20, -36), parent="all")
     rig.part("farArm", arm, (-13, -64), parent="all").part("farLeg", leg, (-7, -33), parent="all").part("nearLeg", leg, (7, -33), parent="all")

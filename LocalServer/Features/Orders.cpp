@@ -63,7 +63,9 @@ void setFirstTruckOrders(Call& call) {
         Json::array({order(1, kPlain, "320001:2", "exp:15,coin:15"), order(2, kPlain, "100003:1", "exp:20,coin:15")});
 }
 
+// She comes when the tutorial ends.
 void setFirstVisitorOrder(Call& call) {
+    if (call.number("isInit") == 2) call.account.skipTutorial();
     call.account["orders"]["npc"] = order(kVisitorId, kVisitor, "334005:1", "exp:5,coin:15");
 }
 

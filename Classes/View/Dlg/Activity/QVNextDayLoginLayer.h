@@ -4,10 +4,21 @@
 
 namespace Tolvane {
 
-// The mystery box that opens on the next day.
+// Explains the mystery box and counts down to its opening.
 class QVNextDayLoginLayer : public SharedDialog<QVNextDayLoginLayer> {
 public:
-    void open() { NOT_BUILT(); }
+    QVNextDayLoginLayer() : SharedDialog("nextDayLoginLayer.ccbi", "QVNextDayLoginLayer", PopupTag::kNextDayLogin) {}
+
+private:
+    void bind(LayoutBindings& layout) override;
+    void onActive() override;
+    void onGameTick() override;
+    void onClose() override;
+
+    RefPtr<Label> m_infoLabel;
+    RefPtr<Label> m_timeLabel;
+    RefPtr<Node> m_boxMark;
+    RefPtr<Node> m_boxHolder;
 };
 
 }  // namespace Tolvane

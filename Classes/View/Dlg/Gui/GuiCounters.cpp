@@ -5,11 +5,10 @@
 #include "Controller/QVChestManager.h"
 #include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
-#include "Ext/QVDevice.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
-#include "Tutorial/QVIntroduceLayer.h"
+#include "View/Dlg/Introduce/QVIntroduceLayer.h"
 #include "Tutorial/QVTAManager.h"
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
@@ -133,9 +132,7 @@ void Gui::announceLevel(int level) {
     if (dynamic_cast<QVIntroduceLayer*>(QVPopupManager::shared()->getCurrentPopup())) {
         return QVTAManager::shared()->setneedShowLevelUp(true);
     }
-    if (gameSession()->isnew) QVDevice::onUMEvent("newuser", "step" + std::to_string(level));
-    QVLevelUpLayer1::shared()->setLevel(level);
-    QVLevelUpLayer1::shared()->open();
+    QVLevelUpLayer1::announce(level);
 }
 
 void Gui::updateProgressBar(Node* bar, float value, float max, const std::string& name, const std::string& suffix) {

@@ -5,6 +5,7 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVNpcManager.h"
 #include "Database/QVDatabaseDefault.h"
+#include "Ext/QVDevice.h"
 #include "Ext/QVViewport.h"
 #include "Map/QVMap.h"
 #include "Model/QVGameSession.h"
@@ -92,6 +93,12 @@ void openUp(int level) {
 }  // namespace
 
 QVLevelUpLayer1::QVLevelUpLayer1() : SharedDialog("levelUp1.ccbi", "QVLevelUpLayer1", PopupTag::kLevelUp) {}
+
+void QVLevelUpLayer1::announce(int level) {
+    if (gameSession()->isnew) QVDevice::onUMEvent("newuser", "step" + std::to_string(level));
+    shared()->setLevel(level);
+    shared()->open();
+}
 
 void QVLevelUpLayer1::bind(LayoutBindings& layout) {
     layout.members("rewardItem", m_slots);

@@ -10,6 +10,8 @@ class QVLevelUpLayer1 : public SharedDialog<QVLevelUpLayer1> {
 public:
     QVLevelUpLayer1();
 
+    // Opens the dialog for that level, and reports a new player's progress.
+    static void announce(int level);
     void setLevel(int level) { m_level = level; }
     void close() override;
     void onOkBtnClick();

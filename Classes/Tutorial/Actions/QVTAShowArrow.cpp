@@ -1,0 +1,114 @@
+#include "Tutorial/Actions/QVTAShowArrow.h"
+
+#include <algorithm>
+
+#include "Action/Actions.h"
+#include "Controller/QVGameController.h"
+#include "Core/Parse.h"
+#include "Map/QVMap.h"
+#include "Model/ItemId.h"
+#include "Model/QVEntity.h"
+#include "Model/QVPlayer.h"
+#include "Scene/Sprite.h"
+#include "Util/CommUtil.h"
+#include "Util/UIUtil.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace Tolvane {
+namespace {
+
+constexpr float kArrowSide = 100;
+constexpr GridPoint kFirstField{14, 5};
+
+struct Place {
+    std::string_view name;
+    GridPoint cell;
+};
+
+constexpr Place kPlaces[] = {
+    {"Bush", {1, 13}}, {"OrderNpc", {9, 8}}, {"OrderTruck", {5, 13}}, {"donkey", {22, 5}}, {"train", {-8, 26}},
+};
+
+// From an object's cell to the arrow: so many cells, then so many points.
+struct Offset {
+    int itemId = 0;
+    GridPoint cells = {-2, -2};
+    Point points = {};
+};
+
+constexpr Offset kOffsets[] = {
+    {ItemId::kBread, {2, 2}},
+    {ItemId::kOrderBoard, {-1, -2}, {-55, 30}},
+    {ItemId::kChickenHouse, {0, 0}, {0, -50}},
+    {ItemId::kBakery, {-1, -1}},
+    {ItemId::kField, {0, 0}, {0, 30}},
+};
+
+Offset offsetOf(int itemId) {
+    const Offset* offset = std::ranges::find(kOffsets, itemId, &Offset::itemId);
+    return offset == std::end(kOffsets) ? Offset() : *offset;
+}
+
+GridPoint cellOf(const QVEntity* object) {
+    return {object->iso_x, object->iso_y};
+}
+
+const QVEntity* findObject(int itemId, int wantedState) {
+    std::vector<QVEntity*> objects = activePlayer()->getBuildingByItemId(std::to_string(itemId));
+    if (itemId == ItemId::kField) {
+        std::ranges::stable_partition(objects, [](const QVEntity* field) { return cellOf(field) == kFirstField; });
+    }
+    const auto found = std::ranges::find_if(objects, [wantedState](const QVEntity* object) {
+        return wantedState == 0 || static_cast<int>(object->getBuildState()) == wantedState;
+    });
+    return found == objects.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+QVTAction::Verdict QVTAShowArrow::checkAction(const std::string& argument) {
+    if (QVGameController::shared()->isVisitFriendHome()) return Verdict::Skip;
+    if (UIUtil::getContainerByTag(ContainerTag::kShopItem)) {
+        removeArrow();
+        return Verdict::Skip;
+    }
+    const bool isUsingTool = UIUtil::getContainerByTag(ContainerTag::kToolMenu) ||
+                             UIUtil::getChildCountInLayer(ContainerTag::kCursorLayer) > 0;
+    return skipIf(m_arrow || argument == m_argument || isUsingTool || isPopupCurrent());
+}
+
+void QVTAShowArrow::enterAction() {
+    if (const std::optional<Point> point = findEntityPosition()) showArrow(*point);
+}
+
+std::optional<Point> QVTAShowArrow::findEntityPosition() const {
+    const Place* place = std::ranges::find(kPlaces, piece(0), &Place::name);
+    if (place != std::end(kPlaces)) return QVMap::gridToOpengl(place->cell);
+
+    const int itemId = toInt(piece(0));
+    const QVEntity* object = findObject(itemId == ItemId::kBread ? ItemId::kBakery : itemId, toInt(piece(1)));
+    if (!object) return {};
+    const Offset offset = offsetOf(itemId);
+    return QVMap::gridToOpengl(cellOf(object) + offset.cells) + offset.points;
+}
+
+void QVTAShowArrow::showArrow(Point point) {
+    const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    m_arrow = stage ? CommUtil::imageToSprite("DownArrow.png") : nullptr;
+    if (!m_arrow) return;
+    m_arrow->addName("tutorialArrow");
+    m_arrow->setScaleX(kArrowSide / m_arrow->getContentSize().width);
+    m_arrow->setScaleY(kArrowSide / m_arrow->getContentSize().height);
+    m_arrow->setPosition(point);
+    m_arrow->runAction(act::repeatForever(act::jumpBy(1.5f, {}, 40, 2)));
+    if (!stage->getViewPort().contains(point)) centreOn(point, 1.5f);
+    UIUtil::addChildToLayer(ContainerTag::kAnimation, m_arrow, ContainerTag::kAnimation, ContainerTag::kAnimation);
+}
+
+void QVTAShowArrow::removeArrow() {
+    if (!m_arrow) return;
+    m_argument.clear();
+    std::exchange(m_arrow, nullptr)->removeFromParent();
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,88 @@
+#include "Tutorial/QVNewbieNpc.h"
+
+#include "Action/Actions.h"
+#include "Controller/QVTextureController.h"
+#include "Model/ItemId.h"
+#include "Scene/NineSliceSprite.h"
+#include "Text/Label.h"
+#include "Tutorial/QVTAction.h"
+#include "Tutorial/TutorialStyle.h"
+#include "Util/NotifyUtil.h"
+#include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
+#include "View/Iso/QVIsoPasture.h"
+
+namespace Tolvane {
+namespace {
+
+constexpr Size kBubbleSize{230, 154};
+constexpr Size kLabelSize{kBubbleSize.width - 20, kBubbleSize.height - 10};
+constexpr float kTailHeight = 24;
+constexpr float kFontSize = 18;
+constexpr int kLabelTag = 100;
+
+// The tips about the three chickens follow how far the player has got. Empty when there is nothing to say.
+std::string currentTipFor(const std::string& key) {
+    if (key == "dragChick") {
+        const auto* house = dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+        const int bought = house ? house->getAnimalCount() : 0;
+        return bought == 1 ? "npcTip_buyChick2" : bought == 2 ? "npcTip_buyChick3" : key;
+    }
+    if (key == "npcTip_speedChick1") {
+        constexpr const char* kTips[] = {"npcTip_speedChick1", "npcTip_speedChick2", "npcTip_speedChick3"};
+        const int done = QVIsoPasture::getTutorialSpeedUps();
+        return done < std::ssize(kTips) ? kTips[done] : "";
+    }
+    return key == "hide" ? "" : key;
+}
+
+}  // namespace
+
+void QVNewbieNpc::initSkin() {
+    m_figure = QVNpcSpinNode::create();
+    setNPCState(QVNpcSpinNode::State::Wait);
+    setFigure(m_figure);
+    initTip();
+    GuideView::initSkin();
+}
+
+void QVNewbieNpc::onClick() {
+    NotifyUtil::shared()->postText(Notification::kNewbieTutorial, "npcClicked");
+}
+
+void QVNewbieNpc::initTip() {
+    NineSliceSprite* bubble = QVTextureController::shared()->createScale9Sprite("DlgTipHorizontal.png");
+    if (!bubble) return;
+    bubble->setCapInsets({81, 68, 1, 2});
+    bubble->setPreferredSize(kBubbleSize);
+    bubble->setAnchorPoint({});
+    bubble->setPosition(m_figure->getWidth() - 52, m_figure->getHeight() - 72);
+    bubble->setVisible(false);
+
+    Label* label = Label::create("", TutorialStyle::kFont, kFontSize, kLabelSize, TextAlignment::Center);
+    label->setVerticalAlignment(VerticalAlignment::Center);
+    label->setColor(TutorialStyle::kInk);
+    label->setPosition(kBubbleSize.width / 2, (kBubbleSize.height + kTailHeight) / 2);
+    bubble->addChild(label, 0, kLabelTag);
+    removeChild(std::exchange(m_bubble, bubble));
+    addChild(bubble);
+}
+
+void QVNewbieNpc::showTip(const std::string& key) {
+    if (!m_bubble) return;
+    const std::string tip = currentTipFor(key);
+    m_bubble->setVisible(!tip.empty());
+    tipAction(!tip.empty());
+    if (tip.empty()) return;
+    Label* label = m_bubble->getChildByTag<Label>(kLabelTag);
+    label->setFontSize(kFontSize);  // an earlier, longer text may have shrunk it
+    UIUtil::fitlabelForHeight(label, localized(tip));
+}
+
+void QVNewbieNpc::tipAction(bool pops) {
+    m_bubble->stopAllActions();
+    m_bubble->setScale(pops ? 0.2f : 1);
+    if (pops) m_bubble->runAction(act::scaleTo(0.5f, 1));
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,41 @@
+#include "View/Dlg/Tutorial/AnimationDialog.h"
+
+#include "Action/Actions.h"
+#include "View/Node/QVTutorialNode.h"
+
+namespace Tolvane {
+
+void AnimationDialog::bind(LayoutBindings& layout) {
+    layout.member("closeBtn", m_closeButton);
+    layout.member("animationLayer", m_animationLayer);
+    layout.button("onCloseBtnClick", this, &AnimationDialog::onCloseAnimation);
+}
+
+Node* AnimationDialog::showAnimation(Point position) {
+    m_closeButton->setVisible(false);
+    m_animationLayer->removeAllChildren();
+    QVTutorialNode* node = QVTutorialNode::create();
+    const bool plays = node->setState_Tutorial(m_animation, Callback::create(this, &AnimationDialog::spineCallBack));
+    node->setPosition(position);
+    m_animationLayer->addChild(node);
+    if (!plays) spineCallBack();
+    return node;
+}
+
+void AnimationDialog::spineCallBack() {
+    if (m_closeButton->isVisible()) return;
+    constexpr std::pair<float, float> kBounce[] = {{0.15f, 0.9f},  {0.1f, 0.7f},   {0.08f, 0.85f}, {0.08f, 0.75f},
+                                                   {0.05f, 0.82f}, {0.05f, 0.78f}, {0.05f, 0.8f}};
+    std::vector<Action*> steps;
+    for (const auto& [seconds, scale] : kBounce) steps.push_back(act::scaleTo(seconds, scale));
+    m_closeButton->setVisible(true);
+    m_closeButton->setScale(0);
+    m_closeButton->runAction(act::sequence(steps));
+}
+
+void AnimationDialog::onCloseAnimation() {
+    m_animationLayer->removeAllChildren();
+    onCloseButtonClick();
+}
+
+}  // namespace Tolvane

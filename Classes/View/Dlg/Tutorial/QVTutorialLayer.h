@@ -1,0 +1,27 @@
+#pragma once
+
+#include "View/Dlg/SharedDialog.h"
+#include "View/Dlg/Tutorial/AnimationDialog.h"
+
+namespace Tolvane {
+
+// Shows an animation with a text below it, for a feature guide to use. Closing it tells the guide.
+class QVTutorialLayer : public SharedDialog<QVTutorialLayer, AnimationDialog> {
+public:
+    QVTutorialLayer() : SharedDialog("newTutorialDlg_old.ccbi") {}
+
+    // For the next show; the key may be empty.
+    void setData(std::string textKey, std::string animation, Point position);
+    void close() override;
+
+private:
+    void bind(LayoutBindings& layout) override;
+    void onActive() override;
+    void addCaptions();
+
+    std::string m_textKey;
+    Point m_animationPosition;
+    RefPtr<Label> m_label;
+};
+
+}  // namespace Tolvane

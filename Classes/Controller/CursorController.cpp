@@ -14,6 +14,10 @@ void CursorController::setCurrentCursor(Node* cursor) {
     m_cursor = cursor;
 }
 
+Node* CursorController::getCurrentCursor() const {
+    return m_cursor && m_cursor->getParent() ? m_cursor.get() : nullptr;
+}
+
 void CursorController::updateCursor(Point location) {
     if (m_cursor) m_cursor->setPosition(location);
 }

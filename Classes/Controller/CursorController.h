@@ -16,7 +16,8 @@ public:
     // Takes a node of the cursor layer as the cursor, and scales it for the screen.
     void setMinCursor(Node* cursor);
     void setCurrentCursor(Node* cursor);
-    Node* getCurrentCursor() const { return m_cursor; }
+    // None once it has left its layer, whoever took it out.
+    Node* getCurrentCursor() const;
     void updateCursor(Point location);
     // Also empties the cursor layer. The tool stays until another is set.
     void removeCursor();

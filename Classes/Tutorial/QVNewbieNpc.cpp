@@ -50,6 +50,11 @@ void QVNewbieNpc::onClick() {
     NotifyUtil::shared()->postText(Notification::kNewbieTutorial, "npcClicked");
 }
 
+Rect QVNewbieNpc::getSpeakingArea() const {
+    constexpr Rect kAroundHer{-60, -80, 320, 400};  // with room for the HUD above
+    return {getPosition() + kAroundHer.origin, kAroundHer.size};
+}
+
 void QVNewbieNpc::initTip() {
     NineSliceSprite* bubble = QVTextureController::shared()->createScale9Sprite("DlgTipHorizontal.png");
     if (!bubble) return;

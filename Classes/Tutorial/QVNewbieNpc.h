@@ -16,6 +16,8 @@ public:
 
     // "hide" and the empty key hide the bubble.
     void showTip(const std::string& key);
+    // What she and her bubble cover of the stage.
+    Rect getSpeakingArea() const;
 
 private:
     void initTip();

@@ -3,7 +3,7 @@
 from typing import NamedTuple
 
 from art import Canvas, Gradient, Iso, Picture, Skeleton, emoji, lit, motion, palette as p
-from things import crops, goods, pens, workshops
+from things import animals, crops, goods, pens, workshops
 
 _WIDTH, _HEIGHT = 740, 380
 _SECONDS = 4  # the dialog can be closed after one play, so a lesson must be short
@@ -28,7 +28,8 @@ def build():
         _drawn(goods, name).anchored() for name in ("220001_harvest", 320001, 333006, 100003, "210001_harvest", 334005, 333013))
     pen = Canvas().place(_drawn(pens, "Chick_House_basemc")).place(_drawn(pens, "Chick_House_frontmc")).picture()
     bakery = _drawn(workshops, 230013).anchored().scaled(2.8)
-    hen, pig = (emoji(character, size, standing=True).outlined(p.INK, 1.5) for character, size in (("🐔", 66), ("🐖", 120)))
+    hen = _drawn(animals, 10002).fit(80).anchored(0.5, 0.95)
+    pig = emoji("🐖", 120, standing=True).outlined(p.INK, 1.5)
 
     fields, in_pen = [(land, at) for at in _FIELDS], [(pen.scaled(0.85), _PEN)]
     lessons = {

@@ -4,6 +4,11 @@
 
 #include "Controller/PetManger.h"
 #include "Controller/QVPopupManager.h"
+#include "Controller/QVGameController.h"
+#include "Model/QVGameSession.h"
+#include "Tutorial/QVNewTutorialManager.h"
+#include "Tutorial/QVNewbieNpc.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 #include "Core/Parse.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
@@ -33,11 +38,31 @@ constexpr Place kPlaces[] = {
     {"friendTradeShop", {22, 12}, {22, 12}, 3.5f},
 };
 
+// From a map object's top corner to what should be in the middle of the window.
+Point focusOf(int itemId) {
+    switch (itemId) {
+        case ItemId::kField: return {0, 80};
+        case ItemId::kChickenHouse: return {0, -110};  // the open shop must leave the pen free for the chickens
+        case ItemId::kStation: return {384, -384};     // the train and the girl beside it
+        default: return {};
+    }
+}
+
+// Her bubble is all that tells a new player what to do, and a narrow window would often leave it outside.
+Point withGuideInSight(Point centre) {
+    const QVNewbieNpc* guide = QVNewTutorialManager::getNewbieNpc();
+    if (!guide || !gameSession()->useGuide1) return centre;
+    const Rect speaking = guide->getSpeakingArea();
+    const Point reach = QVGameController::shared()->getIsoStage()->getViewPort().size.center();
+    return {std::min(std::max(centre.x, speaking.maxX() - reach.x), speaking.minX() + reach.x),
+            std::min(std::max(centre.y, speaking.maxY() - reach.y), speaking.minY() + reach.y)};
+}
+
 }  // namespace
 
 void QVTAPanMap::enterAction() {
     QVPopupManager::shared()->closeAll();
-    if (const std::optional<Pan> pan = getTargetPos()) centreOn(pan->target, pan->seconds);
+    if (const std::optional<Pan> pan = getTargetPos()) centreOn(withGuideInSight(pan->target), pan->seconds);
 }
 
 std::optional<QVTAPanMap::Pan> QVTAPanMap::getTargetPos() {
@@ -53,7 +78,7 @@ std::optional<QVTAPanMap::Pan> QVTAPanMap::getTargetPos() {
     if (animal && animal->getModel()) return Pan{animal->getPosition() + Point{0, 100}, 1.5f};
     const QVIsoEntity* view = getEntityByItemId(itemId);
     if (!view) return {};
-    return Pan{view->getPosition() + Point{0, itemId == ItemId::kField ? 80 : 0}, 0.5f};
+    return Pan{view->getPosition() + focusOf(itemId), 0.5f};
 }
 
 }  // namespace Tolvane

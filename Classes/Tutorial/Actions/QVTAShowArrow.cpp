@@ -26,7 +26,7 @@ struct Place {
 };
 
 constexpr Place kPlaces[] = {
-    {"Bush", {1, 13}}, {"OrderNpc", {9, 8}}, {"OrderTruck", {5, 13}}, {"donkey", {22, 5}}, {"train", {-8, 26}},
+    {"Bush", {1, 13}}, {"OrderNpc", {9, 8}}, {"OrderTruck", {5, 13}}, {"donkey", {22, 5}}, {"train", {-2, 29}},
 };
 
 // From an object's cell to the arrow: so many cells, then so many points.

@@ -35,7 +35,7 @@ QVTAShowNpc::Place QVTAShowNpc::initPos() {
         {"yellowPig", {14, 12}, -1},       {"farmland", {8, 7}},      {"chickHouse", {3, 10}, -1},
         {"bakery", {4, 15}, -1},           {"feedMill", {7, 16}, -1}, {"goFriHomeTip", {3, 12}},
         {"friendTradeShop", {22, 15}, -1}, {"mainHouse", {3, 12}},    {"mailBox", {16, 8}},
-        {"200003", {3, 12}},
+        {"200003", {2, 13}},  // where her bubble is clear of the arrow over the board
     };
     const Place* place = std::ranges::find(kPlaces, m_argument, &Place::name);
     return place != std::end(kPlaces) ? *place : Place{{}, getEntityStandByGridPointByItemId(toInt(m_argument))};

@@ -199,6 +199,13 @@ void QVIsoTrain::onGameTick() {
     QVTrainOrderUtil::giveUp(false, Callback::create(this, &QVIsoTrain::giveUpSuccess));
 }
 
+// The train is picked by cells alone, and its picture rises over those behind its footprint.
+bool QVIsoTrain::checkOver(int x, int y) const {
+    constexpr int kRowsBehind = 2;
+    const auto [left, top, width, height] = getIsoRect();
+    return getModel() && QVRect{left, top - kRowsBehind, width + 1, height + kRowsBehind}.contains({x, y});
+}
+
 void QVIsoTrain::onClick() {
     if (QVGameController::shared()->isVisitFriendHome() || !getModel()) return;
     if (levelCheck_function(kUnlockLevel, localized("levelInfo_train"))) return;

@@ -33,6 +33,8 @@ public:
     bool checkRes() override { return true; }
     bool canMove() override { return false; }
     void onClick() override;
+    using QVIsoEntity::checkOver;
+    bool checkOver(int x, int y) const override;
     std::vector<std::string> getStatusTips() override;
     void onEnterFrame() override;
     void onGameTick() override;

@@ -82,7 +82,7 @@ bool isLevelTooLowFor(int itemId) {
 
 void tellTutorialsOfTap(int itemId) {
     if (itemId == ItemId::kOrderBoard) QVTANewManager::shared()->removeArrow();
-    if (itemId == ItemId::kTrainRanking && gameSession()->trainGuide &&
+    if (itemId == ItemId::kTrainRanking && gameSession()->trainGuide2 &&
         QVTAConfig::shared()->getActionState("train") == "3") {
         NotifyUtil::shared()->postText(Notification::kFeatureGuide, "clickTrain3");
         QVTAManager::shared()->removeArrow();

@@ -78,8 +78,9 @@ void QVIntroduceLayer::updatePos(GridPoint cell, Point offset) {
 
     // The map follows a bubble that has to move into the window, so that it stays beside the girl.
     const Rect bubble = getNodeRect();
-    const Point shift{std::max(0.0f, -bubble.minX()),
-                      std::min(0.0f, Director::shared()->getWinSize().height - bubble.maxY())};
+    const Size window = Director::shared()->getWinSize();
+    const Point shift{std::max(-bubble.minX(), std::min(0.0f, window.width - bubble.maxX())),
+                      std::max(-bubble.minY(), std::min(0.0f, window.height - bubble.maxY()))};
     if (shift == Point()) return;
     root.setPosition(root.getPosition() + shift);
     QVGameController::shared()->getMapViewport()->scrollToSmooth(stage.getPosition() + shift, nullptr, 0.5f);

@@ -56,7 +56,8 @@ void GuideView::drawIsoGrid(Renderer& renderer, const Affine& toScreen) {
     if (!getModel()) return;
     const Point origin = QVMap::gridToOpengl(0, 0);
     for (const int side : {0, 1}) {
-        for (const auto& [from, to] : {std::pair<GridPoint, GridPoint>{{side, -1}, {side, 2}}, {{-1, side}, {2, side}}}) {
+        for (const auto& [from, to] :
+             {std::pair<GridPoint, GridPoint>{{side, -1}, {side, 2}}, {{-1, side}, {2, side}}}) {
             renderer.drawLine(QVMap::gridToOpengl(from) - origin, QVMap::gridToOpengl(to) - origin, toScreen,
                               m_gridColor, m_gridLineWidth);
         }

@@ -1,3 +1,4 @@
+#include "Account.h"
 #include "Controller/QVPayController.h"
 #include "Ext/JavaClass.h"
 #include "Ext/NativeEntry.h"
@@ -39,7 +40,9 @@ protected:
         SNSPlatform::shared()->buy(pack.productId, "650", std::to_string(pack.amount), "Pack");
     }
 
-    void startOn(const char* channel) { game.start({.farm = "new", .channel = channel}); }
+    void startOn(const char* channel) {
+        game.start({.farm = "new", .edit = &server::Account::skipTutorial, .channel = channel});
+    }
     void storeSays(const char* type, const std::string& data) {
         native::channelMessage(type, data);
         game.settle();

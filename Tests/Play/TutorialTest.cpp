@@ -9,18 +9,18 @@
 #include "Support/Scenario.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVNewbieNpc.h"
+#include "Tutorial/QVTAManager.h"
 #include "Tutorial/QVTAction.h"
-#include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
-#include "View/Dlg/Shop/ShopTutorialTarget.h"
-#include "View/Dlg/Shop/ShopUI.h"
+#include "Tutorial/QVTutorialManager.h"
+#include "Util/NotifyUtil.h"
 #include "Util/QVStaticData.h"
 #include "Util/UIUtil.h"
-#include "Util/NotifyUtil.h"
-#include "Tutorial/QVTAManager.h"
-#include "Tutorial/QVTutorialManager.h"
-#include "View/Dlg/Tutorial/QVTutorialLayer.h"
-#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
+#include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/Shop/ShopTutorialTarget.h"
+#include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -68,7 +68,8 @@ public:
         if (!answerDialog() && !touchWhatBlinks() && !followArrow() && !followAdvice()) m_game.wait(300ms);
     }
 
-    bool playUntil(const GameDriver::Condition& isDone, const std::function<void()>& afterEachAct = [] {}) {
+    bool playUntil(
+        const GameDriver::Condition& isDone, const std::function<void()>& afterEachAct = [] {}) {
         for (int acts = 0; acts < 600 && !testing::Test::HasFailure(); ++acts) {
             if (isDone()) return true;
             act();
@@ -204,7 +205,7 @@ class Tutorial : public Scenario {
 protected:
     std::string guideRecord() {
         std::string record;
-        game.editAccount([&](server::Account& account) { 
+        game.editAccount([&](server::Account& account) {
             for (const auto& [message, count] : account["guide"]["steps"].members()) {
                 record += fmt::format("{}{}:{}", record.empty() ? "" : ",", message, count.toInt());
             }
@@ -262,9 +263,15 @@ TEST_F(Tutorial, ItGoesOnAfterARestartAtEveryEntryOfTheRecord) {
     ASSERT_TRUE(newcomer.playUntil(isOver, restartIfRecorded));
 
     const std::pair<const char*, int> expected[] = {
-        {"FarmlandHarvest320001:6", 2}, {"FarmlandPlant320001:6", 23}, {"Buy220007:1", 33},
-        {"Buy10002:3", 33},             {"Harvest10002:3", 67},        {"Buy230013:1", 78},
-        {"Produce334005:1", 102},       {"Buy230012:1", 113},          {"FirstOrderFinished:1", 117},
+        {"FarmlandHarvest320001:6", 2},
+        {"FarmlandPlant320001:6", 23},
+        {"Buy220007:1", 33},
+        {"Buy10002:3", 33},
+        {"Harvest10002:3", 67},
+        {"Buy230013:1", 78},
+        {"Produce334005:1", 102},
+        {"Buy230012:1", 113},
+        {"FirstOrderFinished:1", 117},
         {"SecondOrderFinished:1", 136},
     };
     for (const auto& [entry, step] : expected) EXPECT_EQ(resumedAt[entry], step) << entry;

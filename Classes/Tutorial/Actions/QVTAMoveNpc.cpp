@@ -37,10 +37,8 @@ struct Walk {
     bool mirrored;
 };
 constexpr Walk kWalks[] = {
-    {"move0", {15, 12}, {15, 12}, Pose::Hello, true},
-    {"move1", {12, 7}, {12, 7}, Pose::Look, false},
-    {"move2", {16, 11}, {17, 12}, Pose::Look, true},
-    {"moveToNpc", {10, 10}, {10, 10}, Pose::Look, false},
+    {"move0", {15, 12}, {15, 12}, Pose::Hello, true},       {"move1", {12, 7}, {12, 7}, Pose::Look, false},
+    {"move2", {16, 11}, {17, 12}, Pose::Look, true},        {"moveToNpc", {10, 10}, {10, 10}, Pose::Look, false},
     {"movetoMailBox", {16, 8}, {16, 8}, Pose::Look, false},
 };
 

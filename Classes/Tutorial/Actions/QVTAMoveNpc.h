@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Tutorial/QVTNpc.h"
 #include "Tutorial/QVTAction.h"
+#include "Tutorial/QVTNpc.h"
 
 namespace Tolvane {
 

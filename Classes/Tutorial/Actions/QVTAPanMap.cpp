@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "Controller/PetManger.h"
-#include "Controller/QVPopupManager.h"
 #include "Controller/QVGameController.h"
-#include "Model/QVGameSession.h"
-#include "Tutorial/QVNewTutorialManager.h"
-#include "Tutorial/QVNewbieNpc.h"
-#include "View/Layer/QVGameIsoStageLayer.h"
+#include "Controller/QVPopupManager.h"
 #include "Core/Parse.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Tutorial/QVNewTutorialManager.h"
+#include "Tutorial/QVNewbieNpc.h"
 #include "Tutorial/QVTACommon.h"
 #include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -26,16 +26,11 @@ struct Place {
 };
 
 constexpr Place kPlaces[] = {
-    {"farmlandGuide", {12, 3}, {11, 5}, 3},
-    {"chickHouseGuide", {4, 6}, {4, 6}, 2},
-    {"feedMillGuide", {7, 15}, {6, 16}, 2},
-    {"Bush", {3, 15}, {3, 15}, 2.5f},
-    {"truckGuide", {9, 9}, {10, 9}, 1.5f},
-    {"bakeryGuide", {5, 15}, {4, 16}, 3.5f},
-    {"donkey", {20, 5}, {20, 5}, 1.5f},
-    {"mailBox", {16, 6}, {16, 6}, 1.5f},
-    {"goFriHomeTip", {3, 12}, {3, 12}, 2.5f},
-    {"friendTradeShop", {22, 12}, {22, 12}, 3.5f},
+    {"farmlandGuide", {12, 3}, {11, 5}, 3},   {"chickHouseGuide", {4, 6}, {4, 6}, 2},
+    {"feedMillGuide", {7, 15}, {6, 16}, 2},   {"Bush", {3, 15}, {3, 15}, 2.5f},
+    {"truckGuide", {9, 9}, {10, 9}, 1.5f},    {"bakeryGuide", {5, 15}, {4, 16}, 3.5f},
+    {"donkey", {20, 5}, {20, 5}, 1.5f},       {"mailBox", {16, 6}, {16, 6}, 1.5f},
+    {"goFriHomeTip", {3, 12}, {3, 12}, 2.5f}, {"friendTradeShop", {22, 12}, {22, 12}, 3.5f},
 };
 
 // From a map object's top corner to what should be in the middle of the window.

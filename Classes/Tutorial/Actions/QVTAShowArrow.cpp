@@ -37,11 +37,8 @@ struct Offset {
 };
 
 constexpr Offset kOffsets[] = {
-    {ItemId::kBread, {2, 2}},
-    {ItemId::kOrderBoard, {-1, -2}, {-55, 30}},
-    {ItemId::kChickenHouse, {0, 0}, {0, -50}},
-    {ItemId::kBakery, {-1, -1}},
-    {ItemId::kField, {0, 0}, {0, 30}},
+    {ItemId::kBread, {2, 2}},    {ItemId::kOrderBoard, {-1, -2}, {-55, 30}}, {ItemId::kChickenHouse, {0, 0}, {0, -50}},
+    {ItemId::kBakery, {-1, -1}}, {ItemId::kField, {0, 0}, {0, 30}},
 };
 
 Offset offsetOf(int itemId) {

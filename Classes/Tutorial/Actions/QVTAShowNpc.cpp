@@ -32,9 +32,15 @@ void QVTAShowNpc::enterAction() {
 
 QVTAShowNpc::Place QVTAShowNpc::initPos() {
     static constexpr Place kPlaces[] = {
-        {"yellowPig", {14, 12}, -1},       {"farmland", {8, 7}},      {"chickHouse", {3, 10}, -1},
-        {"bakery", {4, 15}, -1},           {"feedMill", {7, 16}, -1}, {"goFriHomeTip", {3, 12}},
-        {"friendTradeShop", {22, 15}, -1}, {"mainHouse", {3, 12}},    {"mailBox", {16, 8}},
+        {"yellowPig", {14, 12}, -1},
+        {"farmland", {8, 7}},
+        {"chickHouse", {3, 10}, -1},
+        {"bakery", {4, 15}, -1},
+        {"feedMill", {7, 16}, -1},
+        {"goFriHomeTip", {3, 12}},
+        {"friendTradeShop", {22, 15}, -1},
+        {"mainHouse", {3, 12}},
+        {"mailBox", {16, 8}},
         {"200003", {2, 13}},  // where her bubble is clear of the arrow over the board
     };
     const Place* place = std::ranges::find(kPlaces, m_argument, &Place::name);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Controller/QVPopupManager.h"
 #include "Core/Parse.h"
 #include "Model/QVPlayer.h"
 #include "Tutorial/QVTAManager.h"
 #include "Tutorial/QVTAction.h"
 #include "View/Dlg/Introduce/QVIntroduceLayer.h"
-#include "Controller/QVPopupManager.h"
 
 namespace Tolvane {
 

@@ -1,3 +1,4 @@
+#include "Account.h"
 #include "Input/Touch.h"
 #include "Support/Canvas.h"
 #include "Support/Scenario.h"
@@ -61,7 +62,7 @@ TEST_F(SceneLayers, TheLandscapeIsOneDrawCallBetweenTheGroundAndItsAnimals) {
 }
 
 TEST_F(SceneLayers, ADraggedToolLightsTheViewUnderItUntilTheFingerLifts) {
-    game.start("new");
+    game.start("new", [](server::Account& account) { account.skipTutorial(); });
     game.closePopups();
     QVGameUILayer& ui = *QVGameScene::existing()->getUILayer();
     const Cell first{1, 12};

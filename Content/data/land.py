@@ -11,8 +11,9 @@ DEED, SURVEY_MAP, MARKER = 100031, 100032, 100033
 
 # Garbage id: (how common, cells across).
 WILDS = {400001: (5, 1), 400002: (4, 1), 400003: (4, 1), 400004: (4, 1), 400005: (3, 1), 400006: (1, 2)}
-# (x, y, width, height, count). They leave the middle of the farm open for the tutorial and the first buildings.
-THICKETS = ((-11, -3, 5, 30, 26), (-6, -3, 22, 4, 14), (-6, 22, 22, 5, 18), (-2, -10, 5, 6, 6))
+# (x, y, width, height, count). They leave the middle of the farm open for the tutorial and the first buildings,
+# and room for the mine at (-3, -10).
+THICKETS = ((-11, -3, 5, 30, 26), (-6, -3, 22, 4, 14), (-6, 22, 22, 5, 18), (0, -10, 3, 6, 4))
 
 MUSHROOMS = range(700001, 700006)
 

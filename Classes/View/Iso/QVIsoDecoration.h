@@ -1,36 +1,86 @@
 #pragma once
 
-#include "Database/Records.h"
 #include "View/Iso/QVIsoEntity.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace Tolvane {
 
-// A decoration or one of the two storages.
+class QVDecorationNode;
+
+// A decoration or one of the two storages: a still picture, perhaps joined to its neighbours, or a skeleton.
 class QVIsoDecoration : public QVIsoEntity {
 public:
     static QVIsoDecoration* create() { return make<QVIsoDecoration>(); }
-    QVIsoDecoration() { setClassName("QVIsoDecoration"); }
+    QVIsoDecoration();
+    ~QVIsoDecoration() override;
 
-    void initSkin() override {
-        NOT_BUILT();
-        QVIsoEntity::initSkin();
-    }
-    // Whether it joins its neighbours, as fences and roads do; see QVIsoDecLinkController for the variants.
-    bool isLinkIso() const { return getBuildingRecord() && getBuildingRecord()->can_link == 1; }
-    virtual void changeSkin(int /*variant*/) { NOT_BUILT(); }
+    void initData(QVEntity* record) override;
+    bool checkRes() override;
+    // Called again, it shows a storage at its new level.
+    void initSkin() override;
+    bool _isStorageBuilding() const;
+
+    // Joining up, as fences and roads do; see QVIsoDecLinkController for the variants
+    bool isLinkIso() const override;
+    virtual void changeSkin(int variant);
+    int getLinkVariant() const { return m_linkVariant; }
+    // The footprint with the cells that its link reaches over.
+    QVRect getIsoRect2() const override;
+    // Whether something whose footprint ends at the cell is to be drawn in front of it.
+    bool checkfront(int x, int y) const;
+
+    // Taps and tools
+    bool canMove() override { return true; }
+    void onClick() override;
+    ActionTools currentActionTools() override;
+    // Puts it back into the shop's store.
+    void onDecorationRecover();
+    // Asks whether to throw it away for good.
+    void onDecorationRemove();
     // Flies the experience that buying it gives.
-    void addBuyExp() { NOT_BUILT(); }
-    void onDecorationRecover() { NOT_BUILT(); }
-    bool getIsDoingInteraction() const {
-        NOT_BUILT();
-        return false;
-    }
-    void setIsDoingInteraction(bool) { NOT_BUILT(); }
-    void runInteraction() { NOT_BUILT(); }
-    bool checkfront(int /*x*/, int /*y*/) const {
-        NOT_BUILT();
-        return false;
-    }
+    void addBuyExp();
+    // Opens a jack-in-the-box, or shuts it.
+    void misChiefClicked();
+
+    // Zoo animals at play
+    void onGameTick() override;
+    virtual bool getIsDoingInteraction() const { return m_isDoingInteraction; }
+    virtual void setIsDoingInteraction(bool playing) { m_isDoingInteraction = playing; }
+    void runInteraction();
+
+    // The marks on a storage that show how full it is (QVIsoDecorationCapacity.cpp)
+    void initCapacityInfo(std::string_view storageId, int level);
+    void addBuildingTip();
+    void updateCapacityShow();
+
+private:
+    struct CapacityTip {
+        std::string image;
+        Point position;  // from the top left corner of the storage's picture
+    };
+
+    void showSkeleton();
+    void showStillPicture();
+    void pulse();
+    void _setCanScale() { m_canScale = true; }
+    void openStorage();
+    void doOnClickAction();
+    void doInteraction();
+    void leaveLinkGroup();
+    void sendRemoval(const char* command) const;
+    void _doRemoveQVIsoEntity();
+    void misChiefClickedCallBack();
+
+    RefPtr<QVDecorationNode> m_decorationNode;
+    RefPtr<Sprite> m_pictureSprite;
+    std::vector<CapacityTip> m_capacityInfo;
+    int m_linkVariant = 0;
+    int m_interactionCountdown;  // seconds until it next calls an animal over
+    bool m_isDoingInteraction = false;
+    bool m_canScale = true;
 };
 
 }  // namespace Tolvane

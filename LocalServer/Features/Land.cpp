@@ -8,7 +8,7 @@ namespace {
 constexpr int kGuideHelpSeconds = 600;
 constexpr int kMushroomLevel = 16;
 constexpr int kMushroomSeconds = 12 * 3600;
-constexpr int kMushroomHost = 4002;  // the neighbour who needs help with one
+constexpr int kMushroomHost = 4009;  // the neighbour who needs help with one
 constexpr int kNet = 350001;
 
 // The static record of what stands under the command's "dataid" in one of the database's lists of placements.

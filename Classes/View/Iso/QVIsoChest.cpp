@@ -9,6 +9,7 @@
 #include "Model/QVPlayer.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Chest/CashChestUI.h"
+#include "View/Dlg/Gui/Gui.h"
 #include "View/Iso/PictureOffsets.h"
 #include "View/Node/Particles.h"
 #include "View/Node/QVChestNode.h"
@@ -81,7 +82,10 @@ void QVIsoChest::onClick() {
 
 // The very first shake is only noted.
 void QVIsoChest::onShake() {
-    if (!QVStaticData::shared()->getIsShaked()) return QVStaticData::shared()->setIsShaked(1);
+    if (!QVStaticData::shared()->getIsShaked()) {
+        QVStaticData::shared()->setIsShaked(1);
+        return Gui::shared()->updateHerdingDogBtn(false);
+    }
     if (!m_opened) CashChestUI::shared()->setShaken();
     onClick();
 }

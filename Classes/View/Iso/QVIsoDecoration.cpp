@@ -22,7 +22,7 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Iso/PictureOffsets.h"
-#include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/QVIsoPet.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVDecorationNode.h"
 
@@ -184,9 +184,7 @@ void QVIsoDecoration::pulse() {
 void QVIsoDecoration::openStorage() {
     StorageLayer* storage = StorageLayer::shared();
     getItemId() == ItemId::kSeedStorage ? storage->setSeedStorage() : storage->setMaterialStorage();
-    storage->setNormalLayer();
-    storage->setBuilding(this);
-    storage->open();
+    storage->setNormalLayer()->setBuilding(this)->open();
 }
 
 void QVIsoDecoration::doOnClickAction() {

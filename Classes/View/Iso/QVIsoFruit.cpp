@@ -85,12 +85,16 @@ bool isVisiting() {
 
 QVIsoFruit::QVIsoFruit() : m_treeRoot(Node::create()), m_fruitLayer(Node::create()), m_brandLayer(Node::create()) {
     setClassName("QVIsoFruit");
+}
+
+bool QVIsoFruit::init() {
     addChild(m_treeRoot);
     addChild(m_brandLayer);
     setSkinNode(Node::create());
     getSkinNode()->removeFromParent();
     m_treeRoot->addChild(getSkinNode());
     m_treeRoot->addChild(m_fruitLayer);
+    return ClearableView::init();
 }
 
 QVFruit* QVIsoFruit::getTreeModle() const {

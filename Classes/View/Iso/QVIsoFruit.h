@@ -13,6 +13,7 @@ class QVIsoFruit : public ClearableView {
 public:
     static QVIsoFruit* create() { return make<QVIsoFruit>(); }
     QVIsoFruit();
+    bool init() override;
 
     QVFruit* getTreeModle() const;
 

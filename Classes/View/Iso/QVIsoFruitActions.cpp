@@ -19,6 +19,7 @@
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Iso/HelpRequest.h"
+#include "View/Iso/Production.h"
 #include "View/Iso/QVIsoFruit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -204,9 +205,7 @@ void QVIsoFruit::speedUpProducing(int cashPrice) {
     if (!getModel() || getModel()->getBuildState() == QVEntity::BuildingState::ReadyToHarvest) return;
     const int cash = getLeftTime() <= ProgressBar::kFreeSeconds ? 0 : cashPrice;
     speedtoHarvest(cash);
-    activePlayer()->updateCashAndCoin(cash, 0);
-    flyInputs({std::to_string(ItemId::kCash) + ":" + std::to_string(cash)});
-    QVDevice::onUMEvent("goumai2", "cd-" + getBuildingRecord()->name);
+    Production::payForSpeedUp(*this, cash, getBuildingRecord()->name);
     if (cash <= 0) QVDevice::onUMEvent("goumai2", "QVIsoFruit::speedUpProducing-" + std::to_string(cash));
 }
 

@@ -26,7 +26,6 @@
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/PictureOffsets.h"
 #include "View/Node/Particles.h"
-#include "View/Node/QVConstructCompleteAnimation.h"
 #include "View/Node/QVMineNode.h"
 
 namespace Tolvane {
@@ -71,6 +70,7 @@ bool QVIsoMine::init() {
 void QVIsoMine::initData(QVEntity* record) {
     record->iso_x = kMineCell.x;
     record->iso_y = kMineCell.y;
+    record->setState();
     QVIsoWorkshop::initData(record);
     m_skinKey = pictureFor(*record);
 }
@@ -123,10 +123,6 @@ void QVIsoMine::addMine() {
     setDisplayContentRect({getPosition(), Size{mineNode->getWidth(), mineNode->getHeight() - 20}});
     setContentPositionOffset(offsetOf(0, mine.grid.height - 4).x - origin.x - 150,
                              foot.y - origin.y + mineNode->getHeight() + 80, true);
-}
-
-void QVIsoMine::adjustAniPos() {
-    m_constructAnimation->setPosition(bottomCorner());
 }
 
 void QVIsoMine::onFinishedShow() {
@@ -224,6 +220,7 @@ void QVIsoMine::doToolUpAction(Node* dropped) {
 
 void QVIsoMine::checkProduce(int toolId) {
     if (!isRightToolItem(toolId)) return;
+    *m_dirtEnabled = false;
     if (ClickTips::shared()->isShownFor(this)) ClickTips::shared()->close();
     if (isRipeFull()) return showNotice("workshopRipeFull");
 
@@ -236,9 +233,7 @@ void QVIsoMine::checkProduce(int toolId) {
     doMineExcavation(false);
 }
 
-// The tool menu may have offered the tool before any was dropped.
 void QVIsoMine::buyNeedSourceBack() {
-    if (fitTool()) m_recipeItem = GameTool::current()->getItem();
     if (getModel() && m_recipeItem) doMineExcavation(true);
 }
 
@@ -262,6 +257,7 @@ void QVIsoMine::doMineExcavation(bool useCash) {
 void QVIsoMine::createOre(QVNetResult* result) {
     if (!getModel()) return;
     for (const auto& ore : result->reply().section("itemids")) getModel()->finishedList.push_back({textOf(ore.value)});
+    *m_dirtEnabled = false;
     getModel()->setState();
     setHarvestProduct();
 }

@@ -37,7 +37,6 @@ private:
     std::string pictureFor(const QVEntity& record) const;
     void showStillPicture();
     void addMine();
-    void adjustAniPos() override;
 
     void askToBuy();
     void cancelUnlockMine() { m_unlockAsked = false; }

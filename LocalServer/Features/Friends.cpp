@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Feature.h"
+#include "Land.h"
 
 namespace server {
 namespace {
@@ -39,12 +40,21 @@ void befriend(Account& one, Account& other) {
     }
 }
 
+// Withered trees, mushrooms and train boxes that wait for a friend.
+std::ptrdiff_t requestsForHelp(const Account& owner) {
+    const auto asks = [](const Json& thing) { return thing["helped_state"].toInt() == kHelpAsked; };
+    const auto isMarked = [](const Json& box) { return box["helped"].toBool() && !box["order_output"].toText().empty(); };
+    return std::ranges::count_if(owner.objects(), asks) + std::ranges::count_if(owner["activityGarbages"], asks) +
+           std::ranges::count_if(owner["train"]["boxes"], isMarked);
+}
+
 void listFriends(Call& call) {
     const Json& friends = call.account["friends"];
     for (const char* list : kLists) {
         Json& profiles = call.reply[list] = Json::array();
         for (const Json& gameuid : friends[list]) {
-            if (const Account* other = call.accounts.find(gameuid.toInt())) profiles.push(other->profile());
+            const Account* other = call.accounts.find(gameuid.toInt());
+            if (other) profiles.push(other->profile())["help"] = requestsForHelp(*other);
         }
     }
     call.reply["rawfbfriendscnt"] = friends["rawfbfriendscnt"].toInt();

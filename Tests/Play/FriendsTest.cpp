@@ -1,0 +1,399 @@
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "Controller/QVShareActivityController.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Scene/Sprite.h"
+#include "Script.h"
+#include "Support/Scenario.h"
+#include "Support/WireClient.h"
+#include "Text/Label.h"
+#include "Util/QVStaticData.h"
+#include "Util/QVUtilies.h"
+#include "Util/UIUtil.h"
+#include "View/Dlg/Facebook/FBShareActivityLayer.h"
+#include "View/Dlg/Facebook/FacebookReward.h"
+#include "View/Dlg/Facebook/QVFansActivity.h"
+#include "View/Dlg/Facebook/QVFbRewardLayer.h"
+#include "View/Dlg/Friend/FriendLayer.h"
+#include "View/Dlg/Friend/QVAddFriendLayer.h"
+#include "View/Dlg/Friend/QVFriendReqItem.h"
+#include "View/Dlg/FriendSelect/FriendSelectUI.h"
+#include "View/Dlg/Setting/QVRenameFarmLayer.h"
+#include "View/Dlg/TradePopup/TradePopup.h"
+#include "Widget/ControlButton.h"
+
+namespace {
+
+using namespace support;
+using namespace Tolvane;
+using server::Account;
+using server::Json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kOtto = 4002;
+constexpr int kFelix = 4006;
+constexpr int kIngrid = 4009;
+
+class Friends : public Scenario {
+protected:
+    // The bar then reads: the Facebook card, Bush, Ingrid, Noor, Felix (a game friend), Amara, Otto.
+    void start() {
+        game.start("grown", [](Account& account) {
+            account["friends"] = {{"lifefriendlist", Json::array({3006, kOtto, 4005, 4007, kIngrid})},
+                                  {"gamefriendlist", Json::array({kFelix})},
+                                  {"friendApplylist", Json::array({4011})}};
+        });
+        game.closePopups();
+    }
+    void loadFriends() {
+        QVGameController::shared()->doLoadFriendData(true);
+        game.settle();
+    }
+    void openBar() {
+        game.press("onFriendBtn");
+        game.settle();
+    }
+    void logInToFacebook() {
+        QVUtilies::fbLogin();
+        game.settle();
+    }
+    void fillBarTo(std::size_t cards) {
+        while (gameSession()->friendPlayers.size() < cards) gameSession()->friendPlayers.emplace_back(QVPlayer::create());
+    }
+    void enter(const std::string& box, const std::string& text) {
+        game.press(box);
+        game.type(std::string(20, '\b') + text);
+    }
+    bool isEnabled(const std::string& button) {
+        const auto* found = dynamic_cast<ControlButton*>(game.find(button));
+        return found && found->isEnabled();
+    }
+};
+
+TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
+    start();
+    openBar();
+    game.screenshot("friend-bar");
+    EXPECT_EQ(game.textOf("friendName", 1), "BUSH");
+
+    const Point ingrid = game.pointOf(game.findText("Ingrid"));
+    game.drag(ingrid, ingrid - Point{200, 0});
+    EXPECT_TRUE(game.sent("GetFriendInfo").empty());
+    const Point scrolled = game.pointOf(game.findText("Noor"));
+    game.pressText("Noor");
+    ASSERT_TRUE(game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+    EXPECT_EQ(QVGameController::shared()->getNeighbor()->displayname, "Noor");
+
+    openBar();
+    game.screenshot("friend-visit");
+    EXPECT_NEAR(game.pointOf(game.findText("Noor")).x, scrolled.x, 2);
+    game.pressText("Noor");
+    EXPECT_EQ(game.sent("GetFriendInfo").size(), 1u);
+
+    game.press("onHelpClick");
+    EXPECT_TRUE(game.showsText("Otto"));  // who has a mushroom to cut
+    EXPECT_FALSE(game.showsText("HelpDisc"));
+    game.screenshot("friend-help");
+    gameSession()->needHelpFriends.clear();
+    game.press("onHelpClick");
+    EXPECT_TRUE(game.showsText("HelpDisc"));
+    game.tap(Point{60, 450});
+    ASSERT_TRUE(game.waitUntil([&] { return !game.popup(); }));
+    game.press("onGoHomeBtn");
+    EXPECT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+}
+
+TEST_F(Friends, RemovingAndBefriendingOutlastARestart) {
+    start();
+    openBar();
+    fillBarTo(52);
+    game.press("addgamefriendBtn");
+    EXPECT_TRUE(game.showsText("FriendListFullTip"));
+    EXPECT_TRUE(gameSession()->isNewspaperFriend(kFelix));
+
+    gameSession()->friendPlayers.pop_back();
+    game.press("addgamefriendBtn");
+    EXPECT_TRUE(game.showsText("addFriendSuccess"));
+    game.press("deleteFriendbtn");
+    game.pressText("ok");
+
+    game.restart();
+    loadFriends();
+    EXPECT_FALSE(gameSession()->isFriend(kIngrid));
+    EXPECT_TRUE(gameSession()->isFriend(kFelix));
+    EXPECT_FALSE(gameSession()->isNewspaperFriend(kFelix));
+}
+
+TEST_F(Friends, ConnectingFacebookRemovesOnlyItsCardAndBringsFriendsWithPictures) {
+    start();
+    openBar();
+    const std::size_t cards = gameSession()->friendPlayers.size();
+    game.press("gofacebookBtn");
+    EXPECT_EQ(game.sent("user/BindFacebookID").size(), 2u);
+    EXPECT_EQ(gameSession()->friendPlayers.size(), cards - 1);
+    EXPECT_EQ(game.textOf("friendName"), "BUSH");
+
+    game.restart();
+    game.closePopups();
+    openBar();
+    EXPECT_TRUE(gameSession()->isFbFriend(4001));
+    game.drag({900, 100}, {300, 100});
+    game.waitUntil([&] { return game.findAll("userImage").back()->getContentSize().width == 50; });
+    game.screenshot("friend-facebook");
+}
+
+TEST_F(Friends, PlayersAreAddedFromTheSuggestionsAndByAWellFormedId) {
+    start();
+    openBar();
+    game.press("onAddFriendClick");
+    game.press("addBtn1");
+    EXPECT_EQ(game.lastSent("relation/ApplyLifeFriend")["fgameuid"].toInt(), 4001);
+    game.screenshot("friend-suggestions");
+    fillBarTo(48);
+    game.press("addRecommendAllBtn");
+    EXPECT_EQ(game.lastSent("relation/AddFriendActivity")["fgameuids"].write(), R"(["4003","4004"])");
+    EXPECT_FALSE(isEnabled("addRecommendAllBtn"));
+
+    game.press("inviteBtn");
+    game.press("copyIdBtn");
+    const std::string ownId = game.clipboard();
+    EXPECT_EQ(ownId, std::to_string(activePlayer()->gameuid));
+    game.clearRecords();
+    for (const std::string& typed : GameDriver::Texts{"123", "0000", "123o567", "0" + ownId, "999999999999999"}) {
+        enter("idInput", typed);
+        game.press("addfriendIdBtn");
+        EXPECT_TRUE(game.showsText("inputFriendUidTip")) << typed;
+    }
+    enter("idInput", std::to_string(kOtto));
+    game.press("addfriendIdBtn");
+    EXPECT_TRUE(game.showsText("friAlready"));
+    EXPECT_TRUE(game.sent("relation/ApplyLifeFriend").empty());
+    enter("idInput", " 4010 ");
+    game.press("addfriendIdBtn");
+    EXPECT_TRUE(game.showsText("addFriendSuccess"));
+    game.screenshot("friend-invite");
+
+    game.script().facebookLogin.outcome = host::Outcome::Fail;
+    game.press("facebookBtn");
+    EXPECT_TRUE(game.javaCalls("publishStory").empty());
+    game.script().facebookLogin.outcome = host::Outcome::Succeed;
+    game.press("facebookBtn");
+    EXPECT_THAT(game.javaCalls("publishStory"), ElementsAre(testing::Contains(HasSubstr(ownId))));
+}
+
+TEST_F(Friends, AStoreChannelOffersItsOwnWayToInvite) {
+    game.start({.channel = "baidu91"});
+    game.closePopups();
+    game.show(QVAddFriendLayer::shared());
+    game.press("inviteBtn");
+    EXPECT_FALSE(game.shows("googleBtn"));
+    EXPECT_FALSE(game.shows("inviteFriendTip"));
+}
+
+TEST_F(Friends, ARequestWaitsWhileTheBarIsFull) {
+    start();
+    loadFriends();
+    auto* card = make<QVFriendReqItem>();
+    card->setPosition(160, 300);
+    UIUtil::getContainerByTag(ContainerTag::kPopup)->addChild(card);
+    card->drawCell(0);
+    game.screenshot("friend-request");
+
+    fillBarTo(51);
+    game.press("agreebtn");
+    EXPECT_TRUE(game.showsText("FriendListFullTip"));
+    EXPECT_TRUE(isEnabled("refusebtn"));
+
+    gameSession()->friendPlayers.pop_back();
+    game.press("agreebtn");
+    EXPECT_TRUE(gameSession()->isFriend(4011));
+    EXPECT_TRUE(gameSession()->friendApplies.empty());
+    EXPECT_EQ(gameSession()->friendRewardCount, 1);
+}
+
+TEST_F(Friends, TheSelectorKeepsItsListsInStep) {
+    start();
+    auto& people = game.script().facebookPlayers = {{"fb1", "Daisy Fields"}, {"fb2", "Oliver Barley"}};
+    for (int n = 3; n <= 60; ++n) people.push_back({fmt::format("fb{}", n), fmt::format("Farmer {}", n)});
+    logInToFacebook();
+    FriendSelectUI* selector = FriendSelectUI::shared();
+    const auto counts = [&] { return game.textOf("m_canSelectNum") + "/" + game.textOf("m_selectedNum"); };
+
+    selector->selectMode = "send";
+    selector->giftItemId = 100021;
+    selector->excludeUids = "fb1";
+    game.show(selector);
+    EXPECT_EQ(counts(), "59/0");
+    enter("searchBox", "BARLEY\n");
+    game.press("onSelectAllBtn");
+    enter("searchBox", "\n");
+    game.press("onSelectBtn");
+    game.press("onSelectBtn");
+    game.press("onDeleteBtn", 1);
+    EXPECT_EQ(counts(), "57/2");
+    game.screenshot("friend-selector");
+    game.press("onAskBtn");
+    EXPECT_THAT(game.javaCalls("sendFriendRequest"),
+                ElementsAre(testing::Contains(game.translate("freegift_giftRequestCoinMsg"))));
+
+    selector->selectMode = "ask";
+    selector->excludeUids = "";
+    game.show(selector);
+    EXPECT_EQ(counts(), "60/0");
+    EXPECT_EQ(game.javaCalls("getFriendsList").size(), 1u);
+    game.press("onSelectAllBtn");
+    game.press("onSelectBtn");
+    EXPECT_EQ(counts(), "10/50");
+    game.press("onCloseBtn");
+
+    selector->selectMode = "rainbowhorse";
+    game.show(selector);
+    EXPECT_EQ(counts(), "3/0");
+}
+
+TEST_F(Friends, TheBindingOfferPaysOnceAndThenSuggestsFriends) {
+    start();
+    const int cash = game.cash();
+    const auto offer = [&] {
+        FacebookReward::shared()->setFBbindType(FacebookReward::kForFriends);
+        game.show(FacebookReward::shared());
+    };
+    offer();
+    game.press("forbidBtn");
+    game.screenshot("facebook-offer");
+    game.press("rewardBtn");
+    game.waitUntil([&] { return game.cash() == cash + 10; });
+    EXPECT_EQ(QVStaticData::shared()->getInt(FacebookReward::kForbiddenKey), 1);
+
+    offer();
+    for (const char* slot : {"addFriendBtn0", "addFriendBtn1", "addFriendBtn2"}) game.press(slot);
+    EXPECT_FALSE(isEnabled("rewardBtn"));
+    game.press("addFriendBtn1");
+    game.screenshot("facebook-suggestions");
+    game.press("rewardBtn");
+    EXPECT_EQ(game.lastSent("relation/AddFriendActivity")["fgameuids"].write(), R"(["4008"])");
+
+    offer();
+    game.press("rewardBtn");
+    offer();
+    EXPECT_FALSE(isEnabled("rewardBtn"));
+    game.restart();
+    EXPECT_EQ(game.cash(), cash + 10);
+}
+
+TEST_F(Friends, ARefusedBindingEndsTheFacebookSession) {
+    game.start("grown", [](Account& account) { account.player()["facebookId"] = "someoneElse"; });
+    game.closePopups();
+    game.show(FacebookReward::shared());
+    EXPECT_FALSE(game.shows("forbidBtn"));
+    game.press("rewardBtn");
+    EXPECT_TRUE(game.showsText("farmAlreadyBound"));
+    EXPECT_FALSE(QVUtilies::fbIsLogin());
+
+    game.show(QVFbRewardLayer::shared());
+    game.press("onforbidClick");
+    game.screenshot("facebook-market-prompt");
+    EXPECT_EQ(QVStaticData::shared()->getInt(QVFbRewardLayer::kForbiddenKey), 1);
+    game.press("onClosedClick");
+    EXPECT_TRUE(game.popup<TradePopup>());
+}
+
+TEST_F(Friends, AFanIsPaidOnceAndPublishesOnce) {
+    game.start("grown", [](Account& account) { account["deReward"] = {{"url", "https://fans.example/"}, {"reward", 7}}; });
+    game.closePopups();
+    const int cash = game.cash();
+    game.show(QVFansActivity::shared());
+    game.screenshot("facebook-fans");
+    game.press("m_gotoFBBtn");
+    EXPECT_THAT(game.openedUrls(), ElementsAre("https://fans.example/"));
+    game.press("m_rewardOrShareBtn");
+    game.show(QVFansActivity::shared());
+    game.press("m_rewardOrShareBtn");
+    EXPECT_EQ(game.cash(), cash + 7);
+    EXPECT_EQ(game.javaCalls("publishStory").size(), 1u);
+
+    game.restart();
+    game.show(QVFansActivity::shared());
+    EXPECT_FALSE(isEnabled("m_rewardOrShareBtn"));
+    EXPECT_EQ(game.cash(), cash + 7);
+}
+
+TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
+    game.start("veteran", [](Account& account) { account.player()["socialxpgood"] = 1; });
+    game.closePopups();
+    const int cash = game.cash();
+    const int coins = game.coins();
+    game.show(FBShareActivityLayer::shared());
+    game.screenshot("facebook-share");
+    game.press("m_likeBtn");
+    game.press("m_shareBtn");  // logs in
+    game.press("m_shareBtn");
+    EXPECT_EQ(game.textOf("m_total4") + game.textOf("m_total1"), "10");
+    EXPECT_FALSE(isEnabled("m_globalAwardBtn"));
+    game.press("closeBtn");
+    game.show(FBShareActivityLayer::shared());
+    game.press("m_globalAwardBtn");
+    EXPECT_EQ(game.cash(), cash + 2 + 5);
+
+    game.restart();
+    EXPECT_EQ(game.cash(), cash + 2 + 5);
+    EXPECT_EQ(game.coins(), coins + 500);
+    game.settle();
+    QVShareActivityController::shared()->shareTotal = 1'234'567;
+    game.show(FBShareActivityLayer::shared());
+    EXPECT_EQ(game.textOf("m_total6") + game.textOf("m_total5"), "93");
+    EXPECT_FALSE(game.shows("m_likeBtn") || isEnabled("m_shareBtn") || isEnabled("m_globalAwardBtn"));
+}
+
+TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {
+    start();
+    game.show(QVRenameFarmLayer::shared());
+    for (const std::string& name : {std::string(), game.translate("MyFarm"), activePlayer()->displayname}) {
+        enter("nameInput", name);
+        game.press("onFinishEdit");
+    }
+    EXPECT_TRUE(game.sent("user/ChangeFarmName").empty());
+    enter("nameInput", "Buttercup Hollow Farm");
+    game.press("onFinishEdit");
+    game.press("onPortraitBtn");
+    game.screenshot("profile-portraits");
+    game.press("onChooseBtn", 6);
+    ASSERT_TRUE(game.popup<QVRenameFarmLayer>());
+    game.screenshot("profile");
+    game.back();
+    EXPECT_FALSE(game.popup());
+
+    game.restart();
+    EXPECT_TRUE(game.showsText("Buttercup Hollo"));
+    EXPECT_EQ(activePlayer()->displayname, "Buttercup Hollo");
+    EXPECT_EQ(activePlayer()->photourl, "6");
+}
+
+class FriendsOnTheWire : public WireTest {};
+
+TEST_F(FriendsOnTheWire, TwoPlayersBecomeFriendsAndOnlyTheFirstTimePays) {
+    logInAs("new");
+    WireClient other(server, "device-2");
+    other.logIn();
+    const int cash = saved(client.gameuid).count(server::kCash);
+    const Json theOther = {{"fgameuid", other.gameuid}};
+    EXPECT_EQ(client.run("relation/AcceptLifeFriend", theOther)["retCode"].toInt(), 1);
+
+    for (const int isNew : {1, 0}) {
+        other.run("relation/ApplyLifeFriend", {{"fgameuid", client.gameuid}});
+        EXPECT_EQ(client.run("relation/AcceptLifeFriend", theOther)["isNew"].toInt(), isNew);
+        EXPECT_TRUE(other.run("GetFriendList")["lifefriendlist"].find("gameuid", client.gameuid));
+        client.run("relation/GetAcceptLifeFriendsReward");
+        client.run("relation/RemoveLifeFriend", theOther);
+    }
+    EXPECT_EQ(saved(client.gameuid).count(server::kCash), cash + 1);
+
+    EXPECT_EQ(client.run("user/BindFacebookID", {{"fbUid", "fb7"}})["code"].toInt(), 1);
+    const Json taken = other.run("user/BindFacebookID", {{"fbUid", "fb7"}});
+    EXPECT_EQ(taken["code"].toInt(), 3);
+    EXPECT_EQ(taken["gameuid"].toInt(), client.gameuid);
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/Storage/QVTicketLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -126,6 +127,19 @@ TEST_F(Purchases, ASwipePicksNothingAndAPullBuysOnFreeGroundOnly) {
     EXPECT_EQ(standing(kBarrels), 1);
 }
 
+TEST_F(Purchases, AnItemHeldAtTheEdgeScrollsTheMap) {
+    startWith(500, 0);
+    const float before = game.pointOf(kSpot).x;
+    const Point grip = game.pointOf(openShopAt(kBarrels)->getChildByTag(1));
+    game.touchDown(grip);
+    game.glideTo({grip.x, 400});
+    game.glideTo({1015, 400});
+    game.step(5);
+    EXPECT_LT(game.pointOf(kSpot).x, before - 100);
+    game.touchUp();
+    game.settle();
+}
+
 TEST_F(Purchases, ThreeFieldsBoughtBeforeAnyReplyGetIdsOfTheirOwnUpToTheLimit) {
     startWith(500, 0, [](server::Account& account) { account.setLevel(4); });
     const int before = standing(ItemId::kField);
@@ -137,12 +151,14 @@ TEST_F(Purchases, ThreeFieldsBoughtBeforeAnyReplyGetIdsOfTheirOwnUpToTheLimit) {
     game.screenshot("shop-limit");
 
     const auto fieldsById = [] {
-        std::map<int, int> columns;
-        for (const QVEntity* field : activePlayer()->getBuildingByItemId("220001"))
-            columns[field->dataid] = field->iso_x;
-        return columns;
+        std::map<int, Cell> cells;
+        for (const QVEntity* field : activePlayer()->getBuildingByItemId("220001")) {
+            cells[field->dataid] = {field->iso_x, field->iso_y};
+        }
+        return cells;
     };
     const auto bought = fieldsById();
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(bought, Contains(testing::Pair(testing::_, Cell{kSpot.x + i, kSpot.y})));
     EXPECT_EQ(std::ssize(bought), before + 3);
     expectPurseNowAndAfterRestart(497, 0);
     EXPECT_EQ(fieldsById(), bought);
@@ -240,17 +256,22 @@ TEST_F(Purchases, TheShopRollsSpecialTreesSlidesOutAndSurvivesANewLayout) {
     game.press("onClose");
 
     SafeNotificationCenter::shared()->postNotification(Notification::kPopupReloadCCBI);
-    game.show(ShopUI::shared());
+    game.press("shopBtn");
     game.press("tabBtn4");
-    EXPECT_TRUE(game.showsText("Bakery"));
+    game.wait(1s);
+    EXPECT_TRUE(game.showsText("JuicePress"));  // new at this level, and so scrolled to
     game.press("shopBtn");
     game.settle();
     EXPECT_FALSE(ShopUI::shared()->getIsShopShow());
+    game.press("shopBtn");
+    game.screenshot("shop-from-hud");
+    game.press("onTicketBtn");
+    EXPECT_TRUE(game.popup<QVTicketLayer>());
 }
 
 TEST_F(Purchases, CoinsAreExchangedForCashUntilItRunsOut) {
     startWith(0, 11);
-    game.show(RechargeLayer::shared()->setShowCoin());
+    game.press("addCoinBtn");
     game.screenshot("recharge-coins");
     game.press("cellmc1");
     game.press("onCloseClick");
@@ -328,7 +349,7 @@ TEST_F(Purchases, EnergyCountsDownAndIsBought) {
         account.set(server::kEnergy, 5);
         account.player()["energyTime"] = account.now();
     });
-    game.show(QVEnergyBuyLayer::shared());
+    game.press("energyAddBtn");
     const std::string countdown = game.textOf("info");
     game.wait(2s);
     EXPECT_NE(game.textOf("info"), countdown);

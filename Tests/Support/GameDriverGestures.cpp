@@ -102,7 +102,9 @@ void GameDriver::dragTool(Node* tool, const std::vector<Cell>& path) {
     // Each cell is looked up when its turn comes, since a drag near the edge scrolls the map.
     for (const Cell cell : path) {
         EXPECT_TRUE(Rect({}, windowSize()).contains(pointOf(cell))) << cell.x << ", " << cell.y << " is out of sight";
-        glideTo(pointOf(cell));
+        const Point aim = pointOf(cell);
+        glideTo(aim);
+        if (pointOf(cell) != aim) glideTo(pointOf(cell));  // the way out of the shop leads through the bottom edge
     }
     step(kRestFrames);
     touchUp();

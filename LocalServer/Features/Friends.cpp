@@ -43,7 +43,9 @@ void befriend(Account& one, Account& other) {
 // Withered trees, mushrooms and train boxes that wait for a friend.
 std::ptrdiff_t requestsForHelp(const Account& owner) {
     const auto asks = [](const Json& thing) { return thing["helped_state"].toInt() == kHelpAsked; };
-    const auto isMarked = [](const Json& box) { return box["helped"].toBool() && !box["order_output"].toText().empty(); };
+    const auto isMarked = [](const Json& box) {
+        return box["helped"].toBool() && !box["order_output"].toText().empty();
+    };
     return std::ranges::count_if(owner.objects(), asks) + std::ranges::count_if(owner["activityGarbages"], asks) +
            std::ranges::count_if(owner["train"]["boxes"], isMarked);
 }

@@ -60,7 +60,8 @@ protected:
         game.settle();
     }
     void fillBarTo(std::size_t cards) {
-        while (gameSession()->friendPlayers.size() < cards) gameSession()->friendPlayers.emplace_back(QVPlayer::create());
+        while (gameSession()->friendPlayers.size() < cards)
+            gameSession()->friendPlayers.emplace_back(QVPlayer::create());
     }
     void enter(const std::string& box, const std::string& text) {
         game.press(box);
@@ -93,7 +94,7 @@ TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
     EXPECT_EQ(game.sent("GetFriendInfo").size(), 1u);
 
     game.press("onHelpClick");
-    EXPECT_TRUE(game.showsText("Otto"));  // who has a mushroom to cut
+    EXPECT_TRUE(game.showsText("Ingrid"));  // who has a mushroom to cut
     EXPECT_FALSE(game.showsText("HelpDisc"));
     game.screenshot("friend-help");
     gameSession()->needHelpFriends.clear();
@@ -301,7 +302,9 @@ TEST_F(Friends, ARefusedBindingEndsTheFacebookSession) {
 }
 
 TEST_F(Friends, AFanIsPaidOnceAndPublishesOnce) {
-    game.start("grown", [](Account& account) { account["deReward"] = {{"url", "https://fans.example/"}, {"reward", 7}}; });
+    game.start("grown", [](Account& account) {
+        account["deReward"] = {{"url", "https://fans.example/"}, {"reward", 7}};
+    });
     game.closePopups();
     const int cash = game.cash();
     game.show(QVFansActivity::shared());

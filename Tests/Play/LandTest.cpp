@@ -91,7 +91,7 @@ protected:
 
     void dragToolTo(const std::string& tool, Point target) {
         const Point from = game.pointOf(game.find(tool));
-        game.drag({from, from + Point{0, 40}, target, target + Point{3, 0}, target - Point{3, 0}, target});
+        game.drag({from, from + Point{0, 40}, target, target + Point{8, 0}, target - Point{8, 0}, target});
     }
 
     Point crownOf(QVIsoFruit* tree) { return tree->getParent()->convertToWorldSpace(tree->getBoundBox().center()); }
@@ -111,9 +111,8 @@ protected:
     void startWithChest(int level, const char* free, int cash = 100) {
         startBare(level, [&](Account& account) {
             account.set(server::kCash, cash);
-            account["boxData"] = {{"item", "100020:5,100031:2,100021:300,1"},
-                                  {"free", free},
-                                  {"fitem", "100021:70,100031:2,100020:5,0"}};
+            account["boxData"] = {
+                {"item", "100020:5,100031:2,100021:300,1"}, {"free", free}, {"fitem", "100021:70,100031:2,100020:5,0"}};
         });
     }
 
@@ -215,7 +214,8 @@ TEST_F(Land, AVisitorRevivesATreeAndStealsFromAnotherOnce) {
 
 TEST_F(Land, ARockNeedsLevelFiveAndIsClearedWithItsToolOrWithCash) {
     const auto rock = [] {
-        return view<QVIsoGarbage>([](QVIsoGarbage& wild) { return wild.getModel()->garbageRecord->name == "SmallStone"; });
+        return view<QVIsoGarbage>(
+            [](QVIsoGarbage& wild) { return wild.getModel()->garbageRecord->name == "SmallStone"; });
     };
     startBare(4, [](Account& account) { account.set(kPickaxe, 1); });
     const Cell first = cellOf(rock());
@@ -288,7 +288,8 @@ TEST_F(Land, TheSpotSearchFallsFromTheDiagonalToRowZeroToTheColumns) {
     }
     ASSERT_GT(found.size(), 27u);
     EXPECT_EQ(std::vector(found.begin(), found.begin() + 3), (std::vector<GridPoint>{{2, 10}, {2, 21}, {3, 0}}));
-    EXPECT_EQ(std::vector(found.begin() + 24, found.begin() + 27), (std::vector<GridPoint>{{25, 0}, {24, 10}, {24, 21}}));
+    EXPECT_EQ(std::vector(found.begin() + 24, found.begin() + 27),
+              (std::vector<GridPoint>{{25, 0}, {24, 10}, {24, 21}}));
 }
 
 TEST_F(Land, FencesJoinAndOneIsStoredAndAStorageOpens) {

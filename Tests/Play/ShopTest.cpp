@@ -144,7 +144,10 @@ TEST_F(Purchases, ThreeFieldsBoughtBeforeAnyReplyGetIdsOfTheirOwnUpToTheLimit) {
     startWith(500, 0, [](server::Account& account) { account.setLevel(4); });
     const int before = standing(ItemId::kField);
     game.holdReplies(true);
-    for (int i = 0; i < 4; ++i) pull(ItemId::kField, {kSpot.x + i, kSpot.y});
+    for (int i = 0; i < 4; ++i) {
+        game.lookAt({kSpot.x + i, kSpot.y});  // nearer the edge, the map would scroll under the finger
+        pull(ItemId::kField, {kSpot.x + i, kSpot.y});
+    }
     game.holdReplies(false);
     game.settle();
     EXPECT_TRUE(game.showsText(localized("unLockcountatlevel", 5, 12)));

@@ -31,8 +31,7 @@ Action* lean(float amount) {
 
 GameTool* ClearableView::draggedTool() {
     const Node* cursors = UIUtil::getContainerByTag(ContainerTag::kCursorLayer);
-    return cursors && cursors->getChildByTag(ContainerTag::kCursor) ? GameTool::current()
-                                                                    : nullptr;
+    return cursors && cursors->getChildByTag(ContainerTag::kCursor) ? GameTool::current() : nullptr;
 }
 
 bool ClearableView::isItemDragged(int itemId) {

@@ -85,7 +85,7 @@ private:
     void friendHelpTree();
     void treeRelive();
 
-    RefPtr<Node> m_treeRoot;    // holds the picture and the fruits, and sways
+    RefPtr<Node> m_treeRoot;  // holds the picture and the fruits, and sways
     RefPtr<Node> m_fruitLayer;
     RefPtr<Node> m_brandLayer;  // the help sign or the thank-you card
     Point m_treeOffset;

@@ -32,8 +32,9 @@ bool QVIsoGarbage::isTree() const {
 void QVIsoGarbage::initSkin() {
     if (!getModel()) return;
     const QVGarbageDefault& garbage = *getModel()->garbageRecord;
-    showPicture(garbage.name,
-                [&](Size) { return Point{garbage.assetposinfo.floatValue(0), garbage.assetposinfo.floatValue(1)}; });
+    showPicture(garbage.name, [&](Size) {
+        return Point{garbage.assetposinfo.floatValue(0), garbage.assetposinfo.floatValue(1)};
+    });
     GarbageView::initSkin();
 }
 

@@ -80,7 +80,8 @@ void EnlargeHome::setItemData(Line& line) {
 }
 
 void EnlargeHome::updateUpgradeBtn() {
-    m_confirmButton->setEnabled(std::ranges::all_of(m_lines, [](const Line& line) { return line.okMark->isVisible(); }));
+    m_confirmButton->setEnabled(
+        std::ranges::all_of(m_lines, [](const Line& line) { return line.okMark->isVisible(); }));
 }
 
 void EnlargeHome::onBuyClick(ControlButton* sender) {

@@ -72,7 +72,10 @@ protected:
         return shop->getCell(shop->getCurrentItemIndex());
     }
 
-    void pull(int itemId, Cell to = kSpot) { game.dragTool(openShopAt(itemId)->getChildByTag(1), {to}); }
+    void pull(int itemId, Cell to = kSpot) {
+        game.lookAt(to);  // near an edge the map would scroll away under the finger
+        game.dragTool(openShopAt(itemId)->getChildByTag(1), {to});
+    }
 
     static int standing(int itemId) {
         return static_cast<int>(QVGameController::shared()->getIsoStage()->getEntitiesByItemId(itemId).size());

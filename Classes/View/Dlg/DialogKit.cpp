@@ -47,6 +47,13 @@ Action* turnForever(float secondsPerHalfTurn) {
         act::sequence({act::rotateTo(secondsPerHalfTurn, 180), act::rotateTo(secondsPerHalfTurn, 360)}));
 }
 
+void bounce(Node* button) {
+    button->stopAllActions();
+    button->setScale(1);
+    button->runAction(act::sequence(
+        {act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::scaleTo(0.05f, 1.1f), act::scaleTo(0.05f, 1)}));
+}
+
 bool payCashOrRecharge(int cash) {
     if (!activePlayer()->playerPointIsEnough(cash)) {
         RechargeLayer::showCash();

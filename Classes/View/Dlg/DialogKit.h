@@ -8,6 +8,7 @@
 namespace engine {
 class Action;
 class ControlButton;
+class Node;
 class Sprite;
 }  // namespace engine
 
@@ -27,6 +28,8 @@ std::vector<int> centredSlotsOfFive(std::size_t count);
 // Endless actions
 Action* pulseForever(float firstScale, float secondScale, float secondsEach);
 Action* turnForever(float secondsPerHalfTurn);
+// The hop of a tab button that was pressed.
+void bounce(Node* button);
 
 // Paying. When the player has too little, these open the recharge dialog instead and answer false.
 bool payCashOrRecharge(int cash);

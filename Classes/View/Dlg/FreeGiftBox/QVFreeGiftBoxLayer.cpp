@@ -2,7 +2,6 @@
 
 #include "Action/Actions.h"
 #include "Controller/QVGiftController.h"
-#include "Controller/QVTextureController.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVUserRecords.h"
@@ -39,10 +38,6 @@ std::vector<T> rowOf(const std::vector<T>& list, int row, int perRow) {
     if (row < 0 || row >= countRows(list, perRow)) return {};
     const auto first = list.begin() + row * perRow;
     return {first, first + std::min<std::ptrdiff_t>(perRow, list.end() - first)};
-}
-
-void setBackground(ControlButton& button, const char* image) {
-    button.setBackgroundSpriteFrame(QVTextureController::shared()->createSpriteFrameTryFromSheet(image));
 }
 
 }  // namespace
@@ -103,18 +98,15 @@ void QVFreeGiftBoxLayer::chooseTab() {
 }
 
 void QVFreeGiftBoxLayer::showTab() {
-    setBackground(*m_signInTabButton, m_tab == kSignInTab ? "t_btnbg1.png" : "t_btnbg1_dis.png");
-    setBackground(*m_codeTabButton, m_tab == kGiftCodeTab ? "t_btnbg2.png" : "t_btnbg2_dis.png");
+    showBackground(m_signInTabButton, m_tab == kSignInTab ? "t_btnbg1.png" : "t_btnbg1_dis.png");
+    showBackground(m_codeTabButton, m_tab == kGiftCodeTab ? "t_btnbg2.png" : "t_btnbg2_dis.png");
     m_signInLayer->setVisible(m_tab == kSignInTab);
     m_codeLayer->setVisible(m_tab == kGiftCodeTab);
     if (m_rewardPanel->isVisible()) _setCDKeyLayerVisible(true);
 }
 
 void QVFreeGiftBoxLayer::onTabBtn(Node* sender) {
-    sender->stopAllActions();
-    sender->setScale(1);
-    sender->runAction(act::sequence(
-        {act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::scaleTo(0.05f, 1.1f), act::scaleTo(0.05f, 1)}));
+    bounce(sender);
     const Tab tab = sender == m_signInTabButton ? kSignInTab : kGiftCodeTab;
     if (std::exchange(m_tab, tab) != tab) showTab();
 }

@@ -79,8 +79,7 @@ void Newspaper::bind(LayoutBindings& layout) {
     };
     bindSpread(m_main, "main", "");
     bindSpread(m_turning, "assist", "_2");
-    layout.member("assistPageLeft", m_assistPageLeft);
-    layout.member("assistPageRight", m_assistPageRight);
+    TurningBook::bind(layout);
 
     layout.member("refreshBtn", m_refreshButton);
     layout.member("costCountTTF", m_costLabel);
@@ -90,7 +89,6 @@ void Newspaper::bind(LayoutBindings& layout) {
     layout.member("cashSpr", m_cashSprites[1]);
     layout.member("NewsTimeInfo", m_countdownLabel);
     layout.member("RefreshNews", m_refreshTitle);
-    layout.member("closeBtn", m_closeButton);
     layout.button("onRefreshButtonClick", this, &Newspaper::onRefreshButtonClick);
     layout.button("onCloseButtonClick", this, &Newspaper::onCloseButtonClick);
 }
@@ -131,7 +129,7 @@ void Newspaper::initFrontPage(const Node& frontPage) {
 void Newspaper::onActive() {
     // A close in the middle of a turn has stopped it.
     comeToRest();
-    releaseSlots();
+    releaseCells();
     refreshNews();
 }
 
@@ -147,19 +145,42 @@ int Newspaper::pageCount() const {
     return std::max(1, (Dictionary::orEmpty(m_list).count() + kOffersPerPage - 1) / kOffersPerPage);
 }
 
-void Newspaper::drawMainSpread() {
-    drawSide(Side::Left, m_main, m_page);
-    drawSide(Side::Right, m_main, m_page);
+std::array<Newspaper::Slot*, 4> Newspaper::mainSlots() {
+    return {&m_main.left.top, &m_main.right.top, &m_main.left.bottom, &m_main.right.bottom};
 }
 
-void Newspaper::drawSide(Side side, Spread& spread, int page) {
+void Newspaper::pressCells(Touch* touch) {
+    for (Slot* slot : mainSlots()) {
+        if (!slot->shown || !CommUtil::isTouchInside(slot->holder, touch)) continue;
+        slot->holder->setScale(0.9f);
+        slot->shown->isPressed = true;
+    }
+}
+
+void Newspaper::tapCell(Touch* touch) {
+    for (Slot* slot : mainSlots()) {
+        slot->holder->setScale(1);
+        if (slot->shown && slot->shown->isPressed && CommUtil::isTouchInside(slot->holder, touch))
+            return slot->shown->onCellClick();
+    }
+}
+
+void Newspaper::releaseCells() {
+    for (Slot* slot : mainSlots()) {
+        slot->holder->setScale(1);
+        if (slot->shown) slot->shown->isPressed = false;
+    }
+}
+
+void Newspaper::drawSide(Side side, Sheet which, int page) {
+    Spread& spread = which == Sheet::Lying ? m_main : m_turning;
     const bool isLeft = side == Side::Left;
     Page& sheet = isLeft ? spread.left : spread.right;
     sheet.number->setString(fmt::format("- {}/{} -", isLeft ? 2 * page - 1 : 2 * page, 2 * pageCount()));
     if (isLeft) return initTradeDataLeft(sheet, page);
 
     initTradeDataRight(sheet, page);
-    if (&spread == &m_main) showRefreshPanel(page == pageCount());
+    if (which == Sheet::Lying) showRefreshPanel(page == pageCount());
 }
 
 void Newspaper::initTradeDataLeft(Page& side, int page) {

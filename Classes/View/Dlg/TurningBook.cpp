@@ -1,19 +1,15 @@
-// Taps on the newspaper's cells, and the turning of its pages.
+#include "View/Dlg/TurningBook.h"
 
 #include "Action/Actions.h"
 #include "Controller/QVAudioEngine.h"
 #include "Input/Touch.h"
 #include "Scene/Director.h"
-#include "Util/CommUtil.h"
-#include "View/Dlg/Newspaper/Newspaper.h"
-#include "View/Dlg/Newspaper/NewspaperCells.h"
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
 namespace {
 
 constexpr float kTapSlack = 20;
-constexpr float kPressedScale = 0.9f;
 
 // After its first points, a drag of kDragToUpright stands the page on its edge. It turns by itself from kCommit on.
 constexpr float kDragSlack = 50;
@@ -30,33 +26,33 @@ constexpr int kTurningZ = -50;
 
 }  // namespace
 
-std::array<Newspaper::Slot*, 4> Newspaper::mainSlots() {
-    return {&m_main.left.top, &m_main.right.top, &m_main.left.bottom, &m_main.right.bottom};
+void TurningBook::bind(LayoutBindings& layout) {
+    layout.member("assistPageLeft", m_assistPageLeft);
+    layout.member("assistPageRight", m_assistPageRight);
+    layout.member("closeBtn", m_closeButton);
 }
 
-void Newspaper::releaseSlots() {
-    for (Slot* slot : mainSlots()) {
-        slot->holder->setScale(1);
-        if (slot->shown) slot->shown->isPressed = false;
-    }
+void TurningBook::drawMainSpread() {
+    drawSide(Side::Left, Sheet::Lying, m_page);
+    drawSide(Side::Right, Sheet::Lying, m_page);
 }
 
-bool Newspaper::onTouchBegan(Touch* touch) {
+void TurningBook::leafOn(float seconds) {
+    changePage(Side::Right, 0, seconds);
+}
+
+bool TurningBook::onTouchBegan(Touch* touch) {
     if (m_isChangingPage) return true;
     m_touchStart = touch->getLocation();
     m_isTouchSpent = false;
-    for (Slot* slot : mainSlots()) {
-        if (!slot->shown || !CommUtil::isTouchInside(slot->holder, touch)) continue;
-        slot->holder->setScale(kPressedScale);
-        slot->shown->isPressed = true;
-    }
+    pressCells(touch);
     return true;
 }
 
-void Newspaper::onTouchMoved(Touch* touch) {
+void TurningBook::onTouchMoved(Touch* touch) {
     const Point travel = touch->getLocation() - m_touchStart;
     if (m_isTouchSpent || (std::abs(travel.x) < kTapSlack && std::abs(travel.y) < kTapSlack)) return;
-    releaseSlots();
+    releaseCells();
     if (std::exchange(m_isSoundArmed, false)) QVAudioEngine::shared()->playEffect("PageTurnOver");
 
     const Side side = draggedSide();
@@ -65,99 +61,98 @@ void Newspaper::onTouchMoved(Touch* touch) {
     if (progress < kCommit) {
         dragPage(side, progress);
     } else {
-        changePage(side);
+        changePage(side, kCommit, kRiseSeconds);
     }
 }
 
-void Newspaper::onTouchEnded(Touch* touch) {
+void TurningBook::onTouchEnded(Touch* touch) {
     if (m_isTouchSpent) return;
-    NewspaperCell* tapped = nullptr;
-    for (Slot* slot : mainSlots()) {
-        slot->holder->setScale(1);
-        if (slot->shown && slot->shown->isPressed && CommUtil::isTouchInside(slot->holder, touch)) tapped = slot->shown;
-    }
+    const RefPtr<TurningBook> self(this);
+    tapCell(touch);
     onTouchCancelled(touch);
-    if (tapped) tapped->onCellClick();
 }
 
-void Newspaper::onTouchCancelled(Touch* touch) {
+void TurningBook::onTouchCancelled(Touch* touch) {
     if (std::exchange(m_isTouchSpent, true)) return;
-    releaseSlots();
+    releaseCells();
     const float progress = std::min(progressOf(*touch), kCommit);
-    if (m_isDragging && progress > 0) {
+    if (!m_isDragging) {
+        m_isSoundArmed = true;
+    } else if (progress > 0) {
         dragPageEnd(draggedSide(), progress);
     } else {
         changePageCallBack();
     }
 }
 
-Newspaper::Side Newspaper::draggedSide() const {
+TurningBook::Side TurningBook::draggedSide() const {
     return m_touchStart.x > Director::shared()->getWinSize().width / 2 ? Side::Right : Side::Left;
 }
 
-bool Newspaper::canTurn(Side side) const {
+bool TurningBook::canTurn(Side side) const {
     return side == Side::Right ? m_page < pageCount() : m_page > 1;
 }
 
-float Newspaper::progressOf(const Touch& touch) const {
+float TurningBook::progressOf(const Touch& touch) const {
     const float towardsSpine = (m_touchStart.x - touch.getLocation().x) * signOf(draggedSide());
     return (towardsSpine - kDragSlack) / kDragToUpright;
 }
 
 // The turning page takes over what the side shows, and the side shows what lies underneath.
-Node* Newspaper::liftPage(Side side) {
+Node* TurningBook::liftPage(Side side) {
     if (!std::exchange(m_isDragging, true)) {
         m_closeButton->setEnabled(false);
         showTurningPage(side);
-        drawSide(side, m_main, m_page + signOf(side));
+        drawSide(side, Sheet::Lying, m_page + signOf(side));
     }
     return turningPage(side);
 }
 
-void Newspaper::showTurningPage(Side side) {
-    drawSide(side, m_turning, m_page);
+void TurningBook::showTurningPage(Side side) {
+    drawSide(side, Sheet::Turning, m_page);
     turningPage(side)->setVisible(true);
     turningPage(side)->setZOrder(kTurningZ);
 }
 
-void Newspaper::dragPage(Side side, float progress) {
+void TurningBook::dragPage(Side side, float progress) {
     liftPage(side)->setTurn(std::max(progress, 0.f) * kUpright * signOf(side));
 }
 
-void Newspaper::dragPageEnd(Side side, float progress) {
+void TurningBook::dragPageEnd(Side side, float progress) {
     m_isChangingPage = true;
     const float angle = progress * kUpright * signOf(side);
     turningPage(side)->runAction(act::sequence(
-        {act::turn(progress * kFallBackSeconds, angle, -angle), act::call(this, &Newspaper::changePageCallBack)}));
+        {act::turn(progress * kFallBackSeconds, angle, -angle), act::call(this, &TurningBook::changePageCallBack)}));
 }
 
-void Newspaper::changePage(Side side) {
+void TurningBook::changePage(Side side, float fromProgress, float seconds) {
     m_isChangingPage = m_isTouchSpent = true;
     Node* page = liftPage(side);
     m_page += signOf(side);
 
     const float upright = kUpright * signOf(side);
     const Side landing = side == Side::Right ? Side::Left : Side::Right;
-    page->runAction(act::sequence({act::turn(kRiseSeconds, kCommit * upright, (1 - kCommit) * upright), act::hide(),
-                                   act::call(this, [this, landing] { layPageDown(landing); })}));
+    page->runAction(act::sequence({act::turn(seconds, fromProgress * upright, (1 - fromProgress) * upright),
+                                   act::hide(), act::call(this, [this, landing] { layPageDown(landing); })}));
 }
 
 // The back of the page that has risen comes down on the other side.
-void Newspaper::layPageDown(Side side) {
+void TurningBook::layPageDown(Side side) {
     showTurningPage(side);
     const float upright = kUpright * signOf(side);
     turningPage(side)->setTurn(upright);
     turningPage(side)->runAction(act::sequence(
-        {act::turn(kLayDownSeconds, upright, -upright), act::call(this, &Newspaper::changePageCallBack)}));
+        {act::turn(kLayDownSeconds, upright, -upright), act::call(this, &TurningBook::changePageCallBack)}));
 }
 
-void Newspaper::changePageCallBack() {
+void TurningBook::changePageCallBack() {
     comeToRest();
     drawMainSpread();
 }
 
-void Newspaper::comeToRest() {
+void TurningBook::comeToRest() {
     for (Side side : {Side::Left, Side::Right}) {
+        turningPage(side)->stopAllActions();
         turningPage(side)->setVisible(false);
         turningPage(side)->setZOrder(kRestingZ);
     }

@@ -1,0 +1,153 @@
+// What waits in the mail box: free gifts, thanks letters with their gift cards, and the news of thieves.
+
+#include <algorithm>
+#include <utility>
+
+#include "Feature.h"
+
+namespace server {
+namespace {
+
+// Free gifts. The game knows one by its "date", its item and the friend.
+
+constexpr int kOfferedGifts[] = {100004, 100005, 100006, 100007, 100008, 100009, 100010, 100011};
+constexpr int kSpeedUpCash = 2;
+constexpr int kExperienceForCoins = 100;
+
+Json giftFrom(int gameuid, int itemId, std::int64_t time) {
+    return {{"gameuid", gameuid}, {"itemId", itemId}, {"date", time}, {"time", time}};
+}
+
+// The gift box names no item.
+int itemOf(const Call& call) {
+    return std::ranges::count(kOfferedGifts, call.number("itemId")) ? call.number("itemId") : kOfferedGifts[0];
+}
+
+// The selector names friends by their Facebook ids.
+Account* findFriend(Call& call, const Json& uid) {
+    Account* known = call.accounts.findBy("facebook", uid.toText());
+    return known ? known : call.accounts.find(uid.toInt());
+}
+
+void sendGifts(Call& call) {
+    for (const Json& uid : call.params["uidList"]) {
+        call.account["gifts"]["giftSendUids"].push(uid);
+        Account* other = findFriend(call, uid);
+        if (other && !other->isNeighbour())
+            (*other)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemOf(call), call.now));
+    }
+}
+
+// A neighbour, whom nobody plays, answers at once.
+void askForGifts(Call& call) {
+    for (const Json& uid : call.params["uidList"]) {
+        call.account["gifts"]["giftRequestUids"].push(uid);
+        Account* other = findFriend(call, uid);
+        if (!other) continue;
+        if (other->isNeighbour()) {
+            call.account["gifts"]["giftRecive"].push(giftFrom(other->gameuid(), itemOf(call), call.now));
+        } else {
+            (*other)["gifts"]["giftRequest"].push(giftFrom(call.account.gameuid(), itemOf(call), call.now));
+        }
+    }
+}
+
+bool takeOut(Call& call, std::string_view list) {
+    bool found = false;
+    call.account["gifts"][list].removeIf([&](const Json& gift) {
+        const bool isNamed = gift["date"].toText() == call.text("date") &&
+                             gift["itemId"].toInt() == call.number("itemId") &&
+                             gift["gameuid"].toInt() == call.params["uidList"].at(0).toInt();
+        return isNamed && !std::exchange(found, true);
+    });
+    if (!found) call.refuse("there is no such gift");
+    return found;
+}
+
+void acceptGift(Call& call) {
+    if (!takeOut(call, "giftRecive")) return;
+    const int itemId = call.number("itemId");
+    itemId == kCoins ? call.account.add(kExperience, kExperienceForCoins) : call.account.add(itemId, 1);
+    call.account.add(kCharm, 1);
+    call.account["gifts"]["giftSelf"]["acceptTime"] = call.now;
+}
+
+void grantRequest(Call& call) {
+    if (takeOut(call, "giftRequest")) sendGifts(call);
+}
+
+void endWait(Call& call) {
+    call.account.take(kCash, kSpeedUpCash);
+    call.account["gifts"]["giftSelf"]["acceptTime"] = 0;
+}
+
+// Thanks letters. They are sent as one group, of which the first five bring a card.
+
+struct Box {
+    int cards;
+    int decoration;
+    int cash;
+};
+constexpr Box kBoxes[] = {{5, 230104, 1}, {10, 230071, 3}, {20, 230070, 5}, {30, 230105, 10}};
+constexpr int kCardsPerGroup = 5;
+constexpr int kCashPerCard = 3;
+
+void collectCards(Call& call) {
+    const Json letters = std::exchange(call.account["thanks"]["letters"], Json());
+    call.account.add(kGiftCards, std::min(static_cast<int>(letters.size()), kCardsPerGroup));
+}
+
+void exchangeCards(Call& call) {
+    const int index = call.number("giftIndex") - 1;
+    if (index < 0 || index >= std::ssize(kBoxes)) return call.refuse("there is no such box");
+    const Box& box = kBoxes[index];
+    const int held = std::min(call.account.count(kGiftCards), box.cards);
+    call.account.take(kGiftCards, held);
+    call.account.take(kCash, (box.cards - held) * kCashPerCard);
+    const bool holdsCash = call.chance.percent(50);
+    call.reply["gift"][std::to_string(holdsCash ? kCash : box.decoration)] = holdsCash ? box.cash : 1;
+    call.account["thanks"]["box"] = call.reply["gift"];
+}
+
+void openBox(Call& call) {
+    const Json box = std::exchange(call.account["thanks"]["box"], Json());
+    for (const auto& [itemId, count] : box.members())
+        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt());
+}
+
+void load(Call& call, Json& game) {
+    Json& gifts = game["gifts"] = call.account["gifts"];
+    for (const int itemId : kOfferedGifts) gifts["giftList"].push(itemId);
+    const Json& thanks = call.account["thanks"];
+    game["giftCardInfo"] = {{"gift", thanks["box"]}};
+    if (!thanks["letters"].empty()) game["giftCardInfo"]["giftInfo"].push(thanks["letters"]);
+}
+
+// Only the veteran's level opens every tab.
+void create(Call& call) {
+    if (call.account.sample() != "veteran") return;
+    call.account["gifts"]["giftRecive"] =
+        Json::array({giftFrom(4002, 100005, call.now - 3600), giftFrom(4007, 100010, call.now - 60)});
+    call.account["gifts"]["giftRequest"].push(giftFrom(4004, 100007, call.now - 600));
+    call.account["thanks"]["letters"] = Json::array({4002, 4004, 4005});
+    call.account["thefts"].push({{"fuid", 4005}, {"time", call.now - 7200}, {"items", "320001:1,100003:1"}});
+}
+
+const Feature kFeature({
+    .commands = {{"GiftCmd?action=send", sendGifts},
+                 {"GiftCmd?action=request", askForGifts},
+                 {"GiftCmd?action=accept", acceptGift},
+                 {"GiftCmd?action=agreeRequest", grantRequest},
+                 {"GiftCmd?action=deleteRecive", [](Call& call) { takeOut(call, "giftRecive"); }},
+                 {"GiftCmd?action=deleteRequest", [](Call& call) { takeOut(call, "giftRequest"); }},
+                 {"GiftCmd?action=speedUp", endWait},
+                 {"ThanksLetterCmd?action=collectCard", collectCards},
+                 {"ThanksLetterCmd?action=exchangeGift", exchangeCards},
+                 {"ThanksLetterCmd?action=getGift", openBox}},
+    .onCreate = create,
+    .onLoad = load,
+    .onUserData = [](Call& call, Json& userData) { userData["thiefMessage"] = call.account["thefts"]; },
+});
+
+}  // namespace
+}  // namespace server

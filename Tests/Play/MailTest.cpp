@@ -1,0 +1,187 @@
+#include "Account.h"
+#include "Controller/QVGiftController.h"
+#include "Controller/QVNpcManager.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Support/Scenario.h"
+#include "Util/QVLocalization.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/Help/QVHelpLayer.h"
+#include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Dlg/Setting/QVNoticeSettingLayer.h"
+#include "View/Dlg/Setting/QVSettingLayer.h"
+#include "View/Dlg/ThanksLetter/QVThanksLetterLayer.h"
+#include "View/Dlg/ThanksLetter/QVThanksLetterMsgNode.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace support;
+using server::Json;
+
+class Mail : public Scenario {
+protected:
+    void startAsVeteran(std::function<void(server::Account&)> edit = {}) {
+        game.start("veteran", [=](server::Account& account) {
+            account["letter"] = Json();
+            if (edit) edit(account);
+        });
+        game.closePopups();
+    }
+
+    void openTab(int index) {
+        if (!game.popup<QVNewMailLayer>()) game.show(QVNewMailLayer::shared());
+        game.press(fmt::format("m_pTabBtn{}", index));
+    }
+
+    void turnPage() {
+        game.drag({800, 400}, {600, 400});
+        game.wait(1s);
+    }
+};
+
+TEST_F(Mail, OneGiftIsOpenedEveryTwelveHoursUnlessCashEndsTheWait) {
+    startAsVeteran();
+    const int cash = game.cash(), planks = game.stock(100005), axes = game.stock(100010);
+    openTab(0);
+    game.screenshot("mail-visitors");
+    openTab(3);
+    game.press("okBtn");
+    game.press("okBtn");
+    game.screenshot("mail-gifts");
+    EXPECT_EQ(game.stock(100010), axes);
+    game.press("speedUp");
+    game.press("okBtn");
+    game.press("m_gotogiftBtn");
+    game.press("okBtn");
+
+    for (int run = 0; run < 2; ++run, game.restart()) {
+        EXPECT_EQ(game.stock(100005), planks + 1);
+        EXPECT_EQ(game.stock(100010), axes + 1);
+        EXPECT_EQ(game.cash(), cash - 2);
+        EXPECT_TRUE(QVGiftController::shared()->reciveList.empty() && QVGiftController::shared()->requestList.empty());
+    }
+}
+
+TEST_F(Mail, BelowLevel64OnlyFriendRequestsOpenAndANewFriendPaysCash) {
+    game.start("grown", [](server::Account& account) { account["friends"]["friendApplylist"] = Json::array({4001}); });
+    const int cash = game.cash();
+    openTab(1);
+    EXPECT_EQ(game.textOf("m_pTitleTF"), game.translate("addFriend"));
+    game.wait(3s);
+    game.screenshot("mail-friends");
+    game.press("onAgreeClick");
+    game.press("receiveBtn");
+    game.restart();
+    EXPECT_EQ(game.cash(), cash + 1);
+}
+
+TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
+    startAsVeteran([](server::Account& account) {
+        account["thanks"]["letters"] = Json::array({4001, 4002, 4003, 4004, 4005, 4006, 4007});
+        account.set(server::kGiftCards, 3);
+    });
+    QVNpcManager::shared()->setGiveThankData(true);
+    openTab(1);
+    game.screenshot("mail-letters");
+    game.press("m_pExchangeGiftBtn");
+    game.drag({270, 340}, {270, 420});
+    game.wait(1s);
+    game.screenshot("letter-pile");
+    EXPECT_TRUE(game.showsText("4002") && game.showsText("3/40"));
+    QVThanksLetterMsgNode* envelope = game.nodesOf<QVThanksLetterMsgNode>().at(0);
+    envelope->dragEnd();
+    game.back();
+
+    openTab(1);
+    game.press("m_pControlAllBtn");
+    EXPECT_EQ(activePlayer()->giftCard, 8);
+    game.press("m_pExchangeGiftBtn");
+    game.back();  // in the middle of the opening turn
+    game.show(QVThanksLetterLayer::shared());
+    game.wait(2s);
+    game.screenshot("letter-boxes");
+    turnPage();
+    EXPECT_TRUE(game.showsText("thanksletter_hugebox"));
+    game.drag({220, 400}, {420, 400});
+    game.wait(1s);
+    game.tap(Point{300, 400});
+    game.pressText("ok");
+    EXPECT_TRUE(gameSession()->getGiftCardReward());
+
+    game.restart();
+    EXPECT_EQ(activePlayer()->giftCard, 3);
+    QVNpcManager::shared()->getGiftCardReward();
+    game.restart();
+    EXPECT_FALSE(gameSession()->getGiftCardReward());
+}
+
+class Settings : public Scenario {};
+
+TEST_F(Settings, MusicAndLanguageSurviveARestart) {
+    game.start();
+    game.show(QVSettingLayer::shared());
+    game.press("musicBtn");
+    game.screenshot("settings");
+    game.press("changeLan");
+    game.screenshot("languages");
+    game.tap(game.find("languageBtn1", 1));
+    game.settle();
+    EXPECT_TRUE(game.popup<QVSettingLayer>());
+    EXPECT_EQ(game.textOf("titleTxt"), game.translate("setting"));
+
+    game.restart();
+    EXPECT_EQ(QVLocalization::shared()->getLanguge(), "de");
+    EXPECT_EQ(QVStaticData::shared()->getMusicVolume(), 0);
+    game.show(QVNoticeSettingLayer::shared());
+    game.screenshot("reminders");
+    EXPECT_TRUE(game.showsText("animal_notice"));
+}
+
+TEST_F(Settings, AccountsAreBoundAndUnbound) {
+    game.start();
+    game.show(QVSettingLayer::shared());
+    game.press("gpBtn");
+    game.wait(2s);
+    EXPECT_EQ(game.textOf("gpBtn"), game.translate("google-DISCONNECT"));
+    game.press("gpBtn");
+    EXPECT_EQ(QVStaticData::shared()->getGooglePlayUid(), "");
+
+    game.press("fbBtn");
+    game.wait(3s);
+    game.waitForFarm();
+    EXPECT_NE(QVStaticData::shared()->getFacebookUid(), "");
+    EXPECT_FALSE(game.sent("user/BindFacebookID").empty());
+}
+
+TEST_F(Settings, AStoresChannelHasNoLanguageButton) {
+    game.start({.channel = "qihoo"});
+    game.show(QVSettingLayer::shared());
+    EXPECT_FALSE(game.shows("changeLan"));
+}
+
+TEST_F(Settings, ATicketThatDoesNotArriveKeepsTheFormOpen) {
+    game.start();
+    game.show(QVHelpLayer::shared());
+    game.press("okBtn");
+    EXPECT_TRUE(game.showsText("subtext09"));
+    game.press("selectBtn");
+    game.screenshot("help");
+    game.press("onMenuItem1");
+    for (const auto& [box, text] : {std::pair{"email", "me@farm.example\n"}, {"description", "My cow is sad\n"}}) {
+        game.press(box);
+        game.type(text);
+    }
+    game.server().stop();
+    game.press("okBtn");
+    EXPECT_TRUE(game.popup<QVHelpLayer>());
+    game.server().start();
+    game.press("faqBtn");
+    game.press("proBtn");
+    game.press("okBtn");
+    EXPECT_FALSE(game.popup());
+}
+
+}  // namespace
+}  // namespace Tolvane

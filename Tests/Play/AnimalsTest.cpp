@@ -4,6 +4,7 @@
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
+#include "GameData.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -17,6 +18,7 @@
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoCircusNpc.h"
+#include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/QVIsoHerdingDog.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Iso/QVIsoNewAnimalHouse.h"
@@ -307,6 +309,23 @@ TEST_F(Animals, OnlyTheGiftAnimalComesInAtTheGateAndAnimalsAreDrawnInFrontOfWhat
     };
     EXPECT_TRUE(isDrawnOverTheHouseAt(9, 7));
     EXPECT_FALSE(isDrawnOverTheHouseAt(5, 3));
+}
+
+TEST_F(Animals, APigBouncesOnTheMudBathWhichIsBusyUntilItHasLanded) {
+    startWith(ItemId::kZooHouse, [](Account& account, Json& zoo) {
+        zoo["feed_info"] = "10010:1:1:0:0:1";
+        for (const Json* record : account.data().group("Building")) {
+            if ((*record)["interaction"].toText() == "pig") account.place((*record)["id"].toInt(), 10, 5);
+        }
+    });
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    QVIsoDecoration& bath = the<QVIsoDecoration>();
+    pig.runToPlay(std::to_string(bath.getItemId()), bath.getModel()->dataid);
+    ASSERT_TRUE(game.waitUntil([&] { return bath.getIsDoingInteraction(); }, 20s));
+    ASSERT_TRUE(waitFor(pig, QVIsoPet::RUNFREE));
+    EXPECT_FALSE(bath.getIsDoingInteraction());
+    EXPECT_FALSE(bath.getIsoRect().contains(QVMap::openGlToGrid(pig.getPosition())));
+    EXPECT_EQ(pig.getRotation(), 0);
 }
 
 TEST_F(Animals, TheHerdingDogKeepsToItsRun) {

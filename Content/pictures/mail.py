@@ -13,7 +13,7 @@ def _flag(sign):
     if len(sign) > 1:
         return emoji(sign, 96).fit(96, 72)
     plate = Canvas(96, 72).raw(box(2, 4, 92, 64, 10, (RED.light, RED.base)))
-    return plate.text(48, 52, sign, 44, fill="#fff", font="WenQuanYi Micro Hei").picture()
+    return plate.text(48, 36, sign, 44, fill="#fff", font="WenQuanYi Micro Hei").picture()
 
 
 def _switch(sign, is_on):

@@ -27,6 +27,7 @@ struct Deed {
         Steal,    // goods from a friend's farm
         Help,     // `subject` is the friend's game uid
         Mate,     // `subject` is the newborn
+        MateAtFriend,
         TruckOrder,
         NpcOrder,
         TrainOrder,

@@ -79,8 +79,15 @@ public:
     // Mating
     bool getIsMating() const { return m_isMating; }
     std::vector<RefPtr<QVNewAnimal>> getMatablePetArray(std::string_view breed, std::string_view ownPetId) const;
+    // Brings the two together; on a friend's farm the mate comes as a guest. Nothing while another pair mates.
+    void breed(QVIsoNewAnimal* asking, QVNewAnimal* mate);
+    // The views report that a partner has arrived, and that the birth is over.
     void runCompleteCallBack();
     void bornCompleteCallBack();
+    // Draws the young of two animals from "zooRate"; 0 when none can be drawn.
+    int useRategGetAnimalId(int firstId, int secondId) const;
+    // The animal that the circus gives away.
+    int calFreeAnimalId() const;
 
 private:
     // Builds the view for the record, puts it on the map and registers it.
@@ -91,6 +98,17 @@ private:
     void feedHungryPets();
     Dictionary* getEatBuilding(QVIsoPet& view);
     void onEnterFrame();
+
+    // PetMangerMating.cpp
+    QVIsoNewAnimal* findView(const QVNewAnimal& animal) const;
+    void runToMate(QVIsoNewAnimal* partner, QVIsoNewAnimal* asking);
+    void mateCompleteCallBack();
+    int calLittleAnimalId() const;
+    void giveBirth(int animalId, int character);
+    void payForMating();
+    void reportMating(int animalId, int character);
+    void onMerchantsBack();
+    void showAnimalBook();
 
     void initAniLocDic();
     void storePositions() const;
@@ -105,6 +123,10 @@ private:
     RefPtr<Dictionary> m_zooRate;
     RefPtr<Dictionary> m_zooUpdate;
     bool m_isMating = false;
+    int m_arrivals = 0;
+    RefPtr<QVIsoNewAnimal> m_pet1;  // the chosen mate, always the player's own
+    RefPtr<QVIsoNewAnimal> m_pet2;  // the one that was tapped
+    RefPtr<QVIsoNewAnimal> m_bron;  // their young
     RefPtr<QVPetNode> m_mateEffect;
 
     // Seconds

@@ -100,8 +100,7 @@ void QVNextDayLoginManager::addNewAnimal() {
         ->add("useGuide", "2")
         ->send();
     house->addNewAnimal(animalId, character);
-    if (QVAnimalBookLayer::shared()->flipToNeedPage(std::to_string(animalId))) {
-        gameSession()->updatePicture(animalId);
+    if (QVAnimalBookLayer::shared()->collect(animalId)) {
         Scheduler::shared()->scheduleOnce(this, &QVNextDayLoginManager::showAnimalBook, 1.5f);
     }
     QVStaticData::shared()->setChanceToOpenMys(kOpened);

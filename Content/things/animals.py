@@ -8,6 +8,7 @@ from things import _map
 _PEN_ANIMALS = {"Chick": (62, "🥚"), "Cow": (112, "🥛"), "Duck": (64, "🪶"), "Sheep": (90, "🧶"), "Bee": (52, "🍯")}
 _SIZES = {"pet": 80, "dog": 86, "pig": 92, "rabbit": 70, "alpaca": 116, "horse": 136}
 _RAINBOW = (p.RED, p.ORANGE, p.GOLD, p.LEAF, p.BLUE, p.PURPLE)
+_ZOO_TYPES = ("pig", "rabbit", "alpaca", "horse")
 _AGES = {"Big_": 1, "Little_": 0.72}
 
 
@@ -20,7 +21,10 @@ def build():
             figure = _figure(animal, _SIZES[animal.type])
             yield from _roamer(figure, {"": 1} if animal.type in ("pet", "dog") else _AGES).files(animal.name)
         yield _map.icon(animal, _figure(animal, _map.ICON_SIZE))
+        if animal.type in _ZOO_TYPES:
+            yield f"{animal.id}_1.png", _figure(animal, _map.ICON_SIZE).fit(_map.ICON_SIZE, margin=20)
     yield from _roamer(_unicorn(136), _AGES).files("Unicorn")
+    yield from _dream_horse(_unicorn(200)).files("RainbowHorseUI")
 
 
 def _figure(animal, size):
@@ -41,6 +45,22 @@ def _unicorn(size):
             horse.rod(f"M{-32 + 4 * index},{-112 + 6 * index} Q{-20 + 4 * index},{-118 + 6 * index} {-12 + 4 * index},{-108 + 6 * index}", colour, 5)
         horse.polygon([(-52, -106), (-44, -111), (-62, -134)], p.GOLD)
     return horse.picture()
+
+
+def _dream_horse(horse):
+    """The prize in the rainbow-horse dialog: with every helper it is less grey, and its rainbow two bands wider."""
+    rig = Skeleton()
+    for index, colour in enumerate(_RAINBOW):
+        radius = 150 - 11 * index
+        band = Canvas().rod(f"M{-radius},0 C{-radius},{-radius * 1.33} {radius},{-radius * 1.33} {radius},0", colour, 10)
+        rig.part(f"band{index}", band.picture(), (0, -50), hidden=True)
+    rig.part("cloud", Canvas().cloud([(x, y, 30) for x, y in ((-125, -32), (-85, -12), (-42, -6), (0, -4), (42, -6), (85, -12), (125, -32))], p.WHITE).picture())
+    rig.part("horse", horse)
+    for helpers, shade in enumerate(("#77778a", "#a4a4b4", "#d2d2dc", "#ffffff")):
+        bands = motion.show(*(f"band{index}" for index in range(2 * helpers)))
+        mood = motion.hop("horse", 14, 2) if helpers == 3 else motion.breathe("horse")
+        rig.animate(f"RainbowHorseUI{helpers + 1}", 2, bands, mood, motion.hold("horse", colour=shade))
+    return rig
 
 
 def _hen(size):

@@ -1,6 +1,8 @@
-// The animals of pens, pet houses and the zoo: buying, feeding, speeding up and harvesting them.
+// The animals of pens, pet houses and the zoo: buying, feeding, speeding up, harvesting and mating them.
 
 #include "Features/Animals.h"
+
+#include <utility>
 
 #include "Features/Fields.h"
 #include "Features/MapObjects.h"
@@ -150,9 +152,13 @@ bool holdsProduct(const Fields& fields) {
     return fields[kHarvested] > 0 && fields[kHarvested] < fields[kFed];
 }
 
+int capacityOf(const Json& house) {
+    return 6 + 3 * house["level"].toInt();
+}
+
 void buyForZoo(Call& call) {
     if (Json* house = call.object("zoo")) {
-        buyInto(call, *house, 6 + 3 * (*house)["level"].toInt(),
+        buyInto(call, *house, capacityOf(*house),
                 {call.number("itemid"), call.now, 0, 0, 0, call.number("character")});
     }
 }
@@ -192,6 +198,53 @@ void harvestInZoo(Call& call, Animal& animal) {
 void sell(Call& call, Animal& animal) {
     call.account.add(kCoins, animal.number("sell_cost"));
     animal.fields.clear();
+}
+
+// Takes the caresses of the player's animal that `parent` names. False when it is not ready to mate.
+bool spendCaresses(Call& call, Json& house, const Json& parent) {
+    Rows animals = toRows(house["feed_info"].toText(), kZooFields);
+    const auto index = static_cast<std::size_t>(parent["itemindex"].toInt());
+    if (index >= animals.size()) return false;
+    Fields& fields = animals[index];
+    const int needed = call.data.record(static_cast<int>(fields[kItem]))["care_value"].toInt();
+    if (std::exchange(fields[kCaress], 0) < needed) return false;
+    house["feed_info"] = toText(animals);
+    return true;
+}
+
+// The game has drawn the young. The second parent may be a friend's, which costs energy in place of its caresses.
+void mate(Call& call) {
+    const Json& first = call.params["animal1"];
+    const Json& second = call.params["animal2"];
+    const bool isAway = second.has("fgameuid");
+    Json* house = call.account.object(first["dataid"].toInt());
+    if (!house || !spendCaresses(call, *house, first) || !(isAway || spendCaresses(call, *house, second)))
+        return call.refuse("they are not ready to mate");
+    const int young = call.number("bornid");
+    if (isAway) {
+        call.account.take(kEnergy, call.data.record(second["itemid"].toInt())["care_value"].toInt());
+        call.account.add(kCharm, 1);
+        call.report({Deed::MateAtFriend, young});
+    }
+    addZooAnimal(call, *house, young, call.number("character"));
+    call.report({Deed::Mate, young});
+}
+
+// "points" pays for the materials that are missing.
+void levelUpZoo(Call& call) {
+    Json* house = call.object("zoo");
+    if (!house) return;
+    const int level = (*house)["level"].toInt();
+    const Json& materials = call.data.table("zoo")["zooUpdate"][std::to_string(level)];
+    if (materials.isNull()) return call.refuse("it is at its last level");
+    for (const int material : numbers(materials.toText()))
+        call.account.take(material, std::min(call.account.count(material), level + 1));
+    call.account.take(kCash, call.number("points"));
+    (*house)["level"] = level + 1;
+}
+
+void sendZooTables(Call& call, Json& game) {
+    game.merge(call.data.table("zoo"));
 }
 
 // Pets. A house keeps them in "pet1" to "pet3", and the number of its filled bowls in "state".
@@ -276,12 +329,15 @@ const Feature kFeature({
             {"ZooCmd?action=doCaress", inZoo<caress>},
             {"ZooCmd?action=doProduce", inZoo<feedInZoo>},
             {"ZooCmd?action=doSale", inZoo<sell>},
+            {"ZooCmd?action=doMate", mate},
+            {"ZooCmd?action=levelUp", levelUpZoo},
 
             {"building/PetAdd", buyPet},
             {"building/PetFoodAdd", fillBowl},
             {"building/PetFeed", feedPets},
             {"building/PetHarvest", harvestPets},
         },
+    .onLoad = sendZooTables,
 });
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace server {
 
+inline constexpr int kZooHouse = 220051;
+
 // A young animal moves into the zoo house, free of charge and whether or not there is room.
 void addZooAnimal(Call& call, Json& house, int itemId, int nature);
 

@@ -8,6 +8,7 @@
 #include "Model/QVGameSession.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVTANewManager.h"
+#include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/Production.h"
@@ -37,6 +38,10 @@ bool acceptsAnimal(const QVBuildingDefault& home, int animalId, int animalCount)
 void openShopAtAnimal(int animalId, bool animated, int tab) {
     ShopUI::shared()->scrollToItem(tab, animalId, animated);
     ShopUI::shared()->open();
+}
+
+std::string newbornText(int animalId, int character) {
+    return fmt::format("{}:{}:0:0:0:{}", animalId, CommUtil::secondNow(), character);
 }
 
 void flyOneInput(QVIsoEntity& view, int itemId) {

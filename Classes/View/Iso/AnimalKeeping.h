@@ -15,6 +15,8 @@ bool isOnFriendsFarm();
 // Whether the pen or house takes one more of that animal; if not, the player has been told why.
 bool acceptsAnimal(const QVBuildingDefault& home, int animalId, int animalCount);
 void openShopAtAnimal(int animalId, bool animated = true, int tab = 1);
+// A young zoo animal's entry in its house's record.
+std::string newbornText(int animalId, int character);
 
 // Feeding and speeding up
 void flyOneInput(QVIsoEntity& view, int itemId);

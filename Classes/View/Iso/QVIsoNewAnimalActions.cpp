@@ -62,13 +62,6 @@ void remindOfEnergy() {
     Gui::shared()->showEnergyRemind();
 }
 
-void openZooDialog() {
-    QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
-    if (!house) return;
-    NewAniLayer::shared()->setBuilding(house);
-    NewAniLayer::shared()->open();
-}
-
 }  // namespace
 
 QVNetCommand* QVIsoNewAnimal::createCommand(const char* name) const {
@@ -271,12 +264,12 @@ void QVIsoNewAnimal::sell() {
     createCommand(kZooCommand)->add("action", "doSale")->send();
     reportZooEvent("maidiao");
     PetManger::shared()->deletanimal(this);
-    openZooDialog();
+    NewAniLayer::openForHouseOnMap();
 }
 
 void QVIsoNewAnimal::cancelsell() {
     onCloseTip();
-    openZooDialog();
+    NewAniLayer::openForHouseOnMap();
 }
 
 void QVIsoNewAnimal::showChoosePanel() {

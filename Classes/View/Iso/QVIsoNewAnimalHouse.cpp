@@ -12,7 +12,6 @@
 #include "Model/QVPetBuilding.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/ParticleSystem.h"
-#include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
@@ -42,11 +41,18 @@ constexpr int kDoorColumns = 2;
 constexpr int kMelodySeconds = 6;
 constexpr int kShopTab = 2;
 constexpr int kTutorialAnimals = 2;
+constexpr int kMostAnimals = 32;
+constexpr int kMostOverCapacity = 9;
+
+bool holdsAtMost(const QVNewAnimalHouse& house, int animals) {
+    if (house.getAnimalCount() <= animals) return true;
+    QVShowScrollingText::create(localized("buildingMaxNum", localized("newAniHouseTitle")));
+    return false;
+}
 
 void showInAnimalBook(const QVAnimalDefault& animal) {
-    if (animal.breed == "alpaca" || !QVAnimalBookLayer::shared()->flipToNeedPage(std::to_string(animal.id))) return;
-    gameSession()->updatePicture(animal.id);
-    QVAnimalBookLayer::shared()->open();
+    QVAnimalBookLayer* book = QVAnimalBookLayer::shared();
+    if (animal.breed != "alpaca" && book->collect(animal.id)) book->open();
 }
 
 }  // namespace
@@ -191,9 +197,17 @@ void QVIsoNewAnimalHouse::doToolUpAction(Node* dropped) {
     showInAnimalBook(*animal);
 }
 
+bool QVIsoNewAnimalHouse::acceptsPrize() const {
+    return holdsAtMost(*getHouseModel(), kMostAnimals);
+}
+
+bool QVIsoNewAnimalHouse::acceptsOffer() const {
+    return holdsAtMost(*getHouseModel(), std::min(kMostAnimals, getHouseModel()->getCapacity() + kMostOverCapacity));
+}
+
 void QVIsoNewAnimalHouse::addNewAnimal(int itemId, int character) {
     QVNewAnimalHouse* house = getHouseModel();
-    const std::string text = fmt::format("{}:{}:0:0:0:{}", itemId, CommUtil::secondNow(), character);
+    const std::string text = newbornText(itemId, character);
     house->addAnimal(text);
     PetManger::shared()->addNewAnimal(text, house->getAnimalCount() - 1, house);
 }

@@ -27,6 +27,10 @@ public:
     int getNewAniHouseLevel() const;
     static bool isNotOccupied(int x, int y);
 
+    // Prizes and special offers may crowd the house beyond its capacity, but only so far. When these answer false,
+    // the player has been told that it is full.
+    bool acceptsPrize() const;
+    bool acceptsOffer() const;
     // Takes in a young animal. Paying for it and telling the server is up to the caller.
     void addNewAnimal(int itemId, int character);
 

@@ -7,7 +7,10 @@ namespace Tolvane {
 // The circus owner's introduction.
 class QVCircusBossLayer : public SharedDialog<QVCircusBossLayer> {
 public:
-    void open() { NOT_BUILT(); }
+    QVCircusBossLayer() : SharedDialog("circusBossLayer.ccbi", "QVCircusBossLayer", PopupTag::kCircusBoss) {}
+
+private:
+    void bind(LayoutBindings& layout) override;
 };
 
 }  // namespace Tolvane

@@ -27,8 +27,6 @@ namespace {
 constexpr char kActivityKey[] = "SuperPigActivity";
 constexpr float kSecondsPerSale = 15;
 constexpr int kSoldDigits = 7;
-constexpr int kMostAnimals = 32;
-constexpr int kMostOverCapacity = 9;
 constexpr int kPigCharacter = 1;
 constexpr GridPoint kGateCell{24, 9};
 
@@ -122,14 +120,7 @@ void QVLimitActivitiesLayer::onSoldNum() {
 void QVLimitActivitiesLayer::onSoldClick() {
     if (!activePlayer()->playerPointIsEnough(m_price)) return RechargeLayer::shared()->setShowCash()->open();
     QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
-    const auto* record = house ? dynamic_cast<const QVNewAnimalHouse*>(house->getModel()) : nullptr;
-    if (!record) return;
-    const int animals = record->getAnimalCount();
-    if (animals - record->getCapacity() > kMostOverCapacity || animals > kMostAnimals) {
-        QVShowScrollingText::create(localized("buildingMaxNum", localized("newAniHouseTitle")));
-        return;
-    }
-    buyInto(*house);
+    if (house && house->acceptsOffer()) buyInto(*house);
 }
 
 void QVLimitActivitiesLayer::buyInto(QVIsoNewAnimalHouse& house) {
@@ -138,8 +129,7 @@ void QVLimitActivitiesLayer::buyInto(QVIsoNewAnimalHouse& house) {
     close();
 
     QVViewport* camera = QVGameController::shared()->getMapViewport();
-    if (QVAnimalBookLayer::shared()->flipToNeedPage(std::to_string(m_pigId))) {
-        gameSession()->updatePicture(m_pigId);
+    if (QVAnimalBookLayer::shared()->collect(m_pigId)) {
         // The house waits, as this dialog may be gone by then.
         house.runAction(act::sequence({act::delay(1.5f), act::call(Callback::create([] { showAnimalBook(); }))}));
     }

@@ -1,16 +1,82 @@
 #pragma once
 
+#include "View/Dlg/QVTableViewExt.h"
 #include "View/Dlg/SharedDialog.h"
 
 namespace Tolvane {
 
+class NewAniCell;
 class QVIsoNewAnimalHouse;
+class QVNewAnimal;
 
-// The zoo house's dialog: its animals, and its upgrade.
+// The zoo house's dialog. It lists the animals, any of which can be sold, or the materials for the house's next level.
 class NewAniLayer : public SharedDialog<NewAniLayer> {
 public:
-    void open() { NOT_BUILT(); }
-    void setBuilding(QVIsoNewAnimalHouse*) { NOT_BUILT(); }
+    NewAniLayer();
+    ~NewAniLayer() override;
+
+    // Before every show.
+    void setBuilding(QVIsoNewAnimalHouse* house);
+    // Nothing when the farm has no zoo house.
+    static void openForHouseOnMap();
+
+    // By breed, the adults first, then the most caressed, then the highest id.
+    static std::vector<RefPtr<QVNewAnimal>> getNewAniArray();
+
+private:
+    static constexpr int kNoSelection = -1;
+
+    struct MaterialCell {
+        RefPtr<Node> root;
+        RefPtr<Sprite> icon;
+        RefPtr<Label> count;
+        RefPtr<Node> tick;
+        RefPtr<Node> buyButton;
+        RefPtr<Label> price;
+    };
+
+    void bind(LayoutBindings& layout) override;
+    void initialize() override;
+    void onActive() override;
+    void onClose() override { m_showsUpgrade = false; }
+    void updateLayer();
+    void onStoragebtn();
+    void onBookBtnClick();
+
+    // The list. An index counts the animals.
+    int rowCount() const;
+    void updateItemList();
+    void fillRow(NewAniCell& cell, int row);
+    void toggleSelection(int index);
+    void sellAni(int index);
+
+    // The level-up
+    int neededOfEach() const { return m_level + 1; }
+    int missingOf(int itemId) const;
+    int priceOf(int itemId) const;
+    int totalPrice() const;
+    void updateUpgradeLayer();
+    void changeUpgradeItem(const MaterialCell& cell, int itemId);
+    void onBuyBtn(int index);
+    void onUpgradeBtn();
+    void upgradeSuccess();
+
+    WeakPtr<QVIsoNewAnimalHouse> m_house;
+    int m_level = 0;
+    int m_capacity = 0;
+    std::vector<int> m_materials;  // none at the last level
+    std::vector<RefPtr<QVNewAnimal>> m_animals;
+    int m_selected = kNoSelection;
+    bool m_showsUpgrade = false;
+
+    RefPtr<Label> m_heading;
+    RefPtr<ControlButton> m_switchButton;
+    RefPtr<Node> m_listHolder;
+    RefPtr<QVTableViewExt<NewAniCell>> m_list;
+    RefPtr<Node> m_upgradePanel;
+    std::array<MaterialCell, 4> m_materialCells;
+    RefPtr<Node> m_totalSign;
+    RefPtr<Label> m_total;
 };
 
 }  // namespace Tolvane

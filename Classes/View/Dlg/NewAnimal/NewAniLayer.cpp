@@ -1,0 +1,223 @@
+#include "View/Dlg/NewAnimal/NewAniLayer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "Controller/PetManger.h"
+#include "Controller/QVAudioEngine.h"
+#include "Database/QVDatabaseDefault.h"
+#include "Model/NumberList.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPet.h"
+#include "Model/QVPetBuilding.h"
+#include "Net/QVNetCommand.h"
+#include "Scene/Sprite.h"
+#include "Text/Label.h"
+#include "Util/QVLocalization.h"
+#include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
+#include "View/Dlg/DialogKit.h"
+#include "View/Dlg/NewAnimal/NewAniCell.h"
+#include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/QVIsoNewAnimalHouse.h"
+#include "View/Node/QVShowScrollingText.h"
+#include "Widget/ControlButton.h"
+
+namespace Tolvane {
+
+namespace {
+
+constexpr std::string_view kBreeds[] = {"pig", "rabbit", "alpaca", "horse"};
+constexpr int kColumns = NewAniCell::kColumns;
+constexpr Size kViewSize{840, 400};
+constexpr Size kRowSize{840, 200};
+constexpr Color3 kLacking{255, 0, 0};
+
+}  // namespace
+
+NewAniLayer::NewAniLayer() : SharedDialog("newAniDlg.ccbi", "NewAniLayer", PopupTag::kNewAnimal) {}
+
+NewAniLayer::~NewAniLayer() = default;
+
+void NewAniLayer::setBuilding(QVIsoNewAnimalHouse* house) {
+    m_house = house;
+    m_level = house->getHouseModel()->houseLevel;
+    m_capacity = house->getHouseModel()->getCapacity();
+    m_materials = NumberList::parse(PetManger::shared()->getLevelupMaterial(m_level));
+}
+
+void NewAniLayer::openForHouseOnMap() {
+    QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
+    if (!house) return;
+    shared()->setBuilding(house);
+    shared()->open();
+}
+
+std::vector<RefPtr<QVNewAnimal>> NewAniLayer::getNewAniArray() {
+    const auto rank = [](const QVNewAnimal* animal) {
+        return std::tuple(animal->isAdult(), animal->caress, animal->itemid);
+    };
+    std::vector<RefPtr<QVNewAnimal>> animals;
+    for (const std::string_view breed : kBreeds) {
+        const auto first = std::ssize(animals);
+        for (const QVIsoNewAnimal* view : PetManger::shared()->getMyPetArray()) {
+            if (view->getAnimalRecord()->breed == breed) animals.emplace_back(view->getNewAnimal());
+        }
+        std::ranges::stable_sort(animals.begin() + first, animals.end(), std::greater{}, rank);
+    }
+    return animals;
+}
+
+void NewAniLayer::bind(LayoutBindings& layout) {
+    layout.member("m_progressInfo", m_heading);
+    layout.member("storagebtn", m_switchButton);
+    layout.member("itemLayer", m_listHolder);
+    layout.member("upgradeLayer", m_upgradePanel);
+    layout.member("buyAllSpr", m_totalSign);
+    layout.member("pointAllTxt", m_total);
+    for (int number = 1; MaterialCell& cell : m_materialCells) {
+        layout.member("material", number, cell.root);
+        layout.member("img", number, cell.icon);
+        layout.member("numTxt", number, cell.count);
+        layout.member("img_ok", number, cell.tick);
+        layout.member("buyBtn", number, cell.buyButton);
+        layout.member("pointTxt", number, cell.price);
+        layout.button("onBuyBtn", number, this, [this, number] { onBuyBtn(number - 1); });
+        ++number;
+    }
+    layout.button("onCloseBtnClick", this, &NewAniLayer::onCloseButtonClick);
+    layout.button("onStoragebtn", this, &NewAniLayer::onStoragebtn);
+    layout.button("onUpgradeBtn", this, &NewAniLayer::onUpgradeBtn);
+    layout.button("onBookBtnClick", this, &NewAniLayer::onBookBtnClick);
+}
+
+void NewAniLayer::initialize() {
+    m_switchButton->setTouchPriority(-1);
+    m_list = QVTableViewExt<NewAniCell>::create(m_listHolder);
+    m_list->setSupplier([this](NewAniCell& cell, int row) { fillRow(cell, row); });
+}
+
+void NewAniLayer::onActive() {
+    updateLayer();
+    updateItemList();
+}
+
+void NewAniLayer::updateLayer() {
+    m_listHolder->setVisible(!m_showsUpgrade);
+    m_upgradePanel->setVisible(m_showsUpgrade);
+    m_switchButton->setVisible(!m_materials.empty());
+    m_switchButton->setTitle(localized(m_showsUpgrade ? "back" : "levelUp"));
+    if (m_showsUpgrade) updateUpgradeLayer();
+}
+
+void NewAniLayer::onStoragebtn() {
+    m_showsUpgrade = !m_showsUpgrade;
+    updateLayer();
+}
+
+void NewAniLayer::onBookBtnClick() {
+    QVAnimalBookLayer::shared()->setCanOpenAniDlg(true);
+    QVAnimalBookLayer::shared()->open();
+}
+
+int NewAniLayer::rowCount() const {
+    return (static_cast<int>(m_animals.size()) + kColumns - 1) / kColumns;
+}
+
+void NewAniLayer::updateItemList() {
+    m_animals = getNewAniArray();
+    m_selected = kNoSelection;  // after a sale another animal stands in that place
+    m_heading->setString(fmt::format("{}:{}/{}", localized("newAniHouseTitle"), m_animals.size(), m_capacity));
+    m_list->setProperty(rowCount(), ScrollDirection::Vertical, kViewSize, kRowSize);
+}
+
+void NewAniLayer::fillRow(NewAniCell& cell, int row) {
+    const int first = row * kColumns;
+    for (int column = 0; column < kColumns; ++column)
+        cell.changeItem(column, first + column < std::ssize(m_animals) ? m_animals[first + column].get() : nullptr);
+    cell.select(m_selected - first, false);
+    cell.onTapped = [this, first](int column) { toggleSelection(first + column); };
+    cell.onSell = [this, first](int column) { sellAni(first + column); };
+}
+
+void NewAniLayer::toggleSelection(int index) {
+    m_selected = index == m_selected ? kNoSelection : index;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (NewAniCell* cell = m_list->getCell(row)) cell->select(m_selected - row * kColumns, true);
+    }
+}
+
+void NewAniLayer::sellAni(int index) {
+    for (QVIsoNewAnimal* view : PetManger::shared()->getMyPetArray()) {
+        const bool isBusy = view->getPetState() == QVIsoPet::RUNTOPLAY || view->getPetState() == QVIsoPet::MATEING;
+        if (view->getNewAnimal() == m_animals[index].get() && !isBusy) return view->showSellPanel();
+    }
+}
+
+int NewAniLayer::missingOf(int itemId) const {
+    return std::max(neededOfEach() - gameSession()->getItemCountInPackageById(itemId), 0);
+}
+
+int NewAniLayer::priceOf(int itemId) const {
+    const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(itemId);
+    return item ? missingOf(itemId) * item->cash_cost : 0;
+}
+
+int NewAniLayer::totalPrice() const {
+    int total = 0;
+    for (const int itemId : m_materials) total += priceOf(itemId);
+    return total;
+}
+
+void NewAniLayer::updateUpgradeLayer() {
+    for (std::size_t index = 0; index < m_materialCells.size(); ++index) {
+        m_materialCells[index].root->setVisible(index < m_materials.size());
+        if (index < m_materials.size()) changeUpgradeItem(m_materialCells[index], m_materials[index]);
+    }
+    m_total->setString(std::to_string(totalPrice()));
+    m_totalSign->setVisible(totalPrice() > 0);
+}
+
+void NewAniLayer::changeUpgradeItem(const MaterialCell& cell, int itemId) {
+    const bool lacks = missingOf(itemId) > 0;
+    showImage(cell.icon, iconOf(itemId));
+    cell.count->setString(fmt::format("{}/{}", gameSession()->getItemCountInPackageById(itemId), neededOfEach()));
+    cell.count->setColor(lacks ? kLacking : colors::kWhite);
+    cell.price->setString(std::to_string(priceOf(itemId)));
+    cell.buyButton->setVisible(lacks);
+    cell.tick->setVisible(!lacks);
+}
+
+void NewAniLayer::onBuyBtn(int index) {
+    const int itemId = m_materials[index];
+    const int missing = missingOf(itemId);
+    if (!payCashOrRecharge(priceOf(itemId))) return;
+    QVNetCommand::create("BuyItemCommand")->add("itemId", std::to_string(itemId))->add("itemAccount", missing)->send();
+    gameSession()->updatePackageItemCountById(itemId, missing);
+    updateUpgradeLayer();
+}
+
+void NewAniLayer::onUpgradeBtn() {
+    QVNewAnimalHouse* record = m_house ? m_house->getHouseModel() : nullptr;
+    if (!record) return close();  // the farm was reloaded behind the dialog
+    const int price = totalPrice();
+    if (!payCashOrRecharge(price)) return;
+    QVAudioEngine::shared()->playEffect("StorageLevelUp");
+    for (const int itemId : m_materials) gameSession()->updatePackageItemCountById(itemId, -neededOfEach());
+    close();
+    QVNetCommand::create("ZooCmd")
+        ->add("action", "levelUp")
+        ->add("dataid", record->dataid)
+        ->add("points", price)
+        ->onSuccess(this, &NewAniLayer::upgradeSuccess)
+        ->send();
+
+    const int oldLook = m_house->getNewAniHouseLevel();
+    ++record->houseLevel;
+    if (m_house->getNewAniHouseLevel() != oldLook) m_house->initSkin();
+}
+
+void NewAniLayer::upgradeSuccess() {
+    QVShowScrollingText::showKey("newAniHouseLevelup");
+}
+
+}  // namespace Tolvane

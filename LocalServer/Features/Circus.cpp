@@ -1,0 +1,61 @@
+// The circus, and the mystery box, which orders its free animal there.
+
+#include "Features/Animals.h"
+#include "GameData.h"
+
+namespace server {
+namespace {
+
+constexpr int kOffers = 3;
+constexpr int kRarestLevel = 4;
+constexpr int kPaidPurchases = 5;  // before a free one
+constexpr std::int64_t kOpenSeconds = 2 * 3600;
+
+// The values of "useGuide".
+constexpr int kPresent = 1;
+constexpr int kMysteryBox = 2;
+
+void drawOffers(Call& call) {
+    std::vector<std::string> animals;
+    for (const Json* animal : call.data.group("Animal")) {
+        if (animal->has("pointsValue") && (*animal)["mate_level"].toInt() <= kRarestLevel)
+            animals.push_back((*animal)["id"].toText());
+    }
+    std::vector<std::string> offers;
+    for (int offer = 0; offer < kOffers; ++offer) offers.push_back(call.chance.oneOf(animals));
+    call.reply["itemIds"] = join(offers, ',');
+}
+
+void refresh(Call& call) {
+    call.account.take(kCash, call.number("usecash"));
+    drawOffers(call);
+}
+
+void payForPurchase(Call& call) {
+    Json& purchases = call.account["circus"]["purchases"];
+    const bool isFree = purchases.toInt() == kPaidPurchases || call.number("useGuide") == kPresent;
+    purchases = (purchases.toInt() + 1) % (kPaidPurchases + 1);
+    if (!isFree) call.account.take(kCash, call.data.record(call.number("itemId"))["pointsValue"].toInt());
+}
+
+void buy(Call& call) {
+    Json* house = call.object("zoo");
+    if (!house) return;
+    if (call.number("useGuide") != kMysteryBox) payForPurchase(call);
+    addZooAnimal(call, *house, call.number("itemId"), call.number("character"));
+    drawOffers(call);
+    call.reply["endTime"] = call.now + kOpenSeconds;
+}
+
+// The game counts its lamps from the start of the app.
+void forgetPurchases(Call& call, Json&) {
+    call.account["circus"].remove("purchases");
+}
+
+const Feature kFeature({
+    .commands = {{"CircusCmd?action=refresh", refresh}, {"CircusCmd?action=buy", buy}},
+    .onLogin = forgetPurchases,
+});
+
+}  // namespace
+}  // namespace server

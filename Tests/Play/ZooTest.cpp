@@ -1,0 +1,272 @@
+// Mating, the zoo house's dialog, the animal book, the circus and the rainbow horse, played by touch.
+
+#include "Account.h"
+#include "Controller/PetManger.h"
+#include "Controller/QVCircusManager.h"
+#include "Controller/QVGameController.h"
+#include "Core/Random.h"
+#include "Model/ItemId.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPet.h"
+#include "Model/QVPlayer.h"
+#include "Support/Scenario.h"
+#include "Util/QVStaticData.h"
+#include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
+#include "View/Dlg/Circus/QVCircusBossLayer.h"
+#include "View/Dlg/Circus/QVCircusLayer.h"
+#include "View/Dlg/NewAnimal/NewAniLayer.h"
+#include "View/Dlg/NewAnimal/QVNewAnimalChooseLayer.h"
+#include "View/Dlg/RainbowHorse/RainBowHorseLayer.h"
+#include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace {
+
+using namespace support;
+using namespace Tolvane;
+using server::Account;
+using server::Json;
+using testing::ElementsAre;
+
+constexpr int kFriend = 4001;
+constexpr int kBolt = 100004;
+constexpr Cell kHouse{6, 4};
+constexpr Cell kHorseBuilding{17, 20};
+
+void buildZoo(Account& account, const std::string& animals) {
+    account.clearWilds();
+    account.objects() = Json::array();
+    account.place(ItemId::kZooHouse, kHouse.x, kHouse.y)["feed_info"] = animals;
+}
+
+class Zoo : public Scenario {
+protected:
+    void startWith(const std::string& animals, int level = 12) {
+        game.start("new", [=](Account& account) {
+            account.skipTutorial();
+            account.setLevel(level);
+            account.set(server::kCash, 900);
+            account.set(server::kEnergy, 5);
+            account.set(kBolt, 0);
+            buildZoo(account, animals);
+        });
+        game.closePopups();
+        QVStaticData::shared()->setFeedGuide(true);
+    }
+    // The server must have come to the same figures as the game.
+    void restartAndCompare() {
+        const auto belongings = [&] {
+            return std::vector{game.coins(),      game.cash(), game.exp(), activePlayer()->visit_energy,
+                               game.stock(kBolt), activePlayer()->charmValue};
+        };
+        game.wait(4s);
+        const std::vector<int> before = belongings();
+        game.restart();
+        game.closePopups();
+        EXPECT_EQ(belongings(), before);
+    }
+
+    static std::vector<QVIsoNewAnimal*> animals() { return PetManger::shared()->getMyPetArray(); }
+    static std::vector<int> listedIds() {
+        std::vector<int> ids;
+        for (const QVNewAnimal* animal : NewAniLayer::getNewAniArray()) ids.push_back(animal->itemid);
+        return ids;
+    }
+    // Taps the animal, and drags the mating tool onto it.
+    void chooseMateFor(QVIsoNewAnimal& animal) {
+        animal.setFixedPos();
+        animal.stopForGuide();
+        game.lookAt({animal.getCell().x, animal.getCell().y});
+        game.tap(animal.convertToWorldSpace({0, -10}));
+        game.wait(1s);
+        const Point tool = game.pointOf(game.find("animalMateing"));
+        game.drag({tool, tool + Point{0, 60}, animal.convertToWorldSpace({0, -10})});
+    }
+    void openHouse() {
+        NewAniLayer::openForHouseOnMap();
+        game.settle();
+    }
+    void turnPage(float fromX, float toX) {
+        game.drag(Point{fromX, 400}, Point{toX, 400});
+        game.wait(1s);
+    }
+};
+
+TEST_F(Zoo, TwoRabbitsHaveAYoungOneThatEntersTheBook) {
+    startWith("10020:1:1:6:0:1,10020:1:1:6:0:2");
+    chooseMateFor(*animals().front());
+    ASSERT_TRUE(game.popup<QVNewAnimalChooseLayer>());
+    game.screenshot("zoo-chooser");
+    game.press("okBtn");
+    game.wait(1s);
+    game.screenshot("zoo-mating");
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVAnimalBookLayer>(); }));
+    game.wait(1s);
+    game.screenshot("zoo-book");
+    EXPECT_TRUE(game.showsText("- 3 / 8 -"));
+    EXPECT_EQ(std::ranges::count(game.texts(), "???"), 6);
+    EXPECT_FALSE(PetManger::shared()->getIsMating());
+
+    const std::vector<int> family = listedIds();
+    restartAndCompare();
+    EXPECT_EQ(listedIds(), family);
+    EXPECT_THAT(PetManger::shared()->getMatablePetArray("rabbit", ""), testing::IsEmpty());
+    EXPECT_FALSE(QVAnimalBookLayer::shared()->flipToNeedPage(family.at(2)));
+}
+
+TEST_F(Zoo, MatingAtAFriendsCostsEnergyAndTheYoungOneComesHome) {
+    startWith("10010:1:1:3:0:1");
+    game.server().editAccount([](Account& host) { buildZoo(host, "10011:1:1:0:0:1"); }, kFriend);
+    QVGameController::shared()->visitNeighbor(kFriend, "", false);
+    game.settle();
+    game.wait(2s);
+    gameSession()->addFriendPlayer(QVGameController::shared()->getNeighbor());
+    const int energy = activePlayer()->visit_energy;
+    chooseMateFor(*animals().front());
+    game.press("okBtn");
+    game.screenshot("zoo-confirm");
+    game.press("onOkClick");
+    ASSERT_TRUE(game.waitUntil([&] { return animals().size() == 3; }));
+    EXPECT_EQ(activePlayer()->visit_energy, energy - 4);
+    EXPECT_TRUE(game.waitUntil([&] { return animals().size() == 1; }, 120s));
+    restartAndCompare();
+    EXPECT_EQ(animals().size(), 2u);
+}
+
+TEST_F(Zoo, TheYoungIsDrawnFromTheRowOfItsParentsLevels) {
+    startWith("");
+    Dictionary* rates = Dictionary::create();
+    rates->setText("13", "0,50,30");
+    rates->setText("11", "0,0,0,100");
+    PetManger::shared()->initRate(rates);
+    const struct {
+        int first, second, draw, young;
+    } cases[] = {{10026, 10024, 0, 10024}, {10026, 10024, 50, 10025}, {10024, 10026, 51, 10026},
+                 {10024, 10026, 81, 0},    {10024, 10024, 50, 10026}, {10025, 10025, 0, 0}};
+    for (const auto& [first, second, draw, young] : cases) {
+        Random::setSource([draw = draw] { return draw; });
+        EXPECT_EQ(PetManger::shared()->useRategGetAnimalId(first, second), young) << first << " draws " << draw;
+    }
+    Random::setSource({});
+}
+
+TEST_F(Zoo, TheHouseListsSellsAndGrows) {
+    startWith("10040:1:1:0:0:1,10034:1:1:1:0:2,10012:1:0:3:0:3,10010:1:1:2:0:4,10011:1:1:1:0:5");
+    openHouse();
+    EXPECT_THAT(listedIds(), ElementsAre(10010, 10011, 10012, 10034, 10040));
+    game.press("image2");
+    game.screenshot("zoo-house");
+    game.press("sellBtn2");
+    game.pressText("OK");
+    EXPECT_EQ(game.textOf("m_progressInfo"), "Animal House:4/6");
+
+    game.press("storagebtn");
+    game.press("buyBtn1");
+    game.screenshot("zoo-upgrade");
+    EXPECT_EQ(game.textOf("numTxt1"), "1/1");
+    const int cash = game.cash() - toInt(game.textOf("pointAllTxt"));
+    game.press("upgradeBtn");
+    EXPECT_EQ(game.cash(), cash);
+    restartAndCompare();
+    openHouse();
+    EXPECT_EQ(game.textOf("m_progressInfo"), "Animal House:4/9");
+    EXPECT_THAT(listedIds(), ElementsAre(10010, 10012, 10034, 10040));
+}
+
+TEST_F(Zoo, TheBookTurnsAndPaysEachRewardOnce) {
+    startWith("10010:1:1:0:0:1,10012:1:1:0:0:1,10011:1:1:0:0:1,10014:1:1:0:0:1,10100:1:1:0:0:1");
+    const int coins = game.coins(), cash = game.cash();
+    openHouse();
+    game.press("bookBtn");
+    for (const int page : {0, 0, 1}) game.press("rewardBtn", page);
+    turnPage(700, 670);
+    turnPage(600, 800);
+    EXPECT_TRUE(game.showsText("- 1 / 8 -"));
+    game.screenshot("zoo-book-reward");
+    for (int turn = 0; turn < 4; ++turn) turnPage(800, 200);
+    game.screenshot("zoo-book-super");
+    game.press("m_cashBtn");
+    turnPage(300, 331);
+    EXPECT_TRUE(game.showsText("- 6 / 8 -"));
+    game.press("onCloseBtnClick");
+    EXPECT_TRUE(game.popup<NewAniLayer>());
+
+    restartAndCompare();
+    EXPECT_EQ(game.coins(), coins + 1000);
+    EXPECT_EQ(game.cash(), cash + 20);
+    EXPECT_EQ(game.sent("CollectionCmd").size(), 2u);
+    EXPECT_EQ(gameSession()->pictures.front()->getReward1, 1);
+}
+
+TEST_F(Zoo, TheCircusChargesTheFourthRefreshAndGivesTheSixthAnimal) {
+    startWith("");
+    game.show(QVCircusBossLayer::shared());
+    game.screenshot("zoo-circus-owner");
+    game.press("onOkBtnclick");
+    game.wait(2s);
+    EXPECT_FALSE(game.popup()) << "it is out of season";
+
+    QVCircusManager::shared()->isOpen = true;
+    QVCircusManager::shared()->endTime = static_cast<int>(game.now()) + 3600;
+    game.show(QVCircusLayer::shared());
+    for (const int cash : {900, 900, 900, 898}) {
+        game.press("refreshbtn");
+        game.wait(2s);
+        EXPECT_EQ(game.cash(), cash);
+    }
+    for (int purchase = 1; purchase <= 6; ++purchase) {
+        game.show(QVCircusLayer::shared());
+        game.press("emptyBtn");
+        if (purchase == 3) game.screenshot("zoo-circus");
+        const int cash = game.cash() - toInt(game.textOf("buyNumLT"));
+        EXPECT_EQ(cash == game.cash(), purchase == 6);
+        game.press("buyBtn");
+        game.wait(2s);
+        EXPECT_EQ(game.cash(), cash);
+        game.press("closeBtn");
+        game.wait(2s);
+        EXPECT_TRUE(purchase > 1 || game.popup<QVAnimalBookLayer>());
+    }
+    restartAndCompare();
+    EXPECT_EQ(animals().size(), 6u);
+}
+
+TEST_F(Zoo, ThreeStandInsWinTheRainbowHorse) {
+    const auto hasBuilding = [] {
+        return !QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kRainbowHorseBuilding).empty();
+    };
+    startWith("", 11);
+    game.tap(kHorseBuilding);
+    game.press("buyFriendBtn2");
+    game.press("buyFriendBtn0");
+    game.screenshot("zoo-horse");
+    game.press("buyFriendBtn1");
+    game.pressText("rainbowHorseAct6");
+    EXPECT_TRUE(game.showsText("- 5 / 8 -"));
+    EXPECT_FALSE(hasBuilding());
+    restartAndCompare();
+    EXPECT_EQ(game.cash(), 810);
+    EXPECT_THAT(listedIds(), ElementsAre(ItemId::kRainbowHorse));
+    EXPECT_FALSE(hasBuilding());
+}
+
+TEST_F(Zoo, ANewPlayerHelpsAFriendTowardsTheHorseOnce) {
+    startWith("", 10);
+    game.server().editAccount([](Account& other) { buildZoo(other, ""); }, kFriend);
+    game.tap(kHorseBuilding);
+    game.press("gameIdBox");
+    game.type("x7\n");
+    game.screenshot("zoo-horse-help");
+    game.press("m_okBtn");
+    EXPECT_TRUE(game.showsText("rainbowHorseAct8"));
+    game.press("gameIdBox");
+    game.type("\b\b4001\n");
+    game.press("m_okBtn");
+    EXPECT_TRUE(game.waitUntil([&] { return game.popup<RainBowHorseLayer>(); }));
+    restartAndCompare();
+    EXPECT_EQ(game.cash(), 902);
+    game.tap(kHorseBuilding);
+    EXPECT_TRUE(game.popup<RainBowHorseLayer>());
+}
+
+}  // namespace

@@ -158,8 +158,7 @@ int capacityOf(const Json& house) {
 
 void buyForZoo(Call& call) {
     if (Json* house = call.object("zoo")) {
-        buyInto(call, *house, capacityOf(*house),
-                {call.number("itemid"), call.now, 0, 0, 0, call.number("character")});
+        buyInto(call, *house, capacityOf(*house), {call.number("itemid"), call.now, 0, 0, 0, call.number("character")});
     }
 }
 

@@ -56,7 +56,8 @@ protected:
     // The server must have come to the same figures as the game.
     void restartAndCompare() {
         const auto belongings = [&] {
-            return std::vector{game.coins(),      game.cash(), game.exp(), activePlayer()->visit_energy,
+            return std::vector{game.coins(),      game.cash(),
+                               game.exp(),        activePlayer()->visit_energy,
                                game.stock(kBolt), activePlayer()->charmValue};
         };
         game.wait(4s);

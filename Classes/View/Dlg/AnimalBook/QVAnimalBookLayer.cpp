@@ -47,7 +47,8 @@ bool hasCollected(const QVUserPicture& picture, int animalId) {
 
 }  // namespace
 
-QVAnimalBookLayer::QVAnimalBookLayer() : SharedDialog("animalBookDlg.ccbi", "QVAnimalBookLayer", PopupTag::kAnimalBook) {
+QVAnimalBookLayer::QVAnimalBookLayer()
+    : SharedDialog("animalBookDlg.ccbi", "QVAnimalBookLayer", PopupTag::kAnimalBook) {
     setAllowCleanOnClose(false);  // it remembers where to open
 }
 

@@ -33,7 +33,7 @@ NewAniCell::NewAniCell() : QVCellBase("newAniItem.ccbi") {}
 NewAniCell::~NewAniCell() = default;
 
 void NewAniCell::bind(LayoutBindings& layout) {
-    for (int number = 1; Place& place : m_places) {
+    for (int number = 1; Place & place : m_places) {
         layout.member("place", number, place.root);
         layout.member("image", number, place.picture);
         layout.member("details", number, place.details);

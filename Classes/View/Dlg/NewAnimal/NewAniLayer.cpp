@@ -74,7 +74,7 @@ void NewAniLayer::bind(LayoutBindings& layout) {
     layout.member("upgradeLayer", m_upgradePanel);
     layout.member("buyAllSpr", m_totalSign);
     layout.member("pointAllTxt", m_total);
-    for (int number = 1; MaterialCell& cell : m_materialCells) {
+    for (int number = 1; MaterialCell & cell : m_materialCells) {
         layout.member("material", number, cell.root);
         layout.member("img", number, cell.icon);
         layout.member("numTxt", number, cell.count);

@@ -61,7 +61,7 @@ int RainBowHorseLayer::getRainbowHorseState() {
 }
 
 void RainBowHorseLayer::bind(LayoutBindings& layout) {
-    for (int number = 0; Slot& slot : m_slots) {
+    for (int number = 0; Slot & slot : m_slots) {
         layout.member("friendBtn", number, slot.portrait);
         layout.member("m_nameTTF", number, slot.name);
         layout.member("buyLayer", number, slot.offer);

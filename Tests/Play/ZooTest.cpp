@@ -115,6 +115,19 @@ TEST_F(Zoo, TwoRabbitsHaveAYoungOneThatEntersTheBook) {
     EXPECT_FALSE(QVAnimalBookLayer::shared()->flipToNeedPage(family.at(2)));
 }
 
+TEST_F(Zoo, TheChoosersMiddleRowIsTheMate) {
+    startWith("10010:1:1:3:0:1,10012:1:1:3:0:1,10011:1:1:0:0:1,10034:1:1:3:0:1,10022:1:1:5:0:1");
+    for (QVIsoNewAnimal* animal : animals()) {
+        if (animal->getItemId() == 10010) chooseMateFor(*animal);
+    }
+    const Point wheel = game.pointOf(game.find("a_itemLayer"));
+    game.drag(wheel - Point{0, 100}, wheel + Point{0, 140});
+    game.wait(1s);
+    game.press("okBtn");
+    game.wait(4s);
+    EXPECT_EQ(game.lastSent("ZooCmd")["animal1"]["itemid"].toInt(), 10022);
+}
+
 TEST_F(Zoo, MatingAtAFriendsCostsEnergyAndTheYoungOneComesHome) {
     startWith("10010:1:1:3:0:1");
     game.server().editAccount([](Account& host) { buildZoo(host, "10011:1:1:0:0:1"); }, kFriend);
@@ -249,6 +262,18 @@ TEST_F(Zoo, ThreeStandInsWinTheRainbowHorse) {
     EXPECT_EQ(game.cash(), 810);
     EXPECT_THAT(listedIds(), ElementsAre(ItemId::kRainbowHorse));
     EXPECT_FALSE(hasBuilding());
+}
+
+TEST_F(Zoo, TheHorseWaitsForAFarmWithoutAZooHouse) {
+    startWith("", 11);
+    game.editAccount([](Account& account) { account.objects() = Json::array(); });
+    restartAndCompare();
+    game.tap(kHorseBuilding);
+    for (const char* button : {"buyFriendBtn0", "buyFriendBtn1", "buyFriendBtn2"}) game.press(button);
+    game.pressText("rainbowHorseAct6");
+    game.closePopups();
+    game.tap(kHorseBuilding);
+    EXPECT_TRUE(game.showsText("rainbowHorseAct6"));
 }
 
 TEST_F(Zoo, ANewPlayerHelpsAFriendTowardsTheHorseOnce) {

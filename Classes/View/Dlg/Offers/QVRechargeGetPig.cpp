@@ -37,11 +37,6 @@ std::string timeLeftText() {
     return localized("SpecialLbTime") + days + std::to_string(left % kDay / kHour) + localized("hours");
 }
 
-// A present may overfill the house, within reason.
-bool hasRoomForAPresent(const QVNewAnimalHouse& house) {
-    return house.getAnimalCount() <= std::min(house.getCapacity() + 9, 32);
-}
-
 }  // namespace
 
 QVRechargeGetPig::QVRechargeGetPig() : SharedDialog("fristRechargePig.ccbi", "QVRechargeGetPig") {}
@@ -70,11 +65,7 @@ void QVRechargeGetPig::onActive() {
 void QVRechargeGetPig::onPigClick() {
     QVDevice::onUMEvent("userclick", "onPigClick");
     QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
-    if (!house) return;
-    if (!hasRoomForAPresent(*house->getHouseModel())) {
-        QVShowScrollingText::create(localized("buildingMaxNum", localized("newAniHouseTitle")));
-        return;
-    }
+    if (!house || !house->acceptsOffer()) return;
 
     QVGetPigEffects::shared()->open();
     QVViewport* camera = QVGameController::shared()->getMapViewport();

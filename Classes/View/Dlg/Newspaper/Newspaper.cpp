@@ -104,6 +104,8 @@ void Newspaper::initialize() {
 
 void Newspaper::createCells(Spread& spread) {
     for (Slot* slot : {&spread.left.top, &spread.left.bottom, &spread.right.top, &spread.right.bottom}) {
+        slot->shown = nullptr;  // of the layout before a change of language
+        slot->special.reset();
         slot->offer = createCell<QVNewspaperItem>(slot->holder);
     }
     spread.right.top.special = createCell<QVGotoFacebookItem>(spread.right.top.holder);

@@ -6,6 +6,7 @@
 #include "Scene/Director.h"
 #include "Tutorial/QVTAManager.h"
 #include "Util/UIUtil.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/QVCellBase.h"
 #include "View/Dlg/QVPopup.h"
 
@@ -54,10 +55,10 @@ void QVPopupManager::showPopup(QVPopup* popup, Callback* onClose, Node* containe
     if (popup && popup == m_current) return popup->onShowWhileCurrent();
 
     addToQueue(popup, onClose, container, place);
-    if (m_current) {
-        m_current->close();
-    } else {
+    if (!m_current) {
         showNext();
+    } else if (m_current != QVConfirmLayer::unansweredError()) {
+        m_current->close();
     }
 }
 

@@ -7,14 +7,30 @@
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
+namespace {
+
+bool isServerError(std::string_view type) {
+    return strcasecmp(std::string(type).c_str(), QVConfirmLayer::SERVER_ERROR) == 0;
+}
+
+}  // namespace
 
 void QVConfirmLayer::ask(DisplayInfo question, std::string_view type, Node* container) {
     if (question.okText.empty()) question.okText = localized("ok");
     if (question.cancelText.empty()) question.cancelText = localized("cancel");
+    const bool isError = isServerError(type);
+    if (!isError && unansweredError()) return;
+
     QVConfirmLayer* dialog = shared();
     dialog->setDisplayInfo(std::move(question));
     dialog->setType(type);
-    QVPopupManager::shared()->showPopup(dialog, nullptr, container);
+    dialog->m_awaitsErrorAnswer = isError;
+    using enum QVPopupManager::Place;
+    QVPopupManager::shared()->showPopup(dialog, nullptr, container, isError ? Front : Back);
+}
+
+const QVPopup* QVConfirmLayer::unansweredError() {
+    return existing() && existing()->m_awaitsErrorAnswer ? existing() : nullptr;
 }
 
 QVConfirmLayer::QVConfirmLayer() : SharedDialog("confirm.ccbi", "QVConfirmLayer", PopupTag::kConfirm) {}
@@ -48,7 +64,7 @@ void QVConfirmLayer::initSkin() {
 
     setRefusable(true);
     placeOkButton(m_okHomeX);
-    if (strcasecmp(m_type.c_str(), SERVER_ERROR) == 0) initServerErrorPopup();
+    if (isServerError(m_type)) initServerErrorPopup();
 }
 
 void QVConfirmLayer::initServerErrorPopup() {
@@ -82,6 +98,7 @@ void QVConfirmLayer::answer(Callback* callback) {
 // Runs the callback; true when that put a new question into this dialog, which must then stay open.
 bool QVConfirmLayer::runAsksAgain(Callback* callback) {
     const int timesBefore = m_timesAsked;
+    m_awaitsErrorAnswer = false;
     if (callback) callback->execute();
     return m_timesAsked != timesBefore;
 }

@@ -25,6 +25,9 @@ public:
 
     // Sets everything and shows the dialog. A button without a text reads "OK" or "Cancel".
     static void ask(DisplayInfo question, std::string_view type = NORMAL, Node* container = nullptr);
+    // The dialog while it reports a server error. Its button is the only way back to the server, so until that is
+    // pressed other popups wait and other questions are dropped.
+    static const QVPopup* unansweredError();
 
     QVConfirmLayer();
 
@@ -54,6 +57,7 @@ private:
     void initialize() override;
     void onActive() override { initSkin(); }
     void onShowWhileCurrent() override;
+    void onClose() override { m_awaitsErrorAnswer = false; }
 
     void initSkin();
     void initServerErrorPopup();
@@ -73,6 +77,7 @@ private:
     std::string m_type;
     float m_okHomeX = 0;
     int m_timesAsked = 0;
+    bool m_awaitsErrorAnswer = false;
 };
 
 }  // namespace Tolvane

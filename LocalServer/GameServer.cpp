@@ -16,7 +16,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t kRequestsKept = 1000;
-constexpr const char* kJsonType = "application/json";
+// Without the charset the library would compress each reply with its slowest setting, for a trip over the loopback.
+constexpr const char* kJsonType = "application/json; charset=utf-8";
 
 bool strikes(const Fault& fault, const Envelope::Command& command) {
     if (fault.kind == Fault::Kind::BadVersion) return command.name == "LoginNew";
@@ -34,6 +35,11 @@ void forceEntries(const Fault& fault, Envelope& request) {
     }
 }
 
+bool stopsRequest(const Fault& fault) {
+    using enum Fault::Kind;
+    return fault.kind == LoseRequest || fault.kind == HttpError || fault.kind == Refuse;
+}
+
 Json refusal(const Fault& fault) {
     Json reply = Gateway::failure(fault.errorCode, "injected fault");
     if (!fault.url.empty()) reply["gateway_url"] = fault.url;
@@ -47,6 +53,7 @@ bool damage(const Fault& fault, HttpReply& reply) {
         case Fault::Kind::DropReply: reply.closeAfter = 0; return true;
         case Fault::Kind::CutReply: reply.closeAfter = reply.body.size() / 2; return true;
         case Fault::Kind::GarbleReply: reply.body = "<html>Bad gateway</html>"; return true;
+        case Fault::Kind::HttpError: reply.status = fault.errorCode; return true;
         default: return false;
     }
 }
@@ -109,8 +116,7 @@ private:
         const std::optional<Fault> fault = takeFault(request);
         if (fault) forceEntries(*fault, request);
 
-        const bool isRefused = fault && (fault->kind == Fault::Kind::Refuse || fault->kind == Fault::Kind::LoseRequest);
-        const Json answer = isRefused ? refusal(*fault) : gateway.answer(request, now());
+        const Json answer = fault && stopsRequest(*fault) ? refusal(*fault) : gateway.answer(request, now());
         record(http, request.commands, answer["response"]);
 
         if (fault && fault->kind == Fault::Kind::Delay)

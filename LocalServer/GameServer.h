@@ -31,6 +31,7 @@ struct Fault {
         DropReply,    // carried out; the connection closes before the reply's body
         CutReply,     // carried out; the connection closes half-way through the reply
         GarbleReply,  // carried out; the reply is not JSON
+        HttpError,    // nothing is carried out; the HTTP status is `errorCode`
         Refuse,       // nothing is carried out; the reply is `errorCode` (29, 30, 31, 1006 ...), with `url` for 30
         FailCommand,  // `command` is not carried out; its entry fails with `errorCode`
         BadVersion,   // the login answers "badversion", with `url` as the place to update

@@ -1,3 +1,6 @@
+#include <httplib.h>
+#include <openssl/x509.h>
+
 #include "Controller/QVGameController.h"
 #include "Net/QVCustomerService.h"
 #include "Net/QVHttpClient.h"
@@ -6,6 +9,8 @@
 #include "Net/QVNetController.h"
 #include "Support/Scenario.h"
 #include "Util/QVStaticData.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -13,6 +18,37 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 using Fault = server::Fault;
+
+// An https server on the loopback address whose certificate nobody has vouched for.
+class Impostor {
+public:
+    Impostor() {
+        const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+        const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+        m_server.emplace(certificate.get(), key.get());
+        m_server->Post(".*", [this](const httplib::Request&, httplib::Response&) { ++requests; });
+        port = m_server->bind_to_any_port(kHost);
+        m_thread = std::jthread([this] { m_server->listen_after_bind(); });
+        while (!m_server->is_running()) std::this_thread::yield();
+    }
+    ~Impostor() { m_server->stop(); }
+
+    static constexpr char kHost[] = "127.0.0.1";
+    int port = 0;
+    std::atomic<int> requests = 0;
+
+private:
+    std::optional<httplib::SSLServer> m_server;
+    std::jthread m_thread;
+};
 
 class Connection : public Scenario {
 protected:
@@ -75,6 +111,7 @@ TEST_F(Connection, ABadReplyFailsTheCommandAndItsDialogLogsInAgain) {
     const std::pair<Fault, int> cases[] = {
         {{.kind = Fault::Kind::GarbleReply}, kNetInvalidReply},
         {{.kind = Fault::Kind::CutReply}, kNetTransportFailed},
+        {{.kind = Fault::Kind::HttpError, .errorCode = 500}, kNetTransportFailed},
         {{.kind = Fault::Kind::Refuse, .errorCode = 7}, 7},
         {{.kind = Fault::Kind::FailCommand, .command = "EnergyCmd", .errorCode = 12}, 12},
     };
@@ -88,6 +125,46 @@ TEST_F(Connection, ABadReplyFailsTheCommandAndItsDialogLogsInAgain) {
         game.waitForFarm();
         EXPECT_EQ(game.sent("LoginNew").size(), 1u);
     }
+}
+
+TEST_F(Connection, TheErrorDialogOutlastsWhateverOpensNext) {
+    game.server().inject({.kind = Fault::Kind::Refuse, .errorCode = kNetSessionExpired});
+    command()->send();
+    game.settle();
+    RechargeLayer::showCash();
+    QVConfirmLayer::ask({.info = "Sell the cow?"});
+    game.settle();
+    game.pressText("refresh_game");
+    EXPECT_EQ(game.sent("LoginNew").size(), 1u);
+    EXPECT_TRUE(game.popup<RechargeLayer>());
+}
+
+TEST_F(Connection, APurchaseThatTimesOutIsSentAgainAndPaidOnce) {
+    constexpr int kMaterial = 100004;
+    const int before = game.stock(kMaterial);
+    QVHttpClient::getInstance()->setTimeouts(1, 1);
+    game.server().inject({.kind = Fault::Kind::Delay, .delay = 1min});
+    QVNetCommand::create("BuyItemCommand")->add("itemId", kMaterial)->add("itemAccount", 1)->send();
+    QVHttpClient::getInstance()->setTimeouts(30, 30);
+    game.settle();
+    EXPECT_EQ(game.sent("BuyItemCommand").size(), 2u);
+    EXPECT_FALSE(game.popup());
+    game.restart();
+    EXPECT_EQ(game.stock(kMaterial), before + 1);
+}
+
+TEST_F(Connection, AServerWithAWrongCertificateIsToldNothing) {
+    Impostor impostor;
+    QVNetController::shared()->setUrlPath(fmt::format("https://{}:{}/gateway", Impostor::kHost, impostor.port));
+    command()->send();
+    game.settle();
+    EXPECT_THAT(errors, ElementsAre(kNetTransportFailed));
+    EXPECT_EQ(impostor.requests, 0);
+
+    httplib::SSLClient credulous(Impostor::kHost, impostor.port);
+    credulous.enable_server_certificate_verification(false);
+    credulous.Post("/gateway", "{}", "text/plain");
+    EXPECT_EQ(impostor.requests, 1) << "but for its certificate, the server works";
 }
 
 TEST_F(Connection, AReloginFromACallbackDoesNotWaitBehindTheOldSession) {

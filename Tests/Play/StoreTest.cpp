@@ -11,6 +11,7 @@
 #include "SNS/SNSProductChannels.h"
 #include "Script.h"
 #include "Support/Scenario.h"
+#include "Support/Secrets.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVStaticData.h"
@@ -19,10 +20,8 @@ namespace {
 
 using namespace support;
 using namespace Tolvane;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 using Texts = GameDriver::Texts;
 
 class Store : public Scenario {
@@ -109,8 +108,7 @@ TEST_P(EveryStore, LogsInAndSellsAPackThatOutlastsARestart) {
 
     game.restart();
     EXPECT_EQ(std::pair(game.cash(), game.coins()), std::pair(cash, coins));
-    EXPECT_THAT(game.log(), Not(Contains(HasSubstr("token-"))));
-    EXPECT_THAT(game.log(), Not(Contains(HasSubstr("make-believe"))));
+    EXPECT_THAT(secretsInLog(game), testing::IsEmpty());
 }
 
 const ChannelCase kChannels[] = {

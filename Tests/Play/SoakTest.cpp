@@ -1,6 +1,9 @@
 // Random play; see docs/reliability.md. SOAK_SEED and SOAK_EVENTS in the environment make it another, or a longer one.
 
+#include <fmt/format.h>
+
 #include "Account.h"
+#include "Controller/QVGameController.h"
 #include "Core/Parse.h"
 #include "JavaSide.h"
 #include "Model/QVEntity.h"
@@ -11,6 +14,8 @@
 #include "Support/Scenario.h"
 #include "Support/Secrets.h"
 #include "View/Dlg/QVPopup.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace {
 
@@ -28,15 +33,20 @@ int fromEnvironment(const char* name, int fallback) {
     return text ? toInt(text) : fallback;
 }
 
-// Seeds take turns with the farms and the windows. Every other round has a store channel and no tutorial.
+// Seeds take turns with the farms and the windows. Every other round has a store channel, and a new farm
+// that is past the tutorial and at any early level.
 Start startFor(int seed) {
     constexpr const char* kFarms[] = {"new", "grown", "veteran"};
     constexpr Size kWindows[] = {{1024, 768}, {1280, 720}, {480, 320}};
     Start start = {
         .farm = kFarms[seed % 3], .window = kWindows[seed / 3 % 3], .seed = static_cast<std::uint32_t>(seed)};
     if (seed / 9 % 2 == 1) {
-        start.channel = Dice(seed).pick(host::channelNames());
-        start.edit = &server::Account::skipTutorial;
+        Dice dice(seed);
+        start.channel = dice.pick(host::channelNames());
+        start.edit = [level = dice.between(1, 20)](server::Account& account) {
+            account.skipTutorial();
+            if (account.level() < level) account.setLevel(level);
+        };
     }
     return start;
 }
@@ -44,9 +54,16 @@ Start startFor(int seed) {
 // What the player owns, as the game has it: how many of each thing.
 using Belongings = std::map<std::string, int>;
 
-bool isStored(const QVEntity& object) {
-    const auto& stored = activePlayer()->decorationOwn;
-    return stored.contains(object.itemid) && std::ranges::count(stored.at(object.itemid), object.dataid) > 0;
+// With what grows or is made in it.
+std::string describe(const QVEntity& object) {
+    std::vector<std::string> contents;
+    if (object.plant_id != 0) contents.push_back(std::to_string(object.plant_id));
+    for (const auto& products : {object.finishedList, object.producingList}) {
+        for (const QVEntity::ProducingInfo& product : products) contents.push_back(product.itemId);
+    }
+    std::ranges::sort(contents);
+    return fmt::format("object {} at {}, {}{} [{}]", object.itemid, object.iso_x, object.iso_y,
+                       object.direction == "1" ? " mirrored" : "", fmt::join(contents, " "));
 }
 
 Belongings belongings() {
@@ -58,10 +75,19 @@ Belongings belongings() {
         for (const auto& [id, count] : Dictionary::orEmpty(part))
             all["item " + id] = session.getItemCountInPackageById(id);
     }
-    for (const QVEntity* object : player.entities) {
-        if (isStored(*object)) continue;
-        ++all[fmt::format("object {} at {}, {}{}", object->itemid, object->iso_x, object->iso_y,
-                          object->direction == "1" ? " mirrored" : "")];
+    const QVGameIsoStageLayer& stage = *QVGameController::shared()->getIsoStage();
+    for (const Layer* layer : {stage.getFloorLayer(), stage.getBuildingLayer()}) {
+        for (const Node* child : layer->getChildren()) {
+            const auto* view = dynamic_cast<const QVIsoEntity*>(child);
+            const QVEntity* object = view ? view->getModel() : nullptr;
+            if (!object || object->dataid <= 0 || !(object->buildingRecord || object->garbageRecord)) continue;
+            ++all[describe(*object)];
+        }
+    }
+    for (const QVEntity* house : player.entities) {
+        for (const std::string& animals : {house->feed_info, house->pet1, house->pet2, house->pet3}) {
+            for (const std::string& animal : splitText(animals, ',')) all["animal " + animal.substr(0, animal.find(':'))] += toInt(animal) > 0;
+        }
     }
     for (const auto& [itemId, pieces] : player.decorationOwn) all[fmt::format("stored {}", itemId)] = pieces.size();
     return all;

@@ -10,8 +10,10 @@
 #include "Model/QVGameSession.h"
 #include "Net/QVNetController.h"
 #include "Scene/Director.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/Language/QVLanguageLayer.h"
-#include "View/Iso/QVIsoEntity.h"
+#include "View/Dlg/Shop/ShopUI.h"
+#include "View/Iso/QVIsoPasture.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Layer/QVGameScene.h"
 #include "Widget/MenuItem.h"
@@ -51,6 +53,10 @@ bool isDialog(const QVPopup* popup) {
     return popup && popup->isModal();
 }
 
+bool offersThingsToDrag(const QVPopup* popup) {
+    return dynamic_cast<const ClickTips*>(popup) || dynamic_cast<const ShopUI*>(popup);
+}
+
 bool isControl(const Node* node) {
     if (const auto* widget = dynamic_cast<const Widget*>(node)) return widget->isEnabled();
     return dynamic_cast<const MenuItem*>(node) || dynamic_cast<const TableViewCell*>(node);
@@ -76,22 +82,35 @@ void RandomPlayer::act() {
         void (RandomPlayer::*happen)();
     };
     static constexpr Event kEvents[] = {
-        {620, &RandomPlayer::tap},          {40, &RandomPlayer::doubleTap},     {15, &RandomPlayer::hold},
-        {130, &RandomPlayer::dragControl},  {40, &RandomPlayer::dragAnywhere},  {15, &RandomPlayer::pinch},
-        {35, &RandomPlayer::useTwoFingers}, {15, &RandomPlayer::interruptDrag}, {50, &RandomPlayer::pressBack},
-        {8, &RandomPlayer::shake},          {10, &RandomPlayer::pause},         {6, &RandomPlayer::leaveApp},
-        {6, &RandomPlayer::skipHours},      {6, &RandomPlayer::visit},          {2, &RandomPlayer::changeLanguage},
+        {690, &RandomPlayer::tap},          {40, &RandomPlayer::doubleTap},     {20, &RandomPlayer::hold},
+        {80, &RandomPlayer::dragControl},   {30, &RandomPlayer::dragAnywhere},  {15, &RandomPlayer::pinch},
+        {40, &RandomPlayer::useTwoFingers}, {15, &RandomPlayer::interruptDrag}, {30, &RandomPlayer::pressBack},
+        {5, &RandomPlayer::shake},          {12, &RandomPlayer::pause},         {6, &RandomPlayer::leaveApp},
+        {8, &RandomPlayer::skipHours},      {5, &RandomPlayer::visit},          {2, &RandomPlayer::changeLanguage},
         {1, &RandomPlayer::restart},
     };
     const QVPopup* before = m_game.popup();
-    if (input::wantsText() && m_dice.chance(70)) {
+    if (input::wantsText() && m_dice.chance(60)) {
         type();
+    } else if (offersThingsToDrag(before) && m_dice.chance(50)) {
+        dragControl();
+    } else if (isBored()) {
+        pressBack();
     } else {
         (this->*m_dice.pickByWeight(kEvents).happen)();
     }
     m_game.step(m_dice.between(1, kLongestPause));
     if (m_game.popup() && m_game.popup() != before) note("    opened {}", m_game.popup()->getClassName());
     if (m_game.hasQuit()) restart();
+}
+
+// The better known a dialog or a friend's farm is, the sooner it is left, or the few that the HUD opens would get most
+// of the play.
+bool RandomPlayer::isBored() {
+    constexpr int kMostBored = 45;  // percent
+    const QVPopup* popup = m_game.popup();
+    if (!isDialog(popup)) return stage() && QVGameController::shared()->isVisitFriendHome() && m_dice.chance(4);
+    return popup->getCloseOnKeyBackPressed() && m_dice.chance(std::min(m_timesUsed[typeid(*popup).name()]++, kMostBored));
 }
 
 // The events
@@ -126,7 +145,7 @@ void RandomPlayer::hold() {
 // Takes a tool or a shop item to the map, or scrolls a list.
 void RandomPlayer::dragControl() {
     const std::optional<Target> target = chooseControl();
-    if (!target) return tap();
+    if (!target || (!m_game.popup() && m_dice.chance(80))) return tap();
     note("drag {}", target->name);
     touch(target->point);
     follow(choosePath(target->point));
@@ -180,8 +199,8 @@ void RandomPlayer::interruptDrag() {
 
 // At home two presses quit, and too many restarts would leave little time for play.
 void RandomPlayer::pressBack() {
-    const bool mayQuit = !m_game.popup() || !m_game.popup()->getCloseOnKeyBackPressed();
-    if (mayQuit && m_dice.chance(85)) return shake();
+    const bool closesPopup = m_game.popup() && m_game.popup()->getCloseOnKeyBackPressed();
+    if (!closesPopup && !QVGameController::shared()->isVisitFriendHome() && m_dice.chance(85)) return shake();
     note("back");
     input::backKeyPressed();
 }
@@ -246,9 +265,9 @@ void RandomPlayer::restart() {
 // Choosing where to touch
 
 RandomPlayer::Target RandomPlayer::chooseTarget() {
-    const int controlPercent = isDialog(m_game.popup()) ? 100 : m_game.popup() ? 55 : 15;
+    const int controlPercent = isDialog(m_game.popup()) ? 100 : m_game.popup() ? 55 : 8;
     std::optional<Target> target;
-    if (m_dice.chance(90)) target = m_dice.chance(controlPercent) ? chooseControl() : chooseMapObject();
+    if (m_dice.chance(93)) target = m_dice.chance(controlPercent) ? chooseControl() : chooseMapObject();
     if (target) return *target;
     const Point point = anywhere();
     return {fmt::format("{}, {}", point.x, point.y), point};
@@ -263,19 +282,31 @@ std::optional<RandomPlayer::Target> RandomPlayer::chooseControl() {
     return leastUsedOf(controls);
 }
 
-// Every kind has the same chance, or it would nearly always be a tree.
+// Every class of object has the same chance, or it would nearly always be a tree.
 std::optional<RandomPlayer::Target> RandomPlayer::chooseMapObject() {
-    const bool roams = isFreeToRoam() && !m_game.popup() && m_dice.chance(50);
-    std::map<int, std::vector<QVIsoEntity*>> kinds;
-    for (QVIsoEntity* view : mapObjects(!roams)) kinds[view->getItemId()].push_back(view);
-    if (kinds.empty()) return std::nullopt;
+    if (std::optional<Target> pointedAt = m_dice.chance(60) ? findArrowTarget() : std::nullopt) return pointedAt;
+    const bool roams = isFreeToRoam() && !m_game.popup() && m_dice.chance(60);
+    std::map<std::string_view, std::vector<QVIsoEntity*>> classes;
+    for (QVIsoEntity* view : mapObjects(!roams)) classes[typeid(*view).name()].push_back(view);
+    if (classes.empty()) return std::nullopt;
 
-    const RefPtr<QVIsoEntity> view = m_dice.pick(m_dice.pick(kinds).second);
+    const RefPtr<QVIsoEntity> view = m_dice.pick(m_dice.pick(classes).second);
     const std::string name = fmt::format("object {} #{}", view->getItemId(), view->getModel()->dataid);
     if (roams) m_game.lookAt({view->getIsoRect().x, view->getIsoRect().y});
     if (!view->getModel()) return std::nullopt;
     const Point point = cellOf(*view);
     return window().contains(point) ? std::optional(Target{name, point}) : std::nullopt;
+}
+
+std::optional<RandomPlayer::Target> RandomPlayer::findArrowTarget() const {
+    if (!stage() || isFreeToRoam()) return std::nullopt;
+    for (const Node* arrow : m_game.findAll("tutorialArrow")) {
+        for (float below = 100; below < 400; below += 20) {
+            const Point point = arrow->getPosition() - Point{0, below};
+            if (stage()->getObjectByPoint(point.x, point.y)) return Target{"under the arrow", stage()->convertToWorldSpace(point)};
+        }
+    }
+    return std::nullopt;
 }
 
 // The less used of two, which leads deeper into the dialogs than their close buttons would allow.
@@ -307,21 +338,22 @@ Point RandomPlayer::cellOf(const QVIsoEntity& view) {
         Cell{area.x + m_dice.below(std::max(area.width, 1)), area.y + m_dice.below(std::max(area.height, 1))});
 }
 
-// A tool is meant for the objects near its menu, and a shop item for any free place.
+// A tool is meant for the object of its menu and the likes of it, and a shop item for a pen or any free place.
 std::vector<Point> RandomPlayer::choosePath(Point from) {
-    constexpr std::size_t kNearest = 6;
     const Point lifted = from + Point{0, 55};
-    std::vector<Point> near;
-    if (!isDialog(m_game.popup()) && m_dice.chance(70)) {
-        for (const QVIsoEntity* view : mapObjects(true)) near.push_back(cellOf(*view));
-        std::erase_if(near, [](Point point) { return !window().contains(point); });
-    }
-    if (near.empty()) return {lifted, anywhere(), anywhere()};
+    const QVIsoEntity* owner = m_game.popup<ClickTips>() ? m_game.popup<ClickTips>()->getIsoEntity() : nullptr;
+    if (isDialog(m_game.popup()) || m_dice.chance(owner ? 10 : 60)) return {lifted, anywhere(), anywhere()};
 
-    std::ranges::stable_sort(near, {}, [from](Point point) { return point.distanceTo(from); });
-    near.resize(std::min(near.size(), kNearest));
+    std::vector<QVIsoEntity*> views = mapObjects(true);
     std::vector<Point> path = {lifted};
-    for (int stops = m_dice.between(1, 5); stops > 0; --stops) path.push_back(m_dice.pick(near));
+    if (owner && owner->getModel()) {
+        path.push_back(cellOf(*owner));
+        std::erase_if(views, [owner](const QVIsoEntity* view) { return view->getItemId() != owner->getItemId(); });
+    } else if (m_game.popup<ShopUI>()) {
+        std::erase_if(views, [](const QVIsoEntity* view) { return !dynamic_cast<const QVIsoPasture*>(view); });
+    }
+    for (int stops = m_dice.between(1, 5); stops > 0 && !views.empty(); --stops) path.push_back(cellOf(*m_dice.pick(views)));
+    std::erase_if(path, [](Point point) { return !window().contains(point); });
     return path;
 }
 

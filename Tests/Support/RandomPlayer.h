@@ -63,6 +63,7 @@ private:
     Target chooseTarget();
     std::optional<Target> chooseControl();
     std::optional<Target> chooseMapObject();
+    std::optional<Target> findArrowTarget() const;
     Target leastUsedOf(const Targets& targets);
     Targets controlsIn(Node* root) const;
     Point cellOf(const Tolvane::QVIsoEntity& view);
@@ -72,11 +73,12 @@ private:
     void touch(Point point, int finger = 0);
     void follow(const std::vector<Point>& path, int finger = 0);
     void leaveWhatIsOpen();
+    bool isBored();
     bool isFreeToRoam() const;
 
     GameDriver& m_game;
     Dice m_dice;
-    std::map<std::string, int> m_timesUsed;  // by the target's name
+    std::map<std::string, int> m_timesUsed;  // by the name of a target or a dialog
 };
 
 }  // namespace support

@@ -16,6 +16,7 @@
 #include "View/Dlg/QVPopup.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "Database/QVDatabaseDefault.h"
 
 namespace {
 
@@ -84,10 +85,8 @@ Belongings belongings() {
             ++all[describe(*object)];
         }
     }
-    for (const QVEntity* house : player.entities) {
-        for (const std::string& animals : {house->feed_info, house->pet1, house->pet2, house->pet3}) {
-            for (const std::string& animal : splitText(animals, ',')) all["animal " + animal.substr(0, animal.find(':'))] += toInt(animal) > 0;
-        }
+    for (const QVAnimalDefault* animal : QVDatabaseDefault::shared()->animalList) {
+        all[fmt::format("animal {}", animal->id)] = player.getAnimalCount(animal->id);
     }
     for (const auto& [itemId, pieces] : player.decorationOwn) all[fmt::format("stored {}", itemId)] = pieces.size();
     return all;

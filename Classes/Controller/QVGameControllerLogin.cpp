@@ -24,6 +24,7 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
 #include "View/Dlg/Gui/Gui.h"
@@ -187,6 +188,8 @@ void QVGameController::greetFirstWorld(const Dictionary& data) {
 void QVGameController::relogin(bool showLoading) {
     leaveFarm(showLoading);
     QVGameObjectManager::shared()->reset();
+    // The login brings the server's figures, to which a reward that is still in the air must not be added.
+    for (const int layer : {ContainerTag::kLoot, ContainerTag::kLoot2}) UIUtil::removeChildren(layer);
     QVNetDefault::setIntValueForKey(QVNetDefault::kAuthCode, 0);
     reportStep("app_reloginnew");
     // What still waits belongs to the ended session, and would hold the login back for good.

@@ -78,6 +78,24 @@ protected:
     }
 };
 
+TEST_F(Producing, AHarvestCountsOnceThoughAVisitOrALoginCutsItShort) {
+    startBare([](Account& account) { addFields(account, 9999); });
+    const auto harvestThen = [this](Cell field, const std::function<void()>& leave) {
+        const int before = game.exp();
+        game.lookAt(field);
+        game.tap(field);
+        game.dragTool("220001_harvest", {field});
+        leave();
+        game.wait(5s);
+        return game.exp() - before;
+    };
+    QVGameController* controller = QVGameController::shared();
+    const int gain = harvestThen(kFields[0], [] {});
+    ASSERT_GT(gain, 0);
+    EXPECT_EQ(harvestThen(kFields[1], [&] { controller->relogin(true); }), gain);
+    EXPECT_EQ(harvestThen(kFields[2], [&] { controller->visitNeighbor(server::kGuideGameuid, "", false); }), gain);
+}
+
 TEST_F(Producing, ThreeSeedsAreSownGrowAndComeBackAsSix) {
     startBare([](Account& account) {
         addFields(account);

@@ -5,6 +5,7 @@
 #include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Core/Parse.h"
+#include "Database/QVDatabaseDefault.h"
 #include "JavaSide.h"
 #include "Model/QVEntity.h"
 #include "Model/QVGameSession.h"
@@ -16,7 +17,6 @@
 #include "View/Dlg/QVPopup.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
-#include "Database/QVDatabaseDefault.h"
 
 namespace {
 

@@ -110,7 +110,8 @@ bool RandomPlayer::isBored() {
     constexpr int kMostBored = 45;  // percent
     const QVPopup* popup = m_game.popup();
     if (!isDialog(popup)) return stage() && QVGameController::shared()->isVisitFriendHome() && m_dice.chance(4);
-    return popup->getCloseOnKeyBackPressed() && m_dice.chance(std::min(m_timesUsed[typeid(*popup).name()]++, kMostBored));
+    return popup->getCloseOnKeyBackPressed() &&
+           m_dice.chance(std::min(m_timesUsed[typeid(*popup).name()]++, kMostBored));
 }
 
 // The events
@@ -303,7 +304,8 @@ std::optional<RandomPlayer::Target> RandomPlayer::findArrowTarget() const {
     for (const Node* arrow : m_game.findAll("tutorialArrow")) {
         for (float below = 100; below < 400; below += 20) {
             const Point point = arrow->getPosition() - Point{0, below};
-            if (stage()->getObjectByPoint(point.x, point.y)) return Target{"under the arrow", stage()->convertToWorldSpace(point)};
+            if (stage()->getObjectByPoint(point.x, point.y))
+                return Target{"under the arrow", stage()->convertToWorldSpace(point)};
         }
     }
     return std::nullopt;
@@ -352,7 +354,8 @@ std::vector<Point> RandomPlayer::choosePath(Point from) {
     } else if (m_game.popup<ShopUI>()) {
         std::erase_if(views, [](const QVIsoEntity* view) { return !dynamic_cast<const QVIsoPasture*>(view); });
     }
-    for (int stops = m_dice.between(1, 5); stops > 0 && !views.empty(); --stops) path.push_back(cellOf(*m_dice.pick(views)));
+    for (int stops = m_dice.between(1, 5); stops > 0 && !views.empty(); --stops)
+        path.push_back(cellOf(*m_dice.pick(views)));
     std::erase_if(path, [](Point point) { return !window().contains(point); });
     return path;
 }

@@ -85,8 +85,8 @@ void ClearableView::stopMoving(Node* picture) {
 void ClearableView::showDestroyProgressBar(const std::string& destoryAni, float lift) {
     m_destroying = true;
     auto* destroyAnimation = QVStandaloneProgressAnimation::create();
-    Callback* onFallen = Callback::create(this, &ClearableView::destroyCollect);
-    if (destoryAni.empty() || !destroyAnimation->setState(destoryAni, onFallen)) return destroyCollect();
+    Callback* onFallen = owe([this] { destroyCollect(); });
+    if (destoryAni.empty() || !destroyAnimation->setState(destoryAni, onFallen)) return onFallen->execute();
 
     const QVRect footprint = getIsoRect();
     getSkinNode()->setVisible(false);

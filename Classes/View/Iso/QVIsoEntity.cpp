@@ -49,6 +49,7 @@ void QVIsoEntity::dispose() {
     const RefPtr<QVIsoEntity> self(this);
     clearTiles();
     if (ClickTips* menu = ClickTips::existing(); menu && menu->getIsoEntity() == this) menu->setIsoEntity(nullptr);
+    m_debts.clear();
     m_model.reset();
     setOutOfMap(false);
 }

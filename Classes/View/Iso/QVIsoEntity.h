@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Map/GridPoint.h"
 #include "View/Iso/ActionTool.h"
 #include "View/Iso/QVIsoSprite.h"
@@ -112,6 +114,10 @@ public:
     // Flies a reward (see Reward.h) to the HUD and credits it on landing. Every flight credits the whole dictionary,
     // so it must hold one reward. Package items are filed at the start, unless the caller has done that already.
     void flyReward(Dictionary* reward, bool filePackageItems = true, Point start = {});
+    // For a payout that the server has made and that waits for an animation: the callback makes it, once. So does
+    // payDebts(), when the player leaves the farm before the animation has ended.
+    Callback* owe(std::function<void()> payout);
+    void payDebts();
     // Flies "item:count" inputs into the view, one after another.
     void flyInputs(std::vector<std::string> inputs);
     // The ends of those flights.
@@ -148,8 +154,10 @@ private:
 
     RefPtr<QVEntity> m_model;
     RefPtr<Node> m_skinNode;
-    std::vector<GridPoint> m_tiles;  // the cells of those that it holds
-    Rect m_mapBounds;                // decides only how early the picture is built
+    std::vector<GridPoint> m_tiles;                // the cells of those that it holds
+    Rect m_mapBounds;                              // decides only how early the picture is built
+    std::map<int, std::function<void()>> m_debts;  // in the order in which they were made
+    int m_debtsMade = 0;
     bool m_awaitsCell = false;
     bool m_outOfMap = false;  // part of the footprint has no tile
     bool m_skinInitialized = false;

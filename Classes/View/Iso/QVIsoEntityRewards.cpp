@@ -62,6 +62,17 @@ void QVIsoEntity::flyReward(Dictionary* reward, bool filePackageItems, Point sta
     BuildingUtil::buildingCollect(this, reward, onLanded, filePackageItems, start);
 }
 
+Callback* QVIsoEntity::owe(std::function<void()> payout) {
+    m_debts[++m_debtsMade] = std::move(payout);
+    return Callback::create(this, [this, number = m_debtsMade] {
+        if (const auto debt = m_debts.extract(number)) debt.mapped()();
+    });
+}
+
+void QVIsoEntity::payDebts() {
+    while (!m_debts.empty()) m_debts.extract(m_debts.begin()).mapped()();
+}
+
 void QVIsoEntity::addValueForPlayer(Node* icon, Dictionary* reward) {
     const Dictionary& landed = Dictionary::orEmpty(reward);
     const char* target = "";

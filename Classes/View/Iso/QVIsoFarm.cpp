@@ -411,9 +411,9 @@ void QVIsoFarm::harvestCallBack(QVNetResult* result) {
 void QVIsoFarm::showHarvestProgressBar(const QVItemDefault& crop, int amount) {
     QVCropHarvestNode* animation = QVCropHarvestNode::create();
     BoardUtil::put(*this, animation, (m_land ? m_land->getPosition() : Point{}) + kHarvestFromLand);
-    Callback* stayHarvestedAnimation = Callback::create(this, [=, this, &crop] {
-        runAction(act::sequence({act::delay(kSecondsBeforeCropFlight),
-                                 act::call(this, [=, this, &crop] { onFinishedHarvest(animation, crop, amount); })}));
+    const RefPtr<Callback> finish = owe([=, this, &crop] { onFinishedHarvest(animation, crop, amount); });
+    Callback* stayHarvestedAnimation = Callback::create(this, [this, finish] {
+        runAction(act::sequence({act::delay(kSecondsBeforeCropFlight), act::call(finish)}));
     });
     if (!animation->setState_Crop(crop.name, false, stayHarvestedAnimation)) stayHarvestedAnimation->execute();
 }
@@ -423,7 +423,7 @@ void QVIsoFarm::onFinishedHarvest(Node* animation, const QVItemDefault& crop, in
     flyReward(Reward::item(crop.id, amount), false);
     if (isVisiting()) return;
     const auto showNextAni = [this, &crop] { flyReward(Reward::amount(Reward::kExp, crop.output_exp)); };
-    runAction(act::sequence({act::delay(kSecondsBeforeExpFlight), act::call(this, showNextAni)}));
+    runAction(act::sequence({act::delay(kSecondsBeforeExpFlight), act::call(owe(showNextAni))}));
 }
 
 }  // namespace Tolvane

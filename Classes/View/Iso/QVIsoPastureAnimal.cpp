@@ -176,7 +176,7 @@ bool QVIsoPastureAnimal::canHarvest() {
 void QVIsoPastureAnimal::showHarvestProgressBar() {
     doHarvest();
     m_feedTime = 0;
-    show(State::Harvesting, Callback::create(this, &QVIsoPastureAnimal::onFinishedHarvest));
+    show(State::Harvesting, m_pasture->owe([self = RefPtr(this)] { self->onFinishedHarvest(); }));
 }
 
 void QVIsoPastureAnimal::doHarvest() {

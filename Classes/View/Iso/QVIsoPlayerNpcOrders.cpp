@@ -89,7 +89,7 @@ void QVIsoPlayerNpc::giveReward(const std::string& output) {
     for (const auto& [key, value] : *OrderUtil::getOneOrderOutput(output)) {
         if (key == Reward::kCoin && paysDouble()) {
             m_bonus = OrderUtil::flyFirstHalf(*this, key, intOf(value));
-            runAction(act::sequence({act::delay(kBonusDelaySeconds), act::call(this, &QVIsoPlayerNpc::addBonus)}));
+            runAction(act::sequence({act::delay(kBonusDelaySeconds), act::call(owe([this] { addBonus(); }))}));
         } else {
             flyReward(Reward::amount(key, intOf(value)));
         }

@@ -174,7 +174,7 @@ void QVIsoTruck::rewardBack() {
 
 void QVIsoTruck::flyInTwoHalves(const std::string& key, int value) {
     const RefPtr<Dictionary> bonus = OrderUtil::flyFirstHalf(*this, key, value);
-    runAction(act::sequence({act::delay(kBonusDelaySeconds), act::call(this, [this, bonus] { flyReward(bonus); })}));
+    runAction(act::sequence({act::delay(kBonusDelaySeconds), act::call(owe([this, bonus] { flyReward(bonus); }))}));
 }
 
 void QVIsoTruck::orderRewardSuc(QVNetResult* result) {

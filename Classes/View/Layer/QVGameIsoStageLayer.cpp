@@ -128,6 +128,11 @@ void QVGameIsoStageLayer::removeOutTileObject(QVIsoEntity* view) {
 }
 
 void QVGameIsoStageLayer::dispose() {
+    for (const Layer* layer : {m_buildingLayer, m_movableLayer}) {
+        for (Node* child : layer->getChildren()) {
+            if (auto* view = dynamic_cast<QVIsoEntity*>(child)) view->payDebts();
+        }
+    }
     abandonGestures();
     QVTileManager::shared()->disposeGrid();
     for (Node* layer : std::initializer_list<Node*>{m_buildingLayer, m_floorLayer, m_floorWallLayer, m_productLayer}) {

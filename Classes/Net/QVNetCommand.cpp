@@ -14,6 +14,8 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "Ext/Notifications.h"
+#include "Ext/SafeNotificationCenter.h"
 
 namespace Tolvane {
 
@@ -196,6 +198,9 @@ void QVNetCommand::showSeverErrPopup() {
 }
 
 void QVNetCommand::severCallBack() {
+    if (QVGameController::shared()->getIsFirstLoading()) {
+        return SafeNotificationCenter::shared()->postNotification(Notification::kReloginGame);
+    }
     QVGameController::shared()->relogin(true);
 }
 

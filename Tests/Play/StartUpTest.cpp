@@ -151,6 +151,23 @@ TEST_F(StartUp, ALateStoreIsAskedAfterFourSecondsAndAgainByTheButton) {
     EXPECT_THAT(QVGlobalData::shared()->config.deviceUid, testing::StartsWith("amigo"));
 }
 
+TEST_F(StartUp, AFailedCheckOfTheStoresLoginIsRepeatedAndOpensNoOtherFarm) {
+    game.prepare({.channel = "xiaomi"});
+    const std::pair<std::function<void()>, const char*> failures[] = {
+        {[&] { game.server().stop(); }, "refresh_game"},
+        {[&] { game.server().inject({.kind = Fault::Kind::Refuse, .errorCode = 29}); }, "refresh_game"},
+        {[&] { game.server().inject({.kind = Fault::Kind::GarbleReply}); }, "ok"},
+    };
+    for (const auto& [fail, button] : failures) {
+        fail();
+        launchInto("server_error");
+        game.server().start();
+        game.pressText(button);
+        game.waitForFarm();
+        EXPECT_EQ(QVGlobalData::shared()->config.deviceUid, "xiaomiplayer1");
+    }
+}
+
 TEST_F(StartUp, AnExpiredSessionDuringTheLoginLogsInAgain) {
     game.prepare();
     game.server().inject({.kind = Fault::Kind::Refuse, .command = "LoginNew", .errorCode = 29});

@@ -66,6 +66,14 @@ bool startsLoginLate(std::string_view channel) {
     return channel == "gfan" || channel == "vivo" || channel == "huawei" || channel == "amigo";
 }
 
+// Asks the store again, and answers true, unless it has named the player. A login without that name would open the
+// device's farm in place of the player's.
+bool repeatStoreLogin() {
+    if (*hasStoreAccount || SNSPlatform::shared()->isLogined()) return false;
+    SNSPlatform::shared()->login();
+    return true;
+}
+
 void storeAccountForRequests() {
     const QVConfig& config = QVGlobalData::shared()->config;
     QVNetDefault::setStringValueForKey(QVNetDefault::kUid, config.deviceUid);
@@ -321,11 +329,13 @@ void QVLoadingScene::showServerErrorPopup(const ServerError& error, Callback* on
 }
 
 void QVLoadingScene::onReloadGameNotified() {
+    if (repeatStoreLogin()) return;
     controller().doLoadGame(Callback::create(this, &QVLoadingScene::ReLoadGameSuccess),
                             Callback::create(this, &QVLoadingScene::onCmdFailed));
 }
 
 void QVLoadingScene::onReloginGameNotified() {
+    if (repeatStoreLogin()) return;
     doReloginNew();
 }
 

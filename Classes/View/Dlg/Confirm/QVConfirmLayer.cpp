@@ -5,6 +5,9 @@
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "Widget/ControlButton.h"
+#include "Util/UIUtil.h"
+#include "Scene/Director.h"
+#include "Scene/Scene.h"
 
 namespace Tolvane {
 namespace {
@@ -21,6 +24,8 @@ void QVConfirmLayer::ask(DisplayInfo question, std::string_view type, Node* cont
     const bool isError = isServerError(type);
     if (!isError && unansweredError()) return;
 
+    // The loading scene has no popup layer.
+    if (!container && !UIUtil::getContainerByTag(ContainerTag::kPopup)) container = Director::shared()->getRunningScene();
     QVConfirmLayer* dialog = shared();
     dialog->setDisplayInfo(std::move(question));
     dialog->setType(type);

@@ -2,6 +2,8 @@
 
 #include "Controller/QVGameController.h"
 #include "Core/Clock.h"
+#include "Ext/Notifications.h"
+#include "Ext/SafeNotificationCenter.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/Commands.h"
@@ -14,8 +16,6 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
-#include "Ext/Notifications.h"
-#include "Ext/SafeNotificationCenter.h"
 
 namespace Tolvane {
 

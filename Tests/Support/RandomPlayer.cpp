@@ -386,8 +386,8 @@ bool RandomPlayer::isFreeToRoam() const {
 
 bool RandomPlayer::isHome() const {
     const QVGameController& controller = *QVGameController::shared();
-    return !mapObjects(false).empty() && !Director::shared()->isInTransition() && !isDialog(m_game.popup()) &&
-           !controller.isVisitFriendHome() && !controller.isLoadingWorld() &&
+    return !mapObjects(false).empty() && !stage()->getIsMoving() && !Director::shared()->isInTransition() &&
+           !isDialog(m_game.popup()) && !controller.isVisitFriendHome() && !controller.isLoadingWorld() &&
            QVNetController::shared()->requestQueueIsEmpty();
 }
 
@@ -403,6 +403,11 @@ bool RandomPlayer::findWayHome() {
 void RandomPlayer::leaveWhatIsOpen() {
     const QVPopup* popup = m_game.popup();
     if (isDialog(popup) && !popup->getCloseOnKeyBackPressed()) return tap();
+    if (!isDialog(popup) && stage() && stage()->getIsMoving()) {
+        note("put down");
+        touch(anywhere());
+        return m_game.touchUp();
+    }
     if (!isDialog(popup) && !QVGameController::shared()->isVisitFriendHome()) return;
     note("back");
     input::backKeyPressed();

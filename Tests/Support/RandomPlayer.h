@@ -25,7 +25,7 @@ public:
 
     // Leaves every dialog and visit by the back key and the dialogs' buttons. False when that does not lead home.
     bool findWayHome();
-    // The own farm is on screen, with no dialog over it and no request under way.
+    // The own farm is on screen, with nothing lifted off it, no dialog over it and no request under way.
     bool isHome() const;
     // Whether the map follows a finger, as it must at home unless a tutorial holds it.
     bool canDragMap();

@@ -2,12 +2,12 @@
 
 #include <strings.h>
 
-#include "Text/Label.h"
-#include "Util/QVLocalization.h"
-#include "Widget/ControlButton.h"
-#include "Util/UIUtil.h"
 #include "Scene/Director.h"
 #include "Scene/Scene.h"
+#include "Text/Label.h"
+#include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 namespace {
@@ -25,7 +25,8 @@ void QVConfirmLayer::ask(DisplayInfo question, std::string_view type, Node* cont
     if (!isError && unansweredError()) return;
 
     // The loading scene has no popup layer.
-    if (!container && !UIUtil::getContainerByTag(ContainerTag::kPopup)) container = Director::shared()->getRunningScene();
+    if (!container && !UIUtil::getContainerByTag(ContainerTag::kPopup))
+        container = Director::shared()->getRunningScene();
     QVConfirmLayer* dialog = shared();
     dialog->setDisplayInfo(std::move(question));
     dialog->setType(type);

@@ -160,6 +160,7 @@ void QVGameUILayer::keepToolMenuInStep() {
 
 void QVGameUILayer::onTouchEnded(Touch* touch) {
     if (isTouchInShop()) return;
+    catchUpWithFinger();
     highlightedTouchEnd(cellUnder(*touch));
     if (isToolMenuOpen() && !stage().getIsMoving()) releaseToolMenu(touch);
     if (draggedTool()) dropTool(touch);
@@ -197,6 +198,7 @@ void QVGameUILayer::onFingerOver(GridPoint cell) {
     const std::int64_t now = millisecondNow();
     bool metViewLeft = false;
     bool metViewUnder = false;
+    m_skippedCell.reset();
     // A view may leave the map, or take others with it, when the tool reaches it.
     for (Node* child : stage().getBuildingLayer()->getChildren()) {
         auto* view = dynamic_cast<QVIsoEntity*>(child);
@@ -204,6 +206,8 @@ void QVGameUILayer::onFingerOver(GridPoint cell) {
 
         if (view->checkOver(cell.x, cell.y)) {
             if (view->getIsOverMyContent() && now - m_lastFingerOverTime < kFingerOverMillis) {
+                m_skippedCell = cell;
+                scheduleOnce(&QVGameUILayer::catchUpWithFinger, kFingerOverMillis / 1000.0f);
                 return view->setIsOverMyContent(false);
             }
             enterView(*view);
@@ -215,6 +219,11 @@ void QVGameUILayer::onFingerOver(GridPoint cell) {
         }
         if (metViewLeft && metViewUnder) return;
     }
+}
+
+// A finger that stops dead on a fruit or an animal sends no further move.
+void QVGameUILayer::catchUpWithFinger() {
+    if (const auto cell = std::exchange(m_skippedCell, {}); cell && draggedTool()) onFingerOver(*cell);
 }
 
 void QVGameUILayer::enterView(QVIsoEntity& view) {

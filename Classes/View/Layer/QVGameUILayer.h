@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "Map/GridPoint.h"
 #include "View/Layer/QVLayer.h"
 
 namespace Tolvane {
 
 class QVIsoEntity;
-struct GridPoint;
 
 // Everything above the map: the HUD, the popups, floating texts and the dragged tool. It follows the finger while a
 // tool is dragged, lights the map view under it, and applies the tool where the finger lifts.
@@ -53,6 +54,7 @@ private:
     void releaseToolMenu(Touch* touch);
     void dropTool(Touch* touch);
     void enterView(QVIsoEntity& view);
+    void catchUpWithFinger();
 
     RefPtr<Node> m_cursor;
     Node* m_lootLayer = nullptr;
@@ -60,7 +62,8 @@ private:
     Node* m_popupLayer = nullptr;
     Node* m_cursorLayer = nullptr;
 
-    std::int64_t m_lastFingerOverTime = 0;  // milliseconds
+    std::int64_t m_lastFingerOverTime = 0;   // milliseconds
+    std::optional<GridPoint> m_skippedCell;  // of the last move, if it came too soon after the one before
     bool m_movedFar = false;
 };
 

@@ -67,6 +67,8 @@ void QVIsoHitAnimal::initSkin() {
     setDisplayContentRect({getPosition(), size});
     setContentPositionOffset(-size.width / 2, m_animalNode->getPositionY() + size.height, true);
     addProgressBar();
+    // The stage does not tick the layer that pests run about in.
+    schedule(&QVIsoHitAnimal::onGameTick, 1);
     QVIsoEntity::initSkin();
 }
 

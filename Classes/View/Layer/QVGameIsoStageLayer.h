@@ -123,6 +123,7 @@ private:
     // QVGameIsoStageLayerPicking.cpp
     GridPoint cellAt(Point screen) const;
     QVIsoEntity* viewAt(Point screen) const;
+    QVIsoEntity* getAnimationObjectByPoint(Point point) const;
     QVIsoEntity* pick(Point point) const;
     static QVisoExpaned* lockedParcelAt(GridPoint cell);
 

@@ -85,7 +85,17 @@ QVisoExpaned* QVGameIsoStageLayer::lockedParcelAt(GridPoint cell) {
     return tile && !tile->getisExpaned() ? dynamic_cast<QVisoExpaned*>(tile->getexpanedEntity()) : nullptr;
 }
 
+// The pests, which run about over everything else.
+QVIsoEntity* QVGameIsoStageLayer::getAnimationObjectByPoint(Point point) const {
+    Views pests = viewsIn(*m_animationLayer);
+    std::erase_if(pests, [point](const QVIsoEntity* view) {
+        return !view->instanceof ("QVIsoHitAnimal") || !view->getBoundBox().contains(point);
+    });
+    return frontmost(pests);
+}
+
 QVIsoEntity* QVGameIsoStageLayer::getObjectByPoint(float x, float y) const {
+    if (QVIsoEntity* pest = getAnimationObjectByPoint({x, y})) return pest;
     if (QVisoExpaned* parcel = lockedParcelAt(QVMap::openGlToGrid({x, y}))) return parcel;
     QVIsoEntity* view = pick({x, y});
     return view && view->isSkinInitialized() ? view : nullptr;
@@ -111,6 +121,7 @@ QVIsoEntity* QVGameIsoStageLayer::pick(Point point) const {
 }
 
 QVIsoEntity* QVGameIsoStageLayer::getObjectByPoint(Point point) const {
+    if (QVIsoEntity* pest = getAnimationObjectByPoint(point)) return pest;
     const GridPoint cell = QVMap::openGlToGrid(point);
     const QVTile* tile = QVTileManager::shared()->getTile(cell);
     QVIsoEntity* view = nullptr;

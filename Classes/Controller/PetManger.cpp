@@ -15,11 +15,11 @@
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
 #include "Util/QVStaticData.h"
-#include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/QVIsoHerdingDog.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Iso/QVIsoNewAnimalHouse.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 

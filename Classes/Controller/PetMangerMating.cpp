@@ -23,6 +23,7 @@
 #include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {

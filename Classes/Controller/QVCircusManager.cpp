@@ -8,8 +8,8 @@
 #include "Model/QVPlayer.h"
 #include "Util/CommUtil.h"
 #include "Util/QVStaticData.h"
-#include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoCircusNpc.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 

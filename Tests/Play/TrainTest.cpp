@@ -176,6 +176,7 @@ TEST_F(TrainOrders, TheWreckIsRepairedForCoinsAndOpenedAfterItsBuildTime) {
     game.tap(kSite);
     game.pressText("TrainRepair");
     EXPECT_EQ(game.coins(), 0);
+    EXPECT_GE(activePlayer()->getMaxDataId(), train()->getModel()->dataid) << "the next purchase would propose its id";
     game.wait(2s);
     game.screenshot("train-site");
     game.skip(4h);

@@ -11,6 +11,7 @@
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/WishWell/WishWellVowPopup.h"
 #include "View/Iso/QVIsoUnmoveable.h"
+#include "View/Iso/QVIsoWishingWell.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVRotateView.h"
 #include "View/Node/QVRoundnessLayer.h"
@@ -100,6 +101,16 @@ TEST_F(Wishes, AreDraggedInPaidToTheLastCoinHurriedAndHarvested) {
     game.restart();
     EXPECT_EQ(game.stock(kBolt), bolts + 2);
     EXPECT_EQ(game.cash(), 50 - 10 - 6);
+}
+
+TEST_F(Wishes, TheShelfHoldsTwelve) {
+    startWithOpenWell(0);
+    auto* well = dynamic_cast<QVIsoWishingWell*>(
+        QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kWishWell).at(0));
+    for (const int wishes : {11, 12}) {
+        well->getModel()->finishedList.resize(wishes, {std::to_string(kBolt)});
+        EXPECT_EQ(well->isRipeFull(), wishes == 12);
+    }
 }
 
 TEST_F(Wishes, AStarIsBoughtForWhatIsMissingOfItsCoins) {

@@ -17,10 +17,6 @@
 
 namespace Tolvane {
 
-bool isOnFriendsFarm() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
-
 bool acceptsAnimal(const QVBuildingDefault& home, int animalId, int animalCount) {
     const QVAnimalDefault* animal = QVDatabaseDefault::shared()->animalForKey(animalId);
     if (!animal) return false;
@@ -42,10 +38,6 @@ void openShopAtAnimal(int animalId, bool animated, int tab) {
 
 std::string newbornText(int animalId, int character) {
     return fmt::format("{}:{}:0:0:0:{}", animalId, CommUtil::secondNow(), character);
-}
-
-void flyOneInput(QVIsoEntity& view, int itemId) {
-    view.flyInputs({std::to_string(itemId) + ":1"});
 }
 
 std::vector<std::string> speedStatusTips(std::string name, int secondsLeft, int cashPrice) {

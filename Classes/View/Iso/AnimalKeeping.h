@@ -9,8 +9,6 @@ class QVAnimalDefault;
 class QVBuildingDefault;
 class QVIsoEntity;
 
-bool isOnFriendsFarm();
-
 // Buying
 // Whether the pen or house takes one more of that animal; if not, the player has been told why.
 bool acceptsAnimal(const QVBuildingDefault& home, int animalId, int animalCount);
@@ -18,8 +16,8 @@ void openShopAtAnimal(int animalId, bool animated = true, int tab = 1);
 // A young zoo animal's entry in its house's record.
 std::string newbornText(int animalId, int character);
 
-// Feeding and speeding up
-void flyOneInput(QVIsoEntity& view, int itemId);
+// Speeding up
+
 // What the timer bar shows while something is being produced.
 std::vector<std::string> speedStatusTips(std::string name, int secondsLeft, int cashPrice);
 // `viewClass` tells the statistics where a free speed-up came from.

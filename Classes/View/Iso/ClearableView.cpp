@@ -3,13 +3,10 @@
 #include "Action/Actions.h"
 #include "Core/Random.h"
 #include "Database/Records.h"
-#include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
-#include "Util/Reward.h"
-#include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/GameTool.h"
-#include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVStandaloneProgressAnimation.h"
 
 namespace Tolvane {
@@ -29,11 +26,6 @@ Action* lean(float amount) {
 
 }  // namespace
 
-GameTool* ClearableView::draggedTool() {
-    const Node* cursors = UIUtil::getContainerByTag(ContainerTag::kCursorLayer);
-    return cursors && cursors->getChildByTag(ContainerTag::kCursor) ? GameTool::current() : nullptr;
-}
-
 bool ClearableView::isItemDragged(int itemId) {
     const GameTool* tool = draggedTool();
     return tool && tool->getKind() == ToolKind::Item && tool->getItem() && tool->getItem()->id == itemId;
@@ -47,14 +39,6 @@ bool ClearableView::takeTool(int toolId) {
     if (!gameSession()->packageItemIsEnough(toolId, 1)) return false;
     gameSession()->updatePackageItemCountById(toolId, -1);
     return true;
-}
-
-void ClearableView::offerTool(int toolId) {
-    QVWarnLayer::shared()->show(this, Reward::amount(std::to_string(toolId), 1), true, false);
-}
-
-void ClearableView::flyToolIn(int toolId) {
-    flyInputs({std::to_string(toolId) + ":1"});
 }
 
 // A bounce on top of another would leave the view stretched.
@@ -90,8 +74,7 @@ void ClearableView::showDestroyProgressBar(const std::string& destoryAni, float 
 
     const QVRect footprint = getIsoRect();
     getSkinNode()->setVisible(false);
-    destroyAnimation->setPosition(QVMap::gridToOpengl(footprint.width, footprint.height) - QVMap::gridToOpengl(0, 0) +
-                                  Point{0, lift});
+    destroyAnimation->setPosition(cellOffset(footprint.width, footprint.height) + Point{0, lift});
     addChild(destroyAnimation);
 }
 

@@ -4,22 +4,15 @@
 
 namespace Tolvane {
 
-class GameTool;
-
 // What fruit trees, wild trees, rocks and giant mushrooms have in common: they sway, bounce when tapped, and are
 // cleared away with a tool.
 class ClearableView : public QVIsoEntity {
 protected:
-    // The tool under the finger; none unless one is being dragged.
-    static GameTool* draggedTool();
     static bool isItemDragged(int itemId);
-    // Whether that tool came from this view's menu.
+    // Whether the dragged tool came from this view's menu.
     bool fitTool() const;
     // Takes one from the package, if there is one.
     static bool takeTool(int toolId);
-    // Offers one for cash; paying leads to buyNeedSourceBack().
-    void offerTool(int toolId);
-    void flyToolIn(int toolId);
 
     // Where its floating texts stand.
     Point gridPoint() const { return getIsoRect().corner().getCCPoint(); }

@@ -8,6 +8,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/Reward.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
@@ -66,7 +67,7 @@ void GarbageView::buyNeedSourceBack() {
 }
 
 void GarbageView::doDestroyGarbageAction(int useCash) {
-    flyToolIn(getInputId());
+    flyInput(*this, getInputId());
     stopMoving(getSkinNode());
     clear(useCash);
 }

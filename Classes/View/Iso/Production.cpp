@@ -8,6 +8,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane::Production {
 
@@ -33,7 +34,7 @@ void remindOnce(const std::string& key, const std::string& text, int delaySecond
 
 void payForSpeedUp(QVIsoEntity& view, int cash, const std::string& subject) {
     activePlayer()->updateCashAndCoin(cash, 0);
-    view.flyInputs({std::to_string(ItemId::kCash) + ":" + std::to_string(cash)});
+    flyInput(view, ItemId::kCash, cash);
     QVDevice::onUMEvent("goumai2", "cd-" + subject);
 }
 

@@ -15,6 +15,7 @@
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Iso/HelpRequest.h"
 #include "View/Iso/PictureOffsets.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -65,7 +66,7 @@ void QVIsoActivityGarbage::initBrand() {
     const int help = getModel()->helped_state;
     if (help == HelpRequest::kAsked) {
         m_brandLayer->addChild(HelpRequest::createSign(m_hornBlown ? "horn" : "MushroomTree_relive", {}));
-    } else if (help == HelpRequest::kAnswered && !QVGameController::shared()->isVisitFriendHome()) {
+    } else if (help == HelpRequest::kAnswered && !isOnFriendsFarm()) {
         m_brandLayer->addChild(HelpRequest::createThankCard(getModel()->helped_uid));
     }
 }
@@ -86,9 +87,9 @@ void QVIsoActivityGarbage::onClick() {
         QVDevice::onUMEvent("mushroomclick", kind().name);
     }
     if (isTapTakenElsewhere()) return;
-    if (!QVGameController::shared()->isVisitFriendHome()) return onOwnerClick();
+    if (!isOnFriendsFarm()) return onOwnerClick();
     if (getModel()->helped_state != HelpRequest::kAsked) return;
-    takeTool(getInputId()) ? doDestroyGarbageAction(0) : offerTool(getInputId());
+    takeTool(getInputId()) ? doDestroyGarbageAction(0) : offerForCash(*this, getInputId());
 }
 
 void QVIsoActivityGarbage::onOwnerClick() {
@@ -139,7 +140,7 @@ void QVIsoActivityGarbage::mushroomCallBack(QVNetResult* result) {
 }
 
 void QVIsoActivityGarbage::destroyCollect() {
-    if (QVGameController::shared()->isVisitFriendHome() || getModel()->helped_state <= HelpRequest::kAsked) {
+    if (isOnFriendsFarm() || getModel()->helped_state <= HelpRequest::kAsked) {
         collect(Collect::Experience);
     }
     clearDisplayObject();
@@ -157,7 +158,7 @@ void QVIsoActivityGarbage::collect(Collect type) {
 
 void QVIsoActivityGarbage::onGameTick() {
     if (!getModel() || !isInViewPort()) return;
-    if (QVGameController::shared()->isVisitFriendHome() && getModel()->helped_state == HelpRequest::kAsked) {
+    if (isOnFriendsFarm() && getModel()->helped_state == HelpRequest::kAsked) {
         beckon(getSkinNode());
     }
     if (kind().name == "MushroomTree1" || kind().name == "MushroomTree2") sway(getSkinNode());

@@ -11,6 +11,7 @@
 #include "View/Dlg/Chest/CashChestUI.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Iso/PictureOffsets.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/Particles.h"
 #include "View/Node/QVChestNode.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -68,7 +69,7 @@ void QVIsoChest::dispose() {
 }
 
 bool QVIsoChest::needToPay() {
-    return QVChestManager::shared()->freeFlag(QVGameController::shared()->isVisitFriendHome()) == 0;
+    return QVChestManager::shared()->freeFlag(isOnFriendsFarm()) == 0;
 }
 
 void QVIsoChest::onClick() {
@@ -107,7 +108,7 @@ void QVIsoChest::chestNodeManage(Boolean* isOpened) {
 }
 
 void QVIsoChest::_realyToDestory() {
-    if (!QVGameController::shared()->isVisitFriendHome()) {
+    if (!isOnFriendsFarm()) {
         if (gameSession()->isnew == 1) QVShowScrollingText::showKey("visitingChest");
         QVChestManager::shared()->clearData();
         QVChestManager::shared()->setchest(nullptr);

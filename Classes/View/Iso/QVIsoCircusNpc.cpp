@@ -4,9 +4,9 @@
 #include "Controller/QVCircusManager.h"
 #include "Model/QVPlayerNpc.h"
 #include "Scene/Sprite.h"
-#include "Util/CommUtil.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Circus/QVCircusBossLayer.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kSecondsToRoad = 3;
 constexpr float kSecondsToHome = 10;
-constexpr int kIconTag = 100;
 constexpr int kBubbleTag = 101;
 
 }  // namespace
@@ -68,16 +67,13 @@ void QVIsoCircusNpc::walk(Action* firstLeg, Action* secondLeg, void (QVIsoCircus
 void QVIsoCircusNpc::initNpcTip() {
     setIsMoving(false);
     m_spinNode->setState(State::Talk, true);
-    Sprite* bubble = CommUtil::imageToSprite("NpcTip.png");
-    Sprite* icon = CommUtil::imageToSprite("tip_circusBox.png");
-    if (!bubble || !icon) return;
-    icon->setPosition(bubble->getContentSize().width / 4 + 30, bubble->getContentSize().height / 4 + 30);
-    bubble->addChild(icon, 0, kIconTag);
+    Node* bubble = createBubble("tip_circusBox.png", 1);
+    if (!bubble) return;
     bubble->setPosition(m_spinNode->getPositionX() + m_spinNode->getWidth() - 20,
                         m_spinNode->getHeight() - m_spinNode->getPositionY());
     m_spinNode->addChild(bubble, 0, kBubbleTag);
-    for (Sprite* sprite : {bubble, icon})
-        sprite->runAction(act::repeatForever(act::sequence({act::fadeOut(2), act::delay(3), act::fadeIn(2)})));
+    for (Node* part : {bubble, bubble->getChildByTag(kBubbleIconTag)})
+        part->runAction(act::repeatForever(act::sequence({act::fadeOut(2), act::delay(3), act::fadeIn(2)})));
 }
 
 void QVIsoCircusNpc::resetNpcState() {

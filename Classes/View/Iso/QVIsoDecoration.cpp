@@ -9,7 +9,6 @@
 #include "Core/Random.h"
 #include "Database/Records.h"
 #include "Ext/Notifications.h"
-#include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -23,6 +22,7 @@
 #include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Iso/PictureOffsets.h"
 #include "View/Iso/QVIsoPet.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVDecorationNode.h"
 
@@ -96,10 +96,9 @@ void QVIsoDecoration::showSkeleton() {
     m_decorationNode->setPosition(cornerOfPicture(decoration.assetposinfo, 0));
     setSkinNode(m_decorationNode);
 
-    const auto offsetOf = [](int x, int y) { return QVMap::gridToOpengl(x, y) - QVMap::gridToOpengl(0, 0); };
-    const float left = offsetOf(0, decoration.grid.height).x;
-    const float right = offsetOf(decoration.grid.width, 0).x;
-    const float bottom = offsetOf(decoration.grid.width, decoration.grid.height).y;
+    const float left = cellOffset(0, decoration.grid.height).x;
+    const float right = cellOffset(decoration.grid.width, 0).x;
+    const float bottom = cellOffset(decoration.grid.width, decoration.grid.height).y;
     const Size size{right - left + 240, m_decorationNode->getHeight() + 400};
     setDisplayContentRect({getPosition(), size});
     setContentPositionOffset(left - 100, bottom + size.height, true);
@@ -166,7 +165,7 @@ void QVIsoDecoration::leaveLinkGroup() {
 // Taps and tools
 
 void QVIsoDecoration::onClick() {
-    if (!getModel() || QVGameController::shared()->isVisitFriendHome()) return;
+    if (!getModel() || isOnFriendsFarm()) return;
     pulse();
     if (_isStorageBuilding()) return openStorage();
     if (getItemId() == kOnlyPulses) return;
@@ -263,7 +262,7 @@ void QVIsoDecoration::onGameTick() {
 
 void QVIsoDecoration::doInteraction() {
     const QVBuildingDefault* decoration = getBuildingRecord();
-    if (!decoration || decoration->interaction != "pig" || QVGameController::shared()->isVisitFriendHome()) return;
+    if (!decoration || decoration->interaction != "pig" || isOnFriendsFarm()) return;
     const auto pigs = PetManger::shared()->getCanPlayPetArray("pig");
     if (pigs.empty()) return;
     pigs[Random::below(static_cast<int>(pigs.size()))]->runToPlay(std::to_string(getItemId()), getModel()->dataid);

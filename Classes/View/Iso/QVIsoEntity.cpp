@@ -9,6 +9,7 @@
 #include "Render/Renderer.h"
 #include "Util/QVGlobalData.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -105,9 +106,8 @@ void QVIsoEntity::drawIsoGrid(Renderer& renderer, const Affine& toScreen) {
     const QVBuildingDefault* building = getBuildingRecord();
     if (!building) return;
     const Color4 color = withAlpha(getIsGridToRed() ? colors::kRed : colors::kGreen);
-    const auto drawLine = [&, origin = QVMap::gridToOpengl(0, 0)](GridPoint from, GridPoint to) {
-        renderer.drawLine(QVMap::gridToOpengl(from) - origin, QVMap::gridToOpengl(to) - origin, toScreen, color,
-                          kGridLineWidth);
+    const auto drawLine = [&](GridPoint from, GridPoint to) {
+        renderer.drawLine(cellOffset(from.x, from.y), cellOffset(to.x, to.y), toScreen, color, kGridLineWidth);
     };
     const Footprint& grid = building->grid;
     for (int x = 0; x <= grid.width; ++x) drawLine({x, -1}, {x, grid.height + 1});

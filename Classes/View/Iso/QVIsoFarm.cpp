@@ -29,6 +29,7 @@
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Iso/Production.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVCropHarvestNode.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -43,10 +44,6 @@ constexpr float kCropHeight = 100;
 constexpr Point kHarvestFromLand{103, -110};
 constexpr float kSecondsBeforeCropFlight = 0.8f;
 constexpr float kSecondsBeforeExpFlight = 0.2f;
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
 
 bool isGrowing(State state) {
     return state == State::Producing || state == State::ProducingPastHalf;
@@ -178,7 +175,6 @@ void QVIsoFarm::draw(Renderer& renderer, const Affine& toScreen) {
     QVIsoEntity::draw(renderer, toScreen);
     if (!getIsHighLight() || !getModel()) return;
     if (getModel()->dataid != *m_highlightId) return setIsHighLight(false);
-
     const auto [left, top] = m_land->getPosition();
     const auto [width, height] = m_land->getContentSize();
     const Point outline[] = {{left - 5, top - height / 2},
@@ -201,10 +197,7 @@ void QVIsoFarm::playShake() {
 // Taps and tools
 
 void QVIsoFarm::onClick() {
-    if (isVisiting()) {
-        canThief();
-        return;
-    }
+    if (isOnFriendsFarm()) return;
     onGameTick();  // the tap may come before the first tick
     setIsHighLight(true);
     const State state = getModel()->getBuildState();
@@ -214,13 +207,13 @@ void QVIsoFarm::onClick() {
 }
 
 void QVIsoFarm::onDoubleClick() {
-    isRipe() && !isVisiting() ? _harvestOne() : onClick();
+    isRipe() && !isOnFriendsFarm() ? _harvestOne() : onClick();
 }
 
 ActionTools QVIsoFarm::currentActionTools() {
     if (!crop()) return getCropSeeds();
     if (!isRipe()) return {};
-    if (isVisiting()) return {.usable = {{"thief_Harvest", ToolKind::Steal}}};
+    if (isOnFriendsFarm()) return {.usable = {{"thief_Harvest", ToolKind::Steal}}};
     return {.usable = {{"220001_harvest", ToolKind::HarvestField}}};
 }
 
@@ -283,7 +276,7 @@ void QVIsoFarm::doPlantAction(bool useCash) {
     field()->startProduce(m_seedId);
     if (!crop()) return;
     onGameTick();
-    flyInputs({m_seedId + ":1"});
+    flyInput(*this, crop()->id);
     Production::reportEvent("newnong-zhong", "oldnong-zhong", crop()->name);
 
     QVNetCommand* command = QVNetCommand::create("building/FarmlandPlant")
@@ -332,11 +325,11 @@ void QVIsoFarm::speedUpProducing(int cashPrice) {
 
 // The record's "state" counts the thefts.
 int QVIsoFarm::yield() const {
-    return isVisiting() ? 1 : kFullYield - getModel()->state;
+    return isOnFriendsFarm() ? 1 : kFullYield - getModel()->state;
 }
 
 bool QVIsoFarm::canHarvestToSeedPackage() {
-    if (isVisiting() && !canThief()) {
+    if (isOnFriendsFarm() && !canThief()) {
         ClickTips::shared()->close();
         CursorController::shared()->removeCursor();
         return false;
@@ -346,7 +339,7 @@ bool QVIsoFarm::canHarvestToSeedPackage() {
         Gui::shared()->showFullStorageLayer(ItemType::kCrop);
         return false;
     }
-    if (isVisiting()) activePlayer()->updatePlayerData(PlayerValue::kVisitEnergy, -1);
+    if (isOnFriendsFarm()) activePlayer()->updatePlayerData(PlayerValue::kVisitEnergy, -1);
     gameSession()->savedCropTotals.push_back(stored);
     return true;
 }
@@ -356,7 +349,7 @@ void QVIsoFarm::_harvestOne() {
     const QVItemDefault& harvested = *crop();
     const int amount = yield();
     collect();
-    isVisiting() ? sendTheft(harvested) : sendHarvest(harvested);
+    isOnFriendsFarm() ? sendTheft(harvested) : sendHarvest(harvested);
     gameSession()->updatePackageItemCountById(harvested.id, amount);
     showHarvestProgressBar(harvested, amount);
     QVAudioEngine::shared()->playEffect("FarmHarvest");
@@ -393,8 +386,12 @@ void QVIsoFarm::sendTheft(const QVItemDefault& crop) {
         ->add("itemindex", 1)
         ->add("dataid", getModel()->dataid)
         ->add("friendGameUid", QVGameController::shared()->getNeighbor()->gameuid)
-        ->onSuccess(this, [] { gameSession()->publicMerchants(MissionId::kStealFromFriend); })
+        ->onSuccess(this, &QVIsoFarm::friendHarvestCallBack)
         ->send();
+}
+
+void QVIsoFarm::friendHarvestCallBack() {
+    gameSession()->publicMerchants(MissionId::kStealFromFriend);
 }
 
 void QVIsoFarm::harvestCallBack(QVNetResult* result) {
@@ -421,7 +418,7 @@ void QVIsoFarm::showHarvestProgressBar(const QVItemDefault& crop, int amount) {
 void QVIsoFarm::onFinishedHarvest(Node* animation, const QVItemDefault& crop, int amount) {
     removeChild(animation);
     flyReward(Reward::item(crop.id, amount), false);
-    if (isVisiting()) return;
+    if (isOnFriendsFarm()) return;
     const auto showNextAni = [this, &crop] { flyReward(Reward::amount(Reward::kExp, crop.output_exp)); };
     runAction(act::sequence({act::delay(kSecondsBeforeExpFlight), act::call(owe(showNextAni))}));
 }

@@ -24,6 +24,7 @@ public:
 
     // The picture
     void initSkin() override;
+    void onLoad() { initSkin(); }
     void onModelChange() override;
     void onGameTick() override;
     // The stage that the crop should show: 0 and 1 for the halves of its growth, 2 once ripe.
@@ -80,6 +81,7 @@ private:
     bool canHarvestToSeedPackage();
     void sendHarvest(const QVItemDefault& crop);
     void sendTheft(const QVItemDefault& crop);
+    void friendHarvestCallBack();
     void collect();
     void showHarvestProgressBar(const QVItemDefault& crop, int amount);
     void onFinishedHarvest(Node* animation, const QVItemDefault& crop, int amount);

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 
-#include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
-#include "Map/QVMap.h"
 #include "Model/QVFruit.h"
 #include "Scene/Slant.h"
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Iso/HelpRequest.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
@@ -77,10 +76,6 @@ std::array<float, 4> offsetsOf(const QVBuildingDefault& tree, const std::string&
     return offsets;
 }
 
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
-
 }  // namespace
 
 QVIsoFruit::QVIsoFruit() : m_treeRoot(Node::create()), m_fruitLayer(Node::create()), m_brandLayer(Node::create()) {
@@ -140,7 +135,7 @@ QVFruitNode::State QVIsoFruit::parseNodeFruitState(std::string_view treeState) {
 }
 
 std::string QVIsoFruit::getCacheKey() const {
-    if (!isWithered() || (isVisiting() && getModel()->helped_state == HelpRequest::kAnswered)) {
+    if (!isWithered() || (isOnFriendsFarm() && getModel()->helped_state == HelpRequest::kAnswered)) {
         return "fruit_wither_stage3";
     }
     for (const auto& [keyPart, picture] : kWitherPictures) {
@@ -178,10 +173,9 @@ void QVIsoFruit::addWitheredPicture(Point corner) {
 
 void QVIsoFruit::addLivingPicture(const std::string& treeState) {
     const QVBuildingDefault& tree = *getBuildingRecord();
-    const auto offsetOf = [](int x, int y) { return QVMap::gridToOpengl(x, y) - QVMap::gridToOpengl(0, 0); };
-    const Point middle = offsetOf(tree.grid.width / 2, tree.grid.height / 2);
-    const float left = offsetOf(0, tree.grid.height / 2).x;
-    const float right = offsetOf(tree.grid.width / 2, 0).x;
+    const Point middle = cellOffset(tree.grid.width / 2, tree.grid.height / 2);
+    const float left = cellOffset(0, tree.grid.height / 2).x;
+    const float right = cellOffset(tree.grid.width / 2, 0).x;
 
     const QVFruitNode::State state = parseNodeFruitState(treeState);
     const bool isGrownVine = tree.base_cache_key == "GrapeTree" && state != QVFruitNode::State::Stage1;
@@ -228,7 +222,7 @@ void QVIsoFruit::initBrand() {
     clearBrand();
     if (asksForHelp()) {
         m_brandLayer->addChild(HelpRequest::createSign(m_hornBlown ? HelpRequest::kHornTool : reviveTool(), {-15, 15}));
-    } else if (getModel()->helped_state == HelpRequest::kAnswered && !isVisiting()) {
+    } else if (getModel()->helped_state == HelpRequest::kAnswered && !isOnFriendsFarm()) {
         m_brandLayer->addChild(HelpRequest::createThankCard(getModel()->helped_uid));
     }
 }
@@ -240,7 +234,7 @@ void QVIsoFruit::onGameTick() {
     if (!isInViewPort()) return;
 
     const bool isSapling = tree->treeStates() == 1 && !halfshow();
-    if (isVisiting() && asksForHelp()) {
+    if (isOnFriendsFarm() && asksForHelp()) {
         beckon(m_treeRoot);
     } else if (!isSapling) {
         sway(m_treeRoot);

@@ -21,6 +21,7 @@
 #include "View/Iso/HelpRequest.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/QVIsoFruit.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -220,18 +221,18 @@ void QVIsoFruit::speedtoHarvest(int cash) {
 void QVIsoFruit::applyDestroyItem() {
     const int tool = destroyItem();
     if (takeTool(tool)) {
-        flyToolIn(tool);
+        flyInput(*this, tool);
         destroytree(0);
         ClickTips::shared()->close();
     } else {
-        offerTool(tool);
+        offerForCash(*this, tool);
     }
     CursorController::shared()->removeCursor();
 }
 
 void QVIsoFruit::buyNeedSourceBack() {
     if (!getModel() || isDestroying()) return;
-    flyToolIn(destroyItem());
+    flyInput(*this, destroyItem());
     destroytree(1);
 }
 

@@ -1,13 +1,13 @@
 #include "View/Iso/QVIsoGarbage.h"
 
 #include "Controller/QVAudioEngine.h"
-#include "Controller/QVGameController.h"
 #include "Database/Records.h"
 #include "Ext/QVDevice.h"
 #include "Model/ItemId.h"
 #include "Model/QVGarbages.h"
 #include "Net/QVNetCommand.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
@@ -39,7 +39,7 @@ void QVIsoGarbage::initSkin() {
 }
 
 void QVIsoGarbage::onClick() {
-    if (QVGameController::shared()->isVisitFriendHome() || !takesTaps()) return;
+    if (isOnFriendsFarm() || !takesTaps()) return;
     if (isTree()) QVAudioEngine::shared()->playEffect("TreeClick");
     if (isTapTakenElsewhere()) return;
     bounce();

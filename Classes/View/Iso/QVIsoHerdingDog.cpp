@@ -22,12 +22,16 @@ void QVIsoHerdingDog::initData(QVEntity* record) {
     ZooRoamer::initData(record);
 }
 
+QVHerdingDog* QVIsoHerdingDog::getHerdingDog() const {
+    return dynamic_cast<QVHerdingDog*>(getModel());
+}
+
 void QVIsoHerdingDog::constructor() {
     standOn(kFirstCell);
 }
 
 void QVIsoHerdingDog::runFree(Move move) {
-    if (getanimalItem()->house) ZooRoamer::runFree(move);
+    if (getHerdingDog()->house) ZooRoamer::runFree(move);
 }
 
 Point QVIsoHerdingDog::runFreeTarget() {
@@ -41,7 +45,7 @@ Point QVIsoHerdingDog::runFreeTarget() {
 }
 
 int QVIsoHerdingDog::getLeftTime() {
-    return getanimalItem()->getRemainHarvestTime();
+    return getHerdingDog()->getRemainHarvestTime();
 }
 
 int QVIsoHerdingDog::getTotalTime() {

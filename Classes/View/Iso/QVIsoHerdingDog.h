@@ -4,6 +4,8 @@
 
 namespace Tolvane {
 
+class QVHerdingDog;
+
 // The dog of the zoo house. It runs about one spot of the farm, and never eats, sleeps or produces.
 class QVIsoHerdingDog : public ZooRoamer {
 public:
@@ -12,6 +14,8 @@ public:
 
     // Takes a QVHerdingDog.
     void initData(QVEntity* record) override;
+    // None once disposed.
+    QVHerdingDog* getHerdingDog() const;
     // Without a zoo house it stands still.
     void runFree(Move move = Move::Any) override;
     void sleep() override { runFree(); }

@@ -6,7 +6,6 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVMineManager.h"
 #include "Database/QVDatabaseDefault.h"
-#include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -17,14 +16,14 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/Reward.h"
-#include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
-#include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Iso/PictureOffsets.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/Particles.h"
 #include "View/Node/QVMineNode.h"
 
@@ -50,14 +49,6 @@ constexpr StillPicture kStillPictures[] = {
     {QVIsoWorkshop::kFinishedSitePicture, {-280, 401}, 1.5f},
 };
 
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
-
-Point offsetOf(int x, int y) {
-    return QVMap::gridToOpengl(x, y) - QVMap::gridToOpengl(0, 0);
-}
-
 }  // namespace
 
 bool QVIsoMine::init() {
@@ -76,7 +67,7 @@ void QVIsoMine::initData(QVEntity* record) {
 }
 
 std::string QVIsoMine::pictureFor(const QVEntity& record) const {
-    if (isVisiting()) return gameSession()->visitedFarmHasMine ? "" : kLockedPicture;
+    if (isOnFriendsFarm()) return gameSession()->visitedFarmHasMine ? "" : kLockedPicture;
     const QVMineManager& mines = *QVMineManager::shared();
     if (mines.getIsLockedMine() && !mines.getHasMine()) return kLockedPicture;
     if (record.getBuildState() == BuildingState::ConstructionComplete) return kFinishedSitePicture;
@@ -110,7 +101,7 @@ void QVIsoMine::showStillPicture() {
 
 void QVIsoMine::addMine() {
     const QVBuildingDefault& mine = *getBuildingRecord();
-    const Point foot = offsetOf(mine.grid.width + 4, mine.grid.height - 4);
+    const Point foot = cellOffset(mine.grid.width + 4, mine.grid.height - 4);
     QVMineNode* mineNode = QVMineNode::create();
     m_mineNode = mineNode;
     mineNode->setState(QVMineNode::State::Close, false);
@@ -119,9 +110,9 @@ void QVIsoMine::addMine() {
     getSkinNode()->addChild(mineNode);
     getSkinNode()->setPosition(cornerOfPicture(mine.assetposinfo, 0));
 
-    const Point origin = offsetOf(0, -2);
+    const Point origin = cellOffset(0, -2);
     setDisplayContentRect({getPosition(), Size{mineNode->getWidth(), mineNode->getHeight() - 20}});
-    setContentPositionOffset(offsetOf(0, mine.grid.height - 4).x - origin.x - 150,
+    setContentPositionOffset(cellOffset(0, mine.grid.height - 4).x - origin.x - 150,
                              foot.y - origin.y + mineNode->getHeight() + 80, true);
 }
 
@@ -137,7 +128,7 @@ std::vector<std::string> QVIsoMine::getStatusTips() {
 }
 
 void QVIsoMine::onClick() {
-    if (!getModel() || isVisiting() || levelCheck_function(kMineLevel, localized("levelInfo_mine"))) return;
+    if (!getModel() || isOnFriendsFarm() || levelCheck_function(kMineLevel, localized("levelInfo_mine"))) return;
     if (getModel()->dataid < 0) return askToBuy();
     switch (getModel()->getBuildState()) {
         case BuildingState::Constructing: return displaySpeedCreatePopup();
@@ -160,33 +151,13 @@ void QVIsoMine::askToBuy() {
 
 void QVIsoMine::buyMine() {
     const QVBuildingDefault* mine = getBuildingRecord();
-    if (!mine || !payCoinsOrRecharge(mine->coin_cost)) return cancelUnlockMine();
-    activePlayer()->updateCashAndCoin(mine->cash_cost, 0);
-    flyInputs({std::to_string(ItemId::kCoin) + ":" + std::to_string(mine->coin_cost)});
-    QVNetCommand::create("building/Buy")
-        ->add("itemid", std::to_string(mine->id))
-        ->add("itemtype", mine->type)
-        ->add("iso_x", getModel()->iso_x)
-        ->add("iso_y", getModel()->iso_y)
-        ->add("dataid", 0)
-        ->onSuccess(this, &QVIsoMine::buySucCallBack)
-        ->send();
-
-    m_skinKey = kRepairPicture;
-    initSkin();
-    getModel()->setBuildingState(BuildingState::Constructing);
+    if (!mine) return;
+    if (!activePlayer()->playerCoinIsEnough(mine->coin_cost)) {
+        RechargeLayer::showCoin();
+        return cancelUnlockMine();
+    }
+    buyRepair(kRepairPicture);
     QVMineManager::shared()->setIsLockedMine(false);
-}
-
-void QVIsoMine::buySucCallBack(QVNetResult* result) {
-    QVEntity* record = getModel();
-    if (!record) return;
-    record->dataid = result->reply().intValue("dataid");
-    record->place_time = result->reply().intValue("place_time");
-    // Among the farm's records, its data id is not proposed for the next thing that is bought.
-    activePlayer()->addBuilding(record);
-    record->setState();
-    initSkin();
 }
 
 // Digging
@@ -226,9 +197,7 @@ void QVIsoMine::checkProduce(int toolId) {
 
     playDirtEffect();
     m_recipeItem = QVDatabaseDefault::shared()->itemForKey(toolId);
-    if (!gameSession()->packageItemIsEnough(toolId, 1)) {
-        return QVWarnLayer::shared()->show(this, Reward::amount(std::to_string(toolId), 1), true, false);
-    }
+    if (!gameSession()->packageItemIsEnough(toolId, 1)) return offerForCash(*this, toolId);
     gameSession()->updatePackageItemCountById(toolId, -1);
     doMineExcavation(false);
 }
@@ -238,13 +207,13 @@ void QVIsoMine::buyNeedSourceBack() {
 }
 
 void QVIsoMine::playDirtEffect() {
-    addParticles(*this, "dirt.plist", offsetOf(1, 2) + Point{0, 20});
+    addParticles(*this, "dirt.plist", cellOffset(1, 2) + Point{0, 20});
 }
 
 void QVIsoMine::doMineExcavation(bool useCash) {
     const std::string toolId = std::to_string(m_recipeItem->id);
     if (m_mineNode) m_mineNode->setState(QVMineNode::State::Working, false);
-    flyInputs({toolId + ":1"});
+    flyInput(*this, m_recipeItem->id);
     QVNetCommand::create("building/MineExcavation")
         ->add("mode", toolId)
         ->add("dataid", getModel()->dataid)

@@ -41,7 +41,6 @@ private:
     void askToBuy();
     void cancelUnlockMine() { m_unlockAsked = false; }
     void buyMine();
-    void buySucCallBack(QVNetResult* result);
 
     void openTools();
     void playDirtEffect();

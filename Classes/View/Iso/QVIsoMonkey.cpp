@@ -11,12 +11,11 @@
 #include "Net/QVNetCommand.h"
 #include "Net/QVNetResult.h"
 #include "Scene/Sprite.h"
-#include "Util/CommUtil.h"
 #include "Util/Reward.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/Gui/Gui.h"
-#include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -110,9 +109,7 @@ void QVIsoMonkey::onFingerOver() {
 }
 
 void QVIsoMonkey::throwNet() {
-    if (!gameSession()->packageItemIsEnough(ItemId::kMonkeyNet, 1)) {
-        return QVWarnLayer::shared()->show(this, Reward::amount(std::to_string(ItemId::kMonkeyNet), 1), true, false);
-    }
+    if (!gameSession()->packageItemIsEnough(ItemId::kMonkeyNet, 1)) return offerForCash(*this, ItemId::kMonkeyNet);
     gameSession()->updatePackageItemCountById(ItemId::kMonkeyNet, -1);
     GameTool::current()->showCount(gameSession()->getItemCountInPackageById(ItemId::kMonkeyNet));
     m_userCash = 0;
@@ -175,14 +172,8 @@ void QVIsoMonkey::initNpcTip() {
     const std::string itemId = getItemIdFromReward(*m_reward);
     if (itemId.empty() || !m_monkeyNode) return;
     m_monkeyNode->removeChild(m_tipNode);
-    m_tipNode = CommUtil::imageToSprite("NpcTip.png");
-    Sprite* icon = CommUtil::imageToSprite(itemId + ".png");
-    if (!m_tipNode || !icon) return;
-
-    const Size bubble = m_tipNode->getContentSize();
-    icon->setScale(0.4f);
-    icon->setPosition(bubble.width * 0.25f + 30, bubble.height * 0.25f + 30);
-    m_tipNode->addChild(icon);
+    m_tipNode = createBubble(itemId + ".png", 0.4f);
+    if (!m_tipNode) return;
     const Size monkey = m_monkeyNode->getContentSize();
     m_tipNode->setPosition(m_monkeyNode->getPositionX() + monkey.width + 56,
                            monkey.height - m_monkeyNode->getPositionY() + 50);

@@ -13,8 +13,8 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
-#include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoDecoration.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
@@ -135,7 +135,8 @@ void QVIsoNewAnimal::runToHouse(int x, int y) {
 
 void QVIsoNewAnimal::runToPlay(const std::string& decorationId, int dataId) {
     if (getPetState() != RUNFREE) return;
-    setInteractionBuilding(toInt(decorationId), dataId);
+    setInteractionDecId(toInt(decorationId));
+    setInteractionDecDataId(dataId);
     if (const QVIsoDecoration* toy = getInteractionBuilding())
         runToSurroundings(RUNTOPLAY, kPlaySpeed, toy->getIsoRect(), kPlayRing, false);
 }

@@ -27,6 +27,7 @@
 #include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -133,7 +134,7 @@ void QVIsoNewAnimal::onFingerOver() {
         const int stock = gameSession()->getItemCountInPackageById(food);
         if (stock <= 0) return;
         gameSession()->updatePackageItemCountById(food, -1);
-        flyOneInput(*this, food);
+        flyInput(*this, food);
         animalEat(false);
         tool->showCount(stock - 1);
         tool->setStart(true);
@@ -194,7 +195,7 @@ void QVIsoNewAnimal::refreshMenuAfterCaress() {
 }
 
 void QVIsoNewAnimal::buyNeedSourceBack() {
-    flyOneInput(*this, getAnimalRecord()->input_id);
+    flyInput(*this, getAnimalRecord()->input_id);
     animalEat(true);
 }
 

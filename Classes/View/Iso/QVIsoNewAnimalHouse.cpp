@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Controller/CursorController.h"
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
 #include "Database/Records.h"
@@ -20,6 +19,7 @@
 #include "View/Dlg/Tutorial/QVShowAniDlgLayer.h"
 #include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVNewAnimalHouseNode.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -101,9 +101,8 @@ void QVIsoNewAnimalHouse::chooseTutorialAnimal() {
 void QVIsoNewAnimalHouse::initSkin() {
     if (!getHouseModel()) return;
     const Footprint& grid = getBuildingRecord()->grid;
-    const auto corner = [](int x, int y) { return QVMap::gridToOpengl(x, y) - QVMap::gridToOpengl(0, 0); };
-    const Point bottom = corner(grid.width, grid.height);
-    const float left = corner(0, grid.height).x;
+    const Point bottom = cellOffset(grid.width, grid.height);
+    const float left = cellOffset(0, grid.height).x;
     const float height = getBuildingRecord()->height - (getNewAniHouseLevel() == 1 ? kSmallHouseLowerBy : 0);
 
     setPositionByModel();
@@ -111,7 +110,7 @@ void QVIsoNewAnimalHouse::initSkin() {
     m_houseNode->setPosition(bottom);
     setSkinNode(m_houseNode);
     playIdleAnimation();
-    setDisplayContentRect({getPosition(), Size{corner(grid.width, 0).x - left, height}});
+    setDisplayContentRect({getPosition(), Size{cellOffset(grid.width, 0).x - left, height}});
     setContentPositionOffset(left + kContentShift, bottom.y + height, true);
     QVIsoEntity::initSkin();
 }
@@ -128,9 +127,7 @@ void QVIsoNewAnimalHouse::playClickAnimation() {
 }
 
 bool QVIsoNewAnimalHouse::checkOver(int x, int y) const {
-    // The controller remembers the last tool after the drag, so it is the cursor that says whether one is held.
-    const CursorController& cursor = *CursorController::shared();
-    const GameTool* tool = cursor.getCurrentCursor() ? cursor.getCurrentTool() : nullptr;
+    const GameTool* tool = draggedTool();
     const bool dragsItem = tool && tool->getKind() == ToolKind::Item;
     QVRect area = getIsoRect();
     if (dragsItem) area = {area.x + area.width - kDoorColumns, area.y, kDoorColumns, area.height};

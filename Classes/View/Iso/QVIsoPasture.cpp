@@ -24,6 +24,7 @@
 #include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/QVIsoPastureAnimal.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -239,8 +240,7 @@ Animal* QVIsoPasture::getOneNeedSpeedAnimal() const {
 
 // Animals rise above the footprint, so the pen's own tools hit anywhere on its picture, and other tools never.
 bool QVIsoPasture::checkOver(int x, int y) const {
-    const CursorController& cursor = *CursorController::shared();
-    const GameTool* tool = cursor.getCurrentCursor() ? cursor.getCurrentTool() : nullptr;
+    const GameTool* tool = draggedTool();
     if (!tool) return QVIsoEntity::checkOver(x, y);
     const ToolKind kind = tool->getKind();
     return (kind == ToolKind::HarvestPasture || kind == ToolKind::FeedPasture || kind == ToolKind::Steal) &&
@@ -300,8 +300,7 @@ void QVIsoPasture::doToolUpAction(Node* dropped) {
 
     connectServeAddAnimal();
     QVGameController::shared()->doBuyAnimal(animalId, this);
-    std::string& animals = getModel()->feed_info;
-    animals += fmt::format("{}{}:0", animals.empty() ? "" : ",", animalId);
+    _addAnimalToModel();
     animal->removeFromParent();
     _addOneAnimal(0);
     _sortAnimals();
@@ -309,6 +308,11 @@ void QVIsoPasture::doToolUpAction(Node* dropped) {
     QVGlobalData::shared()->shopItemPicked = false;
     if (activePlayer()->getAnimalCount(animalId) < activePlayer()->getShopItemLimitById(animalId))
         openShopAtAnimal(animalId, false);
+}
+
+void QVIsoPasture::_addAnimalToModel() {
+    std::string& animals = getModel()->feed_info;
+    animals += fmt::format("{}{}:0", animals.empty() ? "" : ",", getAnimalId());
 }
 
 void QVIsoPasture::connectServeAddAnimal() {
@@ -379,7 +383,7 @@ void QVIsoPasture::onGameTick() {
 void QVIsoPasture::onEnterFrame() {
     for (Node* child : m_animalNode->getChildren()) {
         const std::string_view sound = static_cast<Animal*>(child)->renderClip();
-        if (m_canPlaySound && !sound.empty() && QVAudioEngine::shared()->playSound(sound)) playAnimalSound();
+        if (getCanPlaySound() && !sound.empty() && QVAudioEngine::shared()->playSound(sound)) playAnimalSound();
     }
 }
 

@@ -38,6 +38,8 @@ public:
     QVIsoPastureAnimal* getOneNeedFeedAnimal() const;
     // The one that the last tap or tool chose, if any.
     QVIsoPastureAnimal* getSAnimal() const { return m_sAnimal; }
+    // Whether a visitor would find something to steal.
+    bool onVisitFriendClick() { return hasHarvestableAnimal() && canThief(); }
     // The only kind that the pen takes, and its food.
     int getAnimalId() const;
     int getAnimalFoodId() const;
@@ -72,6 +74,7 @@ public:
 
     void onGameTick() override;
     void onEnterFrame() override;
+    bool getCanPlaySound() const { return m_canPlaySound; }
 
 private:
     struct StandingPoint {
@@ -85,6 +88,7 @@ private:
     void initAnimals();
     void resumeSpeedUpTutorial();
     void _addOneAnimal(int feedTime);
+    void _addAnimalToModel();
     void connectServeAddAnimal();
 
     int countAnimals(AnimalTest test) const;

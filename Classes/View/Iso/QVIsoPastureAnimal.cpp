@@ -18,12 +18,14 @@
 #include "Util/QVLocalization.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
+#include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/QVIsoPasture.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -33,7 +35,6 @@ namespace {
 constexpr float kWalkSpeed = 30;  // points a second
 constexpr int kSecondsBetweenWalks = 23;
 constexpr int kLastSeconds = 10;  // in which it neither sets off nor shows a price
-constexpr int kFreeSpeedUpSeconds = 59;
 constexpr int kSpeedUpMargin = 20;
 constexpr float kHitMargin = 10;
 
@@ -196,7 +197,7 @@ void QVIsoPastureAnimal::onFinishedHarvest() {
 
 void QVIsoPastureAnimal::doFeed(bool useCash) {
     QVDevice::onUMEvent("chulan", fmt::format("wei{}", m_itemId));
-    flyOneInput(*m_pasture, m_record->input_id);
+    flyInput(*m_pasture, m_record->input_id);
     m_feedTime = CommUtil::secondNow();
     sendOwnCommand(createCommand("building/PastureFeed")->add("userCash", useCash), "Feed10002");
     if (!useCash) gameSession()->updatePackageItemCountById(m_record->input_id, -1);
@@ -221,7 +222,7 @@ void QVIsoPastureAnimal::doFeedUseCashSuc() {
 
 void QVIsoPastureAnimal::speedUpProducing(int cashPrice) {
     stopAllActions();
-    if (remainHarvestTime() <= kFreeSpeedUpSeconds) cashPrice = 0;
+    if (remainHarvestTime() <= ProgressBar::kFreeSeconds) cashPrice = 0;
     m_feedTime = CommUtil::secondNow() - m_record->grow_second - kSpeedUpMargin;
     payForSpeedUp(*m_pasture, cashPrice, *m_record, "QVIsoPastureAnimal");
 

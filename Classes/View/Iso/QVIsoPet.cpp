@@ -15,9 +15,9 @@
 #include "Net/QVNetCommand.h"
 #include "Util/QVStaticData.h"
 #include "Util/Reward.h"
-#include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/QVIsoPetHouse.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
@@ -223,11 +223,6 @@ void QVIsoPet::onEventHandler() {
     } else if (m_state == GOHOME) {
         PetManger::shared()->deletanimal(this);
     }
-}
-
-void QVIsoPet::setInteractionBuilding(int itemId, int dataId) {
-    m_interactionDecId = itemId;
-    m_interactionDecDataId = dataId;
 }
 
 // A lifted decoration is not among the stage's views.

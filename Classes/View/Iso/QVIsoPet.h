@@ -131,7 +131,8 @@ protected:
     void dropPath();
 
     // Playing on a decoration
-    void setInteractionBuilding(int itemId, int dataId);
+    void setInteractionDecId(int itemId) { m_interactionDecId = itemId; }
+    void setInteractionDecDataId(int dataId) { m_interactionDecDataId = dataId; }
     QVIsoDecoration* getInteractionBuilding() const;
     virtual void startInteractionJump() {}
 
@@ -146,6 +147,7 @@ private:
     void walkToGrid(GridPoint cell);
     void calculateNextMovement();
     void travelToGrid(GridPoint cell);
+    void tweenToGrid(GridPoint cell);
     void updateDirection(GridPoint step);
     void onEventHandler();
     void idleOver() { onEventHandler(); }

@@ -13,9 +13,9 @@
 #include "Util/CommUtil.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
-#include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoPet.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
@@ -137,15 +137,14 @@ void QVIsoPetHouse::onFingerOver() {
 
 void QVIsoPetHouse::offerFood() {
     const std::string& food = getBuildingRecord()->feed_item;
-    if (gameSession()->getItemCountInPackageById(food) <= 0)
-        return QVWarnLayer::shared()->show(this, Reward::amount(food, 1), true, false);
+    if (gameSession()->getItemCountInPackageById(food) <= 0) return offerForCash(*this, toInt(food));
     gameSession()->updatePackageItemCountById(food, -1);
     doFillBow(false);
     if (petHouseModel()->houseState >= petHouseModel()->getAnimalCount()) ClickTips::shared()->close();
 }
 
 void QVIsoPetHouse::doFillBow(bool useCash) {
-    flyOneInput(*this, toInt(getBuildingRecord()->feed_item));
+    flyInput(*this, toInt(getBuildingRecord()->feed_item));
     if (QVIsoBow* bowl = firstBowl(QVIsoBow::State::Empty)) bowl->setState(QVIsoBow::State::Filled);
     QVNetCommand::create("building/PetFoodAdd")
         ->add("useCash", useCash ? 1 : 0)

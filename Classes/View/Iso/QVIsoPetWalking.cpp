@@ -125,7 +125,10 @@ void QVIsoPet::calculateNextMovement() {
 void QVIsoPet::travelToGrid(GridPoint cell) {
     updateDirection(cell - getCell());
     moveToGrid(cell.x, cell.y);
+    tweenToGrid(cell);
+}
 
+void QVIsoPet::tweenToGrid(GridPoint cell) {
     // An idle that ends in mid-step starts a new walk, which must replace the old one.
     stopActionByTag(kStepTag);
     const Point end = QVMap::gridToOpengl(cell);

@@ -17,11 +17,11 @@
 #include "View/Dlg/NpcOrder/QVNpcOrderLayer.h"
 #include "View/Dlg/Offers/QVGrowthFundLayer.h"
 #include "View/Iso/Travel.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
 
-constexpr int kTipItemTag = 100;
 constexpr int kTipTag = 101;
 constexpr int kTicksPerPulse = 30;
 constexpr int kBankerStaySeconds = 900;
@@ -133,14 +133,8 @@ void QVIsoPlayerNpc::initNpcTip() {
     m_skin->removeChildByTag(kTipTag);
     const std::string itemId = wantedItemId();
     if (itemId.empty()) return;
-    Sprite* bubble = CommUtil::imageToSprite("NpcTip.png");
-    Sprite* item = CommUtil::imageToSprite(itemId + ".png");
-    if (!bubble || !item) return;
-
-    const Size size = bubble->getContentSize();
-    item->setScale(0.8f);
-    item->setPosition(size.width * 0.25f + 30, size.height * 0.25f + 30);
-    bubble->addChild(item, 0, kTipItemTag);
+    Sprite* bubble = createBubble(itemId + ".png", 0.8f);
+    if (!bubble) return;
     bubble->setAnchorPoint({1, 0.5f});
     bubble->setPosition(m_skin->getPositionX() + m_skin->getWidth() + 40,
                         m_skin->getHeight() - m_skin->getPositionY() + (isPeddlerNpc() ? 50 : 30));
@@ -149,7 +143,7 @@ void QVIsoPlayerNpc::initNpcTip() {
 
 void QVIsoPlayerNpc::pulseTip() {
     Node* bubble = m_skin ? m_skin->getChildByTag(kTipTag) : nullptr;
-    Node* item = bubble ? bubble->getChildByTag(kTipItemTag) : nullptr;
+    Node* item = bubble ? bubble->getChildByTag(kBubbleIconTag) : nullptr;
     if (!item) return;
     for (Node* part : {bubble, item}) part->runAction(act::sequence({act::fadeOut(5), act::delay(10), act::fadeIn(5)}));
 }
@@ -348,9 +342,9 @@ QVRect QVIsoPlayerNpc::getIsoRect() const {
 void QVIsoPlayerNpc::drawIsoGrid(Renderer& renderer, const Affine& toScreen) {
     const QVEntity* record = getModel();
     if (!record) return;
-    const auto drawLine = [&, origin = QVMap::gridToOpengl(0, 0)](GridPoint from, GridPoint to) {
-        renderer.drawLine(QVMap::gridToOpengl(from) - origin, QVMap::gridToOpengl(to) - origin, toScreen,
-                          withAlpha(colors::kRed), kGridLineWidth);
+    const auto drawLine = [&](GridPoint from, GridPoint to) {
+        renderer.drawLine(cellOffset(from.x, from.y), cellOffset(to.x, to.y), toScreen, withAlpha(colors::kRed),
+                          kGridLineWidth);
     };
     for (int x = 0; x <= record->sizeX; ++x) drawLine({x, 0}, {x, record->sizeY});
     for (int y = 0; y <= record->sizeY; ++y) drawLine({0, y}, {record->sizeX, y});

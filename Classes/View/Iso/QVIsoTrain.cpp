@@ -6,11 +6,9 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVTrainManager.h"
 #include "Database/QVDatabaseDefault.h"
-#include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
-#include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Tutorial/QVTAConfig.h"
 #include "Tutorial/QVTAManager.h"
@@ -24,6 +22,7 @@
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 #include "View/Iso/Travel.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVConstructCompleteAnimation.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -110,8 +109,8 @@ void QVIsoTrain::addTrain(Node& display) {
     setPositionByGrid(kPlatformCell.x, kPlatformCell.y);
     initTiles();
 
-    const Point left = QVMap::gridToOpengl(kPlatformCell + GridPoint{0, 1}) - getPosition();
-    const Point bottom = QVMap::gridToOpengl(kPlatformCell + GridPoint{3, 1}) - getPosition();
+    const Point left = cellOffset(0, 1);
+    const Point bottom = cellOffset(3, 1);
     m_train->setPosition(bottom + Point{-220, 10});
     display.addChild(m_train);
     setDisplayContentRect({getPosition(), Size{m_train->getWidth(), m_train->getHeight() - 20}});
@@ -176,8 +175,8 @@ void QVIsoTrain::onEnterFrame() {
 }
 
 bool QVIsoTrain::isInService() const {
-    return !QVGameController::shared()->isVisitFriendHome() && QVTrainManager::shared()->gethasTrain() && getModel() &&
-           m_train && !m_awaitsGiveUp && !m_isMoving;
+    return !isOnFriendsFarm() && QVTrainManager::shared()->gethasTrain() && getModel() && m_train && !m_awaitsGiveUp &&
+           !m_isMoving;
 }
 
 void QVIsoTrain::watchClock() {
@@ -207,7 +206,7 @@ bool QVIsoTrain::checkOver(int x, int y) const {
 }
 
 void QVIsoTrain::onClick() {
-    if (QVGameController::shared()->isVisitFriendHome() || !getModel()) return;
+    if (isOnFriendsFarm() || !getModel()) return;
     if (levelCheck_function(kUnlockLevel, localized("levelInfo_train"))) return;
     answerGuide();
     if (!QVTrainOrderUtil::hasOrderData() || m_isAway || m_isMoving) return;
@@ -253,27 +252,8 @@ void QVIsoTrain::unlockTrain() {
         showNotice("coinNotEnough");
         return cancelUnlockTrain();
     }
-    activePlayer()->updateCashAndCoin(station->cash_cost, station->coin_cost);
-    flyInputs({std::to_string(ItemId::kCoin) + ':' + std::to_string(station->coin_cost)});
-    QVNetCommand::create("building/Buy")
-        ->add("itemid", std::to_string(station->id))
-        ->add("itemtype", station->type)
-        ->add("iso_x", getModel()->iso_x)
-        ->add("iso_y", getModel()->iso_y)
-        ->add("dataid", 0)
-        ->onSuccess(this, &QVIsoTrain::buySucCallBack)
-        ->send();
-
-    m_skinKey = kUnderRepair.name;
-    initSkin();
-    getModel()->setBuildingState(BuildingState::Constructing);
+    buyRepair(kUnderRepair.name);
     QVTrainManager::shared()->setisLockedTrain(false);
-}
-
-void QVIsoTrain::buySucCallBack(QVNetResult* result) {
-    if (!result || !getModel()) return;
-    getModel()->dataid = result->reply().intValue("dataid");
-    getModel()->place_time = result->reply().intValue("place_time");
 }
 
 std::vector<std::string> QVIsoTrain::getStatusTips() {

@@ -52,7 +52,6 @@ private:
     void offerRepair();
     void unlockTrain();
     void cancelUnlockTrain() { m_isUnlocking = false; }
-    void buySucCallBack(QVNetResult* result);
     void giveUpSuccess() { m_awaitsGiveUp = false; }
 
     RefPtr<QVTrainNode> m_train;  // none until the site is opened

@@ -6,7 +6,6 @@
 #include "Controller/QVGlobalActivityController.h"
 #include "Controller/QVNpcManager.h"
 #include "Ext/QVViewport.h"
-#include "Map/QVMap.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayerNpc.h"
 #include "Net/QVNetCommand.h"
@@ -19,6 +18,7 @@
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 #include "View/Iso/Travel.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
@@ -54,7 +54,7 @@ GridPoint QVIsoTruck::home() const {
 
 void QVIsoTruck::initSkin() {
     m_skin = QVTruckNode::create();
-    if (manager()->hasTruckReward() && !QVGameController::shared()->isVisitFriendHome()) {
+    if (manager()->hasTruckReward() && !isOnFriendsFarm()) {
         show(State::FullLoad);
         manager()->setcanGetReward(true);
         tellTutorial("TruckCome");
@@ -65,8 +65,8 @@ void QVIsoTruck::initSkin() {
 
     const auto [x, y, width, height] = getIsoRect();
     setPositionByGrid(x, y);
-    const Point left = QVMap::gridToOpengl(x, y + height) - getPosition();
-    const Point bottom = QVMap::gridToOpengl(x + width, y + height) - getPosition();
+    const Point left = cellOffset(0, height);
+    const Point bottom = cellOffset(width, height);
     m_skin->setPosition(bottom + Point{-30, 40});
     setSkinNode(m_skin);
     setDisplayContentRect({getPosition(), kDisplaySize});
@@ -135,8 +135,7 @@ void QVIsoTruck::onEnterFrame() {
 }
 
 void QVIsoTruck::onClick() {
-    if (levelCheck(kUnlockLevel) || QVGameController::shared()->isVisitFriendHome() || manager()->getisLeaving())
-        return;
+    if (levelCheck(kUnlockLevel) || isOnFriendsFarm() || manager()->getisLeaving()) return;
     if (gameSession()->useGuide1) QVTANewManager::shared()->removeArrow();
 
     if (!manager()->getcanGetReward()) {

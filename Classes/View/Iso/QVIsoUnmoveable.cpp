@@ -6,7 +6,6 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVGiftController.h"
 #include "Database/QVDatabaseDefault.h"
-#include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/NumberList.h"
 #include "Model/QVGameSession.h"
@@ -14,10 +13,10 @@
 #include "Model/QVUnmoveable.h"
 #include "Scene/ParticleSystem.h"
 #include "Scene/Sprite.h"
-#include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVDecorationNode.h"
 
 namespace Tolvane {
@@ -86,12 +85,9 @@ void QVIsoUnmoveable::buildAnimatedSkin() {
     skeleton->setTag(building.id);
     setSkinNode(skeleton);
 
-    const auto corner = [this](int dx, int dy) {
-        return QVMap::gridToOpengl(getModel()->iso_x + dx, getModel()->iso_y + dy) - getPosition();
-    };
-    const Point bottom = corner(building.grid.width, building.grid.height);
-    const float left = corner(0, building.grid.height).x;
-    const float right = corner(building.grid.width, 0).x;
+    const Point bottom = cellOffset(building.grid.width, building.grid.height);
+    const float left = cellOffset(0, building.grid.height).x;
+    const float right = cellOffset(building.grid.width, 0).x;
     const float height = building.height > 0 ? building.height : skeleton->getContentSize().height - 50;
     skeleton->setPosition(bottom);
     setDisplayContentRect({getPosition(), Size{right - left, height}});
@@ -158,13 +154,10 @@ void QVIsoUnmoveable::addFirstUseHint() {
     const bool pointsAtHorse =
         getItemId() == ItemId::kRainbowHorseBuilding && isUnused(kHorseUsed) && !gameSession()->useGuide1;
     const bool pointsAtLottery = getItemId() == ItemId::kLottery && isUnused(kLotteryUsed) &&
-                                 activePlayer()->level >= kLotteryHintLevel &&
-                                 !QVGameController::shared()->isVisitFriendHome();
-    Sprite* arrow = pointsAtHorse || pointsAtLottery ? CommUtil::imageToSprite("DownArrow.png") : nullptr;
-    if (!arrow) return;
+                                 activePlayer()->level >= kLotteryHintLevel && !isOnFriendsFarm();
+    if (!pointsAtHorse && !pointsAtLottery) return;
+    Node* arrow = createFirstUseArrow();
     arrow->setPosition(0, pointsAtHorse ? 110 : 260);
-    arrow->runAction(act::repeatForever(act::jumpBy(1.5f, {}, 40, 2)));
-    arrow->addName("firstUseHint");
     m_statusContainer->addChild(arrow, 0, kHintTag);
 }
 

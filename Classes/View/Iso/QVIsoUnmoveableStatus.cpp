@@ -19,6 +19,7 @@
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Iso/QVIsoUnmoveable.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
@@ -45,10 +46,6 @@ constexpr StatusIcon kTrainHelpIcon{"TrainOrderHelpIcon.png", {140, 125}, 0, 0.9
 constexpr Point kNotePoints[] = {{52.8f, 43.45f},  {85.8f, 61.45f},  {120, 79.45f},  //
                                  {52.8f, 78.45f},  {85.8f, 96.45f},  {120, 113.45f},
                                  {52.8f, 112.45f}, {85.8f, 131.45f}, {120, 148.45f}};
-
-bool isAtHome() {
-    return !QVGameController::shared()->isVisitFriendHome();
-}
 
 Sprite* addIcon(Node& container, const std::string& image, Point position) {
     Sprite* icon = CommUtil::imageToSprite(image);
@@ -80,7 +77,7 @@ void QVIsoUnmoveable::onPlayerDataUpdate() {
         case ItemId::kStation: return showStatus(*m_statusContainer, kTrainHelpIcon, QVTrainOrderUtil::needHelp());
         case ItemId::kMarket:
             return showStatus(*m_statusContainer, kTradeIcon,
-                              isAtHome() ? gameSession()->canGetTradeReward() : gameSession()->friendHasTrade());
+                              isOnFriendsFarm() ? gameSession()->friendHasTrade() : gameSession()->canGetTradeReward());
         default: return;
     }
 }
@@ -104,7 +101,7 @@ void QVIsoUnmoveable::showOrderNotes() {
 }
 
 void QVIsoUnmoveable::showAchievementIcon() {
-    if (!isAtHome()) return;
+    if (isOnFriendsFarm()) return;
     QVGameSession& session = *gameSession();
     const bool waits = session.canGetAchievementReward();
     showStatus(*m_statusContainer, kAchievementIcon, waits);
@@ -116,7 +113,7 @@ void QVIsoUnmoveable::showAchievementIcon() {
 void QVIsoUnmoveable::showPeddlerGoods() {
     m_statusContainer->removeAllChildren();
     const Dictionary& goods = Dictionary::orEmpty(QVPeddlersManager::shared()->getPeddlersData()).section("finalItem");
-    if (!isAtHome() || goods.empty()) return;
+    if (isOnFriendsFarm() || goods.empty()) return;
     if (Sprite* icon = addIcon(*m_statusContainer, goods.keys().front() + ".png", {10, 75})) icon->setScale(0.6f);
 }
 
@@ -126,7 +123,7 @@ void QVIsoUnmoveable::onGameTick() {
         case ItemId::kNewspaper: return pollNewspaper();
         case ItemId::kSignInBox: return changeGiftBoxState();
         case ItemId::kOrderBoard:
-            if (isAtHome()) OrderCarLayer::shared()->onGameTick();
+            if (!isOnFriendsFarm()) OrderCarLayer::shared()->onGameTick();
             return;
         default: return;
     }

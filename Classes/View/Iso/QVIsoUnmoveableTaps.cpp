@@ -43,6 +43,7 @@
 #include "View/Dlg/TrainScore/TrainScoreUI.h"
 #include "View/Iso/QVIsoTrain.h"
 #include "View/Iso/QVIsoUnmoveable.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -64,10 +65,6 @@ constexpr LevelGate kLevelGates[] = {
     {ItemId::kStation, 18, "levelInfo_train"},      {ItemId::kTrainRanking, 18, "levelInfo_trainRank"},
 };
 
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
-
 bool isOpenToVisitors(int itemId) {
     if (itemId == ItemId::kStation) return QVGameController::shared()->getNeighbor()->level >= kLevelOfFriendsTrain;
     return itemId == ItemId::kMarket || itemId == ItemId::kNewspaper;
@@ -76,7 +73,7 @@ bool isOpenToVisitors(int itemId) {
 // Tells the player, if so.
 bool isLevelTooLowFor(int itemId) {
     const auto gate = std::ranges::find(kLevelGates, itemId, &LevelGate::itemId);
-    if (gate == std::end(kLevelGates) || (itemId == ItemId::kMarket && isVisiting())) return false;
+    if (gate == std::end(kLevelGates) || (itemId == ItemId::kMarket && isOnFriendsFarm())) return false;
     return QVIsoEntity::levelCheck_function(gate->level, localized(gate->introductionKey));
 }
 
@@ -90,7 +87,7 @@ void tellTutorialsOfTap(int itemId) {
 }
 
 void openMarket() {
-    const bool asksForFacebook = !isVisiting() && !QVUtilies::fbIsLogin() &&
+    const bool asksForFacebook = !isOnFriendsFarm() && !QVUtilies::fbIsLogin() &&
                                  QVStaticData::shared()->getInt("canOpenMarketFbShow") == 0 &&
                                  QVActivityManager::shared()->isCanShowFbRelated();
     asksForFacebook ? QVFbRewardLayer::shared()->open() : TradePopup::shared()->open();
@@ -105,8 +102,8 @@ bool isInService(const QVIsoTrain* train) {
 
 void QVIsoUnmoveable::onClick() {
     if (!getSkinNode() || !getModel()) return;
-    if (isVisiting() && !isOpenToVisitors(getItemId())) return;
-    if (!isVisiting()) bounce();
+    if (isOnFriendsFarm() && !isOpenToVisitors(getItemId())) return;
+    if (!isOnFriendsFarm()) bounce();
     tellTutorialsOfTap(getItemId());
     if (!isLevelTooLowFor(getItemId())) openFeature();
 }
@@ -173,11 +170,11 @@ void QVIsoUnmoveable::openStation() {
         QVShowScrollingText::showKey("needToRepairTrain");
     } else if (train->getIsMoving()) {
         return;
-    } else if (!isVisiting() && QVTrainOrderUtil::isTrainLeaving()) {
+    } else if (!isOnFriendsFarm() && QVTrainOrderUtil::isTrainLeaving()) {
         auto* nextOrders = QVNextTrainOrderLayer::create();
         nextOrders->initData(train);
         QVPopupManager::shared()->showPopup(nextOrders);
-    } else if (!isVisiting() || QVTrainOrderUtil::needHelp()) {
+    } else if (!isOnFriendsFarm() || QVTrainOrderUtil::needHelp()) {
         QVTrainOrderLayer::shared()->initData(this, train);
         QVTrainOrderLayer::shared()->open();
     }

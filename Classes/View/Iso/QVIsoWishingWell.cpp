@@ -5,7 +5,6 @@
 #include "Action/Actions.h"
 #include "Controller/QVGameController.h"
 #include "Database/Records.h"
-#include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -18,6 +17,7 @@
 #include "View/Dlg/ClickTips/BoardUtil.h"
 #include "View/Dlg/WishWell/WishWellUnlockPopup.h"
 #include "View/Dlg/WishWell/WishWellVowPopup.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVConstructCompleteAnimation.h"
 #include "View/Node/QVPetNode.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -32,6 +32,7 @@ using Wish = QVEntity::ProducingInfo;
 
 constexpr GridPoint kPlace{-20, 15};
 constexpr int kOpeningLevel = 19;
+constexpr int kFullShelf = 12;
 constexpr int kArrowTag = 100;
 constexpr char kWellTapped[] = "firstClickWishWell";  // a user setting
 
@@ -40,10 +41,6 @@ enum Column { kItem, kCount, kCoins };
 
 QVNetCommand* command(std::string_view action) {
     return QVNetCommand::create("WishingWellCmd")->add("action", action);
-}
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
 }
 
 }  // namespace
@@ -75,8 +72,8 @@ void QVIsoWishingWell::showOpenWell() {
     setSkinNode(m_workshopNode);
     playBuildAnimation();
 
-    const float left = 16 - QVMap::TILE_SIZE * static_cast<float>(record.grid.height);
-    const float right = QVMap::TILE_SIZE * static_cast<float>(record.grid.width) - 16;
+    const float left = cellOffset(0, record.grid.height).x + 16;
+    const float right = cellOffset(record.grid.width, 0).x - 16;
     setDisplayBox({left, bottomCorner().y + record.height}, {right - left, record.height});
 
     QVPetNode* unicorn = QVPetNode::create();
@@ -97,10 +94,7 @@ void QVIsoWishingWell::addArrow() {
     if (getChildByTag(kArrowTag) || QVStaticData::shared()->getInt(kWellTapped) != 0 ||
         activePlayer()->level < kOpeningLevel)
         return;
-    Node* arrow = BoardUtil::picture("DownArrow.png");
-    Action* jump = act::jumpBy(1.5f, {}, 40, 2);
-    arrow->runAction(act::repeatForever(act::sequence({jump, jump->reverse()})));
-    addChild(arrow, 1, kArrowTag);
+    addChild(createFirstUseArrow(), 1, kArrowTag);
 }
 
 void QVIsoWishingWell::playBuildAnimation() {
@@ -112,10 +106,7 @@ void QVIsoWishingWell::playBuildAnimation() {
 void QVIsoWishingWell::onClick() {
     const QVWishWell* well = getModel();
     if (!well) return;
-    if (isVisiting()) {
-        if (!isUnconfirmed() && well->level > 0) openVowDialog();
-        return;
-    }
+    if (isOnFriendsFarm()) return onFriendClick();
     const std::string gate = localized("ach_mar_tra_levelOpen", localized(getBuildingRecord()->name), kOpeningLevel);
     if (levelCheck_onePara(kOpeningLevel, gate)) return;
     QVStaticData::shared()->setInt(kWellTapped, 1);
@@ -128,6 +119,10 @@ void QVIsoWishingWell::onClick() {
         QVShowScrollingText::showKey("materialStorageFullToClick");
     }
     openVowDialog();
+}
+
+void QVIsoWishingWell::onFriendClick() {
+    if (!isUnconfirmed() && getModel()->level > 0) openVowDialog();
 }
 
 // Also tells the player so.
@@ -232,7 +227,7 @@ void QVIsoWishingWell::doSpeedAct(int slot, int cash) {
     oneProductMature(slot);
     if (well.producingList.empty()) QVPopupManager::shared()->closePopup();
 
-    flyInputs({fmt::format("{}:{}", ItemId::kCash, cash)});
+    flyInput(*this, ItemId::kCash, cash);
     activePlayer()->updateCashAndCoin(cash, 0);
     command("speedUp")
         ->add("useCash", 1)
@@ -254,7 +249,7 @@ void QVIsoWishingWell::oneProductMature(int slot) {
 }
 
 void QVIsoWishingWell::grantDueWishes() {
-    if (isVisiting()) return;
+    if (isOnFriendsFarm()) return;
     for (const Wish& wish : std::vector(getModel()->producingList)) {
         if (wish.time <= CommUtil::getCurrentTime()) oneProductMature(wish.index);
     }
@@ -262,11 +257,15 @@ void QVIsoWishingWell::grantDueWishes() {
 
 void QVIsoWishingWell::onGameTick() {
     QVWishWell* well = getModel();
-    if (isVisiting() || !well || well->producingList.empty() || !m_workshopNode) return;
+    if (isOnFriendsFarm() || !well || well->producingList.empty() || !m_workshopNode) return;
     if (m_workshopNode->getState() != Pose::WishWellWorking) return playBuildAnimation();
     grantDueWishes();
     drawAttentionToShelf();
     well->setState();
+}
+
+bool QVIsoWishingWell::isRipeFull() const {
+    return std::ssize(getModel()->finishedList) >= kFullShelf;
 }
 
 bool QVIsoWishingWell::canHarvest() const {

@@ -26,6 +26,7 @@ public:
     void onClick() override;
     void onFingerOver() override {}
     void onGameTick() override;
+    bool isRipeFull() const override;
 
     // The server's tables
     int getUnlockItemCntById(int itemId) const { return getModel()->openItemsDict->intValue(itemId); }
@@ -50,6 +51,7 @@ private:
     void adjustAniPos() override;
     void onFinishedShow() override { initSkin(); }
 
+    void onFriendClick();
     bool isUnconfirmed() const;
     void openVowDialog();
     bool canHarvest() const;

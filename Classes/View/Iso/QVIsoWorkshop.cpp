@@ -5,7 +5,6 @@
 #include "Controller/QVMonkeyManager.h"
 #include "Database/Records.h"
 #include "Ext/QVDevice.h"
-#include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -22,7 +21,9 @@
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Iso/Production.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/Particles.h"
 #include "View/Node/QVConstructCompleteAnimation.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "View/Node/QVWorkshopNode.h"
@@ -48,16 +49,8 @@ float liftOf(int itemId) {
     return 20;
 }
 
-Point cellOffset(int x, int y) {
-    return QVMap::gridToOpengl(x, y) - QVMap::gridToOpengl(0, 0);
-}
-
 bool standsAtFixedPlace(int itemId) {
     return itemId == ItemId::kTrain || itemId == ItemId::kMine;
-}
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
 }
 
 }  // namespace
@@ -204,7 +197,7 @@ void QVIsoWorkshop::resetRipeContainPosition() {
 // Taps and ticks
 
 void QVIsoWorkshop::onClick() {
-    if (isVisiting() || !getModel() || refusesTap()) return;
+    if (isOnFriendsFarm() || !getModel() || refusesTap()) return;
     if (gameSession()->useGuide1) QVTANewManager::shared()->removeArrow();
     getModel()->setState();  // the tap may come before the first tick
     switch (getModel()->getBuildState()) {
@@ -253,7 +246,7 @@ void QVIsoWorkshop::showNotice(std::string_view key) const {
 }
 
 void QVIsoWorkshop::onGameTick() {
-    if (isVisiting() || !getModel()) return;
+    if (isOnFriendsFarm() || !getModel()) return;
     if (isWorking() && m_workshopNode) {
         if (m_workshopNode->getState() != Pose::Working) return playBuildAnimation();
         if (getLeftTime() < 1) {
@@ -275,16 +268,40 @@ void QVIsoWorkshop::onGameTick() {
 }
 
 void QVIsoWorkshop::throwUpDirt() {
-    ParticleSystem* dirt = getSkinNode() ? ParticleSystem::create("dirt.plist") : nullptr;
-    if (!dirt) return;
-    dirt->setAutoRemoveOnFinish(true);
-    BoardUtil::put(*this, dirt, getSkinNode()->getPosition() + Point{160, -180});
+    if (getSkinNode()) addParticles(*this, "dirt.plist", getSkinNode()->getPosition() + Point{160, -180});
 }
 
 // Building
 
 bool QVIsoWorkshop::isConstructing() const {
     return getModel() && getModel()->isConstructing();
+}
+
+void QVIsoWorkshop::buyRepair(std::string_view sitePicture) {
+    const QVBuildingDefault& ruin = *getBuildingRecord();
+    activePlayer()->updateCashAndCoin(ruin.cash_cost, ruin.coin_cost);
+    flyInput(*this, ItemId::kCoin, ruin.coin_cost);
+    QVNetCommand::create("building/Buy")
+        ->add("itemid", std::to_string(ruin.id))
+        ->add("itemtype", ruin.type)
+        ->add("iso_x", getModel()->iso_x)
+        ->add("iso_y", getModel()->iso_y)
+        ->add("dataid", 0)
+        ->onSuccess(this, &QVIsoWorkshop::buySucCallBack)
+        ->send();
+    m_skinKey = sitePicture;
+    initSkin();
+    getModel()->setBuildingState(State::Constructing);
+}
+
+void QVIsoWorkshop::buySucCallBack(QVNetResult* result) {
+    QVEntity* record = getModel();
+    if (!record) return;
+    record->dataid = result->reply().intValue("dataid");
+    record->place_time = result->reply().intValue("place_time");
+    // Among the farm's records, its data id is not proposed for the next thing that is bought.
+    activePlayer()->addBuilding(record);
+    record->setState();
 }
 
 void QVIsoWorkshop::displaySpeedCreatePopup() {

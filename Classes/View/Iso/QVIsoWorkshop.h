@@ -70,6 +70,8 @@ public:
     static bool fitLevel();
     using QVIsoEntity::checkOver;
     bool checkOver(int x, int y) const override;
+    // Whether the touch lies in the smallest rectangle around both nodes.
+    static bool containPoint(const Touch& touch, const Node& first, const Node& second);
     void onFingerOver() override;
     void onFingerOverCell(Touch* touch);
     void doToolUpAction(Node* dropped) override;
@@ -78,7 +80,7 @@ public:
     void useLastSeedBack() override;
 
     // The shelf
-    bool isRipeFull() const;
+    virtual bool isRipeFull() const;
     // Redraws it from the record's finished list.
     void setHarvestProduct();
     // Whether the storage has room for the oldest product.
@@ -99,6 +101,8 @@ protected:
     void glow();
     void stopShaking();
 
+    // For the ruins that a farm starts with: pays the price, tells the server and becomes a site with that picture.
+    void buyRepair(std::string_view sitePicture);
     // Hides the picture behind the opening animation, which adjustAniPos() places and finishPlayConstruct() follows.
     void playOpening(float scale);
     virtual void adjustAniPos();
@@ -125,6 +129,7 @@ private:
     bool refusesTap();
     void openToolMenu();
     void throwUpDirt();
+    void buySucCallBack(QVNetResult* result);
     void speedUpConstruction(int cashPrice);
     QVNetCommand* addIdentity(QVNetCommand* command) const;
     static QVNetCommand* addBuff(QVNetCommand* command);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Controller/CursorController.h"
 #include "Controller/QVAudioEngine.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Map/QVMap.h"
@@ -16,13 +15,13 @@
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalization.h"
-#include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/QVIsoWorkshop.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
@@ -47,11 +46,6 @@ Dictionary* lackingFor(const QVItemDefault& recipe) {
             lacking->setInt(id, count - held);
     }
     return lacking;
-}
-
-bool isToolDragged() {
-    const Node* cursors = UIUtil::getContainerByTag(ContainerTag::kCursorLayer);
-    return cursors && cursors->getChildByTag(ContainerTag::kCursor);
 }
 
 }  // namespace
@@ -140,8 +134,12 @@ bool QVIsoWorkshop::fitLevel() {
 
 bool QVIsoWorkshop::checkOver(int x, int y) const {
     if (QVIsoEntity::checkOver(x, y)) return true;
-    return isToolDragged() && fitTool() && getItemId() != ItemId::kTrain &&
+    return draggedTool() && fitTool() && getItemId() != ItemId::kTrain &&
            getBoundBox().contains(QVMap::gridToOpengl(x, y));
+}
+
+bool QVIsoWorkshop::containPoint(const Touch& touch, const Node& first, const Node& second) {
+    return first.worldBoundingBox().united(second.worldBoundingBox()).contains(touch.getLocation());
 }
 
 void QVIsoWorkshop::onFingerOver() {

@@ -15,7 +15,9 @@
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/QVIsoWorkshop.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/Particles.h"
 
 namespace Tolvane {
 namespace {
@@ -61,7 +63,7 @@ bool QVIsoWorkshop::isRipeFull() const {
 
 // A product's tag is its place.
 void QVIsoWorkshop::setHarvestProduct() {
-    if (!m_shelf || !getModel() || QVGameController::shared()->isVisitFriendHome()) return;
+    if (!m_shelf || !getModel() || isOnFriendsFarm()) return;
     m_shelf->removeAllChildren();
     const auto& finished = getModel()->finishedList;
     const int shown = static_cast<int>(std::min(finished.size(), std::size(kShelfPlaces)));
@@ -105,10 +107,7 @@ void QVIsoWorkshop::stopShaking() {
 }
 
 void QVIsoWorkshop::explodeAtShelf() {
-    ParticleSystem* burst = m_shelf ? ParticleSystem::create("explosion.plist") : nullptr;
-    if (!burst) return;
-    burst->setAutoRemoveOnFinish(true);
-    BoardUtil::put(*m_shelfContainer, burst, m_shelf->getPosition() + kFrontProductMiddle);
+    if (m_shelf) addParticles(*m_shelfContainer, "explosion.plist", m_shelf->getPosition() + kFrontProductMiddle);
 }
 
 // Collecting

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Controller/QVExpanedWallController.h"
-#include "Controller/QVGameController.h"
 #include "Map/QVTileManager.h"
 #include "Model/QVGarbages.h"
 #include "Render/Renderer.h"
@@ -11,6 +10,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/EnlargeHome/EnlargeHome.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -90,11 +90,11 @@ void QVisoExpaned::draw(Renderer& renderer, const Affine& toScreen) {
 }
 
 void QVisoExpaned::setHightlight(bool on) {
-    if (!QVGameController::shared()->isVisitFriendHome()) m_highlight = on;
+    if (!isOnFriendsFarm()) m_highlight = on;
 }
 
 void QVisoExpaned::onClick() {
-    if (!getModel() || QVGameController::shared()->isVisitFriendHome()) return;
+    if (!getModel() || isOnFriendsFarm()) return;
     if (getGarbageModel()->is_lock == 1) {
         QVShowScrollingText::showKey("enlargelayer_next");
     } else if (levelCheck_function(kExpansionLevel, localized("levelInfo_enlargeHome"))) {

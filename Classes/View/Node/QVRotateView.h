@@ -27,6 +27,9 @@ public:
     // A disabled wheel lies under a cover.
     void setEnabled(bool enabled);
     bool isSpinning() const { return m_spin.has_value(); }
+    // A spin, or the laying of the cells, stands still in between.
+    void pause() { pauseSchedulerAndActions(); }
+    void resume() { resumeSchedulerAndActions(); }
 
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(Touch* touch) override;

@@ -12,8 +12,8 @@
 #include "Util/QVLocalization.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/NewAnimal/QVNewAnimalConfirmLayer.h"
-#include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/ViewKit.h"
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {

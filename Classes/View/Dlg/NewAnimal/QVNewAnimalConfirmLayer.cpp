@@ -7,8 +7,8 @@
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/DialogKit.h"
-#include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 

@@ -229,6 +229,47 @@ TEST_F(Animals, APigIsBoughtCaressedFedAndHarvestedAndGrowsUp) {
     EXPECT_EQ(the<QVIsoNewAnimal>().getNewAnimal()->caress, 1);
 }
 
+TEST_F(Animals, CashHurriesAZooAnimalAndBuysItsFoodAndAPets) {
+    constexpr Cell kKennel{11, 9};
+    startWith(ItemId::kZooHouse, [&](Account& account, Json& zoo) {
+        zoo["feed_info"] = fmt::format("10010:{}:0:0:0:1", account.now());
+        account.place(kDogHouse, kKennel.x, kKennel.y)["pet1"] = "10006:1:1";
+    });
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    const auto openMenu = [&] {
+        pig.stopForGuide();
+        follow(pig);
+        game.tap(bodyOf(pig));
+        game.wait(500ms);
+    };
+    int cash = game.cash();
+    const auto hasPaid = [&] { return std::exchange(cash, game.cash()) > game.cash(); };
+
+    openMenu();
+    game.screenshot("zoo-timer");
+    game.press("speedUp");
+    if (!pig.getNewAnimal()->isFeedable()) game.press("speedUp");
+    EXPECT_TRUE(hasPaid());
+    game.closePopups();
+    openMenu();
+    game.press(std::to_string(kPigFood));
+    game.press("onBuyClick");
+    EXPECT_TRUE(hasPaid());
+    ASSERT_TRUE(waitFor(pig, QVIsoPet::READYHARVEST));
+
+    game.closePopups();
+    game.tap(kKennel);
+    game.wait(500ms);
+    sweep(std::to_string(kDogFood), {game.pointOf(kKennel)});
+    game.press("onBuyClick");
+    EXPECT_TRUE(hasPaid());
+    game.waitUntil([&] { return !game.sent("building/PetFeed").empty(); }, 30s);
+
+    restartAndCompare({kPigFood, kDogFood});
+    ASSERT_EQ(all<QVIsoPet>().size(), 2u);
+    for (const QVIsoPet* animal : all<QVIsoPet>()) EXPECT_TRUE(animal->canHarvest());
+}
+
 TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
     startWith(ItemId::kZooHouse,
               [](Account&, Json& zoo) { zoo["feed_info"] = "10010:1:1:0:0:1,10010:1:1:1:0:1,10010:2:1:2:0:1"; });

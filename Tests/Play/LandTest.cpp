@@ -1,4 +1,5 @@
 #include "Account.h"
+#include "Controller/CursorController.h"
 #include "Controller/QVChestManager.h"
 #include "Controller/QVExpanedWallController.h"
 #include "Controller/QVGameController.h"
@@ -8,6 +9,7 @@
 #include "Database/Records.h"
 #include "GameData.h"
 #include "GameServer.h"
+#include "Lists.h"
 #include "Map/FreeSpotSearch.h"
 #include "Map/QVTileManager.h"
 #include "Model/ItemId.h"
@@ -15,12 +17,15 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
+#include "Util/QVUtilies.h"
 #include "Util/Reward.h"
 #include "View/Dlg/Chest/CashChestUI.h"
 #include "View/Dlg/Chest/ChestUI.h"
 #include "View/Dlg/Chest/QVChestNotFindLayer.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/EnlargeHome/EnlargeHome.h"
+#include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
@@ -34,6 +39,7 @@
 #include "View/Iso/QVIsoMonkey.h"
 #include "View/Iso/QVisoExWall.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVMineNode.h"
 
 namespace Tolvane {
 namespace {
@@ -47,6 +53,7 @@ constexpr int kSaw = 100011;
 constexpr int kPickaxe = 100012;
 constexpr int kShears = 100016;
 constexpr Cell kSpot{5, 8};
+constexpr Cell kMine{-2, -9};
 
 class Land : public Scenario {
 protected:
@@ -181,6 +188,72 @@ TEST_F(Land, AStolenFruitIsTakenBackOutOfTheHarvest) {
     EXPECT_EQ(game.stock(kApple), 1);
 }
 
+TEST_F(Land, AToolThatStopsDeadOnAFruitPicksItUnlessTheSiloIsFull) {
+    startBare(25, [](Account& account) {
+        account.place(kAppleTree, kSpot.x, kSpot.y)["plant_time"] = account.now() - 86400;
+        account.set(ItemId::kWheat, account.player()["seed_max"].toInt() - 1);
+    });
+    game.tap(kSpot);
+    const QVIsoFruit* tree = view<QVIsoFruit>();
+    const Point trunk = tree->getParent()->convertToWorldSpace(tree->getBoundBox().origin + Point{15, 15});
+    const Point basket = game.pointOf(game.find("210001_harvest"));
+    game.touchDown(basket);
+    game.glideTo(basket + Point{0, 40});
+    game.touchMove(trunk - Point{60, 60});
+    const auto dartAtAFruit = [&] {
+        game.wait(200ms);
+        game.touchMove(trunk);
+        game.touchMove(game.pointOf(tree->getFruitLayer()->getChildren()[0]));
+    };
+    dartAtAFruit();
+    game.wait(200ms);
+    EXPECT_EQ(game.stock(kApple), 1);
+    dartAtAFruit();
+    game.touchUp();
+    game.settle();
+    EXPECT_EQ(game.stock(kApple), 1);
+    EXPECT_TRUE(game.showsText("seedStorageFullToClick"));
+}
+
+TEST_F(Land, TheHornPostsARequestOnceOrAsksForAFacebookAccount) {
+    startBare(25, [](Account& account) {
+        account.place(kAppleTree, kSpot.x, kSpot.y).merge({{"harvest_cnt", 9}, {"helped_state", 1}});
+        account["activityGarbages"].push({{"dataid", 1}, {"helped_state", 0}});
+    });
+    game.tap(kSpot);
+    dragToolTo("210001_horn", crownOf(view<QVIsoFruit>()));
+    EXPECT_NE(game.popup<FacebookReward>(), nullptr);
+    game.closePopups();
+
+    // No menu offers the tool that asks for help with a mushroom, so it is swapped in under the finger.
+    auto* mushroom = view<QVIsoActivityGarbage>();
+    game.tap(cellOf(mushroom));
+    const Point shears = game.pointOf(game.find(std::to_string(kShears)));
+    gameSession()->updatePackageItemCountById(kShears, 1);
+    game.touchDown(shears);
+    CursorController::shared()->setCurrentTool(GameTool::create(mushroom, nullptr, ToolKind::Revive));
+    game.glideTo(game.pointOf(cellOf(mushroom)));
+    game.touchUp();
+    game.settle();
+    EXPECT_TRUE(game.shows("MushroomTree_relive"));
+
+    restart();
+    QVUtilies::fbLogin();
+    game.settle();
+    game.closePopups();
+    for (int blow = 0; blow < 2; ++blow) {
+        const Cell cell = cellOf(view<QVIsoActivityGarbage>());
+        game.tap(cell);
+        game.dragTool("210001_horn", {cell});
+        game.closePopups();
+    }
+    const auto posts = game.javaCalls("publishFeedDialog");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0][1], game.translate("mushroomFeedTitle"));
+    EXPECT_THAT(posts[0][4], testing::HasSubstr("feed_MushroomTree"));
+    game.screenshot("mushroom-horn");
+}
+
 TEST_F(Land, AVisitorRevivesATreeAndStealsFromAnotherOnce) {
     startBare(40);
     const int charm = activePlayer()->charmValue;
@@ -309,6 +382,12 @@ TEST_F(Land, FencesJoinAndOneIsStoredAndAStorageOpens) {
     EXPECT_TRUE(at({7, 5})->checkfront(8, 4) && at({7, 5})->checkfront(7, 6));
     EXPECT_FALSE(at({7, 5})->checkfront(5, 15) || at({7, 5})->checkfront(8, 3));
 
+    game.dragCells({{5, 6}, {3, 8}}, 2s);
+    EXPECT_EQ(at({3, 8})->getLinkVariant(), 0);
+    game.dragCells({{3, 8}, {5, 6}});
+    game.tap(Cell{3, 3});
+    EXPECT_EQ(at({5, 6})->getLinkVariant(), 2);
+
     game.dragCells({{6, 5}, {6, 5}}, 2s);
     game.press("dec_recover");
     EXPECT_EQ(at({7, 5})->getLinkVariant(), 2);
@@ -335,7 +414,6 @@ TEST_F(Land, FencesJoinAndOneIsStoredAndAStorageOpens) {
 }
 
 TEST_F(Land, TheMineIsRepairedOpenedDugAndEmptied) {
-    constexpr Cell kMine{-2, -9};
     startBare(24, [](Account& account) { account.set(kPickaxe, 1); });
     game.tap(kMine);
     game.pressText("cancel");
@@ -370,6 +448,37 @@ TEST_F(Land, TheMineIsRepairedOpenedDugAndEmptied) {
     restart();
     EXPECT_EQ(haul(), 2 - 4);
     EXPECT_EQ(view<QVIsoMine>()->getModel()->finishedList.size(), 2u);
+}
+
+TEST_F(Land, TheMineWantsItsLevelRoomOnItsShelfAndInTheBarnAndItsOwner) {
+    startBare(23, [](Account& account) {
+        account.place(ItemId::kMine, -3, -10);
+        account.set(kPickaxe, 1);
+    });
+    game.tap(kMine);
+    EXPECT_TRUE(game.showsText("levelInfo_mine"));
+
+    game.editAccount([](Account& account) {
+        account.setLevel(24);
+        account.set(ItemId::kEgg, account.player()["material_max"].toInt());
+        const std::string ore = account.data().table("land")["mine"]["oreWeights"].members().front().name + ":1";
+        (*account.objectOf(ItemId::kMine))["work_info"] = server::join(std::vector(7, ore), ',');
+    });
+    restart();
+    game.tap(kMine);
+    EXPECT_TRUE(game.showsText("materialStorageFullToClick"));
+    game.dragTool(std::to_string(kPickaxe), {kMine});
+    EXPECT_TRUE(game.showsText("workshopRipeFull"));
+    EXPECT_EQ(game.stock(kPickaxe), 1);
+
+    game.server().editAccount([](Account& owner) { owner.place(ItemId::kMine, -3, -10); }, 4001);
+    for (const auto& [host, works] : {std::pair{4001, true}, {4002, false}}) {
+        visit(host);
+        game.tap(kMine);
+        game.screenshot(works ? "mine-friend" : "mine-friend-locked");
+        EXPECT_EQ(game.popup(), nullptr);
+        EXPECT_EQ(game.nodesOf<QVMineNode>().size(), works ? 1u : 0u);
+    }
 }
 
 TEST_F(Land, APaidChestSurvivesTheBackKeyAndPaysOnce) {
@@ -460,13 +569,17 @@ TEST_F(Land, APestTakesTwoToFourTapsAndDropsItsReward) {
     EXPECT_EQ(tile(kSpot)->getOwner(), view<QVIsoFruit>());
     int hops = 0;
     for (; hops < 5 && game.sent("reward/GetRandomReward").empty(); ++hops) {
-        pest->onClick();
+        game.tap(pest->getParent()->convertToWorldSpace(pest->getBoundBox().center()));
         const Cell landing = cellOf(pest);
         pest->onClick();
-        EXPECT_EQ(cellOf(pest), landing);
+        EXPECT_EQ(cellOf(pest), landing) << "a tap in mid-hop does not count";
         game.lookAt(landing);
         game.wait(1s);
-        if (hops == 0) game.screenshot("pest");
+        if (hops > 0) continue;
+        game.screenshot("pest");
+        EXPECT_TRUE(game.shows("hitBar"));
+        game.wait(6s);
+        EXPECT_FALSE(game.shows("hitBar"));
     }
     EXPECT_TRUE(hops >= 2 && hops <= 4);
     game.waitUntil([&] { return !pest->getParent(); });

@@ -6,11 +6,14 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Support/Scenario.h"
+#include "Util/CommUtil.h"
 #include "Util/OrderUtil.h"
 #include "View/Dlg/NpcOrder/QVNpcOrderLayer.h"
+#include "View/Dlg/Offers/QVGrowthFundLayer.h"
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Iso/QVIsoUnmoveable.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace support {
 namespace {
@@ -22,7 +25,6 @@ using server::Json;
 
 constexpr Cell kBoard{4, 12};
 constexpr Cell kTruck{5, 14};
-constexpr Cell kVisitor{3, 13};
 
 Json order(int dataid, int type, const char* input, const char* output) {
     return {{"dataid", dataid}, {"order_type", type}, {"order_input", input}, {"order_output", output}};
@@ -49,12 +51,19 @@ protected:
     std::vector<int> gains() const { return {game.coins() - m_coins, game.exp() - m_exp, game.cash() - m_cash}; }
     static QVNpcManager* visitors() { return QVNpcManager::shared(); }
 
-    // She stands on her cell's corner, and is tapped by her picture.
-    void tapVisitor() {
-        game.lookAt(kVisitor);
-        const QVIsoPlayerNpc* girl = visitors()->getOrderNpc();
-        ASSERT_TRUE(girl);
-        game.tap(girl->getParent()->convertToWorldSpace(girl->getBoundBox().center()));
+    // A visitor stands on the corner of a cell, and is tapped by the picture.
+    void tapVisitor(const QVIsoPlayerNpc* visitor = visitors()->getOrderNpc()) {
+        ASSERT_TRUE(visitor);
+        game.lookAt({visitor->getIsoRect().x, visitor->getIsoRect().y});
+        game.step();
+        game.tap(visitor->getParent()->convertToWorldSpace(visitor->getBoundBox().center()));
+    }
+
+    static QVIsoPlayerNpc* onMap(bool (QVIsoPlayerNpc::*hasRole)() const) {
+        for (QVIsoEntity* view : QVGameController::shared()->getIsoStage()->getViews()) {
+            if (auto* visitor = dynamic_cast<QVIsoPlayerNpc*>(view); visitor && (visitor->*hasRole)()) return visitor;
+        }
+        return nullptr;
     }
 
 private:
@@ -198,6 +207,42 @@ TEST_F(Orders, ThePostmanLeavesAGiftBuilding) {
     game.step(3);
     EXPECT_EQ(game.stock(kEgg), 7);
     EXPECT_EQ(game.lastSent("ThanksLetterCmd")["reward"].toText(), "100003:4");
+}
+
+TEST_F(Orders, ThePostmanPostsALetterAndBushTakesNoRefusal) {
+    start(5, 3);
+    visitors()->setGiveThankData(false);
+    game.lookAt({19, 7});
+    visitors()->addPostman(QVNpcManager::Delivery::Letter);
+    game.waitUntil([] { return visitors()->getGiveThankData(); }, 25s);
+
+    QVIsoPlayerNpc::replaceOrder(1, *CommUtil::strToDic("order_input=100038:2,order_output=coin:9", ",", "="));
+    visitors()->addNpc1();
+    game.tap(Cell{19, 12});
+    EXPECT_EQ(game.textOf("goldnumlabel"), "9");
+    game.pressText("g_order_no");
+    EXPECT_TRUE(game.sent("order/OrderDelete").empty());
+    game.screenshot("visitor-bush");
+    game.waitUntil([] { return !onMap(&QVIsoPlayerNpc::isPostman); }, 40s);
+}
+
+TEST_F(Orders, TheBankerComesOffersTheGrowthFundAndGoes) {
+    game.start("new", [](server::Account& account) {
+        account.skipTutorial();
+        account.clearWilds();
+        account.objects() = Json::array();
+    });
+    game.closePopups();
+    visitors()->addBanker();
+    const QVIsoPlayerNpc* banker = onMap(&QVIsoPlayerNpc::isBanker);
+    game.wait(101s);
+    tapVisitor(banker);
+    EXPECT_TRUE(game.popup<QVGrowthFundLayer>());
+    game.closePopups();
+    game.screenshot("visitor-banker");
+    game.skip(15min);
+    game.waitUntil([] { return !onMap(&QVIsoPlayerNpc::isBanker); }, 45s);
+    EXPECT_FALSE(visitors()->getBankerIsInit());
 }
 
 TEST_F(Orders, AMerchantsBuffDoublesItsOwnRewardOnly) {

@@ -102,6 +102,8 @@ void QVSettingLayer::onVoice() {
 }
 
 void QVSettingLayer::onChangeLan() {
+    // This dialog is back a frame before popups hear of a new language, too early for that to renew its texts.
+    setCCBLoaded(false);
     QVPopupManager::shared()->pushAndShowPopup(QVLanguageLayer::shared());
 }
 

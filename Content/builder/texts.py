@@ -1,5 +1,7 @@
-"""Merges texts/<language>/ into one table a language; English fills every gap."""
+"""Merges texts/<language>/ into one table a language. Every English text needs its eleven translations."""
 
+import re
+from typing import NamedTuple
 from xml.etree import ElementTree
 
 from builder import sources
@@ -8,29 +10,46 @@ LANGUAGES = ("en", "zh_tw", "zh_cn", "de", "it", "ru", "nl", "pl", "pt", "th", "
 _FIRST_KEYS = ("coin", "points")  # other texts quote these as {coin} and {points} while the table is being read
 
 
+class _Text(NamedTuple):
+    words: str
+    path: object
+
+    def placeholders(self):
+        return sorted(re.findall(r"\{\w+\}", self.words))
+
+
 def build(bundle):
-    english = _read(bundle, "en")
+    tables = {language: _read(bundle, language) for language in LANGUAGES}
+    english = tables["en"]
     bundle.text_keys = set(english)
-    for language in LANGUAGES:
-        table = english if language == "en" else english | _read(bundle, language, known_keys=english)
+    for language, table in tables.items():
+        _check_against(english, table, language, bundle)
         root = ElementTree.Element("localization", language=language)
         container = ElementTree.SubElement(root, "texts")
         for key in sorted(table, key=lambda key: key not in _FIRST_KEYS):
-            ElementTree.SubElement(container, "text", key=key, value=table[key])
+            ElementTree.SubElement(container, "text", key=key, value=table[key].words)
         bundle.add(f"text_{language}.xml", sources.xml_bytes(root), "texts")
 
 
-def _read(bundle, language, known_keys=None):
-    table, origins = {}, {}
+def _read(bundle, language):
+    table = {}
     for path in sources.find(f"texts/{language}/*.xml"):
         with bundle.collecting_errors():
             for element in sources.read_xml(path):
-                key, text = element.get("key"), element.text or ""
+                key, text = element.get("key"), _Text(element.text or "", path)
                 if not key:
                     bundle.fail(path, "a text has no key")
-                elif known_keys is not None and key not in known_keys:
-                    bundle.fail(path, f'"{key}" has no English text')
-                elif table.setdefault(key, text) != text:
-                    bundle.fail(path, f'"{key}" has another text in Content/{sources.relative(origins[key])}')
-                origins.setdefault(key, path)
+                elif table.setdefault(key, text).words != text.words:
+                    bundle.fail(path, f'"{key}" has another text in Content/{sources.relative(table[key].path)}')
     return table
+
+
+def _check_against(english, table, language, bundle):
+    for key, original in english.items():
+        if key not in table:
+            bundle.fail(original.path, f'"{key}" is missing in texts/{language}')
+    for key, text in table.items():
+        if key not in english:
+            bundle.fail(text.path, f'"{key}" has no English text')
+        elif text.placeholders() != english[key].placeholders():
+            bundle.fail(text.path, f'"{key}" has other placeholders than its English text')

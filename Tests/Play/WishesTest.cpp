@@ -144,6 +144,11 @@ TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
     swipeWheel(90);
     EXPECT_FALSE(game.nodesOf<QVRotateView>().at(0)->isSpinning()) << "too slow";
     swipeWheel(4);
+    QVRotateView* wheel = game.nodesOf<QVRotateView>().at(0);
+    wheel->pause();
+    game.wait(10s);
+    EXPECT_TRUE(wheel->isSpinning());
+    wheel->resume();
     game.screenshot("lottery");
     game.waitUntil([&] { return game.shows("getRewardBtn"); });
     game.screenshot("lottery-prize");

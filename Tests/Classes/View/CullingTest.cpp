@@ -1,9 +1,13 @@
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Input/Touch.h"
+#include "Support/Canvas.h"
 #include "Support/Scenario.h"
 #include "View/Iso/QVIsoSprite.h"
+#include "View/Iso/QVIsoWorkshop.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVNode2.h"
 
 namespace Tolvane {
 namespace {
@@ -31,6 +35,26 @@ TEST_F(Culling, AViewIsHiddenOutsideTheViewPortUnlessItHasNoSizeOrIsBeingMoved) 
     EXPECT_TRUE(isShownAt(inside));
     layer->setTag(ContainerTag::kMovable);
     EXPECT_TRUE(isShownAt(outside));
+}
+
+TEST_F(Culling, TheDebuggingSquareIsHollow) {
+    game.prepare();
+    Node* square = make<QVNode2>();
+    square->setPosition(10.5f, 10.5f);
+    support::Canvas canvas;
+    canvas.draw(*square, {128, 128}, {0, 0, 0, 255});
+    EXPECT_GT(canvas.colorAt({110, 60}).r, 100);
+    EXPECT_EQ(canvas.colorAt({60, 60}).r, 0);
+}
+
+TEST_F(Culling, TwoNodesTakeTouchesInTheGapBetweenThemToo) {
+    Node* first = Node::create();
+    Node* second = Node::create();
+    first->setContentSize({10, 10});
+    second->setContentSize({10, 10});
+    second->setPosition(40, 40);
+    EXPECT_TRUE(QVIsoWorkshop::containPoint(*make<Touch>(0, Point{45, 5}), *first, *second));
+    EXPECT_FALSE(QVIsoWorkshop::containPoint(*make<Touch>(0, Point{55, 5}), *first, *second));
 }
 
 }  // namespace

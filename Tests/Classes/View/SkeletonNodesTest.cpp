@@ -12,6 +12,7 @@
 #include "View/Node/QVChestNode.h"
 #include "View/Node/QVDecorationNode.h"
 #include "View/Node/QVFruitNode.h"
+#include "View/Node/QVGuiPigNode.h"
 #include "View/Node/QVMineNode.h"
 #include "View/Node/QVMonkeyNode.h"
 #include "View/Node/QVNewAnimalHouseNode.h"
@@ -89,6 +90,7 @@ TEST_F(SkeletonNodes, TheContentHasAnAnimationForEveryState) {
     playStates<QVPetNode>(1, 5, [](auto& node, auto state) { return node.setState("", "Puppy", state, true); });
     playStates<QVDecorationNode>(
         0, 3, [](auto& node, auto state) { return node.setState_Decoration("MysteriousBox", state, true); });
+    EXPECT_TRUE(add<QVGuiPigNode>()->setState_littlePig("MysteriousBox", true));  // the content has no such pig
     for (const char* target : {"BigPinTree", "BigStone", "MushroomTree3"}) {
         EXPECT_TRUE(add<QVStandaloneProgressAnimation>()->setState(target, nullptr));
     }

@@ -28,6 +28,7 @@ constexpr char kUseBackupServer[] = "useBackupServer";
 constexpr char kGatewayUrl[] = "gateway_url";
 // No usable URL is as short as this.
 constexpr std::size_t kShortUrl = 10;
+constexpr int kLongestTransferSeconds = 30;
 
 void post(std::string_view name, Ref* object) {
     SafeNotificationCenter::shared()->postNotification(name, object);
@@ -175,6 +176,8 @@ void QVNetController::onHttpRequestCompleted(HttpResponse* response) {
 
 void QVNetController::processSucceed(QVNetCommand* command, const HttpResponse& response) {
     const RefPtr<Dictionary> reply = autoreleased(parseResponseData(response.body));
+    // Such a reply has waited while the app was in the background, and would set the game's clock back by that long.
+    if (Clock::now() - command->getTimeSended() > kLongestTransferSeconds) reply->remove("metadata");
     switch (reply->intValue("errorCode")) {
         case kNetLoggedInElsewhere:
             return showServerErrorPopup("LoginAlready", "ok", &QVNetController::onReloginGameCallback);

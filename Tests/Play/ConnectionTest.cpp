@@ -11,6 +11,7 @@
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
+#include "Util/CommUtil.h"
 
 namespace Tolvane {
 namespace {
@@ -125,6 +126,15 @@ TEST_F(Connection, ABadReplyFailsTheCommandAndItsDialogLogsInAgain) {
         game.waitForFarm();
         EXPECT_EQ(game.sent("LoginNew").size(), 1u);
     }
+}
+
+TEST_F(Connection, AReplyThatWaitedInTheBackgroundDoesNotSetTheClock) {
+    command()->send();
+    game.enterBackground();
+    game.skip(2h);
+    game.enterForeground();
+    EXPECT_EQ(successes, 1);
+    EXPECT_NEAR(CommUtil::getCurrentTime(), game.now(), 1);
 }
 
 TEST_F(Connection, TheErrorDialogOutlastsWhateverOpensNext) {

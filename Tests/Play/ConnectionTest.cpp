@@ -8,10 +8,10 @@
 #include "Net/QVNetCommand.h"
 #include "Net/QVNetController.h"
 #include "Support/Scenario.h"
+#include "Util/CommUtil.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
-#include "Util/CommUtil.h"
 
 namespace Tolvane {
 namespace {

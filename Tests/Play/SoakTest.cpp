@@ -11,6 +11,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetController.h"
+#include "Support/Newcomer.h"
 #include "Support/RandomPlayer.h"
 #include "Support/Scenario.h"
 #include "Support/Secrets.h"
@@ -26,6 +27,7 @@ using server::Fault;
 using testing::IsEmpty;
 
 constexpr int kEventsBetweenChecks = 250;
+constexpr int kLongestLesson = 200;  // acts of a newcomer
 // The server adds these tickets by itself, and the game learns of them at the next login.
 constexpr char kFirstPaymentPresent[] = "item 100024 +5";
 
@@ -177,6 +179,7 @@ protected:
         fmt::print("seed {}: {}, {} x {}, {}\n", seed, start.farm, start.window.width, start.window.height,
                    start.channel);
         game.start(start);
+        followTutorial(Dice(seed).below(kLongestLesson));
         m_payments = activePlayer()->paycount;
         m_player.emplace(game, seed);
         if (quality == Network::Bad) m_network.emplace(game, seed);
@@ -191,6 +194,12 @@ protected:
     }
 
 private:
+    // Chance alone would hardly get past its first steps.
+    void followTutorial(int acts) {
+        Newcomer newcomer(game);
+        for (; acts > 0 && gameSession()->useGuide1; --acts) newcomer.act();
+    }
+
     // Since the last call.
     void readRecords() {
         EXPECT_THAT(secretsInLog(game), IsEmpty());

@@ -6,6 +6,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Model/QVGameSession.h"
+#include "Support/Newcomer.h"
 #include "Support/Scenario.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVNewbieNpc.h"
@@ -18,7 +19,6 @@
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
-#include "View/Dlg/Shop/ShopTutorialTarget.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
@@ -34,172 +34,9 @@ constexpr char kFullRecord[] =
     "Buy230013:1,WorkshopBuild230013:1,Produce334005:1,Harvest334005:1,Buy230012:1,FirstOrderFinished:1,"
     "OrderTruckGetReward:1,SecondOrderFinished:1";
 
-const std::vector<Cell> kFields = {{14, 5}, {13, 5}, {12, 5}, {12, 4}, {13, 4}, {14, 4}};
-
-std::vector<Cell> cellsOf(int itemId) {
-    const auto [left, top, width, height] = QVTAction::firstViewOf(itemId)->getIsoRect();
-    std::vector<Cell> cells;
-    for (int index = 0; index < width * height; ++index) cells.push_back({left + index % width, top + index / width});
-    return cells;
-}
-
-// Where the lessons show that a tool or a shop item goes; nowhere for a button.
-std::vector<Cell> pathFor(const std::string& id) {
-    if (id == "220001_harvest" || id == "320001") return kFields;
-    if (id == "333006" || id == "210001_harvest") return cellsOf(ItemId::kChickenHouse);
-    if (id == "10002") return {cellsOf(ItemId::kChickenHouse)[4]};
-    if (id == "334005") return {cellsOf(ItemId::kBakery).front()};
-    const std::map<std::string, Cell> grass = {{"220007", {3, 4}}, {"230013", {3, 16}}, {"230012", {5, 16}}};
-    return grass.contains(id) ? std::vector{grass.at(id)} : std::vector<Cell>();
-}
-
 int currentStep() {
     return QVNewTutorialManager::shared()->getCurrentStep();
 }
-
-// Plays as one who has never seen the game: reads the dialogs and touches what blinks, what the arrow points at and
-// what the guide names. It only looks at the game, and calls nothing in it.
-class Newcomer {
-public:
-    explicit Newcomer(GameDriver& game) : m_game(game) {}
-
-    // One touch, or a short wait when nothing asks for one.
-    void act() {
-        if (!answerDialog() && !touchWhatBlinks() && !followArrow() && !followAdvice()) m_game.wait(300ms);
-    }
-
-    bool playUntil(
-        const GameDriver::Condition& isDone, const std::function<void()>& afterEachAct = [] {}) {
-        for (int acts = 0; acts < 600 && !testing::Test::HasFailure(); ++acts) {
-            if (isDone()) return true;
-            act();
-            afterEachAct();
-        }
-        m_game.screenshot("tutorial-stuck-" + std::to_string(currentStep()));
-        ADD_FAILURE() << "stuck at step " << currentStep();
-        return false;
-    }
-
-    void forgetAdvice() { m_isToOpenMill = false; }
-
-    bool takesPictures = false;
-
-private:
-    bool answerDialog() {
-        if (m_game.popup<QVNewbieIntroLayer>()) {
-            m_game.wait(600ms);
-            picture();
-            m_isToOpenMill |= m_game.showsText("npcTip_waitLevel4");
-            m_game.tap(Point{600, 300});
-            return true;
-        }
-        if (m_game.shows("animationLayer")) {
-            if (!m_game.shows("closeBtn")) m_game.wait(2400ms);
-            picture();
-            m_game.waitUntil([&] { return m_game.shows("closeBtn"); });
-            m_game.settle();
-            return press("closeBtn");
-        }
-        if (m_game.shows("card1")) {
-            m_game.press(std::exchange(m_hasSentWheat, true) ? "card2" : "card1");
-            picture();
-        }
-        return press("onOkBtnClick") || press("onCarClick") || (m_hasSeenMarket && press("onCloseBtn"));
-    }
-
-    bool touchWhatBlinks() {
-        Node* blinking = findBlinking();
-        if (!blinking) return false;
-        picture();
-        if (const std::vector<Cell> path = pathFor(nameOf(*blinking)); !path.empty()) {
-            m_game.dragTool(blinking, path);
-        } else {
-            m_game.tap(blinking->getContentSize() == Size() ? blinking->getChildren()[0] : blinking);
-        }
-        m_game.wait(700ms);
-        return true;
-    }
-
-    // What changes both its size and its shade; of several, the topmost.
-    Node* findBlinking() {
-        std::map<const Node*, std::pair<float, Color3>> looks;
-        for (const Node* node : m_game.nodes()) looks[node] = {node->getScale(), node->getColor()};
-        m_game.step(1);
-        Node* blinking = nullptr;
-        for (Node* node : m_game.nodes()) {
-            const auto before = looks.find(node);
-            if (before == looks.end()) continue;
-            if (before->second.first != node->getScale() && before->second.second != node->getColor()) blinking = node;
-        }
-        return blinking;
-    }
-
-    // The id of a shop item or of a tool.
-    std::string nameOf(const Node& picture) const {
-        if (m_game.popup<ShopUI>()) return std::to_string(ShopTutorialTarget::current()->itemId);
-        for (const Node* part : picture.getChildren()) {
-            if (!part->getNames().empty()) return part->getNames().front();
-        }
-        return "";
-    }
-
-    bool followArrow() {
-        if (!m_game.shows("tutorialArrow")) return false;
-        m_game.wait(1600ms);  // the map may still be scrolling to it
-        const Node* arrow = m_game.shows("tutorialArrow") ? m_game.find("tutorialArrow") : nullptr;
-        if (!arrow) return true;
-        picture();
-        const QVGameIsoStageLayer& stage = *QVGameController::shared()->getIsoStage();
-        for (float below = 100; below < 400; below += 10) {
-            const Point point = arrow->getPosition() - Point{0, below};
-            if (!stage.getObjectByPoint(point.x, point.y)) continue;
-            m_game.tap(stage.convertToWorldSpace(point));
-            return true;
-        }
-        ADD_FAILURE() << "the arrow of step " << currentStep() << " points at nothing";
-        return true;
-    }
-
-    bool followAdvice() {
-        if (m_game.showsText("npcTip_clickTradeShop")) {
-            m_game.wait(4s);
-            m_hasSeenMarket = true;
-            return tapBuilding(ItemId::kMarket);
-        }
-        if (m_game.showsText("npcTip_speedBakery") || m_game.showsText("npcTip_speedBread")) {
-            m_game.wait(1s);
-            return touchWhatBlinks() || tapBuilding(ItemId::kBakery);
-        }
-        if (!std::exchange(m_isToOpenMill, false)) return false;
-        m_game.skip(10min);
-        if (QVTAction::firstViewOf(ItemId::kBakery)->getModel()->isReadyToHarvest()) tapBuilding(ItemId::kBakery);
-        return tapBuilding(ItemId::kFeedMill);
-    }
-
-    bool tapBuilding(int itemId) {
-        picture();
-        const QVRect footprint = QVTAction::firstViewOf(itemId)->getIsoRect();
-        m_game.tap(Cell{footprint.x + 1, footprint.y + 1});
-        return true;
-    }
-
-    bool press(const std::string& name) {
-        if (!m_game.shows(name)) return false;
-        m_game.press(name);
-        return true;
-    }
-
-    void picture() {
-        if (!takesPictures || m_pictures[currentStep()]++ >= 2) return;
-        m_game.screenshot(fmt::format("tutorial-{:03}-{}", currentStep(), m_pictures[currentStep()]));
-    }
-
-    GameDriver& m_game;
-    std::map<int, int> m_pictures;
-    bool m_isToOpenMill = false;
-    bool m_hasSentWheat = false;
-    bool m_hasSeenMarket = false;
-};
 
 class Tutorial : public Scenario {
 protected:

@@ -49,6 +49,11 @@ QVGameIsoStageLayer* stage() {
     return scene && scene->isRunning() ? scene->getStageLayer() : nullptr;
 }
 
+bool isCameraFree() {
+    const QVViewport* camera = stage() ? QVGameController::shared()->getMapViewport() : nullptr;
+    return camera && camera->getTouchable() && camera->getMovable();
+}
+
 bool isDialog(const QVPopup* popup) {
     return popup && popup->isModal();
 }
@@ -286,12 +291,15 @@ std::optional<RandomPlayer::Target> RandomPlayer::chooseControl() {
 // Every class of object has the same chance, or it would nearly always be a tree.
 std::optional<RandomPlayer::Target> RandomPlayer::chooseMapObject() {
     if (std::optional<Target> pointedAt = m_dice.chance(60) ? findArrowTarget() : std::nullopt) return pointedAt;
-    const bool roams = isFreeToRoam() && !m_game.popup() && m_dice.chance(60);
+    const bool roams = isCameraFree() && !m_game.popup() && m_dice.chance(60);
     std::map<std::string_view, std::vector<QVIsoEntity*>> classes;
     for (QVIsoEntity* view : mapObjects(!roams)) classes[typeid(*view).name()].push_back(view);
     if (classes.empty()) return std::nullopt;
 
-    const RefPtr<QVIsoEntity> view = m_dice.pick(m_dice.pick(classes).second);
+    // Much takes a second go: the field that was reaped is sown, and the queue that was filled is hurried.
+    const bool staysOn = m_lastObject && m_lastObject->getModel() && m_lastObject->getParent() && m_dice.chance(25);
+    const RefPtr<QVIsoEntity> view = staysOn ? m_lastObject.get() : m_dice.pick(m_dice.pick(classes).second);
+    m_lastObject = view.get();
     const std::string name = fmt::format("object {} #{}", view->getItemId(), view->getModel()->dataid);
     if (roams) m_game.lookAt({view->getIsoRect().x, view->getIsoRect().y});
     if (!view->getModel()) return std::nullopt;

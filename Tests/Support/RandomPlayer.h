@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/RefPtr.h"
 #include "Support/Dice.h"
 #include "Support/GameDriver.h"
 
@@ -78,6 +79,7 @@ private:
 
     GameDriver& m_game;
     Dice m_dice;
+    engine::WeakPtr<Tolvane::QVIsoEntity> m_lastObject;
     std::map<std::string, int> m_timesUsed;  // by the name of a target or a dialog
 };
 

@@ -93,6 +93,11 @@ bool Label::sticksOut() const {
     return tooHigh || (m_box.width > 0 && m_metrics.size.width > std::ceil(m_box.width));
 }
 
+Rect Label::getInkBox() const {
+    const Rect& ink = m_metrics.ink;
+    return {Point{ink.minX(), topOfText() - ink.maxY()}, ink.size};
+}
+
 // In whole points from the upper-left corner of the text, y down.
 Rect Label::paintedArea() const {
     const float margin = std::ceil(m_paint.strokeWidth + m_block.font.thicken * m_block.fontSize) + 1;

@@ -38,6 +38,9 @@ public:
     VerticalAlignment getVerticalAlignment() const { return m_verticalAlignment; }
     // What the lines take up, whatever the box.
     Size getTextSize() const { return m_metrics.size; }
+    // The size of the letters as they are drawn, and what they cover of the node's space.
+    float getShownFontSize() const { return m_block.fontSize; }
+    Rect getInkBox() const;
 
     // An outline around the letters; it does not count towards the size. A width of 0 is none.
     void enableStroke(Color3 color, float width);

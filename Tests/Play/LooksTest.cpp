@@ -1,0 +1,144 @@
+// How the game looks. With PICTURES set, as scripts/contact-sheet does, these also draw what they look at.
+
+#include <set>
+
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "GameData.h"
+#include "Map/QVMap.h"
+#include "Model/ItemId.h"
+#include "Model/QVEntity.h"
+#include "Scene/LayerColor.h"
+#include "Support/DialogCatalogue.h"
+#include "Support/Scenario.h"
+#include "Support/ScreenCheck.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace support {
+namespace {
+
+using namespace Tolvane;
+using server::Json;
+
+std::string setting(const char* name, const char* otherwise = "") {
+    const char* value = std::getenv(name);
+    return value ? value : otherwise;
+}
+
+Start wantedScreen(const std::string& language, const char* window) {
+    const std::vector<std::string> sides = splitText(setting("WINDOW", window), 'x');
+    return {.language = language, .window = {toInt(sides.at(0)), toInt(sides.at(1))}};
+}
+
+class Looks : public Scenario, public testing::WithParamInterface<std::string> {};
+
+TEST_P(Looks, EveryDialogOpensAndItsTextsFit) {
+    const std::string pictures = setting("PICTURES");
+    // The wide window leaves less room, and the narrow one has the smaller letters.
+    const Start screen = wantedScreen(GetParam(), GetParam() == "en" ? "1280x720" : "1024x768");
+    forEachDialog(game, screen, setting("ONLY"), [&](const DialogSample& sample) {
+        SCOPED_TRACE(sample.name);
+        sample.open(game);
+        EXPECT_TRUE(game.popup() || sample.name.starts_with("hud"));
+        for (const std::string& flaw : flawsOnScreen(game)) ADD_FAILURE() << sample.name << ": " << flaw;
+        if (!pictures.empty()) game.screenshot(pictures + sample.name);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Looks,
+                         testing::Values("en", "de", "es", "fr", "it", "nl", "pl", "pt", "ru", "th", "zh_cn", "zh_tw"),
+                         [](const auto& each) { return each.param; });
+
+class MapLooks : public Scenario {
+protected:
+    static constexpr int kSpacing = 5;  // cells; more than the largest footprint
+    static constexpr int kColumns = 5;
+    static constexpr int kPerFarm = 7 * kColumns;
+
+    static QVGameIsoStageLayer& stage() { return *QVGameController::shared()->getIsoStage(); }
+
+    void start(std::function<void(server::Account&)> edit) {
+        Start screen = wantedScreen("en", "1024x768");
+        screen.farm = "veteran";
+        screen.edit = std::move(edit);
+        game.start(screen);
+        game.closePopups();
+    }
+
+    // Every building that the player can place, and a ripe field of every crop.
+    static std::vector<const Json*> exhibits(const server::GameData& data) {
+        std::vector<const Json*> records = data.group("Building");
+        std::erase_if(records, [](const Json* record) {
+            const int id = (*record)["id"].toInt();
+            return (*record)["type"].toText() == ItemType::kGovernment || id == ItemId::kMine ||
+                   id == ItemId::kTrain || id == ItemId::kWishWell || id == ItemId::kChest;
+        });
+        std::ranges::copy_if(data.group("Item"), back_inserter(records),
+                             [](const Json* record) { return (*record)["data_type"].toText() == "seed"; });
+        return records;
+    }
+
+    static void exhibit(server::Account& account, const Json& record, int spot) {
+        const int x = spot % kColumns * kSpacing - 9, y = spot / kColumns * kSpacing - 8;
+        const bool isCrop = record["group"].toText() == "Item";
+        Json& object = account.place(isCrop ? ItemId::kField : record["id"].toInt(), x, y);
+        object["plant_time"] = account.now() - 7 * 86400;
+        if (isCrop) object["plant_id"] = record["id"];
+    }
+
+    // A tinted diamond on the ground.
+    static Node* markFootprint(const QVRect& cells) {
+        const float side = QVMap::TILE_SIZE * std::numbers::sqrt2_v<float>;
+        Node* area = LayerColor::create({255, 0, 255, 70}, {cells.width * side, cells.height * side});
+        area->setPositionY(-area->getContentSize().height);
+        Node* turned = Node::create();
+        turned->setRotation(45);
+        turned->addChild(area);
+        Node* flattened = Node::create();
+        flattened->setScaleY(1.f / QVMap::ratio);
+        flattened->setPosition(QVMap::gridToOpengl(cells.x, cells.y));
+        flattened->addChild(turned);
+        stage().getFloorLayer()->addChild(flattened);
+        return flattened;
+    }
+
+    void lookAtNewKinds() {
+        const std::vector<QVIsoEntity*> views = stage().getViews();
+        for (const RefPtr<QVIsoEntity>& view : std::vector<RefPtr<QVIsoEntity>>(views.begin(), views.end())) {
+            if (!view->getModel()) continue;
+            const std::string name =
+                fmt::format("map-{}-{}-{}", view->getClassName(), view->getItemId(), view->getModel()->plant_id);
+            if (name.find(setting("ONLY")) == std::string::npos || !m_seen.insert(name).second) continue;
+            const QVRect cells = view->getIsoRect();
+            game.lookAt({cells.x + (cells.width - 1) / 2, cells.y + (cells.height - 1) / 2});
+            EXPECT_TRUE(game.waitUntil([&] { return view->isSkinInitialized(); })) << name;
+            if (setting("PICTURES").empty()) continue;
+            game.step(2);
+            Node* footprint = markFootprint(cells);
+            game.screenshot(setting("PICTURES") + name);
+            footprint->removeFromParent();
+        }
+    }
+
+private:
+    std::set<std::string> m_seen;
+};
+
+TEST_F(MapLooks, EveryKindOfObjectHasItsPicture) {
+    int count = 0;
+    start([&](server::Account& account) { count = static_cast<int>(exhibits(account.data()).size()); });
+    lookAtNewKinds();
+    for (int first = 0; first < count; first += kPerFarm) {
+        start([=](server::Account& account) {
+            account.objects() = Json::array();
+            account.clearWilds();
+            const std::vector<const Json*> records = exhibits(account.data());
+            for (int at = first; at < std::min(count, first + kPerFarm); ++at) exhibit(account, *records[at], at - first);
+        });
+        lookAtNewKinds();
+    }
+}
+
+}  // namespace
+}  // namespace support

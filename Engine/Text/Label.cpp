@@ -17,6 +17,14 @@ constexpr float kSmallestShare = 0.5f;  // of the font size
 constexpr int kDensity = 2;             // pixels a point, so that text stays sharp when it is scaled up
 constexpr float kLongestSide = Image::kMaxSide / kDensity;
 
+// Dark letters, such as the red of a warning, would be a blot in an outline of ink.
+TextPaint legible(TextPaint paint) {
+    const bool hasDarkLetters = 0.3f * paint.fill.r + 0.59f * paint.fill.g + 0.11f * paint.fill.b < 110;
+    const bool hasInkyOutline = std::max({paint.stroke.r, paint.stroke.g, paint.stroke.b}) < 110;
+    if (hasDarkLetters && hasInkyOutline) paint.stroke = colors::kWhite;
+    return paint;
+}
+
 }  // namespace
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
@@ -119,7 +127,7 @@ float Label::topOfText() const {
 RefPtr<Texture> Label::createTexture() const {
     const Rect area = paintedArea();
     return Texture::createDeferred(
-        area.size * kDensity, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = m_paint, area] {
+        area.size * kDensity, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = legible(m_paint), area] {
             return rasteriser->paint(block, paint, area, kDensity);
         });
 }

@@ -42,7 +42,8 @@ public:
     float getShownFontSize() const { return m_block.fontSize; }
     Rect getInkBox() const;
 
-    // An outline around the letters; it does not count towards the size. A width of 0 is none.
+    // An outline around the letters; it does not count towards the size. A width of 0 is none. One that is
+    // nearly black is drawn white while the letters are dark themselves.
     void enableStroke(Color3 color, float width);
     Color3 getStrokeColor() const { return m_paint.stroke; }
     float getStrokeWidth() const { return m_paint.strokeWidth; }

@@ -79,6 +79,10 @@ TEST_F(Labels, AreAlignedInTheirBoxAndKeepTheOutlinesOwnColour) {
     const Rect letter = boundsOf(colors::kRed);
     EXPECT_TRUE(Rect(170, 10, 30, 30).contains(letter.center()));
     EXPECT_NEAR(boundsOf(colors::kBlue).size.width, letter.size.width + 8, 1);
+
+    label->enableStroke(colors::kBlack, 4);
+    canvas.draw(*label, {220, 220});
+    EXPECT_NEAR(boundsOf(colors::kWhite).size.width, letter.size.width + 8, 1);
 }
 
 TEST_F(Labels, ABitmapLabelSkipsUnknownLettersAndAMissingFontIsLoggedOnce) {

@@ -4,6 +4,17 @@
 #include "Map/QVTileManager.h"
 
 namespace Tolvane {
+namespace {
+
+// The landscape owns no tiles: the fence stands in one column, and the road, the rails and the woods begin at these.
+constexpr int kFenceX = 16;
+constexpr GridPoint kEndOfMeadow{22, 29};
+
+bool isOpenGround(int x, int y) {
+    return x != kFenceX && x < kEndOfMeadow.x && y < kEndOfMeadow.y;
+}
+
+}  // namespace
 
 FreeSpotSearch::FreeSpotSearch(GridPoint size, GridPoint margin, int lead)
     : m_size(size), m_limit(GridPoint{QVMap::MAPTILE_MAX_X, QVMap::MAPTILE_MAX_Y} - margin - size), m_lead(lead) {
@@ -15,7 +26,7 @@ bool FreeSpotSearch::checkPosition(GridPoint spot) const {
     for (int x = spot.x; x < spot.x + m_size.x; ++x) {
         for (int y = spot.y; y < spot.y + m_size.y; ++y) {
             const QVTile* tile = QVTileManager::shared()->getTile(x, y);
-            if (!tile || tile->getOwner()) return false;
+            if (!tile || tile->getOwner() || !isOpenGround(x, y)) return false;
         }
     }
     return true;

@@ -15,7 +15,7 @@ public:
     FreeSpotSearch(GridPoint size, GridPoint margin, int lead = 0);
 
     std::optional<GridPoint> run() const;
-    // Whether every cell of a footprint at the spot has a tile without an owner.
+    // Whether every cell of a footprint at the spot is open ground, and has a tile without an owner.
     bool checkPosition(GridPoint spot) const;
 
 private:

@@ -359,10 +359,10 @@ TEST_F(Land, TheSpotSearchFallsFromTheDiagonalToRowZeroToTheColumns) {
         found.push_back(*spot);
         QVTileManager::shared()->getTile(*spot)->setOwner(occupant);
     }
-    ASSERT_GT(found.size(), 27u);
+    ASSERT_GT(found.size(), 22u);
     EXPECT_EQ(std::vector(found.begin(), found.begin() + 3), (std::vector<GridPoint>{{2, 10}, {2, 21}, {3, 0}}));
-    EXPECT_EQ(std::vector(found.begin() + 24, found.begin() + 27),
-              (std::vector<GridPoint>{{25, 0}, {24, 10}, {24, 21}}));
+    EXPECT_EQ(std::vector(found.begin() + 19, found.begin() + 22),
+              (std::vector<GridPoint>{{21, 0}, {21, 10}, {21, 21}}));  // past the fence, and short of the road
 }
 
 TEST_F(Land, FencesJoinAndOneIsStoredAndAStorageOpens) {

@@ -19,7 +19,7 @@ PET_HOUSES = (("DogHouse", -5, 8), ("CatHouse", -5, 11))
 ORNAMENTS = (
     ("Bench", 1, 9), ("LampPost", 1, 12), ("LampPost", 3, 16), ("LampPost", 1, 6), ("Scarecrow", 11, 6),
     ("HayBale", 11, 3), ("HayBale", 1, 3), ("Barrels", 0, 13), ("PumpkinPile", 11, 9), ("Windmill", -4, 4),
-    ("Fountain", 0, 15), ("MudBath", -9, 13), ("LilyPond", -6, 14), ("BlossomTree", -3, 8), ("BlossomTree", 15, 22),
+    ("Fountain", 0, 15), ("MudBath", -9, 13), ("LilyPond", -6, 14), ("BlossomTree", 1, 0), ("BlossomTree", 15, 22),
     ("Tractor", 4, -3), ("MapleTree", 0, -3), ("Peacock", -3, 11),
 )  # fmt: skip
 FAIRGROUND = (("FerrisWheel", 7, -7), ("Carousel", 4, -7), ("Tent", -7, -7), ("StoneHead", -4, -6), ("Flamingo", 11, -6))

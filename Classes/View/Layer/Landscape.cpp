@@ -18,7 +18,8 @@ constexpr float kAlongY = -26.5f;
 constexpr float kRiverX = -15.2f;
 constexpr float kNearBankX = -13.2f;
 constexpr float kFarBankX = -17.1f;
-constexpr float kWestCliffX = -18.4f;
+constexpr float kWestCliffX = -18.4f;  // at its northern end
+constexpr float kWestCliffLean = -0.11f;  // cells of x a cell of y: it falls back to leave the wishing well its lawn
 constexpr float kNorthCliffY = -11.6f;
 constexpr float kFenceX = 16.4f;
 constexpr float kRoadX = 23.6f;
@@ -91,11 +92,20 @@ bool isNear(float value, float line, float reach) {
     return std::abs(value - line) < reach;
 }
 
+float westCliffXAt(float gridY) {
+    return kWestCliffX + kWestCliffLean * (gridY + 10);
+}
+
+// Across the road, the lottery machine and the shrine stand in a glade.
+float eastWoodsXAt(float gridY) {
+    return kRoadX + (isNear(gridY, 15.5f, 7.5f) ? 7.2f : 3.2f);
+}
+
 // How many cells a point lies inside the woods, on the cliffs or beyond the road and the rails. Tall things hide what
 // is behind them, so the woods in front keep their distance.
 float depthInWoods(Point grid) {
     return std::max(
-        {kWestCliffX - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - kRoadX - 3.2f, grid.y - kRailsY - 4.5f});
+        {westCliffXAt(grid.y) - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - eastWoodsXAt(grid.y), grid.y - kRailsY - 4.5f});
 }
 
 bool isWoodsEdge(Point grid) {
@@ -153,7 +163,7 @@ Placements bankPlants() {
 Placements crags() {
     return {
         {"shan4.png", at(-18.4f, -10.4f)},  {"shan2_2.png", at(-12.6f, -11)}, {"shan6.png", at(-5, -15)},
-        {"shan2.png", at(-21, -2)},         {"shan5.png", at(8, -14.6f)},     {"shan2_1.png", at(-21, 14)},
+        {"shan2.png", at(-22, -2)},         {"shan5.png", at(8, -14.6f)},     {"shan2_1.png", at(-24, 14)},
         {"shan5_1.png", at(18.6f, -10.2f)}, {"shan2_2.png", at(26.4f, 3)},    {"shan2.png", at(8, 33.6f)},
         {"shan2_1.png", at(26.6f, 21)},
     };
@@ -209,7 +219,7 @@ std::vector<Group> groups() {
         {{{"hean4.png", at(kRiverX, kNorthCliffY - 1), kAlongX}}},
         {strip({"hean8.png", at(kFarBankX, -10.2f), kAlongY}, {0, 2.7f}, 15)},
         {bankPlants()},
-        {strip({"shan1.png", at(kWestCliffX, -10) + kCliffLift, kAlongY, true}, {0, 2.7f}, 15)},
+        {strip({"shan1.png", at(kWestCliffX, -10) + kCliffLift, kAlongY, true}, {2.7f * kWestCliffLean, 2.7f}, 15)},
         {strip({"shan1.png", at(-16, kNorthCliffY) + kCliffLift, kAlongX}, {3.4f, 0}, 11)},
         {crags()},
         {joined({{"cao2.png", {869.5f, 4036}}}, scatter({{"cao2.png", 112}}, isDeepWoods, 0)), 1},

@@ -110,7 +110,8 @@ bool Gui::drawLevelBars() {
     const int gained = player.exp - start;
     const int needed = current->getLevelupexp() - start;
     const std::string name = player.displayname.empty() ? std::to_string(player.gameuid) : player.displayname;
-    updateProgressBar(m_ui->levelBar, gained, needed, name);
+    // Above the level at which experience is cut, it falls short of the level's start.
+    updateProgressBar(m_ui->levelBar, std::max(gained, 0), needed, name);
     updateProgressBar(m_ui->energyBar, player.visit_energy, isBeginner ? kFirstLevelEnergy : current->maxVisitEnergy);
     return gained >= needed && player.level != kTopLevel;
 }

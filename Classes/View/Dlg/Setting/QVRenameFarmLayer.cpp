@@ -57,7 +57,7 @@ void QVRenameFarmLayer::updateProgressBar() {
     const QVLevelDefault* below = QVDatabaseDefault::shared()->levelForKey(player->level - 1);
     if (!level || !below) return;
     const int start = player->level == 1 ? 0 : below->levelupexp;
-    Gui::updateProgressBar(m_levelBar, player->exp - start, level->levelupexp - start);
+    Gui::updateProgressBar(m_levelBar, std::max(player->exp - start, 0), level->levelupexp - start);
     m_levelLabel->setString(std::to_string(player->level));
 }
 

@@ -12,7 +12,7 @@ void QVLanguageLayer::bind(LayoutBindings& layout) {
 
 void QVLanguageLayer::initialize() {
     QVTableViewExt<QVLanguageCell>::create(m_listHolder)
-        ->setProperty(QVLanguageCell::rowCount(), ScrollDirection::Vertical, {830, 350}, {830, 100});
+        ->setProperty(QVLanguageCell::rowCount(), ScrollDirection::Vertical, {830, 400}, {830, 100});
 }
 
 }  // namespace Tolvane

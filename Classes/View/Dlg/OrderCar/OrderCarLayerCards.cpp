@@ -28,6 +28,7 @@ constexpr int kFirstCardTag = 888;
 constexpr float kCardFontSize = 22;
 constexpr float kPressedScale = 0.8f;
 constexpr Size kInputSize{90, 90};
+constexpr float kInputScale = 0.8f;  // clear of the counts of the row above
 constexpr Color3 kRaisedPay{255, 100, 255};
 constexpr char kTickImage[] = "right.png";
 
@@ -84,7 +85,7 @@ ControlButton* makeInputButton(ItemAmount input) {
     button->setPreferredSize(kInputSize);
     button->addName(std::to_string(input.id));
     const std::string image = input.id == ItemId::kExpansionSeed ? "empty.png" : iconOf(input.id);
-    addOrderPicture(*button, image, kInputSize.center());
+    addOrderPicture(*button, image, kInputSize.center() - Point{0, 12}, kInputScale);
     showStockUnder(*button, input);
     if (gameSession()->packageItemIsEnough(input.id, input.count)) {
         addOrderPicture(*button, kTickImage, {kInputSize.width * 0.5f, kInputSize.height * 0.2f}, 0.75f);

@@ -127,9 +127,8 @@ float Label::topOfText() const {
 RefPtr<Texture> Label::createTexture() const {
     const Rect area = paintedArea();
     return Texture::createDeferred(
-        area.size * kDensity, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = legible(m_paint), area] {
-            return rasteriser->paint(block, paint, area, kDensity);
-        });
+        area.size * kDensity, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = legible(m_paint),
+                               area] { return rasteriser->paint(block, paint, area, kDensity); });
 }
 
 void Label::draw(Renderer& renderer, const Affine& toScreen) {

@@ -90,10 +90,11 @@ TEST_F(DeveloperTools, EveryKnownNameOpensItsDialog) {
     game.closePopups();
     Texts entries = {"shopBtn", "friendBtn", "newspaperPopup,model,4"};
     for (const char* name :
-         {"achievementPopup", "addCoinBtn", "addFriendBtn", "addPointBtn", "aniBookLayer", "buyGiftBagLayer",
-          "cashDiscountBtn", "charmIntroBtn", "circusLayer", "energyBuyBtn", "fbShareActivityPopup", "firstChargeBtn",
-          "loginEvePopup", "materialBtn", "newAniHouseBtn", "orderCarPopup", "settingBtn", "storageBtn",
-          "thanksLetterPopup", "ticketBtn", "tradePopup", "wishWellVowPopup"}) {
+         {"achievementPopup",     "addCoinBtn",      "addFriendBtn",  "addPointBtn",       "aniBookLayer",
+          "buyGiftBagLayer",      "cashDiscountBtn", "charmIntroBtn", "circusLayer",       "energyBuyBtn",
+          "fbShareActivityPopup", "firstChargeBtn",  "loginEvePopup", "materialBtn",       "newAniHouseBtn",
+          "orderCarPopup",        "settingBtn",      "storageBtn",    "thanksLetterPopup", "ticketBtn",
+          "tradePopup",           "wishWellVowPopup"}) {
         entries.push_back(std::string(name) + ",model");
     }
     for (const std::string& entry : entries) {

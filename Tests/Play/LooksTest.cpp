@@ -1,9 +1,11 @@
-// How the game looks. With PICTURES set, as scripts/contact-sheet does, these also draw what they look at.
+// How the game looks. scripts/contact-sheet sets the language (TEXTS), the WINDOW, a part of the names to keep (ONLY)
+// and a prefix for the PICTURES, without which nothing is drawn.
 
 #include <set>
 
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Database/Records.h"
 #include "GameData.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
@@ -26,18 +28,16 @@ std::string setting(const char* name, const char* otherwise = "") {
     return value ? value : otherwise;
 }
 
-Start wantedScreen(const std::string& language, const char* window) {
-    const std::vector<std::string> sides = splitText(setting("WINDOW", window), 'x');
-    return {.language = language, .window = {toInt(sides.at(0)), toInt(sides.at(1))}};
+Start wantedScreen() {
+    const std::vector<std::string> sides = splitText(setting("WINDOW", "1280x720"), 'x');
+    return {.language = setting("TEXTS", "en"), .window = {toInt(sides.at(0)), toInt(sides.at(1))}};
 }
 
-class Looks : public Scenario, public testing::WithParamInterface<std::string> {};
+class Looks : public Scenario {};
 
-TEST_P(Looks, EveryDialogOpensAndItsTextsFit) {
+TEST_F(Looks, EveryDialogOpensAndItsTextsFit) {
     const std::string pictures = setting("PICTURES");
-    // The wide window leaves less room, and the narrow one has the smaller letters.
-    const Start screen = wantedScreen(GetParam(), GetParam() == "en" ? "1280x720" : "1024x768");
-    forEachDialog(game, screen, setting("ONLY"), [&](const DialogSample& sample) {
+    forEachDialog(game, wantedScreen(), setting("ONLY"), [&](const DialogSample& sample) {
         SCOPED_TRACE(sample.name);
         sample.open(game);
         EXPECT_TRUE(game.popup() || sample.name.starts_with("hud"));
@@ -45,10 +45,6 @@ TEST_P(Looks, EveryDialogOpensAndItsTextsFit) {
         if (!pictures.empty()) game.screenshot(pictures + sample.name);
     });
 }
-
-INSTANTIATE_TEST_SUITE_P(In, Looks,
-                         testing::Values("en", "de", "es", "fr", "it", "nl", "pl", "pt", "ru", "th", "zh_cn", "zh_tw"),
-                         [](const auto& each) { return each.param; });
 
 class MapLooks : public Scenario {
 protected:
@@ -59,7 +55,7 @@ protected:
     static QVGameIsoStageLayer& stage() { return *QVGameController::shared()->getIsoStage(); }
 
     void start(std::function<void(server::Account&)> edit) {
-        Start screen = wantedScreen("en", "1024x768");
+        Start screen = wantedScreen();
         screen.farm = "veteran";
         screen.edit = std::move(edit);
         game.start(screen);
@@ -71,8 +67,10 @@ protected:
         std::vector<const Json*> records = data.group("Building");
         std::erase_if(records, [](const Json* record) {
             const int id = (*record)["id"].toInt();
-            return (*record)["type"].toText() == ItemType::kGovernment || id == ItemId::kMine ||
-                   id == ItemId::kTrain || id == ItemId::kWishWell || id == ItemId::kChest;
+            const std::string& type = (*record)["type"].toText();
+            const bool isUnrolledTree = type == ItemType::kFruit && (*record)["output_id"].toInt() == 0;
+            return isUnrolledTree || type == ItemType::kGovernment || id == ItemId::kMine || id == ItemId::kTrain ||
+                   id == ItemId::kWishWell || id == ItemId::kChest;
         });
         std::ranges::copy_if(data.group("Item"), back_inserter(records),
                              [](const Json* record) { return (*record)["data_type"].toText() == "seed"; });
@@ -103,12 +101,17 @@ protected:
         return flattened;
     }
 
+    static int kindOf(const QVEntity& object) {
+        if (object.garbageRecord) return object.garbageRecord->id;
+        if (object.activityGarbageRecord) return object.activityGarbageRecord->id;
+        return object.plantRecord ? object.plant_id : object.itemid;
+    }
+
     void lookAtNewKinds() {
         const std::vector<QVIsoEntity*> views = stage().getViews();
         for (const RefPtr<QVIsoEntity>& view : std::vector<RefPtr<QVIsoEntity>>(views.begin(), views.end())) {
             if (!view->getModel()) continue;
-            const std::string name =
-                fmt::format("map-{}-{}-{}", view->getClassName(), view->getItemId(), view->getModel()->plant_id);
+            const std::string name = fmt::format("map-{}-{}", view->getClassName(), kindOf(*view->getModel()));
             if (name.find(setting("ONLY")) == std::string::npos || !m_seen.insert(name).second) continue;
             const QVRect cells = view->getIsoRect();
             game.lookAt({cells.x + (cells.width - 1) / 2, cells.y + (cells.height - 1) / 2});
@@ -126,18 +129,26 @@ private:
 };
 
 TEST_F(MapLooks, EveryKindOfObjectHasItsPicture) {
-    int count = 0;
-    start([&](server::Account& account) { count = static_cast<int>(exhibits(account.data()).size()); });
-    lookAtNewKinds();
+    int count = 1;
     for (int first = 0; first < count; first += kPerFarm) {
-        start([=](server::Account& account) {
+        start([&](server::Account& account) {
             account.objects() = Json::array();
             account.clearWilds();
             const std::vector<const Json*> records = exhibits(account.data());
-            for (int at = first; at < std::min(count, first + kPerFarm); ++at) exhibit(account, *records[at], at - first);
+            count = static_cast<int>(records.size());
+            for (int at = first; at < std::min(count, first + kPerFarm); ++at)
+                exhibit(account, *records[at], at - first);
         });
         lookAtNewKinds();
     }
+    // The wilds, the animals and the visitors.
+    start({});
+    lookAtNewKinds();
+    if (setting("PICTURES").empty()) return;
+    stage().setScale(wantedScreen().window.width / QVMap::kWorldSize.width);
+    stage().setPosition({});
+    game.wait(1s);
+    game.screenshot(setting("PICTURES") + "whole-farm");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "View/Dlg/Circus/QVCircusLayer.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/Compensate/QVCompensateLayer.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Envelope/EnvelopeLayer.h"
 #include "View/Dlg/Envelope/GemRewardLayer.h"
 #include "View/Dlg/EverydaySpecial/QVDaySpecialThree.h"
@@ -91,7 +92,6 @@
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
-#include "View/Node/QVRotateView.h"
 
 namespace support {
 namespace {
@@ -112,10 +112,15 @@ Json order(int dataId, int type, const char* input, const char* output) {
 }
 
 void commonFarm(Account& account) {
+    // The wilds and the ornaments would only slow every frame down.
+    account.clearWilds();
+    account.objects().removeIf(
+        [&](const Json& object) { return account.recordOf(object)["in_store"].toInt() == ShopUI::kDecorationTab; });
     account.player().merge({{"seed_max", 600}, {"material_max", 600}});
     account.set(server::kEnergy, 5);
     account.set(ItemId::kEgg, 3);
-    account["events"].merge({{"ContributeActivity", 1}, {"FeteActivity", 1}, {"orderCarDoubleReward", account.now() + kDay}});
+    account["events"].merge(
+        {{"ContributeActivity", 1}, {"FeteActivity", 1}, {"orderCarDoubleReward", account.now() + kDay}});
     account["orders"]["npc"] = order(10, 2, "100003:5", "coin:101,exp:7");
     account["train"] = {{"boxes", Json::array()}, {"reward", "exp:9,item:100028"}, {"start", account.now() - 3600}};
     for (int box = 0; box < 9; ++box) {
@@ -124,7 +129,8 @@ void commonFarm(Account& account) {
     }
     account["trainRank"]["score"] = 40;
     account["thanks"]["letters"] = Json::array({4001, 4002, 4003, 4004, 4005});
-    account["letter"] = {{"message", "Sorry for the wait!"}, {"reward", "100020:50"}, {"reward_key", "k"}, {"create_time", 1}};
+    account["letter"] = {
+        {"message", "Sorry for the wait!"}, {"reward", "100020:50"}, {"reward_key", "k"}, {"create_time", 1}};
     account["deReward"] = {{"url", "https://fans.example/"}, {"reward", 7}};
     account["boxData"] = {{"item", "100020:5,100031:2,100021:300,1"}, {"free", "0"}};
     account["peddler"] = {{"serviceTime", account.now() + kDay}};
@@ -157,12 +163,20 @@ void withPeddlerResting(Account& account) {
     account["peddler"]["perUseTime"] = account.now() - 60;
 }
 
+void withLastTaskLeft(Account& account) {
+    account["merchants"] = *Json::parse(R"({"list": [{"dataid": 11, "reward": "100021:500", "tasks": [
+        {"index": 0, "mission": 810002, "steps": 2}, {"index": 1, "mission": 840001, "steps": 12},
+        {"index": 2, "mission": 820001, "steps": 3}]}]})");
+    account["merchants"]["day"] = account.now() / kDay;
+}
+
 void withGoalOver(Account& account) {
     account["goals"]["ContributeActivity"] = {{"start", account.now() - 7 * kDay - 3600}, {"count", 150}};
 }
 
 void withInvitations(Account& account) {
     account["events"] = {{"FacebookFeedActivity", 1}};
+    account["goals"]["FacebookFeedActivity"] = {{"invited", "a,b,c"}, {"count", 3}, {"claimed", "1"}};
 }
 
 void withTrainGoal(Account& account) {
@@ -227,6 +241,11 @@ void tapFirst(GameDriver& game) {
 template <int kItemId>
 void toolMenu(GameDriver& game) {
     ClickTips::shared()->show(inSight(game, kItemId));
+    game.wait(1s);
+}
+
+void tapField(GameDriver& game, Cell cell) {
+    game.tap(cell);
     game.wait(1s);
 }
 
@@ -326,6 +345,15 @@ void visitFriend(GameDriver& game, bool market) {
     game.wait(2s);
 }
 
+void friendBar(GameDriver& game) {
+    game.press("onFriendBtn");
+}
+
+void mysteryBox(GameDriver& game) {
+    QVStaticData::shared()->setLastTimeOfMysterious(static_cast<int>(game.now()) + kDay);
+    game.show(QVNextDayLoginLayer::shared());
+}
+
 void friendSelector(GameDriver& game) {
     QVUtilies::fbLogin();
     game.settle();
@@ -357,7 +385,7 @@ void giftCode(GameDriver& game) {
 void lotteryPrize(GameDriver& game) {
     tap<ItemId::kLottery>(game);
     game.settle();
-    const Point hub = game.pointOf(game.nodesOf<QVRotateView>().at(0));
+    const Point hub = game.popup()->getNode()->convertToWorldSpace({276, 356});
     game.touchDown(hub + Point{0, 150});
     for (const Point finger : {Point{60, 140}, {110, 110}, {140, 60}, {150, 0}}) {
         game.step();
@@ -375,6 +403,8 @@ void welcomePromotion(GameDriver& game) {
 }
 
 void merchantsTaskDone(GameDriver& game) {
+    game.show(TradePopup::shared());
+    for (const char* button : {"m_clickBtn", "m_item1Btn", "m_addBtn"}) game.press(button);
     QVMerchantsUI::shared()->setType(QVMerchantsUI::Type::TaskCompleted);
     QVMerchantsUI::shared()->setMissionidType(MissionId::kMarketTrade);
     game.show(QVMerchantsUI::shared());
@@ -402,6 +432,12 @@ void tutorialFilm(GameDriver& game) {
     game.wait(1s);
 }
 
+void tutorialChart(GameDriver& game) {
+    QVShowAniDlgLayer::shared()->setData("Tutorial_FarmSchematic", "title_farmSche");
+    game.show(QVShowAniDlgLayer::shared());
+    game.wait(1s);
+}
+
 void tutorialSchema(GameDriver& game) {
     QVTutorialLayer::shared()->setData("trainGuideFix", "Tutorial_FarmSchematic", {310, 10});
     game.show(QVTutorialLayer::shared());
@@ -420,7 +456,14 @@ const DialogSample kSamples[] = {
     // The farm
     {"hud", hudNotices, {}, afresh},
     {"hud-visit", [](Game game) { visitFriend(game, false); }, {}, afresh},
-    {"tools-field", toolMenu<ItemId::kField>},
+    {"tools-ripe-field",
+     [](Game game) {
+         tapField(game, {12, 4});
+     }},
+    {"tools-empty-field",
+     [](Game game) {
+         tapField(game, {8, 4});
+     }},
     {"tools-tree", toolMenu<kAppleTree>},
     {"tools-workshop", toolMenu<ItemId::kBakery>},
     {"tools-pen", toolMenu<ItemId::kChickenHouse>},
@@ -508,12 +551,14 @@ const DialogSample kSamples[] = {
     {"peddler-rest", show<PeddlersRestUI>, {}, withPeddlerResting},
     {"merchants", show<QVMerchantsUI>},
     {"merchants-exchange", show<QVMerchantsUI>, {"buffBtn"}},
-    {"merchants-task-done", merchantsTaskDone, {}, afresh},
+    {"merchants-task-done", merchantsTaskDone, {}, withLastTaskLeft},
+    {"merchants-earned", merchantsTaskDone, {"okbtn"}, withLastTaskLeft},
+    {"merchants-reward", merchantsTaskDone, {"okbtn", "receiveBtn"}, withLastTaskLeft},
 
     // Friends and mail
-    {"friends", [](Game game) { game.press("onFriendBtn"); }},
-    {"friends-helpers", [](Game game) { game.press("onFriendBtn"); }, {"onHelpClick"}},
-    {"friends-suggested", show<QVAddFriendLayer>},
+    {"friends", friendBar},
+    {"friends-helpers", friendBar, {"onHelpClick"}},
+    {"friends-suggested", friendBar, {"onAddFriendClick"}},
     {"friends-invite", show<QVAddFriendLayer>, {"inviteBtn"}},
     {"friends-selector", friendSelector, {"onSelectBtn"}, afresh},
     {"facebook-offer", show<FacebookReward>},
@@ -534,7 +579,7 @@ const DialogSample kSamples[] = {
     {"gift-code", giftCode},
     {"gift-code-rewards", giftCode, {"cdKeyConfirmBtn"}, afresh},
     {"seven-days", show<SevenDaysRewardLayer>, {}, onThirdDay},
-    {"mystery-box", show<QVNextDayLoginLayer>},
+    {"mystery-box", mysteryBox},
     {"compensation", show<QVCompensateLayer>, {}, withCompensation},
     {"lottery", tap<ItemId::kLottery>},
     {"lottery-prize", lotteryPrize, {}, afresh},
@@ -551,6 +596,7 @@ const DialogSample kSamples[] = {
     // The tutorials
     {"tutorial-greeting", tutorialGreeting},
     {"tutorial-film", tutorialFilm},
+    {"tutorial-chart", tutorialChart},
     {"tutorial-schema", tutorialSchema},
     {"tutorial-bubble", guideBubble},
 
@@ -562,7 +608,7 @@ const DialogSample kSamples[] = {
     {"portraits", show<QVChangePortraitLayer>},
     {"help", show<QVHelpLayer>},
     {"help-topics", show<QVHelpLayer>, {"selectBtn"}},
-    {"quit", [](Game game) { game.back(); }},
+    {"confirmation", [](Game) { QVConfirmLayer::ask({.info = localized("giveUpTrainOrder")}); }},
     {"new-version", show<QVVersionUpdateLayer>},
     {"loading", show<loadScreen>},
 };
@@ -574,6 +620,8 @@ void startFarm(GameDriver& game, Start from, void (*edit)(Account&)) {
         if (edit) edit(account);
     };
     game.start(from);
+    QVGameController::shared()->doLoadFriendData(true);
+    game.settle();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "Scene/Director.h"
+#include "Scene/NineSliceSprite.h"
 #include "Text/Label.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "Widget/ControlButton.h"
@@ -74,7 +75,11 @@ private:
         if (const auto* label = dynamic_cast<Label*>(&node); label && label->getDisplayedColor().a > 0) {
             const Rect ink = seen(label->nodeToWorldTransform().apply(label->getInkBox()));
             if (!ink.isEmpty() && ink.intersects(clip)) m_texts.push_back({label, ink, scrolls});
-        } else if (dynamic_cast<ControlButton*>(&node) && node.worldBoundingBox().intersects(clip)) {
+        } else if (dynamic_cast<NineSliceSprite*>(&node) && !dynamic_cast<ControlButton*>(node.getParent())) {
+            const Rect cover = seen(node.worldBoundingBox());
+            std::erase_if(m_texts, [&](const Text& text) { return holds(cover, text.ink); });
+        } else if (const auto* button = dynamic_cast<ControlButton*>(&node);
+                   button && button->getBackgroundSprite() && node.worldBoundingBox().intersects(clip)) {
             const std::string name = node.getNames().empty() ? "" : node.getNames().front();
             m_buttons.push_back({name, seen(node.worldBoundingBox()), scrolls});
         }

@@ -18,7 +18,7 @@ constexpr float kAlongY = -26.5f;
 constexpr float kRiverX = -15.2f;
 constexpr float kNearBankX = -13.2f;
 constexpr float kFarBankX = -17.1f;
-constexpr float kWestCliffX = -18.4f;  // at its northern end
+constexpr float kWestCliffX = -18.4f;     // at its northern end
 constexpr float kWestCliffLean = -0.11f;  // cells of x a cell of y: it falls back to leave the wishing well its lawn
 constexpr float kNorthCliffY = -11.6f;
 constexpr float kFenceX = 16.4f;
@@ -104,8 +104,8 @@ float eastWoodsXAt(float gridY) {
 // How many cells a point lies inside the woods, on the cliffs or beyond the road and the rails. Tall things hide what
 // is behind them, so the woods in front keep their distance.
 float depthInWoods(Point grid) {
-    return std::max(
-        {westCliffXAt(grid.y) - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - eastWoodsXAt(grid.y), grid.y - kRailsY - 4.5f});
+    return std::max({westCliffXAt(grid.y) - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - eastWoodsXAt(grid.y),
+                     grid.y - kRailsY - 4.5f});
 }
 
 bool isWoodsEdge(Point grid) {

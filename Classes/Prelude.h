@@ -16,9 +16,4 @@ namespace Tolvane {
 
 using namespace engine;
 
-void logNotBuiltOnce(std::source_location where = std::source_location::current());
-
 }  // namespace Tolvane
-
-// The body of an operation that is declared but not written yet.
-#define NOT_BUILT() ::Tolvane::logNotBuiltOnce()

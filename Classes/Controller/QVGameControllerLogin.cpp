@@ -110,7 +110,7 @@ void QVGameController::onSendToken() {
     QVNetCommand* update = QVNetCommand::create("UpdateToken");
     addDeviceFacts(*update);
     update->send();
-    SafeNotificationCenter::shared()->removeObserver(this, "IOSTOKENGET");
+    SafeNotificationCenter::shared()->removeObserver(this, Notification::kPushTokenReceived);
 }
 
 void QVGameController::doLoginSuccess(QVNetResult* result) {

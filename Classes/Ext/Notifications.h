@@ -57,7 +57,6 @@ inline constexpr char kMoveGuideNpc[] = "QVTAMoveNpcNOTIFY";
 // Through NotifyUtil: store channels and the device.
 inline constexpr char kChannelLoginSucc[] = "channelLoginSucc";    // the user id, or "FAIL"
 inline constexpr char kSwitchAccountSucc[] = "switchAccountSucc";  // the user id
-inline constexpr char kGameCenterLogined[] = "GameCenterLogined";
 inline constexpr char kPushTokenReceived[] = "IOSTOKENGET";
 
 // Through NotifyUtil: a fixed building refreshes when the name of its static record is posted.

@@ -11,10 +11,13 @@ class QVPlayer;
 
 // One row of a price table for real money: its columns in the server's order.
 struct RechargePriceRow {
+    std::string price() const { return column(0); }
+    std::string amount() const { return column(1); }  // of cash or coins
+    std::string priceIcon() const { return column(2); }
+    std::string productId() const { return column(3); }
+    std::string extra() const { return column(4); }  // a badge or a bonus
     // Empty beyond the last column.
     std::string column(std::size_t index) const { return index < columns.size() ? columns[index] : ""; }
-    std::string amount() const { return column(0); }
-    std::string productId() const { return column(3); }
 
     std::vector<std::string> columns;
 };
@@ -114,7 +117,7 @@ public:
     // Lists what the player's level has unlocked and the player lacks, and tells the HUD.
     void setUnlockItemsInShop();
     int getCashToCoinNum() const;
-    // The amount that a store product credits; "0" for an unknown one.
+    // What a store product costs; "0" for an unknown one.
     std::string getCashCountByProductId(std::string_view productId) const;
     std::string getCashCountByIdForIOS(int id) const;
 

@@ -167,7 +167,7 @@ void QVGameSession::_initRechargeData(std::vector<RechargePriceRow>& table, cons
 std::string QVGameSession::getCashCountByProductId(std::string_view productId) const {
     for (int i = 0; i < kRechargeRows; ++i) {
         for (const RechargePriceRow* row : {rowAt(rechargeCash, i), rowAt(rechargeCoin, i)}) {
-            if (row && row->productId() == productId) return row->amount();
+            if (row && row->productId() == productId) return row->price();
         }
     }
     return "0";
@@ -176,7 +176,7 @@ std::string QVGameSession::getCashCountByProductId(std::string_view productId) c
 std::string QVGameSession::getCashCountByIdForIOS(int id) const {
     const RechargePriceRow* row = id >= kFirstIosCashProduct ? rowAt(rechargeCash, id - kFirstIosCashProduct)
                                                              : rowAt(rechargeCoin, id - kFirstIosCoinProduct);
-    return row ? row->amount() : "0";
+    return row ? row->price() : "0";
 }
 
 void QVGameSession::updateAchievementOnRes(const Dictionary* data) {

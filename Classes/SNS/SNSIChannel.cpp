@@ -10,12 +10,10 @@
 namespace Tolvane {
 namespace {
 
-constexpr std::size_t kCreditedAmountColumn = 1;
-
 void updatePlayerData(const std::vector<RechargePriceRow>& rows, std::string_view valueName,
                       const std::string& productId) {
     const auto row = std::ranges::find(rows, productId, &RechargePriceRow::productId);
-    if (row != rows.end()) activePlayer()->updatePlayerData(valueName, toInt(row->column(kCreditedAmountColumn)));
+    if (row != rows.end()) activePlayer()->updatePlayerData(valueName, toInt(row->amount()));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(Jni, TheLibraryTalksToARealVirtualMachineBothWays) {
     game.settle();
     EXPECT_EQ(game.lastSent("GooglePayCmd")["paysignature"].toText(), "signed");
     EXPECT_EQ(game.lastSent("GooglePayCmd")["currency"].toText(), "EUR");
-    EXPECT_EQ(game.cash(), cash + toInt(pack.column(1)));
+    EXPECT_EQ(game.cash(), cash + toInt(pack.amount()));
     EXPECT_EQ(QVDevice::clipboardGetText(), "consumed " + pack.productId());
 
     EXPECT_FALSE(java.env->ExceptionCheck());

@@ -31,7 +31,7 @@ protected:
         int amount = 0;
     };
 
-    static Pack packOf(const RechargePriceRow& row) { return {row.productId(), toInt(row.column(1))}; }
+    static Pack packOf(const RechargePriceRow& row) { return {row.productId(), toInt(row.amount())}; }
     static Pack cashPack(std::size_t row = 0) { return packOf(gameSession()->rechargeCash.at(row)); }
     // The small ones cost cash, not money.
     static Pack coinPack() { return packOf(gameSession()->rechargeCoin.back()); }
@@ -253,7 +253,7 @@ TEST_F(Store, GooglePlayCreditsAnOrderOnceAndConsumesItEachTime) {
     EXPECT_EQ(game.cash(), cash);
     EXPECT_THAT(game.javaCalls("consumeOrderInGoogle"), ElementsAre(Texts{pack.productId}, Texts{pack.productId}));
     EXPECT_THAT(game.javaCalls("kochavaTrackPurchase"),
-                ElementsAre(Texts{gameSession()->rechargeCash[0].column(0), "USD"}));
+                ElementsAre(Texts{gameSession()->rechargeCash[0].price(), "USD"}));
 
     game.restart();
     EXPECT_EQ(game.cash(), cash);

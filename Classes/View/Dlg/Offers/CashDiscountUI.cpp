@@ -72,8 +72,8 @@ RechargePriceRow CashDiscountUI::bonusPack() const {
 
 void CashDiscountUI::showBonus() {
     const RechargePriceRow pack = bonusPack();
-    const int cash = toInt(pack.column(1));
-    m_packPrice->setString(pack.column(0));
+    const int cash = toInt(pack.amount());
+    m_packPrice->setString(pack.price());
     m_packAmount->setString(std::to_string(cash));
     m_packBonus->setString(std::to_string(cash * kBonusPercent / 100));
     m_total->setString(std::to_string(cash + (cash * kBonusPercent + 50) / 100));

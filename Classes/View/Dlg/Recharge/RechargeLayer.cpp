@@ -34,8 +34,6 @@ constexpr char kCoinMode[] = "coin";
 constexpr char kBuyForCash[] = "BuySouceByCash";
 constexpr int kBindOfferAfterRecharge = 2;
 
-enum Column { kPrice, kAmount, kPriceIcon, kProductId, kExtra };
-
 // A piece of a pack's cell: its tag, and where it stands as a share of the cell's size.
 struct Spot {
     int tag;
@@ -76,21 +74,21 @@ Label* addText(Node& cell, Spot spot, const std::string& text, float fontSize) {
 }
 
 void addPrice(Node& cell, const RechargePriceRow& row) {
-    const std::string icon = row.column(kPriceIcon).empty() ? "dollar.png" : row.column(kPriceIcon) + ".png";
+    const std::string icon = row.priceIcon().empty() ? "dollar.png" : row.priceIcon() + ".png";
     addPicture(cell, kPriceIconSpot, icon);
     if (icon == "91ad.png") {
-        addText(cell, kBeanPriceSpot, row.column(kPrice) + "个91豆", 25);
+        addText(cell, kBeanPriceSpot, row.price() + "个91豆", 25);
     } else {
-        addText(cell, kPriceSpot, row.column(kPrice), 25);
+        addText(cell, kPriceSpot, row.price(), 25);
     }
 }
 
 // The row's amount includes its bonus; the cell shows the two apart.
 void addAmount(Node& cell, const RechargePriceRow& row) {
-    const std::string extra = row.column(kExtra);
+    const std::string extra = row.extra();
     const int bonus = std::max(0, toInt(extra));
     const bool isWestern = SNSPlatform::shared()->isGoogleOrIosChannal();
-    Label* amount = addText(cell, kAmountSpot, std::to_string(toInt(row.column(kAmount)) - bonus), 28);
+    Label* amount = addText(cell, kAmountSpot, std::to_string(toInt(row.amount()) - bonus), 28);
     amount->setHorizontalAlignment(TextAlignment::Left);
     amount->setAnchorPoint({0.36f, 0.5f});
     if (extra == "v") addPicture(cell, kValueBadgeSpot, isWestern ? "recharge_value.png" : "recharge_value_cn.png");
@@ -188,31 +186,31 @@ void RechargeLayer::onCellClickConfirm(int index) {
     if (index >= std::ssize(rows())) return;
     QVAudioEngine::shared()->playEffect("PopUpOpen");
     const RechargePriceRow& row = rows()[index];
-    sellsCoins() && row.column(kPriceIcon) == "cash" ? offerExchange(index) : _doPayment(row);
+    sellsCoins() && row.priceIcon() == "cash" ? offerExchange(index) : _doPayment(row);
 }
 
 void RechargeLayer::_doPayment(const RechargePriceRow& row) const {
-    const std::string productId = row.column(kProductId);
-    const std::string amount = row.column(kAmount);
+    const std::string productId = row.productId();
+    const std::string amount = row.amount();
     const std::string name = amount + localized(sellsCoins() ? "coin" : "points");
     QVPayController* payments = QVPayController::shared();
     if (payments->darloPayOn()) {
-        payments->purchase(productId, name, "USD", row.column(kPrice), toInt(amount));
+        payments->purchase(productId, name, "USD", row.price(), toInt(amount));
     } else if (SNSPlatform::shared()->isGoogleOrIosChannal()) {
         payments->purchase(productId);
     } else {
-        buyFromStore({productId, CommUtil::float2String(toFloat(row.column(kPrice)) * 100), amount, name});
+        buyFromStore({productId, CommUtil::float2String(toFloat(row.price()) * 100), amount, name});
     }
 }
 
 void RechargeLayer::offerExchange(int index) {
     const RechargePriceRow& row = rows()[index];
-    if (activePlayer()->points < toFloat(row.column(kPrice))) {
+    if (activePlayer()->points < toFloat(row.price())) {
         close();
         return showCash();
     }
-    const int cash = toInt(row.column(kPrice));
-    const int coins = toInt(row.column(kAmount));
+    const int cash = toInt(row.price());
+    const int coins = toInt(row.amount());
     offerCoins(coins, cash, Callback::create([=] { callexchangecoinconfirm(index, cash, coins); }),
                Callback::create([] { callcancel(); }));
 }

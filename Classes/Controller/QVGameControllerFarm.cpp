@@ -26,6 +26,7 @@
 #include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
@@ -60,11 +61,11 @@ constexpr int kFixedBuildings[] = {
 };
 
 constexpr int kActivityLevel = 6;
-constexpr int kMysteryBoxSeconds = 8 * 86400;  // from the account's creation
+constexpr int kMysteryBoxSeconds = 8 * kSecondsPerDay;  // from the account's creation
 constexpr int kMysteryBoxesUsedUp = 3;
 constexpr std::size_t kRainbowHorseSlots = 3;
 constexpr int kTutorialResumeLevel = 3;
-constexpr int kLongWaitSeconds = 3600;
+constexpr int kLongWaitSeconds = kSecondsPerHour;
 
 bool isInStorage(const QVEntity& record) {
     const std::string& type = record.buildingRecord->type;

@@ -24,6 +24,7 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
+#include "Util/TimeUnits.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int kLowEnergy = 3;
 constexpr int kLastBeginnerLevel = 4;
-constexpr int kBeginnerReminderDelay = 86400;
+constexpr int kBeginnerReminderDelay = kSecondsPerDay;
 constexpr int kFacebookRewardCash = 10;
 
 void reportStep(const char* step) {

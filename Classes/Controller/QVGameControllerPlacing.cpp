@@ -28,7 +28,7 @@ constexpr char kBuy[] = "building/Buy";
 enum BuyType { kBuyNew, kFromStorage };
 
 constexpr int kTutorialPurchases[] = {ItemId::kChickenHouse, ItemId::kFeedMill, ItemId::kBakery};
-constexpr int kShopStaysClosedAfter[] = {220010, 220011};
+constexpr int kShopStaysClosedAfter[] = {ItemId::kDogHouse, ItemId::kCatHouse};
 constexpr int kFeedWithZooHouse = 3;
 
 // The driveway runs along these rows. Only what starts left of it may reach into them.

@@ -8,12 +8,13 @@
 #include "Ext/QVUrlImage.h"
 #include "Render/TextureCache.h"
 #include "Util/CommUtil.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 
 namespace {
 
-constexpr int kFreshSeconds = 3 * 24 * 60 * 60;
+constexpr int kFreshSeconds = 3 * kSecondsPerDay;
 
 bool store(const Image& image, const std::string& path) {
     if (!image.saveToFile(path)) return false;

@@ -37,7 +37,7 @@ inline constexpr int kWheat = 320001;
 inline constexpr int kChickenFeed = 333006;
 inline constexpr int kBread = 334005;
 inline constexpr int kMonkeyNet = 350001;
-inline constexpr int kExpansionSeed = 350011;  // counts as a seed, but is never sown
+inline constexpr int kNothing = 350011;  // a blank on a wheel or an order card
 
 // Animals.
 inline constexpr int kChicken = 10002;
@@ -75,6 +75,8 @@ inline constexpr int kSpecialTrees[] = {210008, 210009, 210010};
 inline constexpr int kSpecialForests[] = {210012, 210013, 210014};
 inline constexpr int kField = 220001;
 inline constexpr int kChickenHouse = 220007;
+inline constexpr int kDogHouse = 220010;
+inline constexpr int kCatHouse = 220011;
 inline constexpr int kZooHouse = 220051;
 inline constexpr int kSeedStorage = 230001;
 inline constexpr int kMaterialStorage = 230002;

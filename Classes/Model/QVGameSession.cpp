@@ -10,11 +10,12 @@
 #include "Controller/QVShareActivityController.h"
 #include "Model/QVPlayer.h"
 #include "Model/ReadFields.h"
-#include "Net/QVNetCommand.h"
+#include "Net/ActivityCommand.h"
 #include "SNS/SNSPlatform.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "Util/QVStaticData.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/Gui/Gui.h"
 
 namespace Tolvane {
@@ -22,9 +23,9 @@ namespace Tolvane {
 namespace {
 
 constexpr int kLastTutorialLevel = 5;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kMostDailyReminders = 30;
 constexpr int kDaysUntilInactive = 4;
+constexpr char kFetchActivity[] = "getUserActivityData";
 
 // The server's own reminders do not count against the limit on the game's.
 void sendServerReminder(const std::string& text, int delay, const std::string& key) {
@@ -39,12 +40,6 @@ void scheduleServerReminders(const Dictionary& plan) {
         sendServerReminder(plan.text("message"), delay + day * kSecondsPerDay, "notifyMsg" + std::to_string(day));
     }
     sendServerReminder(plan.text("message_inactive"), delay + kDaysUntilInactive * kSecondsPerDay, "message_inactive");
-}
-
-QVNetCommand* activityRequest(const char* activity) {
-    return QVNetCommand::create("other/ActivityBase")
-        ->add("activitykey", activity)
-        ->add("action", "getUserActivityData");
 }
 
 void copyEntries(const Dictionary& from, Dictionary& to) {
@@ -130,14 +125,14 @@ void QVGameSession::loadGuides(const Dictionary& data) {
 
 void QVGameSession::requestActivities() {
     if (isActivityOpen("MissionActivity")) {
-        activityRequest("MissionActivity")->onSuccess(this, &QVGameSession::getSaleCallBack)->send();
+        activityCommand("MissionActivity", kFetchActivity)->onSuccess(this, &QVGameSession::getSaleCallBack)->send();
     }
     if (isActivityOpen("FeteActivity")) {
-        activityRequest("FeteActivity")->onSuccess(this, &QVGameSession::getbaseCallBack)->send();
+        activityCommand("FeteActivity", kFetchActivity)->onSuccess(this, &QVGameSession::getbaseCallBack)->send();
     }
     if (isActivityOpen("DailyMission")) {
         QVNetCommand::create("DailyMission")
-            ->add("action", "getUserActivityData")
+            ->add("action", kFetchActivity)
             ->onSuccess(this, &QVGameSession::merchantsCallBack)
             ->send();
     }

@@ -86,7 +86,7 @@ bool QVPlayer::isLastSeed(QVIsoEntity* view, const Dictionary* inputs) const {
     Dictionary* lastSeeds = Dictionary::create();
     for (const auto& [itemId, count] : Dictionary::orEmpty(inputs)) {
         const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(itemId);
-        const bool isSown = item && item->data_type == "seed" && item->id != ItemId::kExpansionSeed;
+        const bool isSown = item && item->data_type == "seed" && item->id != ItemId::kNothing;
         if (isSown && isLastSeed(itemId, intOf(count))) lastSeeds->set(itemId, count);
     }
     if (lastSeeds->empty()) return false;

@@ -64,6 +64,11 @@ bool namesForeignScheme(const std::string& url) {
     return scheme != "http" && scheme != "https";
 }
 
+// Every request is made by sendRequest(), which gives it its command.
+QVNetCommand* getNetCommand(const HttpResponse& response) {
+    return static_cast<QVNetCommand*>(static_cast<const QVHttpResponse&>(response).getRequest()->getUserData());
+}
+
 bool isRequestOutstanding() {
     return QVHttpClient::getInstance()->getRequestQueueSize() > 0;
 }
@@ -166,7 +171,7 @@ bool QVNetController::resendRequest(QVNetCommand* command, bool forced, bool alw
 
 void QVNetController::onHttpRequestCompleted(HttpResponse* response) {
     m_reloginInProgress = false;
-    auto* command = static_cast<QVNetCommand*>(static_cast<QVHttpResponse*>(response)->getRequest()->getUserData());
+    QVNetCommand* command = getNetCommand(*response);
     if (response->succeeded()) {
         processSucceed(command, *response);
     } else {

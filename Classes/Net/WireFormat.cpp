@@ -19,14 +19,14 @@ bool isContainer(const JsonNode& node) {
     return node.isObject() || node.isArray();
 }
 
-std::string unicodeEscape(char32_t codePoint) {
+std::string escapeCodePoint(char32_t codePoint) {
     if (codePoint < kBeyondBasicPlane) return fmt::format("\\u{:04x}", static_cast<unsigned>(codePoint));
     const char32_t offset = codePoint - kBeyondBasicPlane;
-    return unicodeEscape(kHighSurrogates + offset / kSurrogateCount % kSurrogateCount) +
-           unicodeEscape(kLowSurrogates + offset % kSurrogateCount);
+    return escapeCodePoint(kHighSurrogates + offset / kSurrogateCount % kSurrogateCount) +
+           escapeCodePoint(kLowSurrogates + offset % kSurrogateCount);
 }
 
-std::string escape(std::string_view text) {
+std::string utf8_to_unicode(std::string_view text) {
     constexpr std::string_view kSpecial = "\b\t\n\f\r\"/\\";
     constexpr std::string_view kSpelling = "btnfr\"/\\";
     std::string escaped;
@@ -39,7 +39,7 @@ std::string escape(std::string_view text) {
         } else {
             std::uint32_t codePoint = 0;
             length = CommUtil::enc_utf8_to_unicode_one(text, codePoint);
-            if (length > 0) escaped += unicodeEscape(codePoint);
+            if (length > 0) escaped += escapeCodePoint(codePoint);
         }
         text.remove_prefix(std::max(length, 1));
     }
@@ -57,7 +57,7 @@ std::optional<char32_t> leadingEscape(std::string_view text) {
 
 // Does ahead of the JSON reader what that would do differently: drops \u0000, and lets half a surrogate pair (a
 // name that the server cut short) spoil one character instead of the whole reply.
-std::string decodeUnicodeEscapes(std::string_view body) {
+std::string unicode2utf8(std::string_view body) {
     std::string decoded;
     while (!body.empty()) {
         const std::optional<char32_t> unit = leadingEscape(body);
@@ -103,11 +103,11 @@ std::string makeAuthkey(const JsonNode& request, std::string_view signingText) {
 }
 
 std::string write(const JsonNode& node) {
-    return node.write(escape);
+    return node.write(utf8_to_unicode);
 }
 
 RefPtr<Dictionary> read(std::string_view body) {
-    const std::optional<JsonNode> document = JsonNode::parse(decodeUnicodeEscapes(body));
+    const std::optional<JsonNode> document = JsonNode::parse(unicode2utf8(body));
     return document && isContainer(*document) ? jsonToDict(*document) : nullptr;
 }
 

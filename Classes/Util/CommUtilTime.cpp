@@ -4,14 +4,12 @@
 #include "Util/CommUtil.h"
 #include "Util/QVGlobalDefine.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 constexpr std::uint32_t kDoubleTouchMillis = 250;
 
 AppStatic<std::uint32_t> lastTouchMillis;
@@ -26,18 +24,20 @@ std::tm localTime(std::time_t unixTime) {
 
 std::string CommUtil::getClockTimeString(int seconds) {
     if (seconds <= 0) return "00:00:00";
-    const std::string hours = seconds >= kHour ? fmt::format("{:02}:", seconds / kHour) : "";
-    return fmt::format("{}{:02}:{:02}", hours, seconds % kHour / kMinute, seconds % kMinute);
+    const std::string hours = seconds >= kSecondsPerHour ? fmt::format("{:02}:", seconds / kSecondsPerHour) : "";
+    return fmt::format("{}{:02}:{:02}", hours, seconds % kSecondsPerHour / kSecondsPerMinute,
+                       seconds % kSecondsPerMinute);
 }
 
 std::string CommUtil::getClockTime(int seconds) {
-    const std::string days = seconds >= kDay ? fmt::format("{:02}:", seconds / kDay) : "";
-    return days + getClockTimeString(seconds % kDay);
+    const std::string days = seconds >= kSecondsPerDay ? fmt::format("{:02}:", seconds / kSecondsPerDay) : "";
+    return days + getClockTimeString(seconds % kSecondsPerDay);
 }
 
 std::string CommUtil::getClockTimeString2(int seconds) {
-    if (seconds >= kDay + kHour) {
-        return fmt::format("{}{}{}{}", seconds / kDay, localized("days"), seconds % kDay / kHour, localized("hours"));
+    if (seconds >= kSecondsPerDay + kSecondsPerHour) {
+        return fmt::format("{}{}{}{}", seconds / kSecondsPerDay, localized("days"),
+                           seconds % kSecondsPerDay / kSecondsPerHour, localized("hours"));
     }
     const std::vector<std::string> fields = splitStr(getClockTimeString(seconds), ":");
     const std::string hours = fields.size() == 3 ? fields.front() + localized("hours") : "";

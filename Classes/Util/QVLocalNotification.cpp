@@ -5,12 +5,13 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 namespace {
 
 constexpr int kMaxSendsPerLogin = 6;
-constexpr int kMinDelaySeconds = 3600;
+constexpr int kMinDelaySeconds = kSecondsPerHour;
 constexpr char kTokenSetting[] = "farmPSNT";
 constexpr char kTokenVersionSetting[] = "farmversioncode";
 

@@ -21,7 +21,7 @@ std::string descriptionKey(int itemId) {
     using namespace ItemId;
     if (isAmong(itemId, kSeedStorageMaterials)) return "seedUpgradeTip";
     if (isAmong(itemId, kMaterialStorageMaterials)) return "mateUpgradeTip";
-    if (isAmong(itemId, kExpansionMaterials) || itemId == kExpansionSeed) return "expendFarmTip";
+    if (isAmong(itemId, kExpansionMaterials) || itemId == kNothing) return "expendFarmTip";
     return itemId == kSun ? "Bread_desc" : std::to_string(itemId) + "_tip";
 }
 

@@ -91,7 +91,7 @@ void QVRotateView::addNextCell() {
 
 void QVRotateView::_addRotateCell(int index) {
     const ItemAmount prize = m_prizes[index];
-    Node* picture = BoardUtil::picture(prize.id == ItemId::kExpansionSeed ? "empty.png" : iconOf(prize.id));
+    Node* picture = BoardUtil::picture(prize.id == ItemId::kNothing ? "empty.png" : iconOf(prize.id));
     picture->setScale(0.6f);
     Label* count = Label::create(fmt::format("X {}", prize.count), kGameFont, 15);
     UIUtil::standardLabelTTF(count);

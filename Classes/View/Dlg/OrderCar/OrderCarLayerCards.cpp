@@ -84,7 +84,7 @@ ControlButton* makeInputButton(ItemAmount input) {
     ControlButton* button = ControlButton::create();
     button->setPreferredSize(kInputSize);
     button->addName(std::to_string(input.id));
-    const std::string image = input.id == ItemId::kExpansionSeed ? "empty.png" : iconOf(input.id);
+    const std::string image = input.id == ItemId::kNothing ? "empty.png" : iconOf(input.id);
     addOrderPicture(*button, image, kInputSize.center() - Point{0, 12}, kInputScale);
     showStockUnder(*button, input);
     if (gameSession()->packageItemIsEnough(input.id, input.count)) {

@@ -16,6 +16,7 @@
 #include "Net/QVNetCommand.h"
 #include "Net/QVNetController.h"
 #include "Net/QVNetDefault.h"
+#include "Render/Gpu.h"
 #include "SNS/SNSPlatform.h"
 #include "Util/CommUtil.h"
 #include "Util/QVGlobalData.h"
@@ -102,6 +103,7 @@ void QVGameController::doLoginNew(Callback* onSuccess, Callback* onFail) {
     addStoredAccount(*login);
     login->add("deviceId", QVDevice::getDeviceUid());
     addDeviceFacts(*login);
+    if (Gpu::hasExtension("GL_IMG_texture_compression_pvrtc")) login->add("OpenGL", "PVRTC");
     if (!stored->getLoginCode().empty()) login->add("loginCode", stored->getLoginCode());
     login->add("osType", QVGlobalData::getPlatform())->add("snsType", 1);
     sendResendable(login, onSuccess, onFail);
@@ -120,6 +122,7 @@ void QVGameController::doLoginSuccess(QVNetResult* result) {
 
 void QVGameController::parseLoginSuccessData(const Dictionary* login) {
     if (!login) return;
+    QVLocalNotification::shared()->resetNotifySendCount();
     QVNetDefault::setIntValueForKey(QVNetDefault::kAuthCode, login->intValue("authcode"));
     QVNetDefault::setStringValueForKey(QVNetDefault::kGameUid, login->text("gameuid"));
     activePlayer()->setData(login);

@@ -127,6 +127,11 @@ void clear(Color4 color) {
 
 }  // namespace
 
+bool Gpu::hasExtension(const char* name) {
+    const auto* names = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return names && fmt::format(" {} ", names).find(fmt::format(" {} ", name)) != std::string::npos;
+}
+
 Gpu::Gpu() : m_standardShader(makeRef<Shader>()) {
     m_vertexBuffer.assign(m_context, newBuffer(), deleteBuffer);
     m_indexBuffer.assign(m_context, newBuffer(), deleteBuffer);

@@ -13,6 +13,9 @@ class Gpu {
 public:
     Gpu();
 
+    // Whether the current context offers the extension; false without one.
+    static bool hasExtension(const char* name);
+
     // Forgets every OpenGL object without deleting it, for when the context has been taken away.
     void abandon() { m_context.reset(); }
 

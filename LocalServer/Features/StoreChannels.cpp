@@ -14,10 +14,10 @@ std::string userOf(const std::string& token) {
     return token.starts_with(kPrefix) ? token.substr(kPrefix.size()) : "";
 }
 
+// A reply that names nobody makes the game ask the store again.
 void answerUser(GuestCall& call, std::string_view tokenParam, std::string_view replyKey) {
     const std::string user = userOf(call.text(tokenParam));
-    if (user.empty()) return call.refuse("the store does not know this login");
-    call.reply[replyKey] = user;
+    if (!user.empty()) call.reply[replyKey] = user;
 }
 
 void checkXiaomi(GuestCall& call) {

@@ -149,6 +149,9 @@ TEST_F(Store, EachStoreAnswersAFailureInItsOwnWay) {
         {"amigo", "RELOGIN", "FAIL", {"4104"}},
         {"xiaomi", "LOGIN", "no session", {}},
         {"xiaomi", "LOGIN", "player1:forged", {"3601"}},
+        {"vivo", "LOGIN", "forged", {"3801"}},
+        {"lenovo", "LOGIN", "forged:realm", {"4301"}},
+        {"amigo", "RELOGIN", "forged", {"4101"}},
         {"googleplay", "LOGIN", "player1", {}},
         {"unknown", "LOGIN", "player1", {}},
     };

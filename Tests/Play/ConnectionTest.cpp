@@ -2,6 +2,8 @@
 #include <openssl/x509.h>
 
 #include "Controller/QVGameController.h"
+#include "Model/ItemId.h"
+#include "Model/QVPlayer.h"
 #include "Net/QVCustomerService.h"
 #include "Net/QVHttpClient.h"
 #include "Net/QVLogClient.h"
@@ -48,6 +50,27 @@ public:
 
 private:
     std::optional<httplib::SSLServer> m_server;
+    std::jthread m_thread;
+};
+
+// A gateway that gives every request the same answer.
+class Parrot {
+public:
+    explicit Parrot(const std::string& answer) {
+        m_server.Post(".*", [answer](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Connection", "close");
+            response.set_content(answer, "application/json");
+        });
+        url = fmt::format("http://127.0.0.1:{}/", m_server.bind_to_any_port("127.0.0.1"));
+        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) std::this_thread::yield();
+    }
+    ~Parrot() { m_server.stop(); }
+
+    std::string url;
+
+private:
+    httplib::Server m_server;
     std::jthread m_thread;
 };
 
@@ -135,6 +158,25 @@ TEST_F(Connection, AReplyThatWaitedInTheBackgroundDoesNotSetTheClock) {
     game.enterForeground();
     EXPECT_EQ(successes, 1);
     EXPECT_NEAR(CommUtil::getCurrentTime(), game.now(), 1);
+}
+
+TEST_F(Connection, AReplyWithoutAFarmOffersALoginInsteadOfLoadingForEver) {
+    QVGameController* controller = QVGameController::shared();
+    QVNetController* net = QVNetController::shared();
+    const Parrot parrot(R"({"response":[{"status":1,"data":"oops"}]})");
+    const std::function<void()> loads[] = {[=] { controller->goHome(); },
+                                           [=] { controller->visitNeighbor(kNpcGameUid, "", false); },
+                                           [=] { controller->relogin(true); }};
+    for (const auto& load : loads) {
+        net->setUrlPath(parrot.url);
+        load();
+        game.settle();
+        ASSERT_TRUE(game.showsText("server_error"));
+        net->setupGateway();
+        game.press("okBtn");
+        EXPECT_FALSE(activePlayer()->entities.empty());
+        game.closePopups();
+    }
 }
 
 TEST_F(Connection, TheErrorDialogOutlastsWhateverOpensNext) {

@@ -4,17 +4,21 @@
 #include "Audio/AudioEngine.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVMineManager.h"
+#include "Controller/QVTextureController.h"
 #include "Core/Clock.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVUnmoveable.h"
+#include "Net/QVHttpClient.h"
 #include "Net/QVNetCommand.h"
 #include "Support/Scenario.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVFacebookRequestResult.h"
+#include "Util/QVGlobalData.h"
+#include "Util/QVLocalNotification.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Iso/QVIsoEntity.h"
@@ -234,6 +238,26 @@ TEST_F(GameFlow, ALoginElsewhereLeadsToAReloginThatForgetsTheOldAccount) {
     EXPECT_FALSE(QVMineManager::shared()->getHasMine());
 }
 
+TEST_F(GameFlow, EachLoginBringsTheServersSwitchesAndRoomForNewReminders) {
+    startAtLevel(8);
+    const auto remind = [] { return QVLocalNotification::shared()->send("Come back", 7200, "test"); };
+    while (remind()) continue;
+    QVGlobalData::shared()->config.lazySkin = true;
+    game.editAccount([](Account& account) {
+        for (const char* key : {"useDarloPay", "checkPackage", "useFreshConnection", "disableLazyInit"}) {
+            account.player()[key] = 1;
+        }
+    });
+    controller().relogin(true);
+    game.settle();
+
+    EXPECT_TRUE(remind());
+    EXPECT_EQ(game.javaCalls("switchToDarloPay").size(), 1);
+    EXPECT_THAT(gameSession()->packageToStr(), HasSubstr("333006:3,"));
+    EXPECT_FALSE(QVHttpClient::getInstance()->getUsePersistConnection());
+    EXPECT_FALSE(QVGlobalData::shared()->config.lazySkin);
+}
+
 TEST_F(GameFlow, AReloginFromACallbackIsNotHeldUpByWaitingCommands) {
     startAtLevel(8);
     QVNetCommand::create("LoadUserData")->onSuccess(&controller(), [] { controller().relogin(true); })->send();
@@ -376,6 +400,16 @@ TEST_F(GameFlow, StatisticsAreSignedAndEncoded) {
     EXPECT_THAT(requests[0].body, testing::StartsWith("time=" + time + "&token=" + token + "&userinfo=%7B%22gameuid"));
     EXPECT_THAT(requests[0].body, testing::EndsWith("&stats=%5B%22a%26b%3Dc%20d%22%5D"));
     EXPECT_THAT(requests[1].path, testing::EndsWith("%20act%3Dx%231"));
+}
+
+TEST_F(GameFlow, AMissingPictureIsReportedUnlessOnlyASheetWasAsked) {
+    startAtLevel(8);
+    game.expectProblem("dragon.png");
+    EXPECT_FALSE(QVTextureController::shared()->createSpriteFromSheet("unicorn.png"));
+    EXPECT_FALSE(QVTextureController::shared()->createScale9Sprite("dragon.png"));
+    game.settle();
+    ASSERT_EQ(game.server().requests().size(), 1);
+    EXPECT_THAT(game.server().requests()[0].body, HasSubstr("nullimg%3Ddragon.png"));
 }
 
 TEST(Versions, ComparePartByPart) {

@@ -15,7 +15,9 @@
 #include "Net/WireFormat.h"
 #include "Support/Folders.h"
 #include "Support/Scenario.h"
+#include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
+#include "Util/QVFacebookRequestResult.h"
 #include "Util/QVLocalNotification.h"
 
 namespace {
@@ -399,6 +401,29 @@ TEST_F(Model, FriendsSortByLevelAroundBushWithTheFeaturedOneNextToHim) {
     EXPECT_EQ(session().needHelpFriends.size(), 1);
     session().updateNeedHelpFrind(2);
     EXPECT_THAT(session().needHelpFriends, IsEmpty());
+}
+
+TEST_F(Model, AStoresFriendsJoinTheServersListAndLendTheirNames) {
+    QVFacebookRequestResult* answer = QVFacebookRequestResult::create();
+    answer->addFriend("ann", "Ann", "", "12");
+    session().addChannalFriendList(answer);
+    EXPECT_THAT(session().getFriends(), IsEmpty());
+    session().refreshFriendList(nullptr, reply("[{'gameuid':3,'level':4}]"), nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(session().getFriends().size(), 2);
+    EXPECT_EQ(session().getFriends()[0]->displayname, "Ann");
+    EXPECT_TRUE(session().isFriend(77, "ann"));
+
+    QVPlayer* visited = QVPlayer::create();
+    visited->uid = "ann";
+    session().setChannalFriendProperty(visited);
+    EXPECT_EQ(visited->level, 12);
+}
+
+TEST_F(Model, AFieldIsFoundFromEachOfItsCells) {
+    const QVEntity* field = own(ItemId::kField, "{'itemid':220001,'iso_x':4,'iso_y':6}");
+    EXPECT_EQ(CommUtil::getFarmLandByGridXY(5, 7), field);
+    EXPECT_EQ(CommUtil::getFarmLandByGridXY(6, 6), nullptr);
+    EXPECT_EQ(CommUtil::getFarmLandByGridXY(4, 5), nullptr);
 }
 
 TEST_F(Model, FacebookFriendsOpenStallCellsEvenDuringAVisit) {

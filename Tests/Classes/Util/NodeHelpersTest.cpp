@@ -4,14 +4,18 @@
 #include "Ext/QVCCBDataManager.h"
 #include "Ext/QVSkeletonDataManager.h"
 #include "Input/Touch.h"
+#include "Layout/NodeLoader.h"
 #include "Scene/Director.h"
 #include "Scene/GLView.h"
+#include "Scene/Scheduler.h"
 #include "Scene/Sprite.h"
 #include "Support/Canvas.h"
 #include "Support/DataFolder.h"
 #include "Support/ProblemLog.h"
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
+#include "Util/QVPoolManager.h"
+#include "Util/SysUtilies.h"
 #include "Util/UIUtil.h"
 #include "Widget/ControlButton.h"
 
@@ -121,6 +125,43 @@ TEST_F(NodeHelpers, BarsAndScreenRatios) {
     GLView::shared()->setFrameSize({1280, 720});
     EXPECT_EQ(UIUtil::getResolutionRate(false), 0.9375f);
     EXPECT_EQ(UIUtil::getResolutionRate(true), 1.25f);
+}
+
+TEST_F(NodeHelpers, ALayoutMayUseAClassOfTheCallersButNotReplaceOneOfTheEngines) {
+    struct Card : Node {};
+    NodeLoader* cards = make<PlainLoader<Card>>();
+    Node* owner = Node::create();
+    data.put("card.ccbi", "<Card/>");
+    EXPECT_TRUE(dynamic_cast<Card*>(CommUtil::getCcbiNode("card.ccbi", owner, "Card", cards)));
+
+    data.put("card.ccbi", R"(<node tag="7"/>)");
+    CommUtil::playCCBIAnimation("card.ccbi", owner, "node", cards);
+    ASSERT_TRUE(owner->getChildByTag(7));
+    EXPECT_FALSE(dynamic_cast<Card*>(owner->getChildByTag(7)));
+}
+
+TEST_F(NodeHelpers, ARowLeavesHiddenChildrenOutAndHeedsAnchors) {
+    Node* row = addBox(Node::create(), {0, 0, 100, 10});
+    Node* first = addBox(row, {0, 0, 20, 10});
+    addBox(row, {0, 0, 500, 10})->setVisible(false);
+    Node* last = addBox(row, {0, 0, 10, 10});
+    last->setScale(2);
+    last->setAnchorPoint({0.5, 0});
+    SysUtilies::alignChildren(row, 1);
+    EXPECT_EQ(first->getPositionX(), 30);
+    EXPECT_EQ(last->getPositionX(), 60);
+    EXPECT_EQ(SysUtilies::getLBPositionInParent(last), Point(50, 0));
+}
+
+TEST(ObjectPools, AreTrimmedOnceASecond) {
+    struct Pool : QVObjectPoolProtocol {
+        void freeObjects(int count) override { freed += count; }
+        int freed = 0;
+    };
+    const auto pool = makeRef<Pool>();
+    QVPoolManager::shared()->addPool(pool);
+    for (int frame = 0; frame < 75; ++frame) Scheduler::shared()->update(1.0f / 30);
+    EXPECT_EQ(pool->freed, 200);
 }
 
 TEST_F(NodeHelpers, LayoutsAndSkeletonsAreReadOnceEvenWhenMissing) {

@@ -91,7 +91,7 @@ bool QVGameController::isVersionBelow(std::string_view version, std::string_view
         const std::optional<int> ourNumber = parseInt(ours[i]);
         const std::optional<int> theirNumber = parseInt(theirs[i]);
         const auto order = ourNumber && theirNumber ? *ourNumber <=> *theirNumber : ours[i] <=> theirs[i];
-        if (order != 0) return order < 0;
+        if (std::is_neq(order)) return std::is_lt(order);
     }
     return false;
 }

@@ -78,10 +78,13 @@ const std::vector<int>& QVFruit::fruitstringArray() {
 }
 
 bool QVFruit::harvestFruit(int slot) {
-    fruitstringArray();
-    std::erase(*fruitSlots, slot);
+    std::vector<int> hanging = fruitstringArray();
+    std::erase(hanging, slot);
     ++harvest_cnt;
-    if (!fruitSlots->empty()) return false;
+    if (!hanging.empty()) {
+        fruitSlots = std::move(hanging);
+        return false;
+    }
     plant_time = CommUtil::getCurrentTime();
     harvest_state.clear();
     fruitSlots.reset();

@@ -502,6 +502,21 @@ TEST_F(Land, APaidChestSurvivesTheBackKeyAndPaysOnce) {
     EXPECT_EQ(game.cash(), 0);
 }
 
+TEST_F(Land, ShakingTheDeviceReachesTheChestOnlyAfterTheFirstWeek) {
+    startWithChest(5, "0");
+    const auto shakesUntilItOpens = [this](int daysRewarded) {
+        gameSession()->sevenDayGet = daysRewarded;
+        int shakes = 0;
+        for (; shakes < 6 && !game.popup(); ++shakes) {
+            game.shake();
+            game.skip(std::chrono::seconds(2));
+        }
+        return game.popup() ? shakes : 0;
+    };
+    EXPECT_EQ(shakesUntilItOpens(6), 0);
+    EXPECT_EQ(shakesUntilItOpens(7), 4);
+}
+
 TEST_F(Land, AChestIsGivenUpWithoutCashAndAFriendsIsFree) {
     startWithChest(4, "0", 2);
     EXPECT_EQ(view<QVIsoChest>(), nullptr);

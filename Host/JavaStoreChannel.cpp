@@ -26,7 +26,15 @@ enum class Login {
 // What a purchase names, and what its message carries.
 enum class Payment { Product, Amount };
 
-// One store's kit. Its request codes are the prefix and two digits: 01 logs in, 02 buys.
+// A request's code is its kit's prefix and two digits.
+constexpr std::string_view kLogIn = "01";
+constexpr std::string_view kBuy = "02";
+constexpr std::string_view kLogOutOfWdj = "03";
+constexpr std::string_view kUploadScore = "05";
+constexpr std::string_view kListFriends = "06";
+constexpr std::string_view kRetryAmigoSwitch = "4104";
+
+// One store's kit.
 struct Kit {
     std::string_view channel;
     std::string_view prefix;
@@ -111,18 +119,18 @@ void buy(JavaSide& java, const Kit& kit, Text first, Text third) {
 
 void handleRequest(JavaSide& java, const Kit& kit, Text code, Text first, Text third) {
     const std::string request = code.starts_with(kit.prefix) ? code.substr(kit.prefix.size()) : "";
-    if (request == "01") {
+    if (request == kLogIn) {
         logIn(java, kit);
-    } else if (request == "02") {
+    } else if (request == kBuy) {
         buy(java, kit, first, third);
-    } else if (request == kit.switchAccount || code == "4104") {
+    } else if (request == kit.switchAccount || code == kRetryAmigoSwitch) {
         switchAccount(java, kit);
-    } else if (kit.channel == "wdj" && request == "03") {
+    } else if (kit.channel == "wdj" && request == kLogOutOfWdj) {
         java.answers.give(java.script.channelLogin,
                           [](bool succeeded) { native::channelMessage("LOGOUT", succeeded ? "OK" : kFail); });
-    } else if (request == "06") {
+    } else if (request == kListFriends) {
         java.answers.after(1, [&java] { native::channelFriends(java.script.channelFriends); });
-    } else if (request != "05") {  // 05 uploads a score, which shows nothing
+    } else if (request != kUploadScore) {
         java.desktop.showNotice("Make-believe store: its own screen would open here.");
     }
 }

@@ -73,8 +73,9 @@ public:
         if (const std::string pattern = contestedPattern(); !pattern.empty()) return "two handlers claim " + pattern;
         if (const std::string reason = state.data.load(config.contentDir); !reason.empty()) return reason;
         if (state.data.setting("request_signing_text").empty()) return "the settings hold no request_signing_text";
-        if (!state.data.hasSampleAccount(state.sampleAccount))
+        if (!state.data.hasSampleAccount(state.sampleAccount)) {
             return "no sample account is named " + state.sampleAccount;
+        }
         if (config.dataDir.empty()) return state.store.open("");
 
         std::error_code reportedByTheStore;
@@ -119,8 +120,9 @@ private:
         const Json answer = fault && stopsRequest(*fault) ? refusal(*fault) : gateway.answer(request, now());
         record(http, request.commands, answer["response"]);
 
-        if (fault && fault->kind == Fault::Kind::Delay)
+        if (fault && fault->kind == Fault::Kind::Delay) {
             stopping.wait_for(lock, fault->delay, [this] { return !listener; });
+        }
         HttpReply reply = {.contentType = kJsonType, .body = answer.write()};
         if (!fault || !damage(*fault, reply)) gateway.noteDelivered(request);
         return reply;

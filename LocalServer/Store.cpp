@@ -3,12 +3,17 @@
 #include <sqlite3.h>
 
 namespace server {
+namespace {
+
+constexpr int kBusyMillis = 2000;  // how long another process may keep the file locked
+
+}  // namespace
 
 std::string Store::open(const std::string& path) {
     sqlite3* database = nullptr;
     m_failed = sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &database) != SQLITE_OK;
     m_database.reset(database, sqlite3_close);
-    sqlite3_busy_timeout(database, 2000);
+    sqlite3_busy_timeout(database, kBusyMillis);
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
     run("CREATE TABLE IF NOT EXISTS documents (key TEXT PRIMARY KEY, value TEXT NOT NULL)");

@@ -146,8 +146,9 @@ void QVGameController::applyServerSwitches(const Dictionary* login) {
     if (isOn("useFreshConnection")) QVHttpClient::getInstance()->setUsePersistConnection(false);
     if (isOn("disableLazyInit")) config.lazySkin = false;
     if (isOn("disableClearTextureCache")) config.clearTextureCache = false;
-    if (const int limit = getFlagValue(login, "fbFriendsLimit", 0); limit > 0)
+    if (const int limit = getFlagValue(login, "fbFriendsLimit", 0); limit > 0) {
         FriendSelectUI::shared()->friendLimit = limit;
+    }
 }
 
 void QVGameController::doLoadGame(Callback* onSuccess, Callback* onFail) {

@@ -15,6 +15,7 @@ AppStatic<std::shared_ptr<GameApp>> app;
 
 std::vector<input::Finger> fingersOf(const std::vector<Pointer>& pointers) {
     std::vector<input::Finger> fingers;
+    fingers.reserve(pointers.size());
     for (const Pointer& pointer : pointers) {
         fingers.push_back({pointer.id, GLView::shared()->convertToScene({pointer.x, pointer.y})});
     }

@@ -233,8 +233,9 @@ void QVGameSession::loadSignIn(const Dictionary& data) {
 }
 
 void QVGameSession::loadCollections(const Dictionary& data) {
-    if (const Dictionary* list = data.dictionary("achievementlist"))
+    if (const Dictionary* list = data.dictionary("achievementlist")) {
         achievements = readRecords<QVUserAchievement>(list);
+    }
     if (const Dictionary* book = data.dictionary("collectionInfo")) pictures = readRecords<QVUserPicture>(book);
 }
 

@@ -95,8 +95,9 @@ void QVGameSession::publicMerchants(int missionId) {
     for (MerchantTask& task : merchantTasks) {
         if (task.missionid != missionId) continue;
         ++task.detailCount;
-        if (!ItemId::isAmong(missionId, kMissionsAtFriends))
+        if (!ItemId::isAmong(missionId, kMissionsAtFriends)) {
             doTaskMerchantsUI(missionId, task.detailCount, task.iscomplete);
+        }
     }
 }
 

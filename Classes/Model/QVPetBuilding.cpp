@@ -32,7 +32,7 @@ void QVPetBuilding::fillSlot(int slot, const std::string& text) {
 }
 
 void QVNewAnimalHouse::setData(const Dictionary* data) {
-    QVEntity::setData(data);  // a zoo house has no pet slots
+    QVEntity::setData(data);  // NOLINT(bugprone-parent-virtual-call): a zoo house has no pet slots
     if (grids == 0 && buildingRecord) grids = buildingRecord->input_start;
     houseLevel = level;
     houseState = food_count;

@@ -35,7 +35,7 @@ void post(std::string_view name, Ref* object) {
 }
 
 RefPtr<Dictionary> errorReply(QV_NET_ERROR code, std::string message) {
-    const RefPtr<Dictionary> reply = makeRef<Dictionary>();
+    RefPtr<Dictionary> reply = makeRef<Dictionary>();
     reply->setInt("errorCode", code);
     reply->setText("errorMsg", std::move(message));
     return reply;

@@ -112,7 +112,7 @@ RefPtr<Dictionary> read(std::string_view body) {
 }
 
 RefPtr<Dictionary> jsonToDict(const JsonNode& node) {
-    const RefPtr<Dictionary> dictionary = makeRef<Dictionary>();
+    RefPtr<Dictionary> dictionary = makeRef<Dictionary>();
     int index = 0;
     for (const JsonNode& member : node.children()) {
         const std::string key = node.isArray() ? std::to_string(index++) : member.name();

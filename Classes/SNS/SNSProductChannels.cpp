@@ -25,7 +25,7 @@ std::string SNSQihooChannel::getNickName(const std::string& uid) const {
 }
 
 void SNSQihooChannel::handleMessage(const std::string& type, const std::string& data) {
-    SNSIChannel::handleMessage(type, data);
+    SNSIChannel::handleMessage(type, data);  // NOLINT(bugprone-parent-virtual-call): passes by the retry
 }
 
 SNSAndroid91Channel::SNSAndroid91Channel()

@@ -9,7 +9,7 @@ class StringUtil {
 public:
     StringUtil() = delete;
 
-    static constexpr std::string_view BLANK = "";
+    static constexpr std::string_view BLANK{};
 
     // Strips spaces, tabs and carriage returns, but not line feeds.
     static void trim(std::string& text, bool left = true, bool right = true);

@@ -19,7 +19,7 @@ Actions withoutGaps(const std::vector<Action*>& actions) {
 
 std::vector<Action*> reversed(const Actions& actions) {
     std::vector<Action*> result;
-    for (auto each = actions.rbegin(); each != actions.rend(); ++each) result.push_back((*each)->reverse());
+    std::transform(actions.rbegin(), actions.rend(), std::back_inserter(result), std::mem_fn(&Action::reverse));
     return result;
 }
 

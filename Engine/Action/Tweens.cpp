@@ -25,13 +25,13 @@ private:
     Step m_step;
 };
 
-Action* instant(std::function<void(Node&)> effect, std::function<Action*()> reverse = {}) {
+Action* instant(const std::function<void(Node&)>& effect, std::function<Action*()> reverse = {}) {
     return tween(
         0, [effect](Node& node) { return [effect, &node](float) { effect(node); }; }, std::move(reverse));
 }
 
 // Follows a path of offsets from the node's position, shifted by whatever else moves the node meanwhile.
-Step along(Node& node, std::function<Point(float)> offsetAt) {
+Step along(Node& node, const std::function<Point(float)>& offsetAt) {
     return [&node, offsetAt, origin = node.getPosition(), last = node.getPosition()](float t) mutable {
         origin += node.getPosition() - last;
         node.setPosition(origin + offsetAt(t));

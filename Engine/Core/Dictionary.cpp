@@ -29,6 +29,7 @@ Dictionary* Dictionary::create() {
 }
 
 const Dictionary& Dictionary::orEmpty(const Ref* object) {
+    // Never destroyed: other statics may need it while they are.
     static const auto* const kEmpty = new RefPtr(makeRef<Dictionary>());
     const auto* dictionary = dynamic_cast<const Dictionary*>(object);
     return dictionary ? *dictionary : **kEmpty;
@@ -92,6 +93,7 @@ bool Dictionary::boolValue(const Key& key) const {
 
 std::vector<std::string> Dictionary::keys() const {
     std::vector<std::string> keys;
+    keys.reserve(m_entries.size());
     for (const Entry& entry : m_entries) keys.push_back(entry.key);
     return keys;
 }

@@ -13,6 +13,7 @@ struct Logger {
 };
 
 Logger& logger() {
+    // Never destroyed: other statics may need it while they are.
     static auto* instance = new Logger;
     return *instance;
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr int kDyingCount = 1 << 30;
 
 std::vector<const Ref*>& pooledObjects() {
+    // Never destroyed: other statics may need it while they are.
     static auto* objects = new std::vector<const Ref*>;
     return *objects;
 }

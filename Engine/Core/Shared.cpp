@@ -9,6 +9,7 @@ namespace {
 using Entry = std::pair<detail::Purge, void*>;
 
 std::vector<Entry>& entries() {
+    // Never destroyed: other statics may need it while they are.
     static auto* list = new std::vector<Entry>;
     return *list;
 }

@@ -13,8 +13,9 @@ public:
     void startElement(std::string_view name, const std::vector<XmlAttribute>& attributes) override {
         LayoutElement& element = m_open.emplace_back();
         element.className = name;
-        for (const XmlAttribute& attribute : attributes)
+        for (const XmlAttribute& attribute : attributes) {
             element.attributes.emplace_back(attribute.name, attribute.value);
+        }
     }
 
     void endElement(std::string_view) override {

@@ -143,8 +143,9 @@ Node* ButtonLoader::createNode(const LayoutElement& element, LayoutReader& reade
     };
     ControlButton* button = ControlButton::create();
     for (const auto& [attribute, state] : kBackgrounds) {
-        if (SpriteFrame* frame = readFrame(element.text(attribute), reader))
+        if (SpriteFrame* frame = readFrame(element.text(attribute), reader)) {
             button->setBackgroundSpriteFrame(frame, state);
+        }
     }
     styleText(*button->getTitleLabel(), element);
     button->setTitleColor(element.color("color"));

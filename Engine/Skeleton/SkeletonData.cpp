@@ -128,8 +128,9 @@ private:
                 {key.at(0).number(), valueOf(key.at(1)), curve.value_or(curveNamed(key.at(2).text()))});
         }
         Animation& animation = m_data.m_animations.back();
-        if (!std::ranges::is_sorted(timeline.keys, {}, &Key::time))
+        if (!std::ranges::is_sorted(timeline.keys, {}, &Key::time)) {
             fail("keys of \"" + animation.name + "\" are out of order");
+        }
         animation.timelines.push_back(std::move(timeline));
     }
 

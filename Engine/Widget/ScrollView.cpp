@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 
-constexpr float kDragThreshold = 10;  // window points
-constexpr float kFriction = 0.9f;     // share of the speed that is left after a frame
+constexpr float kDragThreshold = 10;       // window points
+constexpr float kFriction = 0.9f;          // share of the speed that is left after a frame
+constexpr float kLastFramesWeight = 0.6f;  // in the measured speed
 constexpr float kRestingSpeed = 1;
 constexpr float kSpringSeconds = 0.2f;
 constexpr int kScrollAction = 0x5c011;
@@ -93,7 +94,7 @@ void ScrollView::onDrag(const Touch& touch) {
 
 // By frames, not by touch events: those come at any rate, and not at all from a finger that has stopped.
 void ScrollView::measureSpeed() {
-    m_speed = lerp(m_speed, std::exchange(m_draggedThisFrame, {}), 0.6f);
+    m_speed = lerp(m_speed, std::exchange(m_draggedThisFrame, {}), kLastFramesWeight);
 }
 
 void ScrollView::onRelease(const Touch&) {

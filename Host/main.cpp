@@ -118,16 +118,18 @@ int play(Options options) {
     engine::Random::seed(entropy());
     options.phone.seed = entropy();
 
+    const host::Window::Extent size = parseSize(options.size).value_or(host::Window::Extent{});  // checked as an option
     host::Window window;
     host::Phone phone(options.phone, window);
     if (!phone.switchOn()) return fail(phone.error());
-    if (!window.open(*parseSize(options.size))) return fail("cannot open an OpenGL ES 2 window: " + window.error());
+    if (!window.open(size)) return fail("cannot open an OpenGL ES 2 window: " + window.error());
     host::MainLoop(phone, window).run();
     return EXIT_SUCCESS;
 }
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws at an option that is declared wrongly
 int main(int argc, char** argv) {
     Options options{{.contentDir = defaultContentDir(), .dataDir = defaultDataDir(), .language = defaultLanguage()}};
     CLI::App app("Velmoria, a farm game.", "velmoria");

@@ -71,7 +71,7 @@ public:
     std::string open() {
         if (state.store.isOpen()) return "";
         if (const std::string pattern = contestedPattern(); !pattern.empty()) return "two handlers claim " + pattern;
-        if (const std::string reason = state.data.load(config.contentDir); !reason.empty()) return reason;
+        if (std::string reason = state.data.load(config.contentDir); !reason.empty()) return reason;
         if (state.data.setting("request_signing_text").empty()) return "the settings hold no request_signing_text";
         if (!state.data.hasSampleAccount(state.sampleAccount)) {
             return "no sample account is named " + state.sampleAccount;

@@ -43,8 +43,8 @@ HttpRequest convert(const httplib::Request& request, std::string body) {
 
 void send(const HttpReply& reply, httplib::Response& response) {
     response.status = reply.status;
-    if (reply.closeAfter >= reply.body.size()) return response.set_content(reply.body, reply.contentType.c_str());
-    response.set_content_provider(reply.body.size(), reply.contentType.c_str(),
+    if (reply.closeAfter >= reply.body.size()) return response.set_content(reply.body, reply.contentType);
+    response.set_content_provider(reply.body.size(), reply.contentType,
                                   [reply](std::size_t, std::size_t, httplib::DataSink& sink) {
                                       sink.write(reply.body.data(), reply.closeAfter);
                                       return false;
@@ -53,7 +53,7 @@ void send(const HttpReply& reply, httplib::Response& response) {
 
 }  // namespace
 
-Listener::Listener(Handler handler) : m_http(std::make_unique<httplib::Server>()) {
+Listener::Listener(const Handler& handler) : m_http(std::make_unique<httplib::Server>()) {
     m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     m_http->set_payload_max_length(kLargestBody);
     m_http->set_tcp_nodelay(true);

@@ -32,7 +32,7 @@ class Listener {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-    explicit Listener(Handler handler);
+    explicit Listener(const Handler& handler);
     ~Listener();  // waits for the requests being served
 
     // Port 0 takes a free one. Gives the port, or 0 when it cannot be had.

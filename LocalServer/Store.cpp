@@ -19,7 +19,7 @@ std::string Store::open(const std::string& path) {
     run("CREATE TABLE IF NOT EXISTS documents (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     if (!m_failed) return "";
 
-    const std::string reason = "cannot open " + path + ": " + sqlite3_errmsg(database);
+    std::string reason = "cannot open " + path + ": " + sqlite3_errmsg(database);
     m_database.reset();
     return reason;
 }

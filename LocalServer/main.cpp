@@ -6,6 +6,7 @@
 
 #include "GameServer.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws at an option that is declared wrongly
 int main(int argc, char** argv) {
     server::ServerConfig config;
     config.port = 8642;

@@ -120,6 +120,7 @@ JavaBeanList toBeanList(JNIEnv* env, jobject list, std::string beanClass, std::v
     if (!list || !size || !get || !beanType) return beans;
 
     std::vector<jmethodID> getters;
+    getters.reserve(beans.properties.size());
     for (const std::string& property : beans.properties) {
         getters.push_back(findMethod(env, beanType, "get" + property, "()Ljava/lang/String;"));
     }

@@ -22,7 +22,7 @@ LayoutBindings::~LayoutBindings() = default;
 
 void LayoutBindings::button(std::string_view name, Ref* target, std::function<void()> handler) {
     addAction(name, target, [handler = std::move(handler)](Node*, int) { handler(); });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of the std::function
 
 void LayoutBindings::assignMembers(const NamedNodes& nodes) const {
     for (const Member& member : m_members) {

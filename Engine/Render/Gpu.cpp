@@ -112,6 +112,7 @@ void setClip(const std::optional<Rect>& clip, Size picture, const Rect& viewport
 // OpenGL ES 2 has no base vertex, so each batch points the attributes at its own first quad.
 void pointAttributesAt(std::size_t firstQuad) {
     const auto at = [&](std::size_t member) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset as a pointer
         return reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + member);
     };
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));

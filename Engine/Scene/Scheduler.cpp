@@ -118,6 +118,7 @@ void Scheduler::update(float seconds) {
 
 void Scheduler::runActions(float seconds) {
     auto& nodes = m_lists->animatedNodes;
+    // NOLINTNEXTLINE(modernize-loop-convert): an action may add to the list
     for (std::size_t i = 0, count = nodes.size(); i < count; ++i) {
         if (const RefPtr<Node> node = nodes[i].lock()) node->advanceActions(seconds);
     }

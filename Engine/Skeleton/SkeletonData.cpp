@@ -29,7 +29,7 @@ int indexOf(const std::vector<Named>& list, std::string_view name) {
 }
 
 // Red, green or blue of "#rrggbb", from 0 to 1; anything else is white.
-float colourLevel(const JsonNode& colour, int channel) {
+float colourLevel(const JsonNode& colour, std::size_t channel) {
     unsigned level = 255;
     if (colour.text().size() == 7) {
         const char* digits = colour.text().data() + 1 + 2 * channel;
@@ -172,7 +172,7 @@ float SkeletonData::Timeline::valueAt(float time) const {
 RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     const std::optional<JsonNode> skeleton = readJson(jsonFile);
     const std::optional<JsonNode> atlas = skeleton ? readJson(atlasFile) : std::nullopt;
-    if (!atlas) return nullptr;
+    if (!skeleton || !atlas) return nullptr;
 
     RefPtr<SkeletonData> data = makeRef<SkeletonData>();
     if (const std::string fault = Reader(*data, scale).read(*skeleton, (*atlas)["regions"]); !fault.empty()) {

@@ -45,6 +45,7 @@ TableViewCell* TableView::cellAtIndex(int row) const {
 
 std::vector<TableViewCell*> TableView::getVisibleCells() const {
     std::vector<TableViewCell*> cells;
+    cells.reserve(m_cells.size());
     for (const auto& [row, cell] : m_cells) cells.push_back(cell);
     return cells;
 }

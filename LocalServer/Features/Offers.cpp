@@ -7,7 +7,10 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kWeek = 7 * kDay;
+constexpr std::int64_t kTimeToPay = 300;  // for a purchase that began in an offer's last moments
 constexpr int kPig = 10022;
 
 const Json& terms(const Call& call, std::string_view offer) {
@@ -97,8 +100,29 @@ void takePig(Call& call) {
     (*house)["feed_info"] = join(animals, ',');
 }
 
+// The game times the bonus hour itself, from the first login that switches it on. It comes round once a week.
+bool offersBonusHour(Call& call) {
+    const Json& hour = terms(call, "bonusHour");
+    if (call.account.level() < hour["level"].toInt() || call.account.player()["paycount"].toInt() > 1) return false;
+    Json& start = state(call)["bonusStart"];
+    if (call.now >= start.toInt64() + kWeek) start = call.now;
+    return call.now < start.toInt64() + kHour;
+}
+
+void creditBonus(Call& call, const Deed& payment) {
+    const Json& hour = terms(call, "bonusHour");
+    const bool isBeginner = call.account.level() <= hour["lastBeginnerLevel"].toInt();
+    const bool isInTime = call.now < state(call)["bonusStart"].toInt64() + kHour + kTimeToPay;
+    const bool isEarlyPurchase = call.account.player()["paycount"].toInt() <= 2;
+    if (!isInTime || !isEarlyPurchase || payment.product != hour[isBeginner ? "beginnerPack" : "pack"].toText()) return;
+    const int bonus = (payment.count * hour["percent"].toInt() + 50) / 100;
+    call.account.add(kCash, bonus);
+    call.reply["points"] += bonus;
+}
+
 void rewardPayment(Call& call, const Deed& deed) {
     if (deed.kind != Deed::Pay) return;
+    creditBonus(call, deed);
     if (deed.product == "sapphire_2b" || deed.product == "cash_6") state(call)["fund"]["buylv"] = call.account.level();
     if (deed.product == terms(call, "cashSale")["productId"].toText()) state(call)["cashSales"] += 1;
     if (call.now >= endTime(call)) return;
@@ -118,6 +142,7 @@ void addToLogin(Call& call, Json& login) {
 
     switchOn(login, "DailyTenActivity");
     if (isPigDue(call)) switchOn(login, "PayActivity");
+    if (offersBonusHour(call)) switchOn(login, "newpayact");
     if (call.now >= end) return;
     switchOn(login, "firstpayact");
     switchOn(login, "PayPig", end);

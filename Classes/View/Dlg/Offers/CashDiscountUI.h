@@ -34,6 +34,7 @@ public:
 private:
     void bind(LayoutBindings& layout) override;
     void onActive() override;
+    void onShowWhileCurrent() override { onActive(); }  // two offers may run at once, and the later one is sold
     void onGameTick() override;
 
     CashDiscountUI* withMode(const char* newMode);

@@ -60,7 +60,7 @@ void QVGameIsoStageLayer::dropShopView(QVIsoEntity& view) {
     if (ShopUtil::shared()->checkCanBuy(&view)) {
         dobuyEntityAct(&view);
     } else {
-        view.clearTiles();  // the purchase may never be confirmed
+        relink(view, cell, false);  // the purchase may never be confirmed
     }
 }
 

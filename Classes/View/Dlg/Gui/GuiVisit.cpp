@@ -13,6 +13,7 @@
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Gui/GuiWidgets.h"
 #include "View/Node/QVShowScrollingText.h"
+#include "View/Dlg/Friend/FriendUtil.h"
 
 namespace Tolvane {
 namespace {
@@ -48,7 +49,7 @@ void Gui::updateVisitFriendLayer() {
     panel.addButton->stopAllActions();
     if (isFriend) {
         const bool isBush = owner->gameuid == kNpcGameUid;
-        showImage(panel.friendImage, isBush ? "isFriendImg.png" : "portrait_" + owner->photourl + ".png");
+        showImage(panel.friendImage, isBush ? "isFriendImg.png" : FriendUtil::portraitOf(owner->photourl));
     } else {
         panel.addButton->runAction(pulseForever(0.7f, 0.9f, 0.6f));
     }

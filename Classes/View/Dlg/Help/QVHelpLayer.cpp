@@ -119,7 +119,7 @@ void QVHelpLayer::onTicketAnswered(Boolean* taken) {
     m_isTicketUnderWay = false;
     QVShowScrollingText::create(taken->value() ? "A successful submission, Thanks for your support!"
                                                : localized("network_error"));
-    if (taken->value()) close();
+    if (taken->value() && QVPopupManager::shared()->getCurrentPopup() == this) close();
 }
 
 void QVHelpLayer::showFormMessage(std::string_view key) {

@@ -8,8 +8,14 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
+#include "Ext/QVDevice.h"
 
 namespace Tolvane {
+
+void QVCustomerService::openSupportPage(const std::string& userId) {
+    QVDevice::openURL(QVStaticData::shared()->stringFromKey("support_site_url_base") +
+                      "/open.php?appid=velmoria-google&userid=" + percentEncode(userId));
+}
 
 void QVCustomerService::newTicket(const Ticket& ticket, Callback* done) {
     const QVStaticData* settings = QVStaticData::shared();

@@ -18,6 +18,9 @@ public:
 
     static QVCustomerService* create() { return make<QVCustomerService>(); }
 
+    // The service's own ticket page, in the browser.
+    static void openSupportPage(const std::string& userId);
+
     // `done` gets a Boolean: whether the service took the ticket.
     void newTicket(const Ticket& ticket, Callback* done);
 

@@ -12,12 +12,12 @@
 #include "Util/QVUtilies.h"
 #include "Util/UIUtil.h"
 #include "View/Node/QVShowScrollingText.h"
+#include "View/Palette.h"
 
 namespace Tolvane::HelpRequest {
 
 namespace {
 
-constexpr Color3 kNameColor{92, 64, 23};
 constexpr Size kNameBox{150, 32};
 
 const QVPlayer* findFriend(int gameUid) {
@@ -56,7 +56,7 @@ Node* createThankCard(int helperGameUid) {
     addPicture(card, "td_i_picM.png", {0, 78});
 
     Label* name = Label::create(helper ? helper->displayname : "", kGameFont, 25, kNameBox);
-    name->setColor(kNameColor);
+    name->setColor(kInk);
     name->setPosition(0, -8);
     card->addChild(name);
     addPicture(card, "sendThankLetter.png", {0, -62});

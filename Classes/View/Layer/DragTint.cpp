@@ -53,13 +53,13 @@ void _spriteRedAction(Node& node) {
 void DragTint::_redOrTint(QVIsoEntity& view, bool placeable) {
     const Mark wanted = placeable ? Mark::Pulse : Mark::Red;
     if (m_mark == wanted || !view.getSkinNode()) return;
-    stop(view);
+    _stopBuildingTint(view);
     m_mark = wanted;
     view.setIsGridToRed(!placeable);
     for (Node* node : nodesToTint(view)) placeable ? _spriteTintAction(*node) : _spriteRedAction(*node);
 }
 
-void DragTint::stop(QVIsoEntity& view) {
+void DragTint::_stopBuildingTint(QVIsoEntity& view) {
     forget();
     view.setIsGridToRed(false);
     for (Node* node : nodesToTint(view)) {

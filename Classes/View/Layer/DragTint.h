@@ -11,8 +11,9 @@ class DragTint {
 public:
     // Switches to the fitting mark; one that runs already is not restarted.
     void _redOrTint(QVIsoEntity& view, bool placeable);
-    // Takes the mark off.
-    void stop(QVIsoEntity& view);
+    void _buildingTint(QVIsoEntity& view) { _redOrTint(view, true); }
+    // Takes either mark off.
+    void _stopBuildingTint(QVIsoEntity& view);
     // For a view that is gone.
     void forget() { m_mark = Mark::None; }
 

@@ -81,7 +81,7 @@ void QVGameIsoStageLayer::dobuyEntityAct(QVIsoEntity* view) {
     if (!view) return;
     const RefPtr<QVIsoEntity> held(view);
     QVGameController::shared()->doBuyIsoEntity(view);
-    m_tint.stop(*view);
+    m_tint._stopBuildingTint(*view);
     view->setIsDrawGrid(false);
     if (view->isLinkIso()) QVIsoDecLinkController::shared()->endRefreshIso(view);
 }

@@ -97,11 +97,11 @@ void QVGameIsoStageLayer::onMove(const Touch& touch) {
                                    act::call(this, &QVGameIsoStageLayer::onEnterMoving)}));
     m_movingEntity = view;
     m_touchMoveCount = m_touchEndCount = 0;
-    m_tint._redOrTint(*view, true);
+    m_tint._buildingTint(*view);
 }
 
 void QVGameIsoStageLayer::cancelHold() {
-    m_tint.stop(*m_movingEntity);
+    m_tint._stopBuildingTint(*m_movingEntity);
     m_heldTouch.reset();
     m_movingEntity.reset();
     _removeArrow();
@@ -177,7 +177,7 @@ void QVGameIsoStageLayer::returnToLastPlace() {
     relink(view, m_oldIsoRect.corner(), true);
     if (view.isLinkIso()) QVIsoDecLinkController::shared()->endRefreshIso(&view);
     ClickTips::shared()->updatePosition(true);
-    m_tint._redOrTint(view, true);
+    m_tint._buildingTint(view);
 }
 
 void QVGameIsoStageLayer::endMoved(Touch* touch) {
@@ -205,7 +205,7 @@ void QVGameIsoStageLayer::forceStopMoveEntity() {
     QVGameController::shared()->doMoved(m_buildingLayer, view);
     QVLayerUtil::shared()->renderScene(m_buildingLayer);
 
-    m_tint.stop(*view);
+    m_tint._stopBuildingTint(*view);
     setLifted(*view, false);
     moveStateRefresh();
 }

@@ -27,6 +27,8 @@
 #include "View/Layer/QVGameScene.h"
 #include "View/Node/QVProgressBar.h"
 #include "Widget/ControlButton.h"
+#include "View/Palette.h"
+#include "Net/QVCustomerService.h"
 
 namespace Tolvane {
 namespace {
@@ -40,7 +42,6 @@ enum Tag {
     kGameUidTag = 10010
 };
 
-constexpr Color3 kInk{92, 64, 23};
 constexpr unsigned kLastStartUpFrame = 9;
 constexpr int kTicksBeforeStoreLogin = 3;
 constexpr int kTicksBeforeSupport = 30;
@@ -389,9 +390,7 @@ void QVLoadingScene::onLoginClick() {
 void QVLoadingScene::onReportClick() {
     controller().statAction("login_delay gameuid:{}", QVNetDefault::getStringValueForKey(QVNetDefault::kGameUid));
     getChildByTag<ControlButton>(kButtonTag)->setEnabled(false);
-    QVDevice::openURL(fmt::format("{}/open.php?appid=velmoria-google&userid={}",
-                                  QVStaticData::shared()->stringFromKey("support_site_url_base"),
-                                  percentEncode(QVGlobalData::shared()->config.deviceUid)));
+    QVCustomerService::openSupportPage(QVGlobalData::shared()->config.deviceUid);
 }
 
 void QVLoadingScene::quitGame() {

@@ -7,13 +7,13 @@
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 namespace {
 
 constexpr int kBackgroundTag = 1;
 constexpr Size kLabelBox{240, 50};
-constexpr Color3 kTextColor{92, 64, 23};
 constexpr float kDescriptionFontSize = 17;
 
 // For an item that nothing on the farm makes.
@@ -41,7 +41,7 @@ void QVItemTipNode::initBackGround() {
 
 Label* QVItemTipNode::addLabel(const char* font, float fontSize, float y) {
     Label* label = Label::create({}, font, fontSize, kLabelBox, TextAlignment::Center, VerticalAlignment::Center);
-    UIUtil::standardLabelTTF(label, font, kTextColor);
+    UIUtil::standardLabelTTF(label, font, kInk);
     label->setPosition(0, y);
     addChild(label);
     return label;

@@ -12,6 +12,7 @@
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 namespace {
@@ -22,7 +23,6 @@ using BoardUtil::put;
 
 constexpr int kCountLabelTag = 2;
 constexpr float kFontSize = 20;
-constexpr Color3 kBrown{92, 64, 23};
 constexpr float kPanelScale = 0.9f;
 constexpr float kPanelGap = 10;
 constexpr float kPanelFrame = 16;
@@ -40,7 +40,7 @@ Point placeOn(const Node& panel, Point share) {
     return {kPanelFrame + paper.width * share.x, kPanelFrame + paper.height * share.y};
 }
 
-Label* paperLabel(const std::string& text, Color3 color = kBrown) {
+Label* paperLabel(const std::string& text, Color3 color = kInk) {
     Label* label = Label::create(text, "CCBackBeatRegular.ttf", kFontSize);
     label->setColor(color);
     return label;
@@ -52,7 +52,7 @@ void addInput(Node& panel, AttributeList::Pair input, Point position) {
     icon->setScale(kInputScale);
     const int held = gameSession()->getItemCountInPackageById(input.id);
     Point textStart = position + Point{0.3f * icon->getContentSize().width + 2, 0};
-    for (Label* label : {paperLabel(std::to_string(held), held < input.count ? colors::kRed : kBrown),
+    for (Label* label : {paperLabel(std::to_string(held), held < input.count ? colors::kRed : kInk),
                          paperLabel(" / " + std::to_string(input.count))}) {
         label->setAnchorPoint({0, 0.5f});
         put(panel, label, textStart, 1);

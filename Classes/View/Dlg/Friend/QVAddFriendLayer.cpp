@@ -21,11 +21,11 @@
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
 #include "Widget/EditBox.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 namespace {
 
-constexpr Color3 kBrown{92, 64, 23};
 constexpr Color3 kRed{255, 63, 0};
 constexpr std::size_t kShortestId = 4;
 
@@ -51,7 +51,7 @@ void shareOwnId() {
 }
 
 void markTab(ControlButton* tab, bool selected) {
-    tab->setTitleColor(selected ? kBrown : kRed);
+    tab->setTitleColor(selected ? kInk : kRed);
     showBackground(tab, selected ? "tabBtn_selected.png" : "tabBtn_normal.png");
 }
 

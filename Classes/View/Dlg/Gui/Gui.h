@@ -8,6 +8,7 @@
 namespace Tolvane {
 
 class QVHeadImgNode;
+class QVLevelDefault;
 class QVNetResult;
 struct GuiWidgets;
 
@@ -123,7 +124,9 @@ private:
     // GuiCounters.cpp
     bool drawLevelBars();
     void announceLevel(int level);
-    void giveRewards(int level);
+    void enterLevel(int level);
+    static void initRewardData(const QVLevelDefault& level);
+    static void giveRewards(const QVLevelDefault& level);
 
     // GuiNotices.cpp
     void showStorageStrip(std::string_view kind, int count, int capacity, bool isFull);

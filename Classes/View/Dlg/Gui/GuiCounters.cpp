@@ -86,7 +86,7 @@ void Gui::updateLevelBar() {
     int reached = 0;
     while (drawLevelBars()) {
         reached = ++activePlayer()->level;
-        giveRewards(reached);
+        enterLevel(reached);
     }
     m_isRaisingLevel = false;
     if (reached) announceLevel(reached);
@@ -116,13 +116,21 @@ bool Gui::drawLevelBars() {
     return gained >= needed && player.level != kTopLevel;
 }
 
-void Gui::giveRewards(int level) {
+void Gui::initRewardData(const QVLevelDefault& level) {
+    gameSession()->addToUnlockItems({level.unlockItem.begin(), level.unlockItem.end()});
+    gameSession()->setUnlockItemsInShop();
+}
+
+void Gui::giveRewards(const QVLevelDefault& level) {
+    for (const AttributeList* list : {&level.reward, &level.rewardItem}) {
+        for (const AttributeList::Pair reward : list->pairs()) grantLevelReward(reward);
+    }
+}
+
+void Gui::enterLevel(int level) {
     if (const QVLevelDefault* record = QVDatabaseDefault::shared()->levelForKey(level)) {
-        gameSession()->addToUnlockItems({record->unlockItem.begin(), record->unlockItem.end()});
-        gameSession()->setUnlockItemsInShop();
-        for (const AttributeList* list : {&record->reward, &record->rewardItem}) {
-            for (const AttributeList::Pair reward : list->pairs()) grantLevelReward(reward);
-        }
+        initRewardData(*record);
+        giveRewards(*record);
     }
     if (level == kTicketLevel) m_ui->ticketBar->setVisible(true);
     if (level == kChestLevel) QVChestManager::shared()->loadRewardBox();

@@ -23,6 +23,7 @@
 #include "View/Dlg/Gui/GuiWidgets.h"
 #include "View/Dlg/Storage/StorageKind.h"
 #include "View/Node/QVShowScrollingText.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 namespace {
@@ -33,7 +34,6 @@ constexpr float kFullNoticeRise = 30;
 constexpr float kReminderSeconds = 5;
 
 constexpr int kToastZOrder = 2453;
-constexpr Color3 kToastTextColor{92, 64, 23};
 constexpr Point kMedalMeetingPoint{213, 35};
 constexpr float kMedalTravel = 180;
 
@@ -61,7 +61,7 @@ void showCapacity(GuiWidgets::StorageStrip& strip, int count, int capacity, bool
 void addToastLine(Node& toast, const std::string& text, float fontSize, float heightShare) {
     Label* label = Label::create(text, "CCBackBeatRegular.ttf", fontSize);
     label->setAnchorPoint({0.5f, 1});
-    label->setColor(kToastTextColor);
+    label->setColor(kInk);
     label->setPosition(toast.getContentSize().width / 2, toast.getContentSize().height * heightShare);
     toast.addChild(label);
 }
@@ -77,6 +77,15 @@ void addToastMedal(Node& toast, const std::string& image, float side) {
 
 Action* arcTo(Point from, Point to) {
     return act::bezierTo(0.5f, {from.x, std::max(from.y, to.y)}, lerp(from, to, 0.8f), to);
+}
+
+// The coin waits where it lands until most of the others are out too.
+Action* playAppearCoinAni(Point from, Point rest) {
+    return act::spawn({act::scaleTo(0.2f, 1), arcTo(from, rest), act::delay(kCoinsBeforeFirstFlight * kCoinInterval)});
+}
+
+Action* PlayFlyCoinAni(Point rest, Point counter) {
+    return act::spawn({arcTo(rest, counter), act::sequence({act::delay(0.4f), act::scaleTo(0.1f, 0)})});
 }
 
 }  // namespace
@@ -243,9 +252,8 @@ void Gui::playCoinRewardAni() {
         const bool pulsesCounter = index % 5 == 4;
         coin->runAction(act::sequence({
             act::delay(index * kCoinInterval),
-            act::spawn({act::scaleTo(0.2f, 1), arcTo(window.center(), rest),
-                        act::delay(kCoinsBeforeFirstFlight * kCoinInterval)}),
-            act::spawn({arcTo(rest, counter), act::sequence({act::delay(0.4f), act::scaleTo(0.1f, 0)})}),
+            playAppearCoinAni(window.center(), rest),
+ PlayFlyCoinAni(rest, counter),
             pulsesCounter ? act::call(this, [this] { doTargetAction(HudTarget::kCoin); }) : nullptr,
             act::removeSelf(),
         }));

@@ -13,6 +13,7 @@
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
 #include "Widget/EditBox.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 
@@ -45,18 +46,24 @@ void QVHelpLayer::bind(LayoutBindings& layout) {
     layout.member("faqLayer", m_faqPage);
     layout.member("seletMenulayer", m_typeMenu);
     layout.member("sbg", m_descriptionHolder);
-    layout.button("onProBtnClick", this, [this] { showTab(false); });
-    layout.button("onfaqBtnClick", this, [this] { showTab(true); });
+    layout.button("onProBtnClick", this, &QVHelpLayer::onProBtnClick);
+    layout.button("onfaqBtnClick", this, &QVHelpLayer::onFaqBtnClick);
     layout.button("onClosedClick", this, &QVHelpLayer::onCloseButtonClick);
     layout.button("onCancelBtn", this, &QVHelpLayer::onCloseButtonClick);
     layout.button("onOkBtn", this, &QVHelpLayer::onAgreeClick);
-    layout.button("onSelectBtn", this, [this] { m_typeMenu->setVisible(!m_typeMenu->isVisible()); });
+    layout.button("onSelectBtn", this, &QVHelpLayer::mselectBtn);
     for (int number = 1; const char* type : kTypes)
         layout.button("onMenuItem", number++, this, [this, type] { chooseType(type); });
 }
 
 void QVHelpLayer::initialize() {
     m_webView.reset();
+    loadingEditBox();
+    chooseType("type");
+    onProBtnClick();
+}
+
+void QVHelpLayer::loadingEditBox() {
     m_emailBox = addInputBox(m_formPage, {.name = "email",
                                           .position = {725, 208},
                                           .size = {222, 44},
@@ -71,8 +78,7 @@ void QVHelpLayer::initialize() {
                                                          .fontSize = 20,
                                                          .placeholder = localized("subtext07"),
                                                          .maxLength = kLongestDescription});
-    chooseType("type");
-    showTab(false);
+    
 }
 
 void QVHelpLayer::onShowCompleted() {
@@ -124,7 +130,7 @@ void QVHelpLayer::onTicketAnswered(Boolean* taken) {
 
 void QVHelpLayer::showFormMessage(std::string_view key) {
     Label* message = Label::create(localized(key), "CCBackBeatRegular.ttf", 20);
-    message->setColor({92, 64, 23});
+    message->setColor(kInk);
     message->setPosition(512, 168);
     message->runAction(act::sequence({act::moveBy(1, {0, 30}), act::fadeOut(1), act::removeSelf()}));
     m_formPage->addChild(message);

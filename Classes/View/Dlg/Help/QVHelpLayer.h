@@ -22,7 +22,11 @@ private:
     void onShowCompleted() override;
     void onClose() override;
 
+    void loadingEditBox();
+    void onProBtnClick() { showTab(false); }
+    void onFaqBtnClick() { showTab(true); }
     void showTab(bool faq);
+    void mselectBtn() { m_typeMenu->setVisible(!m_typeMenu->isVisible()); }
     void chooseType(const char* key);
     void onAgreeClick();
     void onTicketAnswered(Boolean* taken);

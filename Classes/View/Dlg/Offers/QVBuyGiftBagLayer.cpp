@@ -10,18 +10,14 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
+#include "Util/Storage.h"
 
 namespace Tolvane {
 
 namespace {
 
 void showStorageStrip(const QVItemDefault& item) {
-    const QVGameSession* session = gameSession();
-    if (item.type == ItemType::kCrop) {
-        Gui::shared()->showStorageLayer(item.type, session->getCropItemNum(), activePlayer()->seed_max);
-    } else if (item.type == ItemType::kMachine) {
-        Gui::shared()->showStorageLayer(item.type, session->getMaterialItemNum(), activePlayer()->material_max);
-    }
+    if (const auto storage = Storage::of(item)) Gui::shared()->showStorageLayer(item.type, storage->total, storage->capacity);
 }
 
 void deliver(ItemAmount reward) {

@@ -135,7 +135,11 @@ void QVDiscountLayer::onloadLightSp() {
 void QVDiscountLayer::showBox() {
     showLid(*m_box, false);
     m_box->setEnabled(!isBoxDay() || isBoxWaiting());
-    if (isBoxWaiting()) m_box->runAction(pulseForever(0.8f, 1, 0.6f));
+    if (isBoxWaiting()) runActionScaleBox();
+}
+
+void QVDiscountLayer::runActionScaleBox() {
+    m_box->runAction(pulseForever(0.8f, 1, 0.6f));
 }
 
 // Once today's pair is bought it stays on show.

@@ -40,6 +40,7 @@ private:
     void onBuyClick();
     void onReceiveClick();
     void onReceiveBtnUp();
+    void runActionScaleBox();
     void runActionBox();
     // Pays out the open box, if there is one.
     void waitTime();

@@ -8,6 +8,7 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Node/QVShowScrollingText.h"
+#include "View/Dlg/Facebook/FacebookReward.h"
 
 namespace Tolvane {
 
@@ -18,7 +19,6 @@ struct Pack {
     int cash;
 };
 constexpr Pack kPacks[] = {{8, 12}, {12, 16}, {24, 24}};
-constexpr int kBindOfferAfterEnergy = 1;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void QVEnergyBuyLayer::onEnergyAddClick(Node* sender) {
 
 void QVEnergyBuyLayer::onCloseButtonClick() {
     close();
-    QVActivityManager::shared()->showFBbindPopup(kBindOfferAfterEnergy);
+    QVActivityManager::shared()->showFBbindPopup(FacebookReward::kForFriends);
 }
 
 }  // namespace Tolvane

@@ -24,6 +24,7 @@
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/Facebook/FacebookReward.h"
 
 namespace Tolvane {
 
@@ -32,7 +33,6 @@ namespace {
 constexpr char kCashMode[] = "cash";
 constexpr char kCoinMode[] = "coin";
 constexpr char kBuyForCash[] = "BuySouceByCash";
-constexpr int kBindOfferAfterRecharge = 2;
 
 // A piece of a pack's cell: its tag, and where it stands as a share of the cell's size.
 struct Spot {
@@ -243,7 +243,7 @@ void RechargeLayer::callCash2Coin(int cash, int coins) {
 
 void RechargeLayer::onCloseButtonClick() {
     close();
-    if (!sellsCoins()) QVActivityManager::shared()->showFBbindPopup(kBindOfferAfterRecharge);
+    if (!sellsCoins()) QVActivityManager::shared()->showFBbindPopup(FacebookReward::kAfterRecharge);
 }
 
 void RechargeLayer::onSubClick() {

@@ -12,6 +12,7 @@
 #include "View/Node/QVHeadImgNode.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/EditBox.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 
@@ -36,7 +37,7 @@ void QVRenameFarmLayer::initialize() {
                                           .size = {480, 40},
                                           .background = "emptyDlg.png",
                                           .fontSize = 30,
-                                          .color = {92, 64, 23},
+                                          .color = kInk,
                                           .maxLength = 15});
 }
 

@@ -13,6 +13,7 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Language/QVLanguageLayer.h"
 #include "Widget/ControlButton.h"
+#include "Net/QVCustomerService.h"
 
 namespace Tolvane {
 
@@ -109,9 +110,7 @@ void QVSettingLayer::onChangeLan() {
 
 // The button leads to the support page, despite its name.
 void QVSettingLayer::onChangeName() {
-    QVDevice::openURL(fmt::format("{}/open.php?appid=velmoria-google&userid={}",
-                                  QVStaticData::shared()->stringFromKey("support_site_url_base"),
-                                  activePlayer()->gameuid));
+    QVCustomerService::openSupportPage(std::to_string(activePlayer()->gameuid));
 }
 
 }  // namespace Tolvane

@@ -16,6 +16,7 @@
 #include "View/Dlg/Shop/ShopTutorialTarget.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "Widget/ControlButton.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 
@@ -24,7 +25,6 @@ namespace {
 constexpr int kHandleTouchPriority = 32;
 constexpr float kPictureScale = 1.2f;
 constexpr float kCountFontSize = 20;
-constexpr Color3 kBrown{92, 64, 23};
 
 bool isAnimal(const QVDBBaseDefault* record) {
     return dynamic_cast<const QVAnimalDefault*>(record) != nullptr;
@@ -133,7 +133,7 @@ void ShopItem::showPicture() {
 void ShopItem::initStaticText() {
     m_name->setString(localized(m_record->name));
     m_info->setString(description());
-    m_info->setColor(isUnlock() ? kBrown : colors::kGray);
+    m_info->setColor(isUnlock() ? kInk : colors::kGray);
 }
 
 std::string ShopItem::description() const {
@@ -160,7 +160,7 @@ void ShopItem::showOwnedCount() {
     m_ownedCount->setVisible(isUnlock() && !ShopUtil::hasNoLimit(*m_record));
     m_ownedCount->setString(text);
     m_ownedCount->setFontSize(text.size() > 4 ? 22 - static_cast<float>(text.size()) : kCountFontSize);
-    m_ownedCount->setColor(owned() >= m_limit ? colors::kGray : kBrown);
+    m_ownedCount->setColor(owned() >= m_limit ? colors::kGray : kInk);
 }
 
 ShopItem::PriceForm ShopItem::priceForm() const {

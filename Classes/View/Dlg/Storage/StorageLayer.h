@@ -24,10 +24,12 @@ public:
     ~StorageLayer() override;
 
     // Before showing
-    StorageLayer* setSeedStorage() { return setShowType(Type::Seed, m_page); }
-    StorageLayer* setMaterialStorage() { return setShowType(Type::Material, m_page); }
-    StorageLayer* setNormalLayer() { return setShowType(m_type, Page::Normal); }
-    StorageLayer* setUpgradeLayer() { return setShowType(m_type, Page::Upgrade); }
+    StorageLayer* setSeedStorage() { return setStorageType(Type::Seed); }
+    StorageLayer* setMaterialStorage() { return setStorageType(Type::Material); }
+    StorageLayer* setNormalLayer() { return setCurrentLayerType(Page::Normal); }
+    StorageLayer* setUpgradeLayer() { return setCurrentLayerType(Page::Upgrade); }
+    StorageLayer* setStorageType(Type type) { return setShowType(type, m_page); }
+    StorageLayer* setCurrentLayerType(Page page) { return setShowType(m_type, page); }
     StorageLayer* setShowType(Type type, Page page);
     StorageLayer* setBuilding(QVIsoEntity* building);
     Type getStorageType() const { return m_type; }

@@ -28,6 +28,8 @@ namespace Tolvane {
 namespace {
 
 constexpr int kMaxFortumoPrice = 34;
+constexpr int kMostAsksADay = 5;
+constexpr int kAsksThatLiftTheLimit = 8;
 constexpr float kCoinScale = 1.5f;
 
 struct BuyButtonPlaces {
@@ -41,7 +43,7 @@ constexpr BuyButtonPlaces kAlone{{506, 149.1f}, {392, 151}, {550, 152}, {469, 15
 
 bool mayAskAgainToday() {
     const int asks = QVStaticData::shared()->getInt("send_gift_times");
-    return asks < 5 || asks > 7;
+    return asks < kMostAsksADay || asks >= kAsksThatLiftTheLimit;
 }
 
 }  // namespace

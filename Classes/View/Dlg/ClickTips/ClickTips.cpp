@@ -50,6 +50,10 @@ ClickTips::ClickTips() : SharedDialog("ClickTipBoard.ccbi", "ClickTips", PopupTa
     setModal(false);
     setCloseOnKeyBackPressed(false);
     setAllowCleanOnClose(false);
+    if (QVGlobalData::shared()->config.miniUI) {
+        m_marginwidth = 198;
+        m_marginheight = 130;
+    }
 }
 
 ClickTips::~ClickTips() = default;
@@ -145,11 +149,21 @@ void ClickTips::showPopup() {
 
 void ClickTips::close() {
     if (!getParentContainer()) return;
+    releaseParts();
+    NotifyUtil::shared()->postNotification(Notification::kTipClose);
+    SharedDialog::close();
+}
+
+void ClickTips::resetconfigActionTool() {
+    releaseParts();
+    SharedDialog::close();
+}
+
+void ClickTips::releaseParts() {
+    stopEffectButton();
     closeStatusBar();
     m_buttons.clear();
     m_draggedButton.reset();
-    NotifyUtil::shared()->postNotification(Notification::kTipClose);
-    SharedDialog::close();
 }
 
 void ClickTips::onEnter() {

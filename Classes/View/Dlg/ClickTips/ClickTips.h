@@ -15,9 +15,7 @@ class QVIsoEntity;
 // the views act on them. It also carries a workshop's queue and stars, and the object's timer bar.
 class ClickTips : public SharedDialog<ClickTips> {
 public:
-    // Where on the board its object stands.
-    static constexpr float marginwidth = 400;
-    static constexpr float marginheight = 310;
+    
 
     ClickTips();
     ~ClickTips() override;
@@ -29,6 +27,8 @@ public:
     void showPopup() override;
     // Posts "tipclose".
     void close() override;
+    // Closes it without telling anybody.
+    void resetconfigActionTool();
     bool getHasTipsShow() const { return m_isShown; }
     bool isShownFor(const QVIsoEntity* entity) const { return m_isShown && getIsoEntity() == entity; }
 
@@ -74,12 +74,17 @@ public:
     ProgressBar* getprogressBar() const { return m_bar; }
     void resetStatusBar() { _configStatusBar(); }
     bool isSpeedBtnVisible() const { return m_isSpeedBtnVisible; }
+    // In the window; (0, 0) without a bar.
+    Point getSpeedButtonPos() const;
     void speedUpClick();
 
     // Puts the board beside its object and inside the window; the map may scroll along.
     void updatePosition(bool scrollMap);
     // The tutorials' highlight step; every frame, despite the name.
     void doOnGameTick();
+    // A pulse on the first tool, until the menu closes.
+    void effectButton();
+    void stopEffectButton();
 
     void onEnter() override;
     void onExit() override;
@@ -96,6 +101,7 @@ private:
     void onShowWhileCurrent() override { showPopup(); }
     void onReloadCCB() override {}
     void openFor(QVIsoEntity* entity, Mode mode);
+    void releaseParts();
     void readEntityKind();
     void takeToolsOfEntity();
     bool hasMoveModeTools() const;
@@ -151,6 +157,7 @@ private:
     RefPtr<Node> m_row;  // the one in use, and its buttons
     std::vector<RefPtr<ControlButton>> m_buttons;
     RefPtr<ControlButton> m_draggedButton;
+    RefPtr<ControlButton> m_effectButton;
     RefPtr<ControlButton> m_pageButton;
     RefPtr<Node> m_pageDots;
 
@@ -168,6 +175,9 @@ private:
     bool m_isSpeedBtnVisible = false;
     RefPtr<Node> m_upgradeInfoLayer;
     std::array<RefPtr<Sprite>, 3> m_stars;
+    // Where on the board its object stands.
+    float m_marginwidth = 400;
+    float m_marginheight = 310;
     bool m_isWideScreen = false;
     Point m_wideScreenShift;  // of the queue
 };

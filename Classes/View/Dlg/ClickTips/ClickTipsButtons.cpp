@@ -20,6 +20,7 @@
 #include "View/Dlg/ClickTips/QVCircleTabBar.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/DialogKit.h"
 
 namespace Tolvane {
 namespace {
@@ -178,11 +179,23 @@ Node* ClickTips::nodeToHighlight(const std::string& id) const {
     return nullptr;
 }
 
+void ClickTips::effectButton() {
+    if (m_buttons.empty()) return;
+    m_effectButton = m_buttons.front();
+    stopPulsing(m_effectButton);
+    m_effectButton->runAction(pulseForever(1.2f, 1, 0.5f));
+}
+
+void ClickTips::stopEffectButton() {
+    if (m_effectButton) stopPulsing(std::exchange(m_effectButton, nullptr));
+}
+
 void ClickTips::stopPulsing(Node* button) {
     m_highlightId.clear();
     if (!button) return;
     button->stopAllActions();
     button->setScale(1);
+    button->setColor(colors::kWhite);
 }
 
 }  // namespace Tolvane

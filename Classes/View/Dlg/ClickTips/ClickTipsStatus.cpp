@@ -151,7 +151,7 @@ void ClickTips::_configStatusBar() {
 
 void ClickTips::placeStatusBar() {
     m_bar->setScale(UIUtil::getResolutionRate(true) / getNode()->getScale());
-    if (!isWorkshop()) return m_bar->setPosition(isPasture() ? kPastureBarPlace : Point{marginwidth, marginheight});
+    if (!isWorkshop()) return m_bar->setPosition(isPasture() ? kPastureBarPlace : Point{m_marginwidth, m_marginheight});
 
     // The speed button goes under the first cell, and the clock above it.
     const Size cell = m_cells.front()->getContentSize();
@@ -164,6 +164,10 @@ void ClickTips::placeStatusBar() {
 void ClickTips::closeStatusBar() {
     m_isSpeedBtnVisible = false;
     if (const RefPtr<ProgressBar> bar = std::exchange(m_bar, nullptr)) bar->close();
+}
+
+Point ClickTips::getSpeedButtonPos() const {
+    return m_bar ? m_bar->getSpeedButtonPos() : Point{};
 }
 
 void ClickTips::speedUpClick() {
@@ -203,7 +207,7 @@ void ClickTips::placeBesideEntity() {
     const Point world = m_entity->getParent()->convertToWorldSpace(m_entity->getPosition());
     const Point entity = board.getParent()->convertToNodeSpace({std::trunc(world.x), std::trunc(world.y)});
     const Point nudge = isWorkshop() ? Point{10, -10} : isNewAnimal() ? Point{0, -50} : Point{};
-    board.setPosition(entity - (Point{marginwidth, marginheight} + nudge) * board.getScale());
+    board.setPosition(entity - (Point{m_marginwidth, m_marginheight} + nudge) * board.getScale());
 }
 
 // What must be inside the window, in the layout's space.

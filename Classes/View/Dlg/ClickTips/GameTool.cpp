@@ -35,6 +35,14 @@ constexpr Point kUpLeft{-1, 1}, kUpRight{1, 1}, kDownLeft{-1, -1}, kDownRight{1,
 // As shares of the paper inside the recipe panel's frame.
 constexpr Point kInputPlaces[] = {{1 / 8.0, 2 / 3.0}, {1 / 8.0, 1 / 3.0}, {5 / 8.0, 2 / 3.0}, {5 / 8.0, 1 / 3.0}};
 
+// Kinds that no view offers at present.
+constexpr ToolKind kOwnPicture{10};  // the cursor is the picture that the record names
+constexpr ToolKind kKindsWithoutCursor[] = {ToolKind{12}, ToolKind{16}};
+
+bool hasCursor(ToolKind kind) {
+    return !isPressOnly(kind) && kind <= ToolKind::FeedZooAnimal && std::ranges::count(kKindsWithoutCursor, kind) == 0;
+}
+
 Point placeOn(const Node& panel, Point share) {
     const Size paper{panel.getContentSize().width - 2 * kPanelFrame, panel.getContentSize().height - 2 * kPanelFrame};
     return {kPanelFrame + paper.width * share.x, kPanelFrame + paper.height * share.y};
@@ -93,7 +101,8 @@ bool GameTool::isUnlocked() const {
 
 Node* GameTool::makeCursor(std::string_view kindText, const std::string& recordName, const std::string& toolId,
                            int count, ToolKind kind) {
-    if (isPressOnly(kind)) return nullptr;
+    if (!hasCursor(kind)) return nullptr;
+    if (kind == kOwnPicture) return picture(recordName);
     if (!isStockItem(kind)) return createPictureNode(toolId);
     return ClickTips::takesRecipes(kindText, recordName) ? createMakeInfoNode(toolId)
                                                          : createCountInfoNode(toolId, count);

@@ -1,5 +1,6 @@
 #include "Net/QVCustomerService.h"
 
+#include "Ext/QVDevice.h"
 #include "Http/HttpClient.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -8,7 +9,6 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
-#include "Ext/QVDevice.h"
 
 namespace Tolvane {
 

@@ -1,7 +1,9 @@
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Controller/QVIsoDecLinkController.h"
 #include "Controller/QVTextureController.h"
 #include "Database/QVDatabaseDefault.h"
+#include "Map/IsoGrid.h"
 #include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
 #include "Model/ItemId.h"
@@ -10,10 +12,12 @@
 #include "Model/QVRewardData.h"
 #include "Net/QVNetResult.h"
 #include "Scene/Sprite.h"
+#include "Support/Canvas.h"
 #include "Support/Scenario.h"
 #include "Util/BuildingUtil.h"
 #include "Util/QVGlobalData.h"
 #include "Util/UIUtil.h"
+#include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -106,6 +110,54 @@ TEST_F(MapStage, ATapFindsAViewByItsFootprintThenByItsPicture) {
     press(game.pointOf(kBakeryCell), 200ms);  // too long for a tap, too short for a move
     EXPECT_THAT(bakery->taps, ElementsAre("click"));
     EXPECT_FALSE(stage()->getIsMoving());
+}
+
+TEST_F(MapStage, TheTilesAnswerAPickTooAndAPanCentresAView) {
+    const auto pickAt = [&](Cell cell) {
+        return stage()->getObjectByPoint(stage()->convertToNodeSpace(game.pointOf(cell)));
+    };
+    EXPECT_EQ(pickAt(kFieldCell), field.get());
+    EXPECT_EQ(pickAt({kBakeryCell.x - 1, kBakeryCell.y - 1}), bakery.get());
+    EXPECT_EQ(pickAt(kGrass), nullptr);
+
+    bool hasArrived = false;
+    stage()->panMap(kFieldId, Callback::create([&] { hasArrived = true; }));
+    game.wait(1s);
+    EXPECT_TRUE(hasArrived);
+    EXPECT_LT(stage()->convertToWorldSpace(field->getPosition()).distanceTo({512, 384}), 1);
+}
+
+TEST_F(MapStage, TheGridOutlinesTheCells) {
+    const Point edge = lerp(game.pointOf(kGrass), game.pointOf(Cell{kGrass.x + 1, kGrass.y}), 0.5f);
+    const auto isLineAtEdge = [&] {
+        const Canvas& screen = game.drawScreen();
+        return std::ranges::any_of(std::array{-1, 0, 1}, [&](int dy) {
+            return screen.colorAt(edge + Point{0, dy}).b == 255;
+        });
+    };
+    EXPECT_FALSE(isLineAtEdge());
+    stage()->getGridLayer()->addChild(make<IsoGrid>());
+    EXPECT_TRUE(isLineAtEdge());
+}
+
+TEST_F(MapStage, ALongLinkNeedsItsGapFreeAndClaimsIt) {
+    using Links = QVIsoDecLinkController;
+    constexpr int kFence = 230052;
+    game.editAccount([](server::Account& account) {
+        account.place(kFence, kFieldCell.x - 2, kFieldCell.y);
+        account.place(kFence, kFieldCell.x - 2, kFieldCell.y + 3);
+    });
+    game.restart();
+    const GridPoint first{kFieldCell.x - 2, kFieldCell.y};
+    auto* second = dynamic_cast<QVIsoDecoration*>(ownerOf({first.x, first.y + 3}));
+    EXPECT_TRUE(Links::grid_judge(second, first, Links::Axis::Y));
+    EXPECT_FALSE(Links::grid_judge(second, first, Links::Axis::X));  // the field is in the way
+
+    Links::setIsoTile(true, false, second, false);
+    EXPECT_EQ(ownerOf({first.x, first.y + 1}), second);
+    EXPECT_EQ(ownerOf({first.x - 1, first.y + 3}), nullptr);
+    Links::setIsoTile(true, false, second, true);
+    EXPECT_EQ(ownerOf({first.x, first.y + 1}), nullptr);
 }
 
 TEST_F(MapStage, ADoubleTapViewWaitsForTheSecondTap) {

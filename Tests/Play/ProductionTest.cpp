@@ -242,8 +242,14 @@ TEST_F(Producing, ATutorialMakesAToolPulseAndMoveModeOffersTheTurn) {
     QVTAConfig::shared()->setAction("ClickTips,0");
     game.step(2);
     EXPECT_EQ(button->getScale(), 1);
+    EXPECT_EQ(button->getColor(), colors::kWhite);
     EXPECT_FALSE(QVTAConfig::shared()->isSet("ClickTips"));
-    game.closePopups();
+    ClickTips::shared()->effectButton();
+    game.wait(400ms);
+    EXPECT_GT(button->getScale(), 1.1f);
+    ClickTips::shared()->resetconfigActionTool();
+    EXPECT_EQ(button->getScale(), 1);
+    EXPECT_FALSE(game.popup());
 
     game.dragCells({kBakeryCell}, 2s);
     EXPECT_FALSE(game.shows("cell"));

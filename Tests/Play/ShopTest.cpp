@@ -1,9 +1,12 @@
 #include "Account.h"
 #include "Controller/QVActivityManager.h"
 #include "Controller/QVGameController.h"
+#include "Controller/QVNpcManager.h"
+#include "Controller/QVPayController.h"
 #include "Core/Random.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Ext/SafeNotificationCenter.h"
+#include "Map/QVTileManager.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -25,7 +28,9 @@
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Storage/QVTicketLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "Widget/ControlButton.h"
 
@@ -37,6 +42,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int kFence = 230052;     // 10 coins
 constexpr int kBarrels = 230060;   // 100 coins
 constexpr int kWindmill = 230080;  // 1800 coins
 constexpr int kFountain = 230081;  // 15 cash
@@ -128,6 +134,39 @@ TEST_F(Purchases, ASwipePicksNothingAndAPullBuysOnFreeGroundOnly) {
     EXPECT_FALSE(game.popup());
     expectPurseNowAndAfterRestart(400, 0);
     EXPECT_EQ(standing(kBarrels), 1);
+}
+
+TEST_F(Purchases, FencesJoinAsTheyAreBoughtAndMovedButNotToAnUnpaidPiece) {
+    constexpr Cell kNext{kSpot.x + 1, kSpot.y};
+    constexpr Cell kBehind{kNext.x, kNext.y - 1};
+    const auto variantAt = [](Cell cell) {
+        const auto* fence =
+            dynamic_cast<QVIsoDecoration*>(QVTileManager::shared()->getTile(cell.x, cell.y)->getOwner());
+        return fence ? fence->getLinkVariant() : -1;
+    };
+    startWith(20, 1);
+    pull(kFence, kNext);
+    pull(kFence, kSpot);
+    EXPECT_EQ(variantAt(kNext), 1);
+
+    pull(kFence, kBehind);
+    game.press("onCloseClick");
+    EXPECT_EQ(variantAt(kBehind), -1);
+    EXPECT_EQ(variantAt(kNext), 1);
+    pull(kFence, kBehind);
+    game.press("onBuyClick");
+    EXPECT_EQ(variantAt(kNext), 3);
+    game.screenshot("fences");
+
+    game.closePopups();
+    game.dragCells({kSpot, {kSpot.x - 1, kSpot.y}}, 1s);
+    game.tap(Cell{kSpot.x, kSpot.y + 2});
+    EXPECT_EQ(variantAt(kNext), 2);
+    expectPurseNowAndAfterRestart(0, 0);
+    game.lookAt(kSpot);
+    game.settle();
+    EXPECT_EQ(variantAt(kNext), 2);
+    EXPECT_EQ(standing(kFence), 3);
 }
 
 TEST_F(Purchases, AnItemHeldAtTheEdgeScrollsTheMap) {
@@ -307,6 +346,17 @@ TEST_F(Purchases, AStoreChannelIsToldCentsAndAmounts) {
     EXPECT_THAT(game.sentNames(), Contains("LoginNew"));
 }
 
+TEST_F(Purchases, OurOwnPaymentServiceIsToldThePackAndCreditsIt) {
+    startWith(0, 0);
+    QVPayController::shared()->swithToDarloPay();
+    game.press("addCoinBtn");
+    game.press("cellmc2");
+    EXPECT_THAT(game.javaCalls("purchase"),
+                ElementsAre(ElementsAre("coin_1", "10000" + localized("coin"), "USD", "1.99", "10000", testing::_)));
+    EXPECT_THAT(game.javaCalls("payClicked"), IsEmpty());
+    expectPurseNowAndAfterRestart(10000, 0);
+}
+
 class WaitingView : public QVIsoEntity {
 public:
     void buyNeedSourceBack() override { answers.emplace_back("bought"); }
@@ -350,6 +400,27 @@ TEST_F(Purchases, TheMissingResourcesDialogAnswersOnlyItsLatestCaller) {
     EXPECT_THAT(view->answers, ElementsAre("bought", "used"));
 }
 
+TEST_F(Purchases, WhatIsMissingCanBeAskedOfFriendsOrPaidByTextMessage) {
+    startWith(0, 0);
+    const auto view = makeRef<WaitingView>();
+    QVWarnLayer::shared()->show(view, items("320001:2"), true, false);
+    game.settle();
+    game.press("askGiftBtn");  // logs in to Facebook
+    game.press("askGiftBtn");
+    game.press("onAskBtn");
+    EXPECT_EQ(game.lastSent("GiftCmd")["action"].toText(), "request");
+    EXPECT_THAT(game.lastSent("GiftCmd").write(), testing::HasSubstr("320001"));
+
+    game.closePopups();
+    gameSession()->openparams = "fortumopay:1";
+    RechargeLayer::shared()->showLackCoin(20);
+    game.settle();
+    game.screenshot("missing-coins-by-text");
+    game.press("fortumoPayBtn");
+    EXPECT_FALSE(game.popup());
+    EXPECT_EQ(game.coins(), 0);
+}
+
 TEST_F(Purchases, EnergyCountsDownAndIsBought) {
     startWith(0, 12, [](server::Account& account) {
         account.set(server::kEnergy, 5);
@@ -370,7 +441,7 @@ TEST_F(Purchases, EnergyCountsDownAndIsBought) {
 TEST_F(Purchases, TheGiftBagIsBoughtOnceAndItsDecorationIsFree) {
     startWith(0, 18);
     const int held = game.stock(100004);
-    game.show(QVBuyGiftBagLayer::shared());
+    game.press("buyGiftBagBtn");
     game.screenshot("gift-bag");
     game.press("onBuyClick");
     EXPECT_TRUE(game.popup<ShopUI>());
@@ -381,32 +452,45 @@ TEST_F(Purchases, TheGiftBagIsBoughtOnceAndItsDecorationIsFree) {
     EXPECT_EQ(gameSession()->firstBuyPackageActivity->text("enable"), "false");
 }
 
-TEST_F(Purchases, TimedOffersSellWhatTheyShowAndCloseWhenTheTimeIsUp) {
-    startWith(0, 0);
+TEST_F(Purchases, TheHudsOffersSellWhatTheyShow) {
+    startWith(0, 0, [](server::Account& account) { account.setLevel(10); });
     const int tickets = game.stock(ItemId::kLotteryTicket);
-    game.show(QVFirstChargeUI::shared());
+    game.screenshot("hud-offers");
+    game.press("m_firstChargeBtn");
     game.screenshot("first-recharge");
     game.press("m_rechargeBtn");
     EXPECT_TRUE(game.popup<RechargeLayer>());
+    game.closePopups();
 
-    CashDiscountUI* offer = CashDiscountUI::shared();
-    offer->endTime = static_cast<int>(game.now()) + 60;
-    game.show(offer->setShowNewUser());
+    game.press("cashDiscountBtn");
     game.screenshot("cash-bonus");
     EXPECT_EQ(game.textOf("m_pointTotalTTF"), "299");
     game.press("m_buyBtn");
-    EXPECT_THAT(game.javaCalls("payClicked"), ElementsAre(ElementsAre("cash_2")));
+    expectPurseNowAndAfterRestart(0, 299);
+    EXPECT_EQ(game.stock(ItemId::kLotteryTicket), tickets + 5);
 
-    offer->points = 100;
-    offer->price = 2;
-    offer->offPrice = 1.2f;
-    game.show(offer->setShowCashDiscount());
+    // After one purchase the bonus hour still runs, and the reduced price has begun.
+    game.press("cashDiscountBtn");
     game.screenshot("cash-discount");
     EXPECT_EQ(game.textOf("m_cashDiscountTTF"), "-40%");
-    game.skip(1min);
+    game.press("m_buyBtn");
+    expectPurseNowAndAfterRestart(0, 299 + 260);
+    EXPECT_FALSE(game.shows("cashDiscountBtn"));
+}
+
+TEST_F(Purchases, TimedOffersCloseWhenTheirTimeIsUp) {
+    startWith(0, 0);
+    game.press("cashDiscountBtn");
+    game.skip(70min);
     EXPECT_FALSE(game.popup<CashDiscountUI>());
-    game.restart();
-    EXPECT_EQ(game.stock(ItemId::kLotteryTicket), tickets + 5);
+    game.press("buyGiftBagBtn");
+    game.skip(14 * 24h);
+    EXPECT_FALSE(game.popup<QVBuyGiftBagLayer>());
+    EXPECT_FALSE(game.shows("buyGiftBagBtn"));
+
+    game.press("addPointBtn");
+    game.press("cellmc4");
+    EXPECT_EQ(game.cash(), 550);  // and no bonus
 }
 
 TEST_F(Purchases, TheThirdDailyBargainOpensABoxThatPaysOnceHoweverItCloses) {
@@ -432,9 +516,28 @@ TEST_F(Purchases, TheThirdDailyBargainOpensABoxThatPaysOnceHoweverItCloses) {
     EXPECT_FALSE(isEnabled("m_receiveBtn"));
 }
 
+TEST_F(Purchases, TheTenthBargainStoresItsDecorationAndEarnsTheBigBox) {
+    startWith(0, 18, [](server::Account& account) { account["offers"]["tenDays"]["bought"] = 9; });
+    openTenDays();
+    game.press("buyBtn");
+    EXPECT_TRUE(game.popup<ShopUI>());
+    openTenDays();
+    game.press("m_receiveBtn");
+    game.press("lastReceiveBtn");
+    EXPECT_GE(game.cash(), 20);
+    expectPurseNowAndAfterRestart(0, game.cash());
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(kFlamingo), 1);
+}
+
 TEST_F(Purchases, TheGrowthFundPaysEachReachedLevelOnce) {
     startWith(0, 0);
-    game.show(QVGrowthFundLayer::shared());
+    QVNpcManager::shared()->setBankerIsInit(true);  // spares him the walk
+    QVNpcManager::shared()->addBanker();
+    game.lookAt({QVIsoPlayerNpc::kBankerCell.x, QVIsoPlayerNpc::kBankerCell.y});
+    game.settle();
+    game.screenshot("banker");
+    game.tap(game.pointOf(Cell{QVIsoPlayerNpc::kBankerCell.x - 1, QVIsoPlayerNpc::kBankerCell.y - 1}));
+    ASSERT_TRUE(game.popup<QVGrowthFundLayer>());
     EXPECT_FALSE(game.shows("onRewardClick"));
     game.press("buybtn");
     game.restart();

@@ -11,6 +11,7 @@
 #include "Ext/QVDevice.h"
 #include "Ext/SafeNotificationCenter.h"
 #include "Http/HttpMessage.h"
+#include "Net/QVCustomerService.h"
 #include "Net/QVNetDefault.h"
 #include "Net/QVNetResult.h"
 #include "Render/SpriteFrameCache.h"
@@ -26,9 +27,8 @@
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Layer/QVGameScene.h"
 #include "View/Node/QVProgressBar.h"
-#include "Widget/ControlButton.h"
 #include "View/Palette.h"
-#include "Net/QVCustomerService.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 namespace {

@@ -66,6 +66,16 @@ protected:
     RefPtr<QVViewport> camera = QVViewport::create();
 };
 
+TEST_F(MapCamera, KnowsTheFingersSpeedAndCentresAPoint) {
+    dragRight({33, 66, 99});
+    EXPECT_NEAR(camera->getHistorySpeed().x, 1000, 1);
+    input::touchEnded(0, finger);
+
+    camera->centOnPoint({2000, 1000});
+    step(15);
+    EXPECT_LT(camera->getCurrentCenterGridPoint().distanceTo({2000, 1000}), 1);
+}
+
 TEST_F(MapCamera, EveryDragFollowsFromBeyondTheSlackAndARestingFingerDoesNotGlide) {
     for (const int total : {50, 100}) {
         dragRight({3, 4, 24, 54});

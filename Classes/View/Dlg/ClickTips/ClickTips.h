@@ -15,8 +15,6 @@ class QVIsoEntity;
 // the views act on them. It also carries a workshop's queue and stars, and the object's timer bar.
 class ClickTips : public SharedDialog<ClickTips> {
 public:
-    
-
     ClickTips();
     ~ClickTips() override;
 

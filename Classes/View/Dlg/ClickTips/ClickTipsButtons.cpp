@@ -18,9 +18,9 @@
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/ClickTips/QVCircleTabBar.h"
+#include "View/Dlg/DialogKit.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/DialogKit.h"
 
 namespace Tolvane {
 namespace {

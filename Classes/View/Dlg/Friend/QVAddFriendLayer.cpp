@@ -19,9 +19,9 @@
 #include "View/Dlg/InputBox.h"
 #include "View/Dlg/QVTableViewExt.h"
 #include "View/Node/QVShowScrollingText.h"
+#include "View/Palette.h"
 #include "Widget/ControlButton.h"
 #include "Widget/EditBox.h"
-#include "View/Palette.h"
 
 namespace Tolvane {
 namespace {

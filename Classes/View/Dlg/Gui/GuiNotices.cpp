@@ -253,7 +253,7 @@ void Gui::playCoinRewardAni() {
         coin->runAction(act::sequence({
             act::delay(index * kCoinInterval),
             playAppearCoinAni(window.center(), rest),
- PlayFlyCoinAni(rest, counter),
+            PlayFlyCoinAni(rest, counter),
             pulsesCounter ? act::call(this, [this] { doTargetAction(HudTarget::kCoin); }) : nullptr,
             act::removeSelf(),
         }));

@@ -10,10 +10,10 @@
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Friend/FriendLayer.h"
+#include "View/Dlg/Friend/FriendUtil.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Gui/GuiWidgets.h"
 #include "View/Node/QVShowScrollingText.h"
-#include "View/Dlg/Friend/FriendUtil.h"
 
 namespace Tolvane {
 namespace {

@@ -11,9 +11,9 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/InputBox.h"
 #include "View/Node/QVShowScrollingText.h"
+#include "View/Palette.h"
 #include "Widget/ControlButton.h"
 #include "Widget/EditBox.h"
-#include "View/Palette.h"
 
 namespace Tolvane {
 
@@ -78,7 +78,6 @@ void QVHelpLayer::loadingEditBox() {
                                                          .fontSize = 20,
                                                          .placeholder = localized("subtext07"),
                                                          .maxLength = kLongestDescription});
-    
 }
 
 void QVHelpLayer::onShowCompleted() {

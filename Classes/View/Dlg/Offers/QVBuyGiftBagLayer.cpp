@@ -7,17 +7,18 @@
 #include "Net/ActivityCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
+#include "Util/Storage.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
-#include "Util/Storage.h"
 
 namespace Tolvane {
 
 namespace {
 
 void showStorageStrip(const QVItemDefault& item) {
-    if (const auto storage = Storage::of(item)) Gui::shared()->showStorageLayer(item.type, storage->total, storage->capacity);
+    if (const auto storage = Storage::of(item))
+        Gui::shared()->showStorageLayer(item.type, storage->total, storage->capacity);
 }
 
 void deliver(ItemAmount reward) {

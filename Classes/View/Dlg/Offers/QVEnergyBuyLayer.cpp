@@ -6,9 +6,9 @@
 #include "Net/QVNetCommand.h"
 #include "Text/Label.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Node/QVShowScrollingText.h"
-#include "View/Dlg/Facebook/FacebookReward.h"
 
 namespace Tolvane {
 

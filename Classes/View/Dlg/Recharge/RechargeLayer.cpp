@@ -19,12 +19,12 @@
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Help/QVHelpLayer.h"
 #include "View/Dlg/Recharge/StorePurchase.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/Facebook/FacebookReward.h"
 
 namespace Tolvane {
 

@@ -11,8 +11,8 @@
 #include "View/Dlg/Setting/QVChangePortraitLayer.h"
 #include "View/Node/QVHeadImgNode.h"
 #include "View/Node/QVShowScrollingText.h"
-#include "Widget/EditBox.h"
 #include "View/Palette.h"
+#include "Widget/EditBox.h"
 
 namespace Tolvane {
 

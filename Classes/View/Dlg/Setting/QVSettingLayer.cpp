@@ -4,6 +4,7 @@
 #include "Controller/QVGameController.h"
 #include "Ext/QVDevice.h"
 #include "Model/QVPlayer.h"
+#include "Net/QVCustomerService.h"
 #include "SNS/SNSPlatform.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -13,7 +14,6 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Language/QVLanguageLayer.h"
 #include "Widget/ControlButton.h"
-#include "Net/QVCustomerService.h"
 
 namespace Tolvane {
 

@@ -15,8 +15,8 @@
 #include "View/Dlg/Shop/QVSpeTreePop.h"
 #include "View/Dlg/Shop/ShopTutorialTarget.h"
 #include "View/Dlg/Shop/ShopUI.h"
-#include "Widget/ControlButton.h"
 #include "View/Palette.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 

@@ -31,7 +31,7 @@ void QVIsoCircusNpc::initSkin() {
     const Size size{m_spinNode->getWidth(), m_spinNode->getHeight()};
     setDisplayContentRect({getPosition(), size});
     setContentPositionOffset(-size.width / 2, size.height - 25, true);
-    QVIsoEntity::initSkin();
+    QVIsoEntity::initSkin();  // NOLINT(bugprone-parent-virtual-call): this picture replaces the parent's
 }
 
 void QVIsoCircusNpc::dispose() {

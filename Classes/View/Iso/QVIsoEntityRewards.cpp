@@ -95,9 +95,11 @@ void QVIsoEntity::addValueForPlayer(Node* icon, Dictionary* reward) {
 }
 
 void QVIsoEntity::flyInputs(std::vector<std::string> inputs) {
-    Callback* onLanded =
-        Callback::create(this, [this, inputs](Ref* icon) { buildInputBack(dynamic_cast<Node*>(icon), inputs); });
-    BuildingUtil::buildingInput(this, inputs, onLanded);
+    if (inputs.empty()) return;
+    const std::vector<std::string> first{inputs.front()};
+    Callback* onLanded = Callback::create(
+        this, [this, inputs = std::move(inputs)](Ref* icon) { buildInputBack(dynamic_cast<Node*>(icon), inputs); });
+    BuildingUtil::buildingInput(this, first, onLanded);
 }
 
 void QVIsoEntity::buildInputBack(Node* icon, std::vector<std::string> inputs) {

@@ -84,7 +84,7 @@ void QVIsoMine::initSkin() {
     m_skinKey.empty() ? addMine() : showStillPicture();
     createShelf({mine->ripeX + 120, -mine->ripeY - 90});
     setHarvestProduct();
-    QVIsoEntity::initSkin();
+    QVIsoEntity::initSkin();  // NOLINT(bugprone-parent-virtual-call): this picture replaces the parent's
 }
 
 void QVIsoMine::showStillPicture() {

@@ -53,7 +53,8 @@ QVIsoNewAnimal::~QVIsoNewAnimal() = default;
 
 void QVIsoNewAnimal::initData(QVEntity* record) {
     auto* animal = dynamic_cast<QVNewAnimal*>(record);
-    if (!verify(animal != nullptr, "a zoo animal's view needs a zoo animal")) return;
+    verify(animal != nullptr, "a zoo animal's view needs a zoo animal");
+    if (!animal) return;
     if (animal->getAnimalProperty()) readTemper(*animal->getAnimalProperty());
     ZooRoamer::initData(record);
     NotifyUtil::shared()->addObserver(this, &QVIsoNewAnimal::onCloseTip, Notification::kTipClose);

@@ -112,7 +112,7 @@ void QVIsoNewAnimalHouse::initSkin() {
     playIdleAnimation();
     setDisplayContentRect({getPosition(), Size{cellOffset(grid.width, 0).x - left, height}});
     setContentPositionOffset(left + kContentShift, bottom.y + height, true);
-    QVIsoEntity::initSkin();
+    QVIsoEntity::initSkin();  // NOLINT(bugprone-parent-virtual-call): this picture replaces the parent's
 }
 
 void QVIsoNewAnimalHouse::playIdleAnimation() {
@@ -175,8 +175,10 @@ void QVIsoNewAnimalHouse::doToolUpAction(Node* dropped) {
     const auto* pet = dynamic_cast<QVIsoPet*>(dropped);
     const QVAnimalDefault* animal = pet ? pet->getAnimalRecord() : nullptr;
     if (!animal) return;
-    if (std::ranges::count(getBuildingRecord()->input_id.ints(), animal->id) == 0)
-        return QVIsoEntity::doToolUpAction(dropped);
+    if (std::ranges::count(getBuildingRecord()->input_id.ints(), animal->id) == 0) {
+        QVShowScrollingText::showKey("putInRightPlace");
+        return;
+    }
     if (getHouseModel()->getAnimalCount() >= getHouseModel()->getCapacity()) {
         QVShowScrollingText::create(localized("newanimal_buyerror1", localized("newAniHouseTitle")));
         return;

@@ -376,8 +376,8 @@ void QVIsoPasture::onGameTick() {
     const auto call = std::ranges::find(kCalls, animals.front()->getAnimalRecord()->name, &Call::animal);
     if (call == std::end(kCalls)) return;
     if (m_secondsUntilCall == 0) QVAudioEngine::shared()->playEffect(call->effect);
-    m_secondsUntilCall =
-        m_secondsUntilCall > 0 ? *m_secondsUntilCall - 1 : Random::between(call->shortestPause, call->longestPause);
+    const int left = m_secondsUntilCall.value_or(0);
+    m_secondsUntilCall = left > 0 ? left - 1 : Random::between(call->shortestPause, call->longestPause);
 }
 
 void QVIsoPasture::onEnterFrame() {

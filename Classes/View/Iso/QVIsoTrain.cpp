@@ -79,7 +79,7 @@ void QVIsoTrain::initSkin() {
     Node* display = Node::create();
     m_skinKey.empty() ? addTrain(*display) : showSitePicture(*display);
     setSkinNode(display);
-    QVIsoEntity::initSkin();
+    QVIsoEntity::initSkin();  // NOLINT(bugprone-parent-virtual-call): this picture replaces the parent's
     if (!m_train || !QVTrainOrderUtil::isTrainLeaving()) return;
     m_isAway = true;
     leaveComplete();

@@ -62,7 +62,7 @@ void QVIsoWishingWell::initSkin() {
     createShelf({getBuildingRecord()->ripeX, -getBuildingRecord()->ripeY - 80});
     setHarvestProduct();
     addArrow();
-    QVIsoEntity::initSkin();
+    QVIsoEntity::initSkin();  // NOLINT(bugprone-parent-virtual-call): this picture replaces the parent's
 }
 
 void QVIsoWishingWell::showOpenWell() {

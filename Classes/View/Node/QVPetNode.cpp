@@ -63,7 +63,7 @@ Rect QVPetNode::getbox() const {
 }
 
 std::string QVPetNode::nextAnimationName() {
-    const std::string name = m_prefix + std::string(nameOf(m_state, kAnimations));
+    std::string name = m_prefix + std::string(nameOf(m_state, kAnimations));
     if (m_state != Idle || !(isSpecial(m_name) || isHorse(m_name))) return name;
     if (m_idleCount == 0) {
         for (int last = kIdleVariations - 1; last > 0; --last)

@@ -158,6 +158,7 @@ void QVRotateView::startSpin(float degreesPerSecond, bool clockwise) {
 
 // The steps shrink evenly to nothing.
 void QVRotateView::stepSpin() {
+    if (!m_spin) return;
     if (++m_spin->step >= m_spin->steps) return rotateFinished();
     const float left = 1 - static_cast<float>(m_spin->step) / static_cast<float>(m_spin->steps);
     m_wheel->setRotation(m_spin->target * (1 - left * left));
@@ -165,7 +166,8 @@ void QVRotateView::stepSpin() {
 
 void QVRotateView::rotateFinished() {
     unschedule(&QVRotateView::stepSpin);
-    m_wheel->setRotation(std::exchange(m_spin, {})->target);
+    if (m_spin) m_wheel->setRotation(m_spin->target);
+    m_spin.reset();
     post(kFinished);
 }
 

@@ -33,6 +33,12 @@ constexpr char kRatingStep[] = "evaluate";
 
 enum ActivityButton { kPromotionButton = 0, kTenDayButton = 2, kPigSaleButton = 3 };
 
+constexpr int kPigSaleLevel = 10;
+constexpr int kLotteryLevel = 6;
+constexpr int kWishWellLevel = 19;  // from here on the well is pointed out instead of the lottery
+constexpr int kRatingLevel = 7;
+constexpr int kNewspaperLevel = 7;
+
 constexpr GridPoint kLotteryCell{26, 12};
 constexpr char kPromotionRefusal[] = "WENDLEPROMOTION";  // "facebook uid:time"
 constexpr int kRefusalSeconds = 3 * 3600;
@@ -86,22 +92,22 @@ void QVActivityManager::finish(std::string_view step) {
 }
 
 void QVActivityManager::LimitActivity() {
-    Gui::shared()->updateActivityBtn(kPigSaleButton, runsHere(kPigSaleStep) && level() >= 10);
+    Gui::shared()->updateActivityBtn(kPigSaleButton, runsHere(kPigSaleStep) && level() >= kPigSaleLevel);
     finish(kPigSaleStep);
 }
 
 // Shows the lottery to a player who has never tapped it.
 void QVActivityManager::doClickSlit() {
     QVViewport* camera = QVGameController::shared()->getMapViewport();
-    if (camera && QVStaticData::shared()->getInt("firstClickSlit") == 0 && level() >= 6 && level() <= 18 &&
-        isAtHome()) {
+    if (camera && QVStaticData::shared()->getInt("firstClickSlit") == 0 && level() >= kLotteryLevel &&
+        level() < kWishWellLevel && isAtHome()) {
         camera->scrollToSmooth(camera->positionToCenter(QVMap::gridToOpengl(kLotteryCell)), nullptr, 2);
     }
     finish(kLotteryStep);
 }
 
 void QVActivityManager::firstClickWishWell() {
-    if (QVStaticData::shared()->getInt(kWishWellStep) == 0 && level() > 18 && isAtHome()) {
+    if (QVStaticData::shared()->getInt(kWishWellStep) == 0 && level() >= kWishWellLevel && isAtHome()) {
         NotificationCenter::shared()->postNotification(Notification::kAddArrow);
     }
     finish(kWishWellStep);
@@ -128,7 +134,8 @@ void QVActivityManager::onTenDayData(QVNetResult* result) {
 void QVActivityManager::doSevenDaysAct() {
     const QVGameSession* session = gameSession();
     const bool isDue = session->today != session->lastday && session->sevenDayGet != SevenDaysRewardLayer::kDays;
-    isDue&& level() > 5 ? SevenDaysRewardLayer::shared()->open() : finish(kSevenDaysStep);
+    if (!isDue || level() < SevenDaysRewardLayer::kFirstLevel) return finish(kSevenDaysStep);
+    SevenDaysRewardLayer::shared()->open();
 }
 
 void QVActivityManager::guideActivity() {
@@ -166,7 +173,8 @@ void QVActivityManager::getPromotionSuc(QVNetResult* result) {
 
 // The stored state is "complete", or a time and how the player put it off. Either way it is not asked again.
 void QVActivityManager::doEvaluateAct() {
-    if (m_switches->intValue("act5") != 1 || level() < 7 || QVGlobalData::shared()->config.channelId != "googleplay") {
+    if (m_switches->intValue("act5") != 1 || level() < kRatingLevel ||
+        QVGlobalData::shared()->config.channelId != "googleplay") {
         return finish(kRatingStep);
     }
     m_switches->setText("act5", "0");
@@ -199,7 +207,7 @@ void QVActivityManager::doFarmlandCompenAct() {
 
 void QVActivityManager::showNewspaper() {
     const bool isFirstLoginToday = !CommUtil::isInSameDay(activePlayer()->lastlogintime);
-    if (!m_tenDayData || !isFirstLoginToday || level() <= 6) return finish(kNewspaperStep);
+    if (!m_tenDayData || !isFirstLoginToday || level() < kNewspaperLevel) return finish(kNewspaperStep);
     Newspaper::shared()->openNextList();
 }
 

@@ -34,7 +34,9 @@ public:
     bool isOrderCarDoubleReward() const { return m_orderCarDouble; }
     bool isOrderNpcDoubleReward() const { return m_npcOrderDouble; }
     bool getcanShowFirstTab() const { return m_canShowFirstTab; }
+    void setcanShowFirstTab(bool can) { m_canShowFirstTab = can; }
     bool getcanShowSuperPigSp() const { return m_canShowSuperPigSp; }
+    void setcanShowSuperPigSp(bool can) { m_canShowSuperPigSp = can; }
     // In words: days and hours, or within a day hours and minutes.
     static std::string getLeftTime(int end);
 

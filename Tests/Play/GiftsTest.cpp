@@ -135,6 +135,9 @@ TEST_F(Gifts, TheLastEverydaySpecialPaysCoinsAndFreesTheAward) {
     const int coins = game.coins();
     openSpecials<QVEverydaySpecial>(5, 5, "1,3");
     game.screenshot("everyday-special");
+    EXPECT_FALSE(game.shows("btn1")) << "a missed day";
+    QVEverydaySpecial::shared()->onEmptyClick(game.find("emptybtn1"));
+    EXPECT_TRUE(game.shows("btn1"));
     game.press("btn4");
     game.press("receivebtn");
     EXPECT_EQ(game.coins(), coins + 300);

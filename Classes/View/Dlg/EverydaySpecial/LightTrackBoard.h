@@ -24,6 +24,7 @@ private:
     void onClose() override;
     void showSlots() override;
     void updateBtn() override;
+    void showPrice(int slot) override { m_stops[slot].buyMarker->setVisible(true); }
 
     std::vector<Stop> m_stops;
     RefPtr<Node> m_awardMarker;

@@ -25,6 +25,7 @@ private:
     void onShowCompleted() override { showSlots(); }  // the open effect ends at full opacity
     void showSlots() override;
     void updateBtn() override;
+    void showPrice(int slot) override { m_cards[slot].pricePanel->setVisible(true); }
     void setAvailable(int index, bool available);
 
     std::array<Card, kSlots> m_cards;

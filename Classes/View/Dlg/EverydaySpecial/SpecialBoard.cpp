@@ -32,6 +32,7 @@ void SpecialBoard::bind(LayoutBindings& layout) {
     }
     layout.button("onCloseBtnClick", this, &SpecialBoard::onCloseButtonClick);
     layout.button("onBuyClick", this, &SpecialBoard::onBuyClick);
+    layout.button("onEmptyClick", this, &SpecialBoard::onEmptyClick);
     layout.button("onReceiveClick", this, &SpecialBoard::onReceiveClick);
 }
 
@@ -104,6 +105,14 @@ void SpecialBoard::onBuyClick(Node* sender) {
 
     deliverItem(offer.item);
     if (bonus != 0 && QVDatabaseDefault::shared()->itemForKey(offer.item.id)) deliverBonus(bonus);
+}
+
+void SpecialBoard::onEmptyClick(Node* sender) {
+    const int index = sender->getTag();
+    if (index < 0 || index >= slotCount() || !m_slots[index].offer) return;
+    m_slots[index].picture->stopAllActions();
+    m_slots[index].buyButton->setVisible(true);
+    showPrice(index);
 }
 
 void SpecialBoard::deliverBonus(int itemId) {

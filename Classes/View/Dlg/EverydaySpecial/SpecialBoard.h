@@ -13,6 +13,8 @@ class SpecialBoard : public GameUIFactory {
 public:
     // Needed before the first show. The board writes its changes back into it.
     void setActivityData(Dictionary* data) { m_data = data; }
+    // Uncovers the offer of the slot that the sender's tag names. No board enables a button for it.
+    void onEmptyClick(Node* sender);
 
 protected:
     struct Kind {
@@ -46,6 +48,7 @@ protected:
     // How a board shows what the data says.
     virtual void showSlots() = 0;
     virtual void updateBtn() = 0;
+    virtual void showPrice(int slot) = 0;
     // A purchase may bring a further item; 0 is none.
     virtual int drawBonusItem() { return 0; }
 

@@ -61,6 +61,7 @@ private:
     void sucCallBack(QVNetResult* result);
     void allowAnotherCode();
     void rewardAction(const std::string& rewards);
+    void _showRewardPanel();
     void _populateRewardPanel();
     void _rewardBtnClickHandler();
     void _setCDKeyLayerVisible(bool visible);

@@ -109,10 +109,14 @@ void QVFreeGiftBoxLayer::rewardAction(const std::string& rewards) {
     if (m_codeRewards.size() > kShownRewards) m_codeRewards.resize(kShownRewards);
 
     if (m_codeRewards.size() <= 1) return _rewardBtnClickHandler();
+    _showRewardPanel();
+    _populateRewardPanel();
+}
+
+void QVFreeGiftBoxLayer::_showRewardPanel() {
     m_tab = kGiftCodeTab;
     showTab();
     _setCDKeyLayerVisible(false);
-    _populateRewardPanel();
 }
 
 void QVFreeGiftBoxLayer::_populateRewardPanel() {

@@ -60,6 +60,10 @@ int tickets() {
     return gameSession()->getItemCountInPackageById(ItemId::kLotteryTicket);
 }
 
+bool ticketIsEnough() {
+    return tickets() > 0;
+}
+
 // Of a record "uid:name:item:count"; empty for one that is cut short.
 std::string describeWin(const std::string& record) {
     const std::vector<std::string> fields = splitText(record, ':');
@@ -154,8 +158,8 @@ void LoginEveLayer2::refreshAgainBtn() {
     const bool hasWheel = currentWheel().has_value();
     m_againButton->setEnabled(hasWheel && !canFreeReward());
     m_wheel->setEnabled(hasWheel && canFreeReward());
-    showImage(m_costPicture, iconOf(tickets() > 0 ? ItemId::kLotteryTicket : ItemId::kCash));
-    m_costLabel->setString(std::to_string(tickets() > 0 ? 1 : kSpinCash));
+    showImage(m_costPicture, iconOf(ticketIsEnough() ? ItemId::kLotteryTicket : ItemId::kCash));
+    m_costLabel->setString(std::to_string(ticketIsEnough() ? 1 : kSpinCash));
     m_ticketLabel->setString(fmt::format("x{}", tickets()));
 }
 
@@ -179,15 +183,19 @@ void LoginEveLayer2::changTitle() {
 void LoginEveLayer2::onConfirmButtonClick() {
     getRewardAction();
     if (!currentWheel()) return;
-    const Payment payment = tickets() > 0 ? kWithTicket : kWithCash;
+    const Payment payment = ticketIsEnough() ? kWithTicket : kWithCash;
     if (payment == kWithTicket) {
         gameSession()->updatePackageItemCountById(ItemId::kLotteryTicket, -1);
     } else if (!payCashOrRecharge(kSpinCash)) {
         return;
     }
+    SetingCondition();
+    QVNetCommand::create(kCommand)->add("useCash", payment)->add("ticketCnt", tickets())->send();
+}
+
+void LoginEveLayer2::SetingCondition() {
     lottery().setText("freeTimes", "1");
     refreshAgainBtn();
-    QVNetCommand::create(kCommand)->add("useCash", payment)->add("ticketCnt", tickets())->send();
 }
 
 void LoginEveLayer2::_receiveMsg(String* event) {

@@ -37,6 +37,8 @@ private:
 
     // A spin
     void onConfirmButtonClick();
+    // Arms one spin.
+    void SetingCondition();
     void _receiveMsg(String* event);
     void doSendCmd();
     void onSuccess(QVNetResult* result);

@@ -11,6 +11,7 @@ namespace Tolvane {
 class SevenDaysRewardLayer : public SharedDialog<SevenDaysRewardLayer> {
 public:
     static constexpr int kDays = 7;
+    static constexpr int kFirstLevel = 6;
 
     SevenDaysRewardLayer();
 

@@ -1,5 +1,5 @@
-// The orders of the truck and of the visitor. account["orders"] has the board's "slots", the truck's "pending" reward
-// and the visitor's "npc" order.
+// The orders of the truck and of the visitor. account["orders"] has the board's "slots", the truck's "pending" reward,
+// the visitor's "npc" order, and the events that have "doubled" their pay.
 
 #include "Features/Orders.h"
 
@@ -18,6 +18,9 @@ constexpr int kVisitorId = 10;
 constexpr int kPendingId = 99;
 constexpr int kVisitorPauseSeconds = 300;
 constexpr int kReplacementPrice = 3;
+
+constexpr char kDoubleTruckEvent[] = "orderCarDoubleReward";
+constexpr char kDoubleVisitorEvent[] = "NPCOrderDoubleActivity";
 
 enum Type { kPlain = 1, kWithTicket = 2, kOre = 3, kVisitor = 2 };
 
@@ -69,6 +72,30 @@ void setFirstVisitorOrder(Call& call) {
     call.account["orders"]["npc"] = order(kVisitorId, kVisitor, "334005:1", "exp:5,coin:15");
 }
 
+// For the game, an event that runs at the login lasts until the next one.
+void noteDoubling(Call& call, Json&) {
+    for (const char* event : {kDoubleTruckEvent, kDoubleVisitorEvent}) {
+        call.account["orders"]["doubled"][event] = std::as_const(call.account)["events"][event].toInt64() > call.now;
+    }
+}
+
+// The game shows and pays the output that it is sent, so an event's doubling must be in it: the truck's coins and
+// experience, and the visitor's coins. The tutorial's orders are the game's own.
+Json asOffered(const Account& account, Json order) {
+    const bool isVisitors = order["dataid"].toInt() == kVisitorId;
+    const bool isDoubled = account["orders"]["doubled"][isVisitors ? kDoubleVisitorEvent : kDoubleTruckEvent].toBool();
+    if (!isDoubled || account["guide"]["useGuide1"].toBool()) return order;
+
+    std::vector<std::string> output = split(order["order_output"].toText(), ',');
+    for (std::string& entry : output) {
+        const std::size_t amount = entry.find(':') + 1;
+        if (entry.starts_with("coin:") || (entry.starts_with("exp:") && !isVisitors))
+            entry = entry.substr(0, amount) + std::to_string(2 * toNumber(entry.substr(amount)));
+    }
+    order["order_output"] = join(output, ',');
+    return order;
+}
+
 // Pays coins and experience, each divided by `divisor`, and then doubled under its merchant's buff.
 void pay(Call& call, const std::string& output, int divisor = 1) {
     const Json& bought = call.account["merchants"]["buff"];
@@ -84,11 +111,11 @@ void pay(Call& call, const std::string& output, int divisor = 1) {
 void sendVisitorAway(Call& call) {
     Json& next = call.account["orders"]["npc"] = newVisitorOrder(call);
     next["cool_time"] = call.now + kVisitorPauseSeconds;
-    call.reply = next;
+    call.reply = asOffered(call.account, next);
 }
 
 void serveVisitor(Call& call) {
-    const Json wish = call.account["orders"]["npc"];
+    const Json wish = asOffered(call.account, call.account["orders"]["npc"]);
     const Rows input = toRows(wish["order_input"].toText(), 2);
     if (input.empty()) return call.refuse("nobody is waiting");
 
@@ -128,9 +155,9 @@ void sendTruck(Call& call) {
     if (isWaiting(*slot)) return call.refuse("that order has not come yet");
     unloadTruck(call);
     takeGoods(call, (*slot)["order_input"].toText());
-    call.account["orders"]["pending"] =
-        order(kPendingId, (*slot)["order_type"].toInt(), "", (*slot)["order_output"].toText());
-    call.reply = *slot = newTruckOrder(call, call.number("itemindex"));
+    const Json sent = asOffered(call.account, std::exchange(*slot, newTruckOrder(call, call.number("itemindex"))));
+    call.reply = asOffered(call.account, *slot);
+    call.account["orders"]["pending"] = order(kPendingId, sent["order_type"].toInt(), "", sent["order_output"].toText());
     call.report({Deed::TruckOrder});
 }
 
@@ -150,7 +177,7 @@ void refill(Call& call) {
     Json* slot = slotOf(call);
     if (!slot) return;
     if (isWaiting(*slot)) *slot = newTruckOrder(call, call.number("itemindex"));
-    call.reply = *slot;
+    call.reply = asOffered(call.account, *slot);
 }
 
 void buyRefill(Call& call) {
@@ -167,13 +194,14 @@ void addOrders(Call& call, Json& game) {
     while (level >= kTruckLevel && !inTutorial && std::ssize(orders["slots"]) < std::min(level / 2, kMaxSlots)) {
         orders["slots"].push(newTruckOrder(call, static_cast<int>(orders["slots"].size()) + 1));
     }
-    game["orderlist"] = orders["slots"];
+    game["orderlist"] = Json::array();
+    for (const Json& slot : orders["slots"]) game["orderlist"].push(asOffered(call.account, slot));
     if (orders.has("pending")) game["orderlist"].push(orders["pending"]);
 
     if (level >= kVisitorLevel && !inTutorial && !orders.has("npc")) orders["npc"] = newVisitorOrder(call);
     if (!orders.has("npc")) return;
     if (orders["npc"]["cool_time"].toInt64() <= call.now) orders["npc"]["cool_time"] = 0;
-    game["npcOrderlist"].push(orders["npc"]);
+    game["npcOrderlist"].push(asOffered(call.account, orders["npc"]));
 }
 
 // The visitor's type is a truck order's too, so she is told by her index.
@@ -187,6 +215,7 @@ const Feature kFeature({
                  {"order/OrderSpeedUp", buyRefill},
                  {"order/OrderGetReward", unloadTruck},
                  {"GeneratorNewData?type=order", setFirstTruckOrders}},
+    .onLogin = noteDoubling,
     .onLoad = addOrders,
 });
 

@@ -1,6 +1,6 @@
 // Binding an account to Facebook or Google+, the friends and pictures that come with it, and the rewards for fans.
 
-#include "Feature.h"
+#include "Features/Facebook.h"
 
 namespace server {
 namespace {
@@ -29,16 +29,6 @@ void bindId(Call& call, const std::string& kind, const std::string& id, Json& bo
 void bindAccount(Call& call) {
     if (call.params.has("snsUid")) return bindId(call, "sns", call.text("snsUid"), call.account["snsUid"]);
     bindId(call, "facebook", call.text("fbUid"), call.account.player()["facebookId"]);
-}
-
-// Some of the make-believe Facebook's people have a neighbour's farm.
-Account* findOnFacebook(Call& call, const std::string& id) {
-    if (Account* known = call.accounts.findBy("facebook", id)) return known;
-    Account* neighbour = call.accounts.find(settings(call.data)["neighbours"][id].toInt());
-    if (!neighbour) return nullptr;
-    neighbour->player()["facebookId"] = id;
-    call.accounts.bind("facebook", id, *neighbour);
-    return neighbour;
 }
 
 void keepFriends(Call& call) {
@@ -130,4 +120,14 @@ const Feature kFeature({
 });
 
 }  // namespace
+
+Account* findOnFacebook(Call& call, const std::string& id) {
+    if (Account* known = call.accounts.findBy("facebook", id)) return known;
+    Account* neighbour = call.accounts.find(settings(call.data)["neighbours"][id].toInt());
+    if (!neighbour) return nullptr;
+    neighbour->player()["facebookId"] = id;
+    call.accounts.bind("facebook", id, *neighbour);
+    return neighbour;
+}
+
 }  // namespace server

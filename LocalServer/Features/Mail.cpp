@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Feature.h"
+#include "Features/Facebook.h"
 
 namespace server {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Free gifts. The game knows one by its "date", its item and the friend.
 
 constexpr int kOfferedGifts[] = {100004, 100005, 100006, 100007, 100008, 100009, 100010, 100011};
+constexpr std::int64_t kDay = 86400;
 constexpr int kSpeedUpCash = 2;
 constexpr int kExperienceForCoins = 100;
 
@@ -18,14 +20,14 @@ Json giftFrom(int gameuid, int itemId, std::int64_t time) {
     return {{"gameuid", gameuid}, {"itemId", itemId}, {"date", time}, {"time", time}};
 }
 
-// The gift box names no item.
+// The gift box names no item; a player who lacks goods asks for those.
 int itemOf(const Call& call) {
-    return std::ranges::count(kOfferedGifts, call.number("itemId")) ? call.number("itemId") : kOfferedGifts[0];
+    return call.data.record(call.number("itemId")).isNull() ? kOfferedGifts[0] : call.number("itemId");
 }
 
 // The selector names friends by their Facebook ids.
 Account* findFriend(Call& call, const Json& uid) {
-    Account* known = call.accounts.findBy("facebook", uid.toText());
+    Account* known = findOnFacebook(call, uid.toText());
     return known ? known : call.accounts.find(uid.toInt());
 }
 
@@ -79,6 +81,14 @@ void grantRequest(Call& call) {
 void endWait(Call& call) {
     call.account.take(kCash, kSpeedUpCash);
     call.account["gifts"]["giftSelf"]["acceptTime"] = 0;
+}
+
+// A friend can be sent a gift, and be asked for one, once a day.
+void forgetYesterdaysFriends(Call& call, Json&) {
+    Json& gifts = call.account["gifts"];
+    if (std::exchange(gifts["day"], call.now / kDay).toInt64() == call.now / kDay) return;
+    gifts.remove("giftSendUids");
+    gifts.remove("giftRequestUids");
 }
 
 // Thanks letters. They are sent as one group, of which the first five bring a card.
@@ -145,6 +155,7 @@ const Feature kFeature({
                  {"ThanksLetterCmd?action=exchangeGift", exchangeCards},
                  {"ThanksLetterCmd?action=getGift", openBox}},
     .onCreate = create,
+    .onLogin = forgetYesterdaysFriends,
     .onLoad = load,
     .onUserData = [](Call& call, Json& userData) { userData["thiefMessage"] = call.account["thefts"]; },
 });

@@ -12,16 +12,12 @@
 #include "View/Iso/QVisoExpaned.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 
-int EnlargeHome::Line::held() const {
-    return need.id == ItemId::kCoin ? activePlayer()->coin : gameSession()->getItemCountInPackageById(need.id);
-}
-
-int EnlargeHome::Line::cashPrice() const {
-    const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(need.id);
-    return item ? item->cash_cost * missing() : 0;
+int EnlargeHome::Line::missing() const {
+    return need.id == ItemId::kCoin ? std::max(need.count - activePlayer()->coin, 0) : missingOf(need);
 }
 
 EnlargeHome::EnlargeHome() : SharedDialog("enlargeHome.ccbi", "EnlargeHome", PopupTag::kEnlargeHome) {}
@@ -74,7 +70,7 @@ void EnlargeHome::setItemData(Line& line) {
     line.okMark->setVisible(isListed && !isShort);
     line.buyButton->setVisible(isShort);
     if (!line.price) return;
-    line.price->setString(std::to_string(line.cashPrice()));
+    line.price->setString(std::to_string(priceOfMissing(line.need)));
     line.price->setVisible(isShort);
     line.cashIcon->setVisible(isShort);
 }
@@ -90,20 +86,9 @@ void EnlargeHome::onBuyClick(ControlButton* sender) {
         RechargeLayer::shared()->showLackCoin(line.missing());
         return;
     }
-    if (line.missing() > 0 && !buyMaterial(line)) return;
+    if (line.need.id != ItemId::kCoin) buyMissing(line.need);
     setItemData(line);
     updateUpgradeBtn();
-}
-
-bool EnlargeHome::buyMaterial(const Line& line) {
-    const int missing = line.missing();
-    if (!payCashOrRecharge(line.cashPrice())) return false;
-    QVNetCommand::create("BuyItemCommand")
-        ->add("itemId", std::to_string(line.need.id))
-        ->add("itemAccount", missing)
-        ->send();
-    gameSession()->updatePackageItemCountById(line.need.id, missing);
-    return true;
 }
 
 void EnlargeHome::onConfirmClick() {

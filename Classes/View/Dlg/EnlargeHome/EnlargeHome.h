@@ -31,9 +31,7 @@ private:
         RefPtr<Label> price;  // materials only
         RefPtr<Node> cashIcon;
 
-        int held() const;
-        int missing() const { return std::max(0, need.count - held()); }
-        int cashPrice() const;
+        int missing() const;
     };
 
     void bind(LayoutBindings& layout) override;
@@ -42,7 +40,6 @@ private:
     static void setItemData(Line& line);
     void updateUpgradeBtn();
     void onBuyClick(ControlButton* sender);
-    static bool buyMaterial(const Line& line);
     void onConfirmClick();
     void upgradeSuccess();
 

@@ -5,9 +5,7 @@
 
 #include "Controller/PetManger.h"
 #include "Controller/QVAudioEngine.h"
-#include "Database/QVDatabaseDefault.h"
 #include "Model/NumberList.h"
-#include "Model/QVGameSession.h"
 #include "Model/QVPet.h"
 #include "Model/QVPetBuilding.h"
 #include "Net/QVNetCommand.h"
@@ -21,6 +19,8 @@
 #include "View/Iso/QVIsoNewAnimalHouse.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/MissingGoods.h"
+#include "Database/Records.h"
 
 namespace Tolvane {
 
@@ -30,7 +30,7 @@ constexpr std::string_view kBreeds[] = {"pig", "rabbit", "alpaca", "horse"};
 constexpr int kColumns = NewAniCell::kColumns;
 constexpr Size kViewSize{840, 400};
 constexpr Size kRowSize{840, 200};
-constexpr Color3 kLacking{255, 0, 0};
+
 
 }  // namespace
 
@@ -40,9 +40,11 @@ NewAniLayer::~NewAniLayer() = default;
 
 void NewAniLayer::setBuilding(QVIsoNewAnimalHouse* house) {
     m_house = house;
-    m_level = house->getHouseModel()->houseLevel;
+    const int level = house->getHouseModel()->houseLevel;
     m_capacity = house->getHouseModel()->getCapacity();
-    m_materials = NumberList::parse(PetManger::shared()->getLevelupMaterial(m_level));
+    m_materials.clear();
+    for (const int itemId : NumberList::parse(PetManger::shared()->getLevelupMaterial(level)))
+        m_materials.push_back({itemId, level + 1});
 }
 
 void NewAniLayer::openForHouseOnMap() {
@@ -153,56 +155,38 @@ void NewAniLayer::sellAni(int index) {
     }
 }
 
-int NewAniLayer::missingOf(int itemId) const {
-    return std::max(neededOfEach() - gameSession()->getItemCountInPackageById(itemId), 0);
-}
-
-int NewAniLayer::priceOf(int itemId) const {
-    const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(itemId);
-    return item ? missingOf(itemId) * item->cash_cost : 0;
-}
-
-int NewAniLayer::totalPrice() const {
-    int total = 0;
-    for (const int itemId : m_materials) total += priceOf(itemId);
-    return total;
-}
-
 void NewAniLayer::updateUpgradeLayer() {
     for (std::size_t index = 0; index < m_materialCells.size(); ++index) {
         m_materialCells[index].root->setVisible(index < m_materials.size());
         if (index < m_materials.size()) changeUpgradeItem(m_materialCells[index], m_materials[index]);
     }
-    m_total->setString(std::to_string(totalPrice()));
-    m_totalSign->setVisible(totalPrice() > 0);
+    const int price = priceOfMissing(m_materials);
+    m_total->setString(std::to_string(price));
+    m_totalSign->setVisible(price > 0);
 }
 
-void NewAniLayer::changeUpgradeItem(const MaterialCell& cell, int itemId) {
-    const bool lacks = missingOf(itemId) > 0;
-    showImage(cell.icon, iconOf(itemId));
-    cell.count->setString(fmt::format("{}/{}", gameSession()->getItemCountInPackageById(itemId), neededOfEach()));
-    cell.count->setColor(lacks ? kLacking : colors::kWhite);
-    cell.price->setString(std::to_string(priceOf(itemId)));
+void NewAniLayer::changeUpgradeItem(const MaterialCell& cell, ItemAmount need) {
+    const bool lacks = missingOf(need) > 0;
+    showImage(cell.icon, iconOf(need.id));
+    cell.count->setString(fmt::format("{}/{}", heldOf(need), need.count));
+    cell.count->setColor(lacks ? colors::kRed : colors::kWhite);
+    cell.price->setString(std::to_string(priceOfMissing(need)));
     cell.buyButton->setVisible(lacks);
     cell.tick->setVisible(!lacks);
 }
 
 void NewAniLayer::onBuyBtn(int index) {
-    const int itemId = m_materials[index];
-    const int missing = missingOf(itemId);
-    if (!payCashOrRecharge(priceOf(itemId))) return;
-    QVNetCommand::create("BuyItemCommand")->add("itemId", std::to_string(itemId))->add("itemAccount", missing)->send();
-    gameSession()->updatePackageItemCountById(itemId, missing);
+    buyMissing(m_materials[index]);
     updateUpgradeLayer();
 }
 
 void NewAniLayer::onUpgradeBtn() {
     QVNewAnimalHouse* record = m_house ? m_house->getHouseModel() : nullptr;
     if (!record) return close();  // the farm was reloaded behind the dialog
-    const int price = totalPrice();
+    const int price = priceOfMissing(m_materials);
     if (!payCashOrRecharge(price)) return;
     QVAudioEngine::shared()->playEffect("StorageLevelUp");
-    for (const int itemId : m_materials) gameSession()->updatePackageItemCountById(itemId, -neededOfEach());
+    useUp(m_materials);
     close();
     QVNetCommand::create("ZooCmd")
         ->add("action", "levelUp")

@@ -2,6 +2,7 @@
 
 #include "View/Dlg/QVTableViewExt.h"
 #include "View/Dlg/SharedDialog.h"
+#include "Model/ItemAmount.h"
 
 namespace Tolvane {
 
@@ -51,20 +52,15 @@ private:
     void sellAni(int index);
 
     // The level-up
-    int neededOfEach() const { return m_level + 1; }
-    int missingOf(int itemId) const;
-    int priceOf(int itemId) const;
-    int totalPrice() const;
     void updateUpgradeLayer();
-    void changeUpgradeItem(const MaterialCell& cell, int itemId);
+    static void changeUpgradeItem(const MaterialCell& cell, ItemAmount need);
     void onBuyBtn(int index);
     void onUpgradeBtn();
     void upgradeSuccess();
 
     WeakPtr<QVIsoNewAnimalHouse> m_house;
-    int m_level = 0;
     int m_capacity = 0;
-    std::vector<int> m_materials;  // none at the last level
+    std::vector<ItemAmount> m_materials;  // none at the last level
     std::vector<RefPtr<QVNewAnimal>> m_animals;
     int m_selected = kNoSelection;
     bool m_showsUpgrade = false;

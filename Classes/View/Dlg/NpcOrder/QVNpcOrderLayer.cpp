@@ -11,16 +11,13 @@
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {
 
 constexpr int kBushOrderIndex = 1;  // he takes no refusal
 constexpr Color3 kDoubledPay{0, 128, 0};
-
-int heldOf(ItemAmount wanted) {
-    return gameSession()->getItemCountInPackageById(wanted.id);
-}
 
 }  // namespace
 
@@ -77,7 +74,7 @@ void QVNpcOrderLayer::giveAll(const char* analyticsLabel) {
     const ItemAmount wanted = OrderUtil::firstInputOf(*order());
     if (!gameSession()->packageItemIsEnough(wanted.id, wanted.count)) {
         Dictionary* missing = Dictionary::create();
-        missing->setInt(wanted.id, wanted.count - heldOf(wanted));
+        missing->setInt(wanted.id, missingOf(wanted));
         return QVWarnLayer::shared()->show(m_npc, missing, true, false);
     }
     if (activePlayer()->isLastSeed(m_npc, OrderUtil::getOneOrderOutput(order()->order_input))) return;

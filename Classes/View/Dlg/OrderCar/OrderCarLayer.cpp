@@ -13,6 +13,7 @@
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {
@@ -96,8 +97,7 @@ bool OrderCarLayer::itemEnough(int index, bool showDialog) {
 
     Dictionary* missing = Dictionary::create();
     for (const ItemAmount input : ItemAmount::parseList(order->order_input)) {
-        const int held = gameSession()->getItemCountInPackageById(input.id);
-        if (held < input.count) missing->setInt(input.id, input.count - held);
+        if (missingOf(input) > 0) missing->setInt(input.id, missingOf(input));
     }
     close();
     QVWarnLayer::shared()->show(m_building, missing, true, false);

@@ -21,6 +21,7 @@
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {
@@ -28,25 +29,6 @@ namespace {
 constexpr Size kListSize{840, 330};
 constexpr Size kRowSize{840, 110};
 constexpr Color3 kLackColor{255, 0, 0};
-
-int heldOf(ItemAmount need) {
-    return gameSession()->getItemCountInPackageById(need.id);
-}
-
-int missingOf(ItemAmount need) {
-    return std::max(need.count - heldOf(need), 0);
-}
-
-int priceOfMissing(ItemAmount need) {
-    const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(need.id);
-    return item ? missingOf(need) * item->cash_cost : 0;
-}
-
-int priceOfMissing(const std::vector<ItemAmount>& needs) {
-    int total = 0;
-    for (const ItemAmount need : needs) total += priceOfMissing(need);
-    return total;
-}
 
 // Answers what there was to take, as the server wants it listed.
 Array* takeMaterials(const std::vector<ItemAmount>& needs) {
@@ -195,16 +177,7 @@ void StorageLayer::onStoragebtn() {
 void StorageLayer::buyMaterial(std::size_t index) {
     const std::vector<ItemAmount> materials = needs();
     if (index >= materials.size()) return;
-    const ItemAmount need = materials[index];
-    const int missing = missingOf(need);
-    if (missing > 0) {
-        if (!payCashOrRecharge(priceOfMissing(need))) return;
-        QVNetCommand::create("BuyItemCommand")
-            ->add("itemId", std::to_string(need.id))
-            ->add("itemAccount", missing)
-            ->send();
-        gameSession()->updatePackageItemCountById(need.id, missing);
-    }
+    buyMissing(materials[index]);
     updateLayer();
 }
 

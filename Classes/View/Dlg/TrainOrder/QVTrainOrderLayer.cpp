@@ -23,6 +23,7 @@
 #include "View/Iso/QVIsoTrain.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {
@@ -265,11 +266,10 @@ void QVTrainOrderLayer::onloadCargoClick() {
     if (!box) return;
     Train::shared()->setselectIndex(m_selected);
     const ItemAmount cargo = OrderUtil::firstInputOf(*box);
-    const int held = gameSession()->getItemCountInPackageById(cargo.id);
-    if (held >= cargo.count) return Train::shared()->loadCargo(false);
+    if (missingOf(cargo) == 0) return Train::shared()->loadCargo(false);
 
     Dictionary* missing = Dictionary::create();
-    missing->setInt(cargo.id, cargo.count - held);
+    missing->setInt(cargo.id, missingOf(cargo));
     QVWarnLayer::shared()->show(m_station, missing, true, true);
 }
 

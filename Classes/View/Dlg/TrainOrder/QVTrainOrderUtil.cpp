@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Controller/QVGameController.h"
-#include "Database/QVDatabaseDefault.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Model/ReadFields.h"
@@ -14,6 +13,7 @@
 #include "Util/Reward.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderLayer.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {
@@ -24,11 +24,6 @@ constexpr int kScoreForHelping = 2;
 
 QVPlayer* host() {
     return QVGameController::shared()->getNeighbor();
-}
-
-int cashPriceOf(int itemId) {
-    const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(itemId);
-    return item ? item->cash_cost : 0;
 }
 
 }  // namespace
@@ -98,8 +93,8 @@ void QVTrainOrderUtil::loadCargo(bool useCash) {
     const QVUserOrder* box = boxAt(m_selectIndex);
     if (!box || isLoaded(box) || isLoading(box)) return;
     const ItemAmount cargo = OrderUtil::firstInputOf(*box);
-    const int taken = std::min(cargo.count, gameSession()->getItemCountInPackageById(cargo.id));
-    m_pendingLoads[box->dataid] = {cargo.id, taken, useCash ? cashPriceOf(cargo.id) * (cargo.count - taken) : 0};
+    const int taken = cargo.count - missingOf(cargo);
+    m_pendingLoads[box->dataid] = {cargo.id, taken, useCash ? priceOfMissing(cargo) : 0};
     gameSession()->updatePackageItemCountById(cargo.id, -taken);
 
     QVNetCommand* command = OrderUtil::commandFor(OrderCommand::kFinish, *box)->add("use_cash", useCash);

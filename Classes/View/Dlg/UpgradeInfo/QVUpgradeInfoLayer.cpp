@@ -5,7 +5,6 @@
 
 #include "Database/QVDatabaseDefault.h"
 #include "Model/ItemId.h"
-#include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
@@ -18,6 +17,7 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {
@@ -27,10 +27,6 @@ constexpr int kTopStagePercent = 15;
 constexpr int kWorkshopTag = 1;  // on a stage's picture
 constexpr Point kStarsBesideButton{783, 426};
 constexpr Point kStarsAlone{600, 426};
-
-int held(int itemId) {
-    return gameSession()->getItemCountInPackageById(itemId);
-}
 
 }  // namespace
 
@@ -165,16 +161,7 @@ std::vector<ItemAmount> QVUpgradeInfoLayer::materials() const {
 }
 
 bool QVUpgradeInfoLayer::holdsAllMaterials() const {
-    return std::ranges::all_of(materials(), [](ItemAmount needed) { return held(needed.id) >= needed.count; });
-}
-
-int QVUpgradeInfoLayer::price() const {
-    int cash = 0;
-    for (const auto [id, count] : materials()) {
-        if (const auto* item = QVDatabaseDefault::shared()->itemForKey(id))
-            cash += std::max(count - held(id), 0) * item->cash_cost;
-    }
-    return cash;
+    return std::ranges::all_of(materials(), [](ItemAmount needed) { return missingOf(needed) == 0; });
 }
 
 void QVUpgradeInfoLayer::updateUpgradeLayer() {
@@ -182,13 +169,13 @@ void QVUpgradeInfoLayer::updateUpgradeLayer() {
     for (const ItemAmount needed : materials()) changeUpgradeItem(slot++, needed);
     showImage(m_priceIcon, holdsAllMaterials() ? "img_ok.png" : iconOf(ItemId::kCash));
     m_buttonTitle->setString(localized(holdsAllMaterials() ? "Upgrade" : "upgradenow"));
-    m_priceLabel->setString(std::to_string(price()));
+    m_priceLabel->setString(std::to_string(priceOfMissing(materials())));
 }
 
 void QVUpgradeInfoLayer::changeUpgradeItem(int slot, ItemAmount needed) {
     showImage(m_materialPictures[slot], iconOf(needed.id));
-    m_materialCounts[slot]->setString(std::to_string(held(needed.id)) + "/" + std::to_string(needed.count));
-    m_materialCounts[slot]->setColor(held(needed.id) >= needed.count ? colors::kWhite : colors::kRed);
+    m_materialCounts[slot]->setString(std::to_string(heldOf(needed)) + "/" + std::to_string(needed.count));
+    m_materialCounts[slot]->setColor(missingOf(needed) == 0 ? colors::kWhite : colors::kRed);
 }
 
 void QVUpgradeInfoLayer::onUpgradeClick() {
@@ -203,17 +190,17 @@ void QVUpgradeInfoLayer::onUpgradeClick() {
 }
 
 void QVUpgradeInfoLayer::upgradeStar() {
-    const int cash = price();
+    const int cash = priceOfMissing(materials());
     if (!payCashOrRecharge(cash)) return;
 
     Array* used = Array::create();
-    for (const auto [id, count] : materials()) {
+    for (const ItemAmount needed : materials()) {
         Dictionary* entry = Dictionary::create();
-        entry->setInt("id", id);
-        entry->setInt("count", std::min(held(id), count));
+        entry->setInt("id", needed.id);
+        entry->setInt("count", needed.count - missingOf(needed));
         used->add(entry);
-        gameSession()->updatePackageItemCountById(id, -count);
     }
+    useUp(materials());
 
     ++m_workshop->lv;
     if (ItemId::isAmong(m_workshop->itemid, ItemId::kSharedStarWorkshops)) {

@@ -49,7 +49,6 @@ private:
 
     std::vector<ItemAmount> materials() const;  // of the current stage
     bool holdsAllMaterials() const;
-    int price() const;
 
     RefPtr<QVEntity> m_workshop;
 

@@ -1,21 +1,11 @@
 #include "View/Dlg/WishWell/WishWellUnlockCell.h"
 
-#include "Database/QVDatabaseDefault.h"
-#include "Model/QVGameSession.h"
-#include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
-
-namespace {
-
-int missingOf(ItemAmount needed) {
-    return std::max(needed.count - gameSession()->getItemCountInPackageById(needed.id), 0);
-}
-
-}  // namespace
 
 WishWellUnlockCell::WishWellUnlockCell(ItemAmount needed, std::function<void()> onBought)
     : QVCellBase("wishWellUnlockCell.ccbi"), m_needed(needed), m_onBought(std::move(onBought)) {}
@@ -37,25 +27,17 @@ void WishWellUnlockCell::bind(LayoutBindings& layout) {
     layout.button("onBuyClick", this, &WishWellUnlockCell::onBuyClick);
 }
 
-int WishWellUnlockCell::priceOfMissing(ItemAmount needed) {
-    const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(needed.id);
-    return item ? item->cash_cost * missingOf(needed) : 0;
-}
-
 void WishWellUnlockCell::showStock() {
     const int missing = missingOf(m_needed);
     m_countLabel->setString(fmt::format("{}/{}", m_needed.count - missing, m_needed.count));
-    m_countLabel->setColor(missing > 0 ? Color3{255, 0, 0} : colors::kWhite);
+    m_countLabel->setColor(missing > 0 ? colors::kRed : colors::kWhite);
     m_priceLabel->setString(std::to_string(priceOfMissing(m_needed)));
     m_buyButton->setVisible(missing > 0);
     m_tick->setVisible(missing == 0);
 }
 
 void WishWellUnlockCell::onBuyClick() {
-    const int missing = missingOf(m_needed);
-    if (!payCashOrRecharge(priceOfMissing(m_needed))) return;
-    gameSession()->updatePackageItemCountById(m_needed.id, missing);
-    QVNetCommand::create("BuyItemCommand")->add("itemId", m_needed.id)->add("itemAccount", missing)->send();
+    buyMissing(m_needed);
     showStock();
     m_onBought();
 }

@@ -14,8 +14,7 @@ public:
     bool init() override;
     void bind(LayoutBindings& layout) override;
 
-    // In cash; 0 when the player has enough.
-    static int priceOfMissing(ItemAmount needed);
+    
 
 private:
     void showStock();

@@ -1,9 +1,9 @@
 #include "View/Dlg/WishWell/WishWellUnlockPopup.h"
 
-#include "Model/QVGameSession.h"
 #include "Text/Label.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/WishWell/WishWellUnlockCell.h"
+#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 
@@ -26,16 +26,13 @@ void WishWellUnlockPopup::onActive() {
 }
 
 void WishWellUnlockPopup::updateAllPrice() {
-    m_price = 0;
-    for (const ItemAmount& material : materials()) m_price += WishWellUnlockCell::priceOfMissing(material);
+    m_price = priceOfMissing(materials());
     m_priceLabel->setString(std::to_string(m_price));
 }
 
 void WishWellUnlockPopup::onConfirmClick() {
     if (!isWellOnMap() || !payCashOrRecharge(m_price)) return;
-    // The package stops at 0.
-    for (const ItemAmount& material : materials())
-        gameSession()->updatePackageItemCountById(material.id, -material.count);
+    useUp(materials());
     m_build->openWishWell(m_price);
     close();
 }

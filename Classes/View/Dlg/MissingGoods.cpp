@@ -1,0 +1,40 @@
+#include "View/Dlg/MissingGoods.h"
+
+#include "Database/QVDatabaseDefault.h"
+#include "Model/QVGameSession.h"
+#include "Net/QVNetCommand.h"
+#include "View/Dlg/DialogKit.h"
+
+namespace Tolvane {
+
+int heldOf(ItemAmount need) {
+    return gameSession()->getItemCountInPackageById(need.id);
+}
+
+int missingOf(ItemAmount need) {
+    return std::max(need.count - heldOf(need), 0);
+}
+
+int priceOfMissing(ItemAmount need) {
+    const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(need.id);
+    return item ? missingOf(need) * item->cash_cost : 0;
+}
+
+int priceOfMissing(const std::vector<ItemAmount>& needs) {
+    int total = 0;
+    for (const ItemAmount need : needs) total += priceOfMissing(need);
+    return total;
+}
+
+void buyMissing(ItemAmount need) {
+    const int missing = missingOf(need);
+    if (missing == 0 || !payCashOrRecharge(priceOfMissing(need))) return;
+    QVNetCommand::create("BuyItemCommand")->add("itemId", std::to_string(need.id))->add("itemAccount", missing)->send();
+    gameSession()->updatePackageItemCountById(need.id, missing);
+}
+
+void useUp(const std::vector<ItemAmount>& needs) {
+    for (const ItemAmount need : needs) gameSession()->updatePackageItemCountById(need.id, -need.count);
+}
+
+}  // namespace Tolvane

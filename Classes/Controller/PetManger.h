@@ -72,12 +72,24 @@ public:
     void addToHomePtarr(const QVTile* tile);
     bool isUsedTile(const QVTile* tile) const;
 
+    // Whether the next tick stores where the animals stand.
+    bool getNeedRecord() const { return m_needRecord; }
+    void setNeedRecord(bool need) { m_needRecord = need; }
+
     // Move mode
     void setMoveableState(QVIsoNewAnimal* view);
     void cancelMoveableState(QVIsoNewAnimal* view);
 
     // Mating
     bool getIsMating() const { return m_isMating; }
+    void setIsMating(bool mating) { m_isMating = mating; }
+    // Of the latest mating: the chosen mate, which is always the player's own; the one that was tapped; their young.
+    QVIsoNewAnimal* getpet1() const { return m_pet1; }
+    QVIsoNewAnimal* getpet2() const { return m_pet2; }
+    QVIsoNewAnimal* getbron() const { return m_bron; }
+    void setpet1(QVIsoNewAnimal* view);
+    void setpet2(QVIsoNewAnimal* view);
+    void setbron(QVIsoNewAnimal* view);
     std::vector<RefPtr<QVNewAnimal>> getMatablePetArray(std::string_view breed, std::string_view ownPetId) const;
     // Brings the two together; on a friend's farm the mate comes as a guest. Nothing while another pair mates.
     void breed(QVIsoNewAnimal* asking, QVNewAnimal* mate);
@@ -124,9 +136,9 @@ private:
     RefPtr<Dictionary> m_zooUpdate;
     bool m_isMating = false;
     int m_arrivals = 0;
-    RefPtr<QVIsoNewAnimal> m_pet1;  // the chosen mate, always the player's own
-    RefPtr<QVIsoNewAnimal> m_pet2;  // the one that was tapped
-    RefPtr<QVIsoNewAnimal> m_bron;  // their young
+    RefPtr<QVIsoNewAnimal> m_pet1;
+    RefPtr<QVIsoNewAnimal> m_pet2;
+    RefPtr<QVIsoNewAnimal> m_bron;
     RefPtr<QVPetNode> m_mateEffect;
 
     // Seconds

@@ -100,10 +100,22 @@ void PetManger::breed(QVIsoNewAnimal* asking, QVNewAnimal* mate) {
     }
 }
 
+void PetManger::setpet1(QVIsoNewAnimal* view) {
+    m_pet1 = view;
+}
+
+void PetManger::setpet2(QVIsoNewAnimal* view) {
+    m_pet2 = view;
+}
+
+void PetManger::setbron(QVIsoNewAnimal* view) {
+    m_bron = view;
+}
+
 void PetManger::runToMate(QVIsoNewAnimal* partner, QVIsoNewAnimal* asking) {
-    m_isMating = true;
-    m_pet1 = partner;
-    m_pet2 = asking;
+    setIsMating(true);
+    setpet1(partner);
+    setpet2(asking);
     const GridPoint cell = asking->getCell();
     asking->runToMate(cell.x, cell.y);
     partner->runToMate(cell.x + kPartnerOffset.x, cell.y + kPartnerOffset.y);
@@ -153,7 +165,7 @@ void PetManger::mateCompleteCallBack() {
 void PetManger::giveBirth(int animalId, int character) {
     QVNewAnimalHouse* house = m_pet1->getNewAnimal()->getNewHouse();
     const std::string text = newbornText(animalId, character);
-    m_bron = addNewAnimal(text, house->getAnimalCount(), house);
+    setbron(addNewAnimal(text, house->getAnimalCount(), house));
     house->addAnimal(text);
     if (!m_bron) return;
     m_bron->setIsGuest(isOnFriendsFarm());

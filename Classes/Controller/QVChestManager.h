@@ -39,12 +39,16 @@ public:
     static std::optional<Contents> myRewardList() { return rewardList(false); }
     static std::optional<Contents> fRewardList() { return rewardList(true); }
     static std::optional<Contents> rewardList(bool onFriendsFarm);
+    // What is won; no item without a chest.
+    static ItemAmount myReward() { return prizeOf(myRewardList()); }
+    static ItemAmount fReward() { return prizeOf(fRewardList()); }
     // 0 when opening costs cash; -1 when the server has not said.
     static int freeFlag(bool onFriendsFarm);
     // Marks the chest as taken.
     static void updateBoxStatue(bool onFriendsFarm);
 
 private:
+    static ItemAmount prizeOf(const std::optional<Contents>& chest) { return chest ? chest->won() : ItemAmount{}; }
     void _addChest();
 
     RefPtr<QVIsoChest> m_chest;

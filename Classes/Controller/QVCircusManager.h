@@ -37,8 +37,10 @@ public:
     void setCircusNpc(QVIsoCircusNpc* owner);
     void removeNpc();
     // The two ends of his walk, on the map.
-    Point getcircusNpcPosDefault() const { return QVMap::gridToOpengl(19, 9); }
-    Point getcircusNpcPosAchi() const { return QVMap::gridToOpengl(10, 11); }
+    Point getcircusNpcPosDefault() const { return m_ownerHome; }
+    void setcircusNpcPosDefault(Point position) { m_ownerHome = position; }
+    Point getcircusNpcPosAchi() const { return m_ownerGoal; }
+    void setcircusNpcPosAchi(Point position) { m_ownerGoal = position; }
     void scroll2achiBuildig();
 
     bool isOpen = false;
@@ -52,6 +54,8 @@ private:
     int m_rotationTime = 0;
     bool m_placementFlag = false;
     RefPtr<QVIsoCircusNpc> m_owner;
+    Point m_ownerHome = QVMap::gridToOpengl(19, 9);
+    Point m_ownerGoal = QVMap::gridToOpengl(10, 11);
 };
 
 }  // namespace Tolvane

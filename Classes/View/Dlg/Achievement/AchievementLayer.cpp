@@ -33,6 +33,17 @@ const QVAchievementDefault* recordOf(const QVUserAchievement* entry) {
     return entry ? QVDatabaseDefault::shared()->achievementForKey(entry->dataid) : nullptr;
 }
 
+// Up to the first achievement that the game does not know.
+std::vector<AchievementProgress> allProgress() {
+    std::vector<AchievementProgress> all;
+    for (const QVUserAchievement* entry : gameSession()->achievements) {
+        const QVAchievementDefault* record = recordOf(entry);
+        if (!record) break;
+        all.emplace_back(record->stages.ints(), entry->score, entry->status);
+    }
+    return all;
+}
+
 }  // namespace
 
 AchievementLayer::AchievementLayer()
@@ -88,18 +99,21 @@ void AchievementLayer::scrollToFirstReward() {
     }
 }
 
+int AchievementLayer::getFarmScore() {
+    int score = 0;
+    for (const AchievementProgress& progress : allProgress()) score += progress.calculateStagesScore();
+    return score;
+}
+
 void AchievementLayer::showTotals() {
-    int claimed = 0, stages = 0, farmScore = 0;
-    for (const QVUserAchievement* entry : gameSession()->achievements) {
-        const QVAchievementDefault* record = recordOf(entry);
-        if (!record) break;
-        const AchievementProgress progress(record->stages.ints(), entry->score, entry->status);
+    int claimed = 0;
+    std::size_t stages = 0;
+    for (const AchievementProgress& progress : allProgress()) {
         claimed += progress.claimed;
-        stages += record->stages.count();
-        farmScore += progress.calculateStagesScore();
+        stages += progress.thresholds.size();
     }
     m_completedLabel->setString(localized("completed") + std::to_string(claimed) + "/" + std::to_string(stages));
-    m_scoreLabel->setString(localized("farm_score") + std::to_string(farmScore));
+    m_scoreLabel->setString(localized("farm_score") + std::to_string(getFarmScore()));
 }
 
 void AchievementLayer::claim(int row) {

@@ -23,6 +23,8 @@ public:
     static QVUserAchievement* getCurrentAchievement(int row);
     // Reward key: amount. Empty for a stage that the achievement does not have.
     static Dictionary* rewardOf(const QVAchievementDefault& record, int stage);
+    // A weighted sum of all progress.
+    static int getFarmScore();
     // Takes the row's reward, if one waits.
     void claim(int row);
 

@@ -22,6 +22,14 @@ namespace {
 constexpr char kItemKey[] = "item";
 constexpr float kSuperAnimalScale = 0.8f;
 
+// True once for the animal that is new to the book.
+bool takeHighlight(int animalId) {
+    QVAnimalBookLayer* book = QVAnimalBookLayer::shared();
+    if (book->getNewAnimalid() != animalId) return false;
+    book->setNewAnimalid(0);
+    return true;
+}
+
 // Makes one entry of a page's reward ready to fly.
 Dictionary* prepareReward(const std::string& key, int value) {
     if (key != kItemKey) return Reward::amount(key, value);
@@ -33,9 +41,13 @@ Dictionary* prepareReward(const std::string& key, int value) {
 
 QVAnimalBookCell* QVAnimalBookCell::create(Side side, Node* half) {
     auto* page = make<QVAnimalBookCell>(side);
-    page->readCcbiFile("animalBookCell.ccbi", half, PopupTag::kAnimalBook);
-    if (page->getNode()) page->getNode()->setScale(1);
+    page->newAnimalBookCell(half);
     return page;
+}
+
+void QVAnimalBookCell::newAnimalBookCell(Node* half) {
+    readCcbiFile("animalBookCell.ccbi", half, PopupTag::kAnimalBook);
+    if (getNode()) getNode()->setScale(1);
 }
 
 QVAnimalBookCell::QVAnimalBookCell(Side side) : m_side(side) {
@@ -122,7 +134,7 @@ void QVAnimalBookCell::drawSlot(int slot, int animalId) {
     m_names[slot]->setVisible(animal != nullptr);
     if (!animal) return;
 
-    const bool isNew = QVAnimalBookLayer::shared()->takeHighlight(animalId);
+    const bool isNew = takeHighlight(animalId);
     const bool isKnown = isNew || m_picture->hasGetIndex(firstSlot() + slot);
     showImage(m_animals[slot], isKnown ? iconOf(animalId) : fmt::format("{}_empty{}.png", animal->breed, rarity));
     m_animals[slot]->setScale(1);
@@ -143,7 +155,7 @@ void QVAnimalBookCell::drawReward() {
 
 void QVAnimalBookCell::drawSuperAnimal() {
     const int animalId = m_picture->record->stage1.intValue(0);
-    const bool isNew = QVAnimalBookLayer::shared()->takeHighlight(animalId);
+    const bool isNew = takeHighlight(animalId);
     showImage(m_superAnimal, iconOf(animalId));
     m_superAnimal->setScale(kSuperAnimalScale);
     m_superAnimal->setVisible(isNew || m_picture->hasGetIndex(0));

@@ -26,6 +26,7 @@ public:
 private:
     static constexpr int kSlots = 4;
 
+    void newAnimalBookCell(Node* half);
     void bind(LayoutBindings& layout) override;
     void initialize() override;
 

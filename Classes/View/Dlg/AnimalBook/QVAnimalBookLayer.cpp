@@ -71,12 +71,6 @@ bool QVAnimalBookLayer::collect(int animalId) {
     return true;
 }
 
-bool QVAnimalBookLayer::takeHighlight(int animalId) {
-    if (animalId != m_newAnimalId) return false;
-    m_newAnimalId = 0;
-    return true;
-}
-
 void QVAnimalBookLayer::bind(LayoutBindings& layout) {
     layout.member("pageFlipLayer", m_flipLayer);
     layout.members("bookCell", m_halves);

@@ -19,9 +19,11 @@ public:
     bool flipToNeedPage(int animalId);
     // The same, and a new animal is marked as collected.
     bool collect(int animalId);
-    // True once for the animal that is to be highlighted.
-    bool takeHighlight(int animalId);
+    // The animal that is to be highlighted; the page that does so sets 0.
+    int getNewAnimalid() const { return m_newAnimalId; }
+    void setNewAnimalid(int animalId) { m_newAnimalId = animalId; }
     // Whether the close button leads back to the zoo house's dialog.
+    bool getCanOpenAniDlg() const { return m_returnsToHouse; }
     void setCanOpenAniDlg(bool returns) { m_returnsToHouse = returns; }
 
     static bool checkIsSuperAniaml(std::string_view name) { return name.find("Super") != std::string_view::npos; }

@@ -100,7 +100,7 @@ void QVCircusLayer::onActive() {
     m_bubble->setVisible(false);
     m_closeButton->setEnabled(true);
     circus().rotateOffer();
-    refreshDate();
+    waitClick();  // a close may have cut a refresh short
     showTimeLeft(std::max(circus().endTime - CommUtil::secondNow(), 0));
     QVGameController::shared()->addGameTickQueue(kTickName, this);
     Scheduler::shared()->scheduleOnce(this, &QVCircusLayer::onEmptyClick, kSilenceSeconds);
@@ -110,7 +110,7 @@ void QVCircusLayer::onActive() {
 void QVCircusLayer::onClose() {
     unschedule(&QVCircusLayer::onEmptyClick);
     unschedule(&QVCircusLayer::removeClick);
-    unschedule(&QVCircusLayer::refreshDate);
+    unschedule(&QVCircusLayer::waitClick);
     QVGameController::shared()->removeGameTickQueue(kTickName);
 }
 
@@ -130,9 +130,6 @@ void QVCircusLayer::refreshDate() {
     m_openPanel->setVisible(isRunning);
     m_closedPanel->setVisible(!isRunning);
     m_ownerButton->setVisible(true);
-    m_spinner->stopAllActions();
-    m_spinner->setVisible(false);
-    m_ring->setVisible(true);
     enableTrading(true);
     showBox(false);
     showRefreshPrice();
@@ -208,7 +205,14 @@ void QVCircusLayer::onRefreshClick() {
 
 void QVCircusLayer::onRefreshCallback(QVNetResult* result) {
     circus().setOffers(result->reply().text("itemIds"));
-    Scheduler::shared()->scheduleOnce(this, &QVCircusLayer::refreshDate, kRefreshSeconds);
+    Scheduler::shared()->scheduleOnce(this, &QVCircusLayer::waitClick, kRefreshSeconds);
+}
+
+void QVCircusLayer::waitClick() {
+    m_spinner->stopAllActions();
+    m_spinner->setVisible(false);
+    m_ring->setVisible(true);
+    refreshDate();
 }
 
 void QVCircusLayer::onBuyDownBtn() {
@@ -231,7 +235,7 @@ void QVCircusLayer::onBuyClick() {
 
 // The box is open, and only now is the animal bought.
 void QVCircusLayer::destroyAni() {
-    QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
+    const QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
     const QVAnimalDefault* offer = animalOnOffer();
     if (!house || !offer) return close();
     const bool isPresent = QVCircusManager::givesFreeAnimal();
@@ -250,11 +254,17 @@ void QVCircusLayer::destroyAni() {
 
     if (!isNextFree()) activePlayer()->updatePlayerData(PlayerValue::kPoints, -offer->pointsValue);
     circus().purchaseCount = (circus().purchaseCount + 1) % (kLamps + 1);
-    circus().setPlacementFlag();
-    house->addNewAnimal(m_boughtId, character);
+    updateNewAnimal(m_boughtId, character);
     QVStaticData::shared()->setIsFreeOpenCircus(0);
     showPrice();
     showYoungAnimal(m_boughtId);
+}
+
+void QVCircusLayer::updateNewAnimal(int animalId, int character) {
+    QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
+    if (!house) return;
+    circus().setPlacementFlag();
+    house->addNewAnimal(animalId, character);
 }
 
 void QVCircusLayer::showYoungAnimal(int animalId) {

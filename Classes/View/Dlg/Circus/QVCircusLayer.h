@@ -35,10 +35,12 @@ private:
 
     void onRefreshClick();
     void onRefreshCallback(QVNetResult* result);
+    void waitClick();
 
     void onBuyDownBtn();
     void onBuyClick();
     void destroyAni();
+    static void updateNewAnimal(int animalId, int character);
     void showYoungAnimal(int animalId);
     void onSuccessCallback(QVNetResult* result);
 

@@ -1,13 +1,11 @@
 #include "View/Dlg/Mail/FreeGiftCells.h"
 
-#include "Controller/QVGiftController.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/DialogKit.h"
-#include "View/Dlg/Mail/QVNewMailLayer.h"
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
@@ -31,41 +29,34 @@ void FreeGiftCell::showGift(int row, const Dictionary& gift, const std::string& 
 }
 
 void FreeGiftCell::onOkClick(ControlButton* sender) {
-    if (!sender->hasMovedVertically()) answer(true);
+    if (!sender->hasMovedVertically()) QVNewMailLayer::shared()->confirmGiftIndex(m_row, m_kind);
 }
 
 void FreeGiftCell::onCancelClick(ControlButton* sender) {
-    if (!sender->hasMovedVertically()) answer(false);
+    if (!sender->hasMovedVertically()) QVNewMailLayer::shared()->cancelGiftIndex(m_row, m_kind);
 }
 
 void QVFreeGiftComfirmCell::drawCell(int row) {
-    const QVGiftController::Gifts& gifts = QVGiftController::shared()->reciveList;
-    if (row >= std::ssize(gifts)) return;
-    const std::int64_t days = (CommUtil::getCurrentTime() - std::int64_t{gifts[row]->intValue("time")}) / 86400;
-    showGift(row, *gifts[row], localized("freegift_sendDate", days == 0 ? 1 : days), "freegift_getreward");
+    constexpr int kSecondsPerDay = 86400;
+    const Dictionary* gift = QVNewMailLayer::getComfirmDataIndex(row, Kind::Received);
+    if (!gift) return;
+    const std::int64_t days = (CommUtil::getCurrentTime() - std::int64_t{gift->intValue("time")}) / kSecondsPerDay;
+    showGift(row, *gift, localized("freegift_sendDate", days == 0 ? 1 : days), "freegift_getreward");
     m_okButton->setVisible(row == 0);
     m_okLabel->setVisible(row == 0);
-    m_okButton->setEnabled(QVNewMailLayer::secondsUntilNextGift() == 0);
+    setEnabled(QVNewMailLayer::secondsUntilNextGift() == 0);
 }
 
-void QVFreeGiftComfirmCell::answer(bool yes) {
-    if (yes) return QVNewMailLayer::shared()->acceptGift(m_row);
-    QVGiftController::shared()->doDeleteReciveAction(m_row);
-    QVNewMailLayer::shared()->refreshItemLayer();
+void QVFreeGiftComfirmCell::setEnabled(bool enabled) {
+    m_okButton->setEnabled(enabled);
 }
 
 void QVFreeGiftAskComfirmCell::drawCell(int row) {
-    const QVGiftController::Gifts& requests = QVGiftController::shared()->requestList;
-    if (row >= std::ssize(requests)) return;
-    const QVDBBaseDefault* item = QVDatabaseDefault::shared()->objectForKey(requests[row]->text("itemId"));
-    showGift(row, *requests[row], item ? localized("freegift_comfirmCellMsg", localized(item->name)) : "",
+    const Dictionary* request = QVNewMailLayer::getComfirmDataIndex(row, Kind::Request);
+    if (!request) return;
+    const QVDBBaseDefault* item = QVDatabaseDefault::shared()->objectForKey(request->text("itemId"));
+    showGift(row, *request, item ? localized("freegift_comfirmCellMsg", localized(item->name)) : "",
              "freegift_send");
-}
-
-void QVFreeGiftAskComfirmCell::answer(bool yes) {
-    QVGiftController* gifts = QVGiftController::shared();
-    yes ? gifts->doAgreeRequest(m_row) : gifts->doDeleteRequestAction(m_row);
-    QVNewMailLayer::shared()->refreshItemLayer();
 }
 
 }  // namespace Tolvane

@@ -1,21 +1,22 @@
 #pragma once
 
 #include "View/Dlg/QVCellBase.h"
+#include "View/Dlg/Mail/QVNewMailLayer.h"
 
 namespace Tolvane {
 
 // A row of the mail box about one free gift, with a button for yes and one for no.
 class FreeGiftCell : public QVCellBase {
 public:
-    FreeGiftCell() : QVCellBase("freegiftcomfirmcell.ccbi") {}
+    using Kind = QVNewMailLayer::GiftKind;
+
+    explicit FreeGiftCell(Kind kind) : QVCellBase("freegiftcomfirmcell.ccbi"), m_kind(kind) {}
 
     void bind(LayoutBindings& layout) override;
 
 protected:
-    virtual void answer(bool yes) = 0;
     void showGift(int row, const Dictionary& gift, const std::string& detail, std::string_view okKey);
 
-    int m_row = 0;
     RefPtr<ControlButton> m_okButton;
     RefPtr<Label> m_okLabel;
 
@@ -23,6 +24,8 @@ private:
     void onOkClick(ControlButton* sender);
     void onCancelClick(ControlButton* sender);
 
+    const Kind m_kind;
+    int m_row = 0;
     RefPtr<Sprite> m_picture;
     RefPtr<Label> m_friendLabel;
     RefPtr<Label> m_detailLabel;
@@ -31,19 +34,18 @@ private:
 // A gift from a friend. Only the first can be accepted.
 class QVFreeGiftComfirmCell : public FreeGiftCell {
 public:
-    void drawCell(int row) override;
+    QVFreeGiftComfirmCell() : FreeGiftCell(Kind::Received) {}
 
-private:
-    void answer(bool yes) override;
+    void drawCell(int row) override;
+    void setEnabled(bool enabled);
 };
 
 // A friend's request for a gift.
 class QVFreeGiftAskComfirmCell : public FreeGiftCell {
 public:
-    void drawCell(int row) override;
+    QVFreeGiftAskComfirmCell() : FreeGiftCell(Kind::Request) {}
 
-private:
-    void answer(bool yes) override;
+    void drawCell(int row) override;
 };
 
 }  // namespace Tolvane

@@ -35,6 +35,10 @@ namespace {
 constexpr int kAllTabsLevel = 64;
 constexpr int kLevelNamedByRefusal = 15;
 constexpr int kSpeedUpCash = 2;
+constexpr int kExperienceForCoins = 100;
+constexpr Size kListSize{700, 380};
+constexpr Size kGiftListSize{700, 340};
+constexpr Size kGiftRowSize{680, 90};
 
 struct TabLook {
     const char* title;
@@ -62,7 +66,7 @@ QVIsoUnmoveable* findBuilding(int itemId) {
 // None for an item that is no gift. A gift of coins pays experience.
 Dictionary* rewardOfGift(int itemId) {
     if (itemId == ItemId::kCash) return Reward::amount(Reward::kPoints, 1);
-    if (itemId == ItemId::kCoin) return Reward::amount(Reward::kExp, 100);
+    if (itemId == ItemId::kCoin) return Reward::amount(Reward::kExp, kExperienceForCoins);
     if (QVDatabaseDefault::shared()->itemForKey(itemId)) return Reward::item(itemId, 1);
     const QVBuildingDefault* building = QVDatabaseDefault::shared()->buildingForKey(itemId);
     return building && building->type == ItemType::kDecoration ? Reward::item(itemId, 1, Reward::kDecoration) : nullptr;
@@ -183,7 +187,7 @@ void QVNewMailLayer::showGiftPage(bool received) {
 template <class Cell>
 void QVNewMailLayer::showList(std::size_t count, float rowHeight) {
     QVTableViewExt<Cell>::create(m_listHolder)
-        ->setProperty(static_cast<int>(count), ScrollDirection::Vertical, {700, 380}, {700, rowHeight});
+        ->setProperty(static_cast<int>(count), ScrollDirection::Vertical, kListSize, {kListSize.width, rowHeight});
 }
 
 void QVNewMailLayer::refreshItemLayer() {
@@ -198,10 +202,8 @@ void QVNewMailLayer::refreshItemLayer() {
             m_rewardButton->setEnabled(gameSession()->friendRewardCount > 0);
             return showList<QVFriendReqItem>(gameSession()->friendApplies.size(), 120);
         default:
-            m_receivedList->setProperty(static_cast<int>(gifts->reciveList.size()), ScrollDirection::Vertical,
-                                        {700, 340}, {680, 90});
-            m_requestsList->setProperty(static_cast<int>(gifts->requestList.size()), ScrollDirection::Vertical,
-                                        {700, 340}, {680, 90});
+            m_receivedList->setProperty(static_cast<int>(gifts->reciveList.size()), ScrollDirection::Vertical, kGiftListSize, kGiftRowSize);
+            m_requestsList->setProperty(static_cast<int>(gifts->requestList.size()), ScrollDirection::Vertical, kGiftListSize, kGiftRowSize);
             return showGiftWait();
     }
 }
@@ -238,6 +240,10 @@ void QVNewMailLayer::enableGetRewardBtn() {
     if (m_rewardButton) m_rewardButton->setEnabled(true);
 }
 
+void QVNewMailLayer::disableGetRewardBtn() {
+    if (m_rewardButton) m_rewardButton->setEnabled(false);
+}
+
 void QVNewMailLayer::giveRewardTip() {
     if (SNSPlatform::shared()->isGoogleOrIosChannal()) QVShowScrollingText::showKey("giveRewardTip");
 }
@@ -253,7 +259,7 @@ void QVNewMailLayer::onReceiveClick() {
     mail->flyReward(Reward::amount(Reward::kPoints, std::exchange(waiting, 0)));
     QVNetCommand::create("relation/GetAcceptLifeFriendsReward")->send();
     updateGetRewardInfoTip(0);
-    m_rewardButton->setEnabled(false);
+    disableGetRewardBtn();
 }
 
 // Free gifts
@@ -275,19 +281,38 @@ void QVNewMailLayer::showGiftWait() {
 
 void QVNewMailLayer::onGameTick() {
     showGiftWait();
-    if (m_readyLabel->isVisible())
-        m_receivedList->refresh(static_cast<int>(QVGiftController::shared()->reciveList.size()));
+    setGiftCellState(secondsUntilNextGift() == 0);
+}
+
+void QVNewMailLayer::setGiftCellState(bool enabled) {
+    if (QVFreeGiftComfirmCell* first = m_receivedList ? m_receivedList->getCell(0) : nullptr) first->setEnabled(enabled);
+}
+
+const Dictionary* QVNewMailLayer::getComfirmDataIndex(int row, GiftKind kind) {
+    const QVGiftController* gifts = QVGiftController::shared();
+    const QVGiftController::Gifts& list = kind == GiftKind::Request ? gifts->requestList : gifts->reciveList;
+    return row >= 0 && row < std::ssize(list) ? list[row].get() : nullptr;
+}
+
+void QVNewMailLayer::confirmGiftIndex(int row, GiftKind kind) {
+    kind == GiftKind::Request ? QVGiftController::shared()->doAgreeRequest(row) : acceptGift(row);
+    refreshItemLayer();
+}
+
+void QVNewMailLayer::cancelGiftIndex(int row, GiftKind kind) {
+    QVGiftController* gifts = QVGiftController::shared();
+    kind == GiftKind::Request ? gifts->doDeleteRequestAction(row) : gifts->doDeleteReciveAction(row);
+    refreshItemLayer();
 }
 
 void QVNewMailLayer::acceptGift(int row) {
-    QVGiftController* gifts = QVGiftController::shared();
-    if (row >= std::ssize(gifts->reciveList)) return;
-    const int itemId = gifts->reciveList[row]->intValue("itemId");
-    gifts->doAcceptAction(row);
+    const Dictionary* gift = getComfirmDataIndex(row, GiftKind::Received);
+    if (!gift) return;
+    const int itemId = gift->intValue("itemId");
+    QVGiftController::shared()->doAcceptAction(row);
     Gui::shared()->changeCharmBar();
     flyGiftReward(Reward::amount(Reward::kCharm, 1));
     flyGiftReward(rewardOfGift(itemId));
-    refreshItemLayer();
 }
 
 void QVNewMailLayer::speedUpGift() {

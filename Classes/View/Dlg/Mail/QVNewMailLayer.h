@@ -7,12 +7,16 @@
 
 namespace Tolvane {
 
+class QVFreeGiftComfirmCell;
 class TableViewContainer;
+template <class Cell>
+class QVTableViewExt;
 
 // The mail box: messages about visitors, thanks letters, friend requests and free gifts, a tab for each.
 class QVNewMailLayer : public SharedDialog<QVNewMailLayer> {
 public:
     enum Tab { kMessagesTab = 100, kLettersTab, kFriendsTab, kGiftsTab };
+    enum class GiftKind { Received = 1, Request };
 
     QVNewMailLayer();
     ~QVNewMailLayer() override;
@@ -27,9 +31,17 @@ public:
     void refreshItemLayer();
     void updateGetRewardInfoTip(int count);
     void enableGetRewardBtn();
+    void disableGetRewardBtn();
     static void giveRewardTip();
     static void OldFriendTip();
-    void acceptGift(int row);
+    
+    // Free gifts. None beyond the list.
+    static const Dictionary* getComfirmDataIndex(int row, GiftKind kind);
+    // Accepts a gift or grants a request, or declines either.
+    void confirmGiftIndex(int row, GiftKind kind);
+    void cancelGiftIndex(int row, GiftKind kind);
+    // Whether the first gift's button can be pressed.
+    void setGiftCellState(bool enabled);
     // 0 once a gift may be accepted.
     static int secondsUntilNextGift();
 
@@ -51,6 +63,7 @@ private:
     void onControlAllBtn();
     void onExchangeGiftBtn();
     void onReceiveClick();
+    static void acceptGift(int row);
     void speedUpGift();
 
     int m_tab = kFriendsTab;
@@ -73,7 +86,7 @@ private:
     RefPtr<ControlButton> m_requestsButton;
     RefPtr<Node> m_receivedHolder;
     RefPtr<Node> m_requestsHolder;
-    RefPtr<TableViewContainer> m_receivedList;
+    RefPtr<QVTableViewExt<QVFreeGiftComfirmCell>> m_receivedList;
     RefPtr<TableViewContainer> m_requestsList;
     RefPtr<Node> m_waitGroup;
     RefPtr<Label> m_waitLabel;

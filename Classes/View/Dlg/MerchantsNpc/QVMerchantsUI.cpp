@@ -18,6 +18,7 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/Gui/Gui.h"
 
 namespace Tolvane {
 namespace {
@@ -296,6 +297,11 @@ void QVMerchantsUI::onReceiveClick() {
     m_rewardCount->setString("x" + std::to_string(reward.count));
     m_rainbow->runAction(turnForever(2));
     showView(View::Reward);
+}
+
+void QVMerchantsUI::rewardBack(Node* icon) {
+    if (icon) icon->removeFromParent();
+    Gui::shared()->doTargetAction(HudTarget::kCoin);
 }
 
 void QVMerchantsUI::onLastClick() {

@@ -26,6 +26,9 @@ public:
     int getMissionidType() const { return m_missionId; }
     void setMissionidType(int missionId) { m_missionId = missionId; }
 
+    // Ends the flight of a coin reward: its icon goes, and the HUD's counter pulses.
+    static void rewardBack(Node* icon);
+
 private:
     static constexpr int kTasks = 3;
 

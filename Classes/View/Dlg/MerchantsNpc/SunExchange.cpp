@@ -50,7 +50,15 @@ void SunExchange::bind(LayoutBindings& layout, Ref* dialog) {
 
 void SunExchange::refresh() {
     const int suns = gameSession()->getItemCountInPackageById(ItemId::kSun);
+    updateSunNumLb(suns);
+    updateBuyBtn(suns);
+}
+
+void SunExchange::updateSunNumLb(int suns) {
     m_sunCount->setString(std::to_string(std::min(suns, kMostSunsShown)));
+}
+
+void SunExchange::updateBuyBtn(int suns) {
 
     const std::vector<Ware> list = wares();
     for (int i = 0; i < kEntries; ++i) {

@@ -24,6 +24,8 @@ private:
         RefPtr<ControlButton> button;
     };
 
+    void updateSunNumLb(int suns);
+    void updateBuyBtn(int suns);
     void onbuyBuffClick(int index);
 
     std::array<Entry, kEntries> m_entries;

@@ -47,12 +47,15 @@ void NewAniCell::bind(LayoutBindings& layout) {
 }
 
 void NewAniCell::onNodeLoaded(Node*) {
-    for (Place& place : m_places) {
-        place.careBar = ProgressTimer::create(CommUtil::imageToSprite("animalCaress.png"));
-        place.careBar->setMidpoint({0, 0});
-        place.careBar->setBarChangeRate({0, 1});
-        place.careIcon->addChild(place.careBar);
-    }
+    for (Place& place : m_places) makeCareIcon(place);
+}
+
+// The heart fills from the bottom.
+void NewAniCell::makeCareIcon(Place& place) {
+    place.careBar = ProgressTimer::create(CommUtil::imageToSprite("animalCaress.png"));
+    place.careBar->setMidpoint({0, 0});
+    place.careBar->setBarChangeRate({0, 1});
+    place.careIcon->addChild(place.careBar);
 }
 
 void NewAniCell::changeItem(int column, const QVNewAnimal* animal) {

@@ -41,6 +41,7 @@ private:
 
     void bind(LayoutBindings& layout) override;
     void onNodeLoaded(Node* root) override;
+    static void makeCareIcon(Place& place);
     void onImageClick(ControlButton* sender);
     void onSellBtnClick(ControlButton* sender);
 

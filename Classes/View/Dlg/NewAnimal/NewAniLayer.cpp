@@ -104,15 +104,16 @@ void NewAniLayer::onActive() {
 }
 
 void NewAniLayer::updateLayer() {
-    m_listHolder->setVisible(!m_showsUpgrade);
-    m_upgradePanel->setVisible(m_showsUpgrade);
+    const bool showsUpgrade = m_view == View::Upgrade;
+    m_listHolder->setVisible(!showsUpgrade);
+    m_upgradePanel->setVisible(showsUpgrade);
     m_switchButton->setVisible(!m_materials.empty());
-    m_switchButton->setTitle(localized(m_showsUpgrade ? "back" : "levelUp"));
-    if (m_showsUpgrade) updateUpgradeLayer();
+    m_switchButton->setTitle(localized(showsUpgrade ? "back" : "levelUp"));
+    if (showsUpgrade) updateUpgradeLayer();
 }
 
 void NewAniLayer::onStoragebtn() {
-    m_showsUpgrade = !m_showsUpgrade;
+    setCurrentLayerType(m_view == View::Upgrade ? View::List : View::Upgrade);
     updateLayer();
 }
 

@@ -16,8 +16,13 @@ public:
     NewAniLayer();
     ~NewAniLayer() override;
 
+    enum class View { List = 1, Upgrade };
+
     // Before every show.
     void setBuilding(QVIsoNewAnimalHouse* house);
+    // What the next show opens on; every close returns to the list.
+    View getCurrentLayerType() const { return m_view; }
+    void setCurrentLayerType(View view) { m_view = view; }
     // Nothing when the farm has no zoo house.
     static void openForHouseOnMap();
 
@@ -39,7 +44,7 @@ private:
     void bind(LayoutBindings& layout) override;
     void initialize() override;
     void onActive() override;
-    void onClose() override { m_showsUpgrade = false; }
+    void onClose() override { m_view = View::List; }
     void updateLayer();
     void onStoragebtn();
     void onBookBtnClick();
@@ -63,7 +68,7 @@ private:
     std::vector<ItemAmount> m_materials;  // none at the last level
     std::vector<RefPtr<QVNewAnimal>> m_animals;
     int m_selected = kNoSelection;
-    bool m_showsUpgrade = false;
+    View m_view = View::List;
 
     RefPtr<Label> m_heading;
     RefPtr<ControlButton> m_switchButton;

@@ -17,6 +17,7 @@ public:
 
     // Kept until the dialog closes.
     void setPetData(QVIsoNewAnimal* asking, const std::vector<RefPtr<QVNewAnimal>>& mates);
+    const std::vector<RefPtr<QVNewAnimal>>& getitemData() const { return m_mates; }
     // The row in the middle; the first mate is row 1.
     int getSelectIndex() const;
 

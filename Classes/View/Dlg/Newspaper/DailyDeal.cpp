@@ -9,6 +9,14 @@
 
 namespace Tolvane {
 
+namespace {
+
+void retBuy() {
+    Newspaper::shared()->dailyDealStock = 0;
+}
+
+}  // namespace
+
 DailyDeal DailyDeal::of(const Dictionary* list) {
     const Dictionary& entry = Dictionary::orEmpty(list).section(0);
     return {entry.intValue("itemid"), entry.intValue("price"), entry.intValue("endTime")};
@@ -29,7 +37,7 @@ void DailyDeal::buy() const {
     QVNetCommand::create("BuyItemCommand")
         ->add("itemId", itemId)
         ->add("itemAccount", pack.count)
-        ->onSuccess(Newspaper::shared(), [] { Newspaper::shared()->dailyDealStock = 0; })
+        ->onSuccess(Newspaper::shared(), [] { retBuy(); })
         ->send();
     gameSession()->updatePackageItemCountById(pack.id, pack.count);
 }

@@ -42,11 +42,15 @@ void QVNpcOrderLayer::show(QVIsoPlayerNpc* npc) {
     open();
 }
 
-QVUserOrder* QVNpcOrderLayer::order() const {
-    return QVIsoPlayerNpc::orderAt(m_orderIndex);
+const std::vector<RefPtr<QVUserOrder>>& QVNpcOrderLayer::getNpcOrderList() {
+    return gameSession()->npcOrders;
 }
 
-void QVNpcOrderLayer::onActive() {
+QVUserOrder* QVNpcOrderLayer::order() const {
+    return m_orderIndex < std::ssize(getNpcOrderList()) ? getNpcOrderList()[m_orderIndex].get() : nullptr;
+}
+
+void QVNpcOrderLayer::loading() {
     m_noButton->setTitle(localized(hasSomeItems() ? "g_order_some" : "g_order_no"));
     if (!order()) return;
     showImage(m_portrait, m_orderIndex == 0 ? "npcorder.png" : "npcMisson.png");
@@ -79,7 +83,7 @@ void QVNpcOrderLayer::giveAll(const char* analyticsLabel) {
     }
     if (activePlayer()->isLastSeed(m_npc, OrderUtil::getOneOrderOutput(order()->order_input))) return;
     buySuccessAction();
-    onWaitClick();
+    close();
 }
 
 void QVNpcOrderLayer::buySuccessAction() {
@@ -93,12 +97,12 @@ void QVNpcOrderLayer::onNoClick() {
         OrderUtil::report("npcno");
         m_npc->deleteOrderAction();
     }
-    onWaitClick();
+    close();
 }
 
-void QVNpcOrderLayer::onWaitClick() {
+// Every way out counts as letting her wait, also after yes and no.
+void QVNpcOrderLayer::onClose() {
     OrderUtil::report("npcwait");
-    close();
 }
 
 }  // namespace Tolvane

@@ -20,12 +20,15 @@ public:
     void onYesClick() { giveAll("npcok"); }
     void onYesClick2() { giveAll("npcok2"); }
     void onNoClick();
-    // Every way out but the back key, also after yes and no.
-    void onWaitClick();
+    void onWaitClick() { close(); }
+
+    static const std::vector<RefPtr<QVUserOrder>>& getNpcOrderList();
 
 private:
     void bind(LayoutBindings& layout) override;
-    void onActive() override;
+    void onActive() override { loading(); }
+    void onClose() override;
+    void loading();
 
     QVUserOrder* order() const;
     void giveAll(const char* analyticsLabel);

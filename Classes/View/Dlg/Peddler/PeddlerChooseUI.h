@@ -12,6 +12,8 @@ public:
     PeddlerChooseUI() : SharedDialog("peddlerChooseUI.ccbi", "PeddlerChooseUI", PopupTag::kPeddlerChoose) {}
 
     void updateRightLayer(ItemAmount item) override;
+    // Shows the text as the service time that is left, until the next second.
+    void setTextField(const std::string& timeLeft) { m_countdown.show(timeLeft); }
 
 private:
     void bind(LayoutBindings& layout) override;

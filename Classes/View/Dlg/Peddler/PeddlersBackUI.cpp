@@ -6,14 +6,13 @@
 #include "View/Dlg/DialogKit.h"
 
 namespace Tolvane {
-namespace {
-
-const Dictionary* offerAt(int index) {
-    const Array* offers = QVPeddlersManager::shared()->getOffers();
-    return offers ? offers->get<Dictionary>(index) : nullptr;
+Array* PeddlersBackUI::getSelectDic() {
+    return QVPeddlersManager::shared()->getOffers();
 }
 
-}  // namespace
+const Dictionary* PeddlersBackUI::offerAt(int index) {
+    return getSelectDic() ? getSelectDic()->get<Dictionary>(index) : nullptr;
+}
 
 void PeddlersBackUI::bind(LayoutBindings& layout) {
     constexpr const char* kHandlers[] = {"onOneClick", "onTwoClick", "onThreeClick"};

@@ -10,6 +10,9 @@ class PeddlersBackUI : public SharedDialog<PeddlersBackUI> {
 public:
     PeddlersBackUI() : SharedDialog("peddlersBack.ccbi", "PeddlersBackUI", PopupTag::kPeddlerBack) {}
 
+    // The offers; none before the first search.
+    static Array* getSelectDic();
+
 private:
     static constexpr int kSlots = 3;
 
@@ -18,6 +21,7 @@ private:
     void onGameTick() override { m_countdown.update(); }
     void onClose() override { m_countdown.stop(); }
 
+    static const Dictionary* offerAt(int index);
     void gotoBuyItem(int index);
     void notChooseClick();
 

@@ -21,7 +21,11 @@ void ServiceCountdown::start(QVPopup& dialog) {
 void ServiceCountdown::update() {
     const int secondsLeft = QVPeddlersManager::shared()->getServiceSecondsLeft();
     if (secondsLeft < 0) return stop();
-    m_label->setString(localized("peddlersBackCntText", CommUtil::getClockTime(secondsLeft)));
+    show(CommUtil::getClockTime(secondsLeft));
+}
+
+void ServiceCountdown::show(const std::string& timeLeft) {
+    if (m_label) m_label->setString(localized("peddlersBackCntText", timeLeft));
 }
 
 void ServiceCountdown::stop() const {

@@ -14,6 +14,7 @@ public:
     // From then on the dialog is ticked, until the time is up or it closes, and must call update().
     void start(QVPopup& dialog);
     void update();
+    void show(const std::string& timeLeft);
     void stop() const;
 
 private:

@@ -60,6 +60,16 @@ int RainBowHorseLayer::getRainbowHorseState() {
     return helpers;
 }
 
+void RainBowHorseLayer::test() {
+    Dictionary* helpers = Dictionary::create();
+    for (int slot = 0; slot < kSlots; ++slot) helpers->setText(slot, "");
+    Dictionary* sample = Dictionary::create();
+    sample->set("friendData", helpers);
+    sample->setText("price", "30");
+    sample->setText("leftTime", "1395849600");
+    gameSession()->setRainbowHorseData(sample);
+}
+
 void RainBowHorseLayer::bind(LayoutBindings& layout) {
     for (int number = 0; Slot & slot : m_slots) {
         layout.member("friendBtn", number, slot.portrait);

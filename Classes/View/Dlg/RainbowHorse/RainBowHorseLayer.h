@@ -16,6 +16,8 @@ public:
     // The number of helpers.
     static int getRainbowHorseState();
     static bool canGetHorse() { return getRainbowHorseState() == kSlots; }
+    // Gives the session a sample event, without helpers.
+    static void test();
 
 private:
     static constexpr int kSlots = 3;

@@ -15,6 +15,7 @@ public:
     ~RainBowHorseLayer2() override;
 
     // The event's building, from which the rewards fly.
+    QVIsoEntity* getBuilding() const { return m_building; }
     void setBuilding(QVIsoEntity* building);
 
 private:

@@ -19,6 +19,7 @@ namespace Tolvane {
 namespace {
 
 constexpr int kCashPerCard = 3;
+constexpr Color3 kAffordable{255, 127, 0};
 
 int cards() {
     return activePlayer()->giftCard;
@@ -60,6 +61,10 @@ void QVThanksLetterItem::showCover(const std::string& image) {
 void QVThanksLetterItem::showTitlePage() {
     showCover("ThkTopPage.png");
     m_cardsLabel->setVisible(true);
+    updateGiftCardCnt();
+}
+
+void QVThanksLetterItem::updateGiftCardCnt() {
     m_cardsLabel->setString(fmt::format("{}/{}", cards(), QVPlayer::kMaxGiftCards));
 }
 
@@ -70,10 +75,14 @@ void QVThanksLetterItem::showBox(int index) {
     m_boxPage->setVisible(true);
     m_nameLabel->setString(localized(std::string("thanksletter_") + m_box->name));
     m_priceLabel->setString(std::to_string(m_box->needCnt));
-    m_priceLabel->setColor(cards() < m_box->needCnt ? Color3{255, 0, 0} : Color3{255, 127, 0});
-    m_cashLabel->setString(fmt::format("{}x", m_box->cash));
+    m_priceLabel->setColor(cards() < m_box->needCnt ? colors::kRed : kAffordable);
     showImage(m_boxPicture, std::string(m_box->name) + ".png");
-    showImage(m_decorationPicture, iconOf(m_box->decoration));
+    displayerReward(*m_box);
+}
+
+void QVThanksLetterItem::displayerReward(const Box& box) {
+    showImage(m_decorationPicture, iconOf(box.decoration));
+    m_cashLabel->setString(fmt::format("{}x", box.cash));
 }
 
 void QVThanksLetterItem::onCellClick() {
@@ -91,7 +100,7 @@ void QVThanksLetterItem::onCellClick() {
     }
     QVConfirmLayer::ask(
         {.info = localized("thanksletter_exchagetip", box->needCnt, localized("Giftcard"), m_nameLabel->getString()),
-         .onOk = Callback::create([box] { doGetGiftAction(*box, false); }),
+         .onOk = Callback::create([box] { confirmOk(*box); }),
          .onCancel = onCancel,
          .onClose = onCancel},
         "normal");

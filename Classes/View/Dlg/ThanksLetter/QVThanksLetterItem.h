@@ -17,6 +17,8 @@ public:
     void showTitlePage();
     void showBackPage() { showCover("ThkTrailerPage.png"); }
     void showBox(int index);
+    // Of the title page.
+    void updateGiftCardCnt();
     // Offers the exchange; nothing on a cover.
     void onCellClick();
 
@@ -30,6 +32,8 @@ private:
     static const Box kBoxes[kBoxCount];
 
     void showCover(const std::string& image);
+    void displayerReward(const Box& box);
+    static void confirmOk(const Box& box) { doGetGiftAction(box, false); }
     static void okBack(const Box& box);
     static void doGetGiftAction(const Box& box, bool useCash);
     static void cmdCallBack(QVNetResult* result);

@@ -86,6 +86,10 @@ void QVThanksLetterLayer::drawSide(Side side, Sheet sheet, int page) {
     page == kLastSpread ? drawn.item->showBackPage() : drawn.item->showBox(number - 2);
 }
 
+void QVThanksLetterLayer::updateGiftCardCnt() {
+    if (QVThanksLetterItem* title = pageOf(Side::Right, Sheet::Lying).item) title->updateGiftCardCnt();
+}
+
 void QVThanksLetterLayer::updateMsgLayer() {
     if (m_page == 1) m_pile->setVisible(true);
 }

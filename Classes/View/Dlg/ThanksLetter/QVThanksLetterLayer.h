@@ -17,6 +17,9 @@ public:
     QVThanksLetterLayer();
     ~QVThanksLetterLayer() override;
 
+    // Counts the cards on the title page anew.
+    void updateGiftCardCnt();
+
 private:
     struct Page {
         RefPtr<Node> holder;

@@ -32,8 +32,18 @@ bool QVThanksLetterMsgLayer::init() {
     m_textOffset = Random::between(1, 5);
     m_letters = ThanksLetter::received();
     initMsg();
-    if (m_envelopes.empty()) BoardUtil::put(*this, BoardUtil::picture("thanksLetternoletter.png"), kMiddle);
+    if (m_envelopes.empty()) containerCallback();
     return true;
+}
+
+void QVThanksLetterMsgLayer::containerCallback() {
+    m_envelopes.clear();
+    removeAllChildren();
+    BoardUtil::put(*this, BoardUtil::picture("thanksLetternoletter.png"), kMiddle);
+}
+
+void QVThanksLetterMsgLayer::dragPage(int frame) {
+    if (!m_envelopes.empty()) m_envelopes[m_topEnvelope]->setAnimation(frame);
 }
 
 void QVThanksLetterMsgLayer::initMsg() {
@@ -48,11 +58,14 @@ void QVThanksLetterMsgLayer::initMsg() {
     if (!m_envelopes.empty()) openTopLetter();
 }
 
-void QVThanksLetterMsgLayer::openTopLetter() {
-    const ThanksLetter& letter = m_letters[m_currentLetter];
-    QVThanksLetterMsgNode& envelope = *m_envelopes[m_topEnvelope];
+void QVThanksLetterMsgLayer::setNodeMsg(QVThanksLetterMsgNode& envelope, const ThanksLetter& letter) const {
     envelope.setMsg(letter.gameuid, ThanksLetter::text(m_textOffset + static_cast<int>(m_topEnvelope) + 1),
                     letter.hascard);
+    }
+
+void QVThanksLetterMsgLayer::openTopLetter() {
+    QVThanksLetterMsgNode& envelope = *m_envelopes[m_topEnvelope];
+    setNodeMsg(envelope, m_letters[m_currentLetter]);
     envelope.runOpen();
 }
 

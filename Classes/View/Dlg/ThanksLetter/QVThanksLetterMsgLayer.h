@@ -16,12 +16,18 @@ public:
 
     // Ends a flip that was cut short.
     void comeToRest();
+    // Moves the top envelope's flap to that frame.
+    void dragPage(int frame);
+    static void callback(Node* envelope) { envelope->setVisible(false); }
+    // Puts the envelopes away, and shows that there are no letters.
+    void containerCallback();
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
 
 private:
     void initMsg();
+    void setNodeMsg(QVThanksLetterMsgNode& envelope, const ThanksLetter& letter) const;
     void openTopLetter();
     void changePage();
     void changeBack();

@@ -1,10 +1,10 @@
 #include "View/Dlg/TradePopup/GoodsPicker.h"
 
 #include "Action/Actions.h"
-#include "Controller/QVTextureController.h"
 #include "View/Dlg/QVTableViewExt.h"
 #include "View/Dlg/TradePopup/TradeSelectItem.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/DialogKit.h"
 
 namespace Tolvane {
 
@@ -33,16 +33,14 @@ GoodsPicker::Row GoodsPicker::getCurListByIdx(int index) const {
 void GoodsPicker::renderItemList() {
     for (ControlButton* button : m_tabButtons) {
         const char* look = Tab{button->getTag()} == m_tab ? "td_s_tabb.png" : "td_s_tabub.png";
-        button->setBackgroundSprite(QVTextureController::shared()->createScale9Sprite(look));
+        showBackground(button, look);
     }
     m_rows = updateItemList(m_tab);
     m_table->setProperty(m_rows->count(), ScrollDirection::Vertical, {360, 360}, {350, 90});
 }
 
 void GoodsPicker::onTabBtn(Node* sender) {
-    sender->setScale(1);
-    sender->runAction(act::sequence(
-        {act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::scaleTo(0.05f, 1.1f), act::scaleTo(0.05f, 1)}));
+    bounce(sender);
     const Tab tab{sender->getTag()};
     if (tab == m_tab) return;
     m_tab = tab;

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kBoughtByNpc = -1;
 constexpr int kLeastFacebookFriends = 3;
+constexpr float kRefusalFontSize = 45;
 
 bool isVisiting() {
     return QVGameController::shared()->isVisitFriendHome();
@@ -40,7 +41,7 @@ const QVItemDefault* goodsOf(const QVUserTrade& offer) {
 }
 
 void refuse(const std::string& reason) {
-    QVShowScrollingText::create(reason, {}, QVShowScrollingText::kFadeInterval, {255, 0, 0}, 45);
+    QVShowScrollingText::create(reason, {}, QVShowScrollingText::kFadeInterval, colors::kRed, kRefusalFontSize);
 }
 
 bool hasRoomFor(const QVUserTrade& offer) {

@@ -102,7 +102,7 @@ void TradeSelectPopup::updateRightLayer(ItemAmount stock) {
     showImage(m_sellItemSp, iconOf(m_itemId));
     m_sellItemSp->setVisible(true);
     m_maskLayer->setVisible(false);
-    setOffer(count, count * item->sell_coin);
+    updateRightTopBtn(count, count * item->sell_coin);
 }
 
 // A touch sets a whole price for each piece; a drag can then reach every total in between.
@@ -115,13 +115,13 @@ bool TradeSelectPopup::onTouchBegan(Touch* touch) {
         const float share = m_countSlider.shareAt(*touch);
         m_countSlider.setShare(share);
         const int count = shareRoundedUp(m_maxCount, share);
-        setOffer(count, count * shareRoundedUp(m_maxUnitPrice, m_priceSlider.getShare()));
+        updateRightTopBtn(count, count * shareRoundedUp(m_maxUnitPrice, m_priceSlider.getShare()));
     }
     if (m_priceSlider.isHitBy(*touch)) {
         m_dragged = &m_priceSlider;
         const float share = m_priceSlider.shareAt(*touch);
         m_priceSlider.setShare(share);
-        setOffer(m_count, m_count * shareRoundedUp(m_maxUnitPrice, share));
+        updateRightTopBtn(m_count, m_count * shareRoundedUp(m_maxUnitPrice, share));
     }
     return true;
 }
@@ -130,17 +130,21 @@ void TradeSelectPopup::onTouchMoved(Touch* touch) {
     if (!m_dragged) return;
     const float share = m_dragged->shareAt(*touch);
     if (!m_dragged->setShare(share)) return;
-    if (m_dragged == &m_priceSlider) return setOffer(m_count, shareRoundedUp(m_count * m_maxUnitPrice, share));
+    if (m_dragged == &m_priceSlider) return updateRightTopBtn(m_count, shareRoundedUp(m_count * m_maxUnitPrice, share));
 
     const int count = shareRoundedUp(m_maxCount, share);
-    setOffer(count, static_cast<int>(static_cast<float>(count * m_maxUnitPrice) * m_priceSlider.getShare()));
+    updateRightTopBtn(count, static_cast<int>(static_cast<float>(count * m_maxUnitPrice) * m_priceSlider.getShare()));
 }
 
-void TradeSelectPopup::setOffer(int count, int price) {
+void TradeSelectPopup::updateRightTopBtn(int count, int price) {
     count = std::min(count, m_maxCount);
     m_price = std::max(1, std::min(price, count * m_maxUnitPrice));
     m_count = std::max(1, count);
     m_addBtn->setEnabled(true);
+    updateRightTopTTF();
+}
+
+void TradeSelectPopup::updateRightTopTTF() {
     m_numTxT->setString(std::to_string(m_count));
     m_priceTxT->setString(std::to_string(m_price));
     QVTradeLayerManager::dealWithTipSpAndLb(m_itemId, m_price, m_count, m_discountTipSp);

@@ -39,7 +39,9 @@ private:
 
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
-    void setOffer(int count, int price);
+    // Takes the two within their bounds.
+    void updateRightTopBtn(int count, int price);
+    void updateRightTopTTF();
     void clearOffer();
 
     void onAddBtn();

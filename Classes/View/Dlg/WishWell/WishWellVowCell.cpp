@@ -15,9 +15,9 @@ void WishWellVowCell::bind(LayoutBindings& layout) {
     layout.member("buyLayer", m_buyGroup);
     layout.member("speedLayer", m_speedGroup);
     layout.member("closeBtn", m_closeButton);
-    layout.button("onBuyBtn", this, [this] { m_delegate.buySlot(*this); });
+    layout.button("onBuyBtn", this, [this] { m_delegate.doBuyGridAct(*this); });
     layout.button("onSpeedBtn", this, [this] { m_delegate.speedUp(*this); });
-    layout.button("onCloseBtn", this, [this] { m_delegate.takeBack(*this); });
+    layout.button("onCloseBtn", this, [this] { m_delegate.updateWishItemDic(*this); });
 }
 
 void WishWellVowCell::initCell(State state) {
@@ -34,7 +34,7 @@ void WishWellVowCell::showForSale(int cash) {
     m_buyPriceLabel->setString(std::to_string(cash));
 }
 
-void WishWellVowCell::showPending(int itemId, int seconds) {
+void WishWellVowCell::updateCell(int itemId, int seconds) {
     initCell(State::Pending);
     preview(itemId);
     m_timeLabel->setString(CommUtil::getClockTimeString(seconds));

@@ -18,9 +18,9 @@ public:
 
     class Delegate {
     public:
-        virtual void buySlot(WishWellVowCell& cell) = 0;
+        virtual void doBuyGridAct(WishWellVowCell& cell) = 0;
         virtual void speedUp(WishWellVowCell& cell) = 0;
-        virtual void takeBack(WishWellVowCell& cell) = 0;
+        virtual void updateWishItemDic(WishWellVowCell& cell) = 0;  // its pending item is taken back
 
     protected:
         ~Delegate() = default;
@@ -36,7 +36,8 @@ public:
 
     void showForSale(int cash);
     void showEmpty() { initCell(State::Empty); }
-    void showPending(int itemId, int seconds);
+    // Makes the item pending.
+    void updateCell(int itemId, int seconds);
     // Without a price, as on a friend's farm, it shows only the item.
     void showBusy(int itemId, int secondsLeft, std::optional<int> speedUpCash);
     // Of the item that would land here; 0 shows none.

@@ -175,7 +175,7 @@ void WishWellVowPopup::onTouchEnded(Touch* touch) {
     WishWellVowCell* cell = firstFreeCell();
     endDrag();
     if (!cell || !isInDropZone(*touch) || !isWellOnMap()) return;
-    cell->showPending(m_draggedItem, m_build->getItemWishTime());
+    cell->updateCell(m_draggedItem, m_build->getItemWishTime());
     m_pending[cell->getSlot()] = m_draggedItem;
     showPendingTotal();
     QVStaticData::shared()->setInt(kHasDropped, 1);
@@ -202,7 +202,7 @@ WishWellVowCell* WishWellVowPopup::firstFreeCell() const {
     return found == m_cells.end() ? nullptr : found->get();
 }
 
-void WishWellVowPopup::buySlot(WishWellVowCell& cell) {
+void WishWellVowPopup::doBuyGridAct(WishWellVowCell& cell) {
     const int price = m_well->gridPointsDict->intValue(cell.getSlot());
     if (!isWellOnMap() || !payCashOrRecharge(price)) return;
     cell.showEmpty();
@@ -219,7 +219,7 @@ void WishWellVowPopup::speedUp(WishWellVowCell& cell) {
     m_build->doSpeedAct(cell.getSlot(), price);
 }
 
-void WishWellVowPopup::takeBack(WishWellVowCell& cell) {
+void WishWellVowPopup::updateWishItemDic(WishWellVowCell& cell) {
     cell.showEmpty();
     m_pending.erase(cell.getSlot());
     showPendingTotal();

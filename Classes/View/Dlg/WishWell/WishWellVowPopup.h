@@ -45,9 +45,9 @@ private:
     WishWellVowCell* firstFreeCell() const;
 
     // Buttons
-    void buySlot(WishWellVowCell& cell) override;
+    void doBuyGridAct(WishWellVowCell& cell) override;
     void speedUp(WishWellVowCell& cell) override;
-    void takeBack(WishWellVowCell& cell) override;
+    void updateWishItemDic(WishWellVowCell& cell) override;
     void onVowBtn();
     void onAskBtn();
 

@@ -22,6 +22,9 @@
 #include "View/Dlg/Setting/QVRenameFarmLayer.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
 #include "Widget/ControlButton.h"
+#include "Util/CommUtil.h"
+#include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Dlg/Warn/QVWarnLayer.h"
 
 namespace {
 
@@ -104,6 +107,31 @@ TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
     ASSERT_TRUE(game.waitUntil([&] { return !game.popup(); }));
     game.press("onGoHomeBtn");
     EXPECT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+}
+
+TEST_F(Friends, AStrangerIsAddedAndRemovedOnTheVisitPanel) {
+    constexpr int kStranger = 4010;
+    const auto visitStranger = [&] {
+        game.closePopups();
+        loadFriends();
+        QVGameController::shared()->visitNeighbor(kStranger, "", false);
+        game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && !game.popup(); });
+    };
+    start();
+    visitStranger();
+    game.screenshot("visit-stranger");
+    game.press("m_AddFriendBtn");
+    EXPECT_FALSE(game.shows("m_AddFriendBtn"));
+
+    game.restart();
+    visitStranger();
+    game.screenshot("visit-game-friend");
+    game.press("m_deleteFriendBtn");
+    game.pressText("ok");
+    EXPECT_TRUE(game.shows("m_AddFriendBtn"));
+    game.restart();
+    loadFriends();
+    EXPECT_FALSE(gameSession()->isFriend(kStranger));
 }
 
 TEST_F(Friends, RemovingAndBefriendingOutlastARestart) {
@@ -254,6 +282,33 @@ TEST_F(Friends, TheSelectorKeepsItsListsInStep) {
     EXPECT_EQ(counts(), "3/0");
 }
 
+TEST_F(Friends, MissingGoodsAreAskedOfFacebookFriendsOnceADay) {
+    start();
+    logInToFacebook();
+    const auto askForEggs = [&] {
+        game.closePopups();
+        QVWarnLayer::shared()->show(nullptr, CommUtil::strToDic("100003:2", ",", ":"), true, false);
+        game.settle();
+        game.press("askGiftBtn");
+        return game.textOf("m_canSelectNum");
+    };
+    EXPECT_EQ(askForEggs(), "2");
+    game.press("onSelectBtn");
+    game.press("onAskBtn");
+
+    game.restart();
+    EXPECT_EQ(askForEggs(), "1");
+    const int eggs = game.stock(100003);
+    game.show(QVNewMailLayer::shared());
+    QVNewMailLayer::shared()->jumpToTab(QVNewMailLayer::kGiftsTab);
+    game.step();
+    game.press("okBtn");
+
+    game.restart(24h);
+    EXPECT_EQ(game.stock(100003), eggs + 1);
+    EXPECT_EQ(askForEggs(), "2");
+}
+
 TEST_F(Friends, TheBindingOfferPaysOnceAndThenSuggestsFriends) {
     start();
     const int cash = game.cash();
@@ -375,6 +430,23 @@ TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {
 }
 
 class FriendsOnTheWire : public WireTest {};
+
+TEST_F(FriendsOnTheWire, AGiftAndARequestReachThePlayerOfAFacebookId) {
+    logInAs("new");
+    WireClient other(server, "device-2");
+    other.logIn();
+    other.run("user/BindFacebookID", {{"fbUid", "fb7"}});
+    const Json friends = Json::array({"fb7"});
+    client.run("GiftCmd", {{"action", "send"}, {"itemId", 0}, {"uidList", friends}});
+    client.run("GiftCmd", {{"action", "request"}, {"itemId", 100003}, {"uidList", friends}});
+
+    const Json gifts = other.run("LoadGame")["gifts"];
+    EXPECT_EQ(gifts["giftRecive"].at(0)["gameuid"].toInt(), client.gameuid);
+    Json answer = gifts["giftRequest"].at(0);
+    answer.merge({{"action", "agreeRequest"}, {"uidList", Json::array({client.gameuid})}});
+    other.run("GiftCmd", answer);
+    EXPECT_EQ(client.run("LoadGame")["gifts"]["giftRecive"].at(0)["itemId"].toInt(), 100003);
+}
 
 TEST_F(FriendsOnTheWire, TwoPlayersBecomeFriendsAndOnlyTheFirstTimePays) {
     logInAs("new");

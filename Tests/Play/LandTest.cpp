@@ -40,6 +40,9 @@
 #include "View/Iso/QVisoExWall.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVMineNode.h"
+#include "Database/QVDatabaseDefault.h"
+#include "View/Dlg/Shop/ShopItem.h"
+#include "View/Dlg/Shop/ShopUI.h"
 
 namespace Tolvane {
 namespace {
@@ -546,6 +549,16 @@ TEST_F(Land, AChestIsGivenUpWithoutCashAndAFriendsIsFree) {
     game.press("onClose");
 }
 
+TEST_F(Land, AChestThatTheServerRefusesGivesNothing) {
+    startWithChest(5, "1");
+    game.editAccount([](Account& account) { account["boxData"]["item"] = "0"; });
+    tapChest();
+    game.press("onBuyBtn");
+    EXPECT_EQ(game.popup<ChestUI>(), nullptr);
+    game.waitUntil([] { return !view<QVIsoChest>(); });
+    EXPECT_EQ(game.stock(100031), 0);
+}
+
 TEST_F(Land, AParcelIsBoughtAndOnlyItsOwnFenceGoes) {
     startBare(18, [](Account& account) {
         account.set(100031, 1);
@@ -568,10 +581,20 @@ TEST_F(Land, AParcelIsBoughtAndOnlyItsOwnFenceGoes) {
     EXPECT_EQ(wall(5, -4), nullptr);
     EXPECT_NE(wall(5, -6), nullptr);
     game.screenshot("parcel-bought");
+
+    game.wait(3s);
+    ShopUI* shop = ShopUI::shared();
+    shop->scrollToItem(QVDatabaseDefault::shared()->objectForKey(ItemId::kField)->in_store, ItemId::kField, false);
+    game.show(shop);
+    game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {{4, -5}});
+    const int coins = game.coins();
+    EXPECT_LE(coins, 49000);
     restart();
     EXPECT_TRUE(tile({4, -5})->getisExpaned());
+    ASSERT_NE(tile({4, -5})->getOwner(), nullptr);
+    EXPECT_EQ(tile({4, -5})->getOwner()->getItemId(), ItemId::kField);
     EXPECT_EQ(game.cash(), 100 - price);
-    EXPECT_EQ(game.coins(), 49000);
+    EXPECT_EQ(game.coins(), coins);
     EXPECT_EQ(gameSession()->getMaterialItemNum(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "View/Dlg/Setting/QVSettingLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgNode.h"
+#include "View/Dlg/ThanksLetter/QVThanksLetterMsgLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -64,17 +65,32 @@ TEST_F(Mail, OneGiftIsOpenedEveryTwelveHoursUnlessCashEndsTheWait) {
     }
 }
 
+TEST_F(Mail, TheWaitEndsUnderThePlayersEyesAndARequestIsDeclined) {
+    startAsVeteran();
+    openTab(3);
+    game.press("okBtn");
+    game.skip(12h);
+    game.press("okBtn");
+    game.press("m_gotogiftBtn");
+    game.press("onCancelClick");
+    game.restart();
+    EXPECT_TRUE(QVGiftController::shared()->reciveList.empty() && QVGiftController::shared()->requestList.empty());
+}
+
 TEST_F(Mail, BelowLevel64OnlyFriendRequestsOpenAndANewFriendPaysCash) {
-    game.start("grown", [](server::Account& account) { account["friends"]["friendApplylist"] = Json::array({4001}); });
+    game.start("grown", [](server::Account& account) { account["friends"]["friendApplylist"] = Json::array({4011, 4001}); });
     const int cash = game.cash();
     openTab(1);
     EXPECT_EQ(game.textOf("m_pTitleTF"), game.translate("addFriend"));
     game.wait(3s);
     game.screenshot("mail-friends");
+    game.press("onRefuseClick");
     game.press("onAgreeClick");
     game.press("receiveBtn");
     game.restart();
     EXPECT_EQ(game.cash(), cash + 1);
+    openTab(2);
+    EXPECT_FALSE(game.shows("onAgreeClick") || gameSession()->isFriend(4011));
 }
 
 TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
@@ -90,8 +106,11 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
     game.wait(1s);
     game.screenshot("letter-pile");
     EXPECT_TRUE(game.showsText("4002") && game.showsText("3/40"));
-    QVThanksLetterMsgNode* envelope = game.nodesOf<QVThanksLetterMsgNode>().at(0);
-    envelope->dragEnd();
+    game.nodesOf<QVThanksLetterMsgNode>().at(0)->dragEnd();
+    QVThanksLetterMsgLayer* pile = game.nodesOf<QVThanksLetterMsgLayer>().at(0);
+    pile->dragPage(5);
+    pile->containerCallback();
+    EXPECT_FALSE(game.showsText("4002"));
     game.back();
 
     openTab(1);

@@ -32,11 +32,12 @@ Json order(int dataid, int type, const char* input, const char* output) {
 
 class Orders : public Scenario {
 protected:
-    void start(int wheat, int eggs) {
+    void start(int wheat, int eggs, const char* event = nullptr) {
         game.start("grown", [=](server::Account& account) {
             account.setLevel(6);
             account.set(kWheat, wheat);
             account.set(kEgg, eggs);
+            if (event) account["events"][event] = account.now() + 60;
             account["orders"]["slots"] = Json::array({order(1, 1, "320001:2", "exp:20,coin:15"),
                                                       order(2, 2, "100003:5,320001:1", "coin:40,exp:6"),
                                                       order(3, 3, "320002:1", "coin:7,exp:3")});
@@ -123,6 +124,46 @@ TEST_F(Orders, MissingGoodsArePaidInCashAndARewardDoesNotOutliveItsAccount) {
     EXPECT_EQ(gains(), paid);
     EXPECT_FALSE(visitors()->hasTruckReward());
     EXPECT_FALSE(visitors()->getcanGetReward());
+}
+
+TEST_F(Orders, TheTrucksEventDoublesWhatIsShownAndPaidUntilTheNextLogin) {
+    start(5, 3, "orderCarDoubleReward");
+    game.closePopups();
+    game.skip(2min);
+    game.tap(kBoard);
+    game.press("card1");
+    game.screenshot("order-board-doubled");
+    EXPECT_EQ(game.textOf("goldLabel") + "/" + game.textOf("starLabel"), "30/40");
+    game.press("carbtn");
+    game.wait(30s);
+    game.tap(kTruck);
+    game.wait(5s);
+    EXPECT_EQ(gains(), (std::vector{30, 40, 0}));
+
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{30, 40, 0}));
+    EXPECT_EQ(gameSession()->orders[1]->order_output, "coin:40,exp:6");
+}
+
+TEST_F(Orders, TheVisitorsEventDoublesHerCoinsAndTheLastSeedsNeedAConfirmation) {
+    start(5, 3, "NPCOrderDoubleActivity");
+    game.editAccount([](server::Account& account) {
+        account["orders"]["npc"]["order_input"] = "320001:5";
+        account.objects().removeIf([](const Json& object) { return object["itemid"].toInt() == ItemId::kField; });
+    });
+    game.restart();
+    game.closePopups();
+    tapVisitor();
+    EXPECT_EQ(game.textOf("goldnumlabel"), "202");
+    game.pressText("g_order_yes");
+    EXPECT_EQ(game.stock(kWheat), 5);
+    game.screenshot("visitor-last-seeds");
+    game.press("onBuyClick");
+    game.wait(5s);
+    for (int run = 0; run < 2; ++run, game.restart()) {
+        EXPECT_EQ(gains(), (std::vector{202, 7, 0}));
+        EXPECT_EQ(game.stock(kWheat), 0);
+    }
 }
 
 TEST_F(Orders, ADeletedOrderIsReplacedAfterItsWaitOrForCash) {

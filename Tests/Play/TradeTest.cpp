@@ -12,6 +12,9 @@
 #include "View/Dlg/Peddler/PeddlersRestUI.h"
 #include "View/Dlg/TradePopup/QVTradeLayerManager.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
+#include "View/Dlg/Newspaper/NewspaperCells.h"
+#include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
+#include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -221,6 +224,10 @@ TEST_F(TradePeddler, SearchesFetchesAndRests) {
     const int coins = game.coins();
     tapStall();
     game.screenshot("peddler-begin");
+    QVPeddlersManager::openIntroPop();
+    game.settle();
+    game.screenshot("peddler-intro");
+    game.press("onOkBtnClick");
     game.press("okbtn");
     game.press("m_item1Btn");
     game.screenshot("peddler-choose");
@@ -363,6 +370,33 @@ TEST_F(TradeNewspaper, ARefreshCostsCoinsOnceADayAndThenCash) {
     EXPECT_EQ(game.cash(), cash - 1 - deal.price);
     EXPECT_EQ(game.stock(deal.goods().id), stock + 5);
     EXPECT_EQ(Newspaper::shared()->dailyDealStock, 0);
+}
+
+TEST_F(TradeNewspaper, TheFrontSpreadLeadsToTheActivitiesAndTheDealIsSoldOnce) {
+    game.start("veteran", [](server::Account& account) { account.player()["material_max"] = 9999; });
+    game.closePopups();
+    openPaper();
+    game.press("newspaperCell2");
+    EXPECT_TRUE(game.popup<QVLimitActivitiesLayer>());
+    game.closePopups();
+    openPaper();
+    game.press("newspaperCell4");
+    EXPECT_TRUE(game.popup<GlobalActivityLayer>());
+    game.closePopups();
+
+    // The front page covers the deal's cell, so it is tapped on a page of its own.
+    const DailyDeal deal = DailyDeal::of(Newspaper::shared()->getNewsPaperList());
+    const int stock = game.stock(deal.goods().id);
+    const RefPtr<Node> page = Node::create();
+    const auto cell = makeRef<QVSpecialItem>();
+    cell->placeIn(page);
+    cell->setSpecialItem(deal);
+    cell->onCellClick();
+    game.settle();
+    game.pressText("ok");
+    cell->onCellClick();
+    EXPECT_TRUE(game.showsText("BuyAtimes"));
+    EXPECT_EQ(game.stock(deal.goods().id), stock + deal.goods().count);
 }
 
 class TradeMerchants : public TradeMarket {};

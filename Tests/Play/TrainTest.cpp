@@ -13,6 +13,7 @@
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Iso/QVIsoTrain.h"
 #include "Widget/ControlButton.h"
+#include "GameServer.h"
 
 namespace support {
 namespace {
@@ -106,6 +107,25 @@ TEST_F(TrainOrders, ALoadOnItsWayRulesOutGivingUpAndIsRefundedIfAFriendWasFaster
     game.holdReplies(false);
     game.settle();
     EXPECT_EQ(game.stock(kWheat), 20);
+    EXPECT_TRUE(QVTrainOrderUtil::isLoaded(QVTrainOrderUtil::boxAt(0)));
+}
+
+TEST_F(TrainOrders, ABoxWhoseLoadFailedCanBeLoadedOnceTheFarmIsBuiltAnew) {
+    start();
+    game.server().inject({.kind = server::Fault::Kind::FailCommand, .command = "order/OrderFinish", .errorCode = 1});
+    const auto load = [&] {
+        game.tap(kStation);
+        game.press("box1");
+        game.press("okBtn");
+    };
+    load();
+    ASSERT_TRUE(QVTrainOrderUtil::shared()->isLoadingAny());
+    game.screenshot("train-load-failed");
+    game.press("onOkClick");
+    game.waitForFarm();
+    game.closePopups();
+    EXPECT_EQ(game.stock(kWheat), 20);
+    load();
     EXPECT_TRUE(QVTrainOrderUtil::isLoaded(QVTrainOrderUtil::boxAt(0)));
 }
 

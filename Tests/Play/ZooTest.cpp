@@ -19,6 +19,8 @@
 #include "View/Dlg/RainbowHorse/RainBowHorseLayer.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "Lists.h"
+#include "Util/QVLocalization.h"
 
 namespace {
 
@@ -87,6 +89,13 @@ protected:
         NewAniLayer::openForHouseOnMap();
         game.settle();
     }
+    void openCircusWith(const char* offers) {
+        QVCircusManager::shared()->isOpen = true;
+        QVCircusManager::shared()->endTime = static_cast<int>(game.now()) + 3600;
+        QVCircusManager::shared()->setOffers(offers);
+        game.show(QVCircusLayer::shared());
+    }
+
     void turnPage(float fromX, float toX) {
         game.drag(Point{fromX, 400}, Point{toX, 400});
         game.wait(1s);
@@ -220,9 +229,7 @@ TEST_F(Zoo, TheCircusChargesTheFourthRefreshAndGivesTheSixthAnimal) {
     game.wait(2s);
     EXPECT_FALSE(game.popup()) << "it is out of season";
 
-    QVCircusManager::shared()->isOpen = true;
-    QVCircusManager::shared()->endTime = static_cast<int>(game.now()) + 3600;
-    game.show(QVCircusLayer::shared());
+    openCircusWith("");
     for (const int cash : {900, 900, 900, 898}) {
         game.press("refreshbtn");
         game.wait(2s);
@@ -243,6 +250,48 @@ TEST_F(Zoo, TheCircusChargesTheFourthRefreshAndGivesTheSixthAnimal) {
     }
     restartAndCompare();
     EXPECT_EQ(animals().size(), 6u);
+}
+
+TEST_F(Zoo, AYoungPlayersFirstCircusAnimalIsAPresent) {
+    startWith("", 7);
+    QVStaticData::shared()->setIsFreeOpenCircus(1);
+    QVCircusManager::shared()->start();
+    openCircusWith("10011");
+    EXPECT_EQ(game.textOf("buyNumLT"), game.translate("forFree"));
+    game.press("buyBtn");
+    game.wait(2s);
+    EXPECT_FALSE(QVCircusManager::givesFreeAnimal());
+    const std::vector<int> present = listedIds();
+    ASSERT_EQ(present.size(), 1u);
+
+    restartAndCompare();
+    EXPECT_EQ(game.cash(), 900);
+    EXPECT_EQ(listedIds(), present);
+}
+
+TEST_F(Zoo, AFullHouseStopsMatingThenTheCircusThenTheHorse) {
+    const auto pigs = [](int count) { return server::join(std::vector<std::string>(count, "10010:1:1:3:0:1"), ','); };
+    const auto crowd = [&](int count) {
+        game.editAccount([&](Account& account) { buildZoo(account, pigs(count)); });
+        restartAndCompare();
+    };
+    const auto says = [&](const char* key) { return game.showsText(localized(key, localized("newAniHouseTitle"))); };
+    startWith(pigs(6));
+    animals().front()->showChoosePanel();
+    game.step();
+    EXPECT_TRUE(says("newanimal_buyerror2"));
+
+    crowd(16);
+    openCircusWith("10011");
+    game.press("buyBtn");
+    EXPECT_TRUE(says("buildingMaxNum"));
+
+    crowd(33);
+    game.show(RainBowHorseLayer::shared());
+    for (const char* button : {"buyFriendBtn0", "buyFriendBtn1", "buyFriendBtn2"}) game.press(button);
+    game.pressText("rainbowHorseAct6");
+    EXPECT_TRUE(says("buildingMaxNum"));
+    EXPECT_EQ(animals().size(), 33u);
 }
 
 TEST_F(Zoo, ThreeStandInsWinTheRainbowHorse) {
@@ -274,6 +323,15 @@ TEST_F(Zoo, TheHorseWaitsForAFarmWithoutAZooHouse) {
     game.closePopups();
     game.tap(kHorseBuilding);
     EXPECT_TRUE(game.showsText("rainbowHorseAct6"));
+
+    // Without helpers the button invites Facebook friends, once there is a session.
+    game.closePopups();
+    RainBowHorseLayer::test();
+    game.tap(kHorseBuilding);
+    for (int press = 0; press < 2; ++press) game.pressText("invite");
+    game.press("onAskBtn");
+    EXPECT_THAT(game.javaCalls("sendFriendRequest"),
+                ElementsAre(testing::Contains(testing::EndsWith(std::to_string(activePlayer()->gameuid)))));
 }
 
 TEST_F(Zoo, ANewPlayerHelpsAFriendTowardsTheHorseOnce) {

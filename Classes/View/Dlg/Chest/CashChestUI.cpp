@@ -96,7 +96,6 @@ void CashChestUI::onBuyBtn() {
     if (paid) activePlayer()->updateCashAndCoin(kPrice, 0);
 
     const auto onRefused = [tellChest, paid] {
-        if (ChestUI* prize = ChestUI::existing()) prize->withdraw();
         tellChest->execute(paid ? Boolean::create(false) : nullptr);
     };
     boxCommand("open", *contents, paid)

@@ -7,6 +7,7 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Iso/QVIsoChest.h"
 #include "Widget/ControlButton.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
 
 namespace Tolvane {
 
@@ -48,13 +49,9 @@ void ChestUI::onActive() {
     m_rainbow->runAction(act::repeatForever(act::sequence({swell, swell->reverse()})));
 }
 
-void ChestUI::withdraw() {
-    if (!m_chest) return;
-    show(nullptr, {}, nullptr);
-    close();
-}
-
 void ChestUI::onClose() {
+    // A server error has taken the dialog's place, so the opening may not have counted. The reload will tell.
+    if (QVConfirmLayer::unansweredError()) return show(nullptr, {}, nullptr);
     if (hasPrize() && m_prize.id != ItemId::kServerPrize) flyPrize();
     const RefPtr<Callback> tellChest = m_tellChest;
     show(nullptr, {}, nullptr);

@@ -7,7 +7,7 @@ namespace Tolvane {
 
 class QVIsoChest;
 
-// Shows what was in a treasure chest. However it is closed, the prize flies to the HUD and the chest leaves the map.
+// Shows what was in a treasure chest. When it closes, the prize flies to the HUD and the chest leaves the map.
 class ChestUI : public SharedDialog<ChestUI> {
 public:
     ChestUI();
@@ -15,8 +15,6 @@ public:
 
     // Before open(). The callback is QVIsoChest::chestNodeManage().
     void show(QVIsoChest* chest, ItemAmount prize, Callback* tellChest);
-    // The server has refused the chest: closes without the prize.
-    void withdraw();
 
 private:
     void bind(LayoutBindings& layout) override;

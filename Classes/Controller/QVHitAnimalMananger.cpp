@@ -12,6 +12,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/UIUtil.h"
 #include "View/Iso/QVIsoHitAnimal.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
@@ -28,10 +29,6 @@ std::vector<std::string> pestsOf(std::string_view type) {
     if (type == ItemType::kWorkshop) return {"pastureAnimal", "farmlandAnimal"};
     if (type == ItemType::kFruit) return {"pastureAnimal", "fruitAnimal", "workshopAnimal"};
     return {"farmlandAnimal"};
-}
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ void QVHitAnimalMananger::removeAnimal(QVIsoEntity* animal) {
 
 void QVHitAnimalMananger::onGameTick() {
     const bool isBeingShown = gameSession()->workshopAnimalGuide && !QVTAManager::shared()->getAniName().empty();
-    if (isBeingShown || isVisiting()) return;
+    if (isBeingShown || isOnFriendsFarm()) return;
     for (const auto& [key, animal] : std::map(m_animals)) {
         if (Clock::now() - animal.record->appearTime > kStaySeconds) removeAnimal(animal.view);
     }
@@ -97,7 +94,7 @@ void QVHitAnimalMananger::stop() {
 }
 
 void QVHitAnimalMananger::start() {
-    if (isVisiting()) return;
+    if (isOnFriendsFarm()) return;
     for (const auto& [key, animal] : std::exchange(m_parked, {})) {
         if (Clock::now() - animal.record->appearTime <= kParkedSeconds) addAnimal(animal.record, animal.reward);
     }

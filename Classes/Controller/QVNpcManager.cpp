@@ -14,6 +14,7 @@
 #include "View/Iso/QVIsoTruck.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
@@ -64,10 +65,6 @@ bool isOnMap(const Node* view) {
     return view && view->getParent();
 }
 
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
-
 }  // namespace
 
 bool QVNpcManager::init() {
@@ -116,7 +113,7 @@ void QVNpcManager::addOrderSuc(QVNetResult* result) {
 }
 
 void QVNpcManager::addNpc(bool walkIn, bool) {
-    if (isVisiting() || isOnMap(m_orderNpc)) return;
+    if (isOnFriendsFarm() || isOnMap(m_orderNpc)) return;
     QVPlayerNpc* record = recordOf(kGirl);
     record->sizeX = record->sizeY = 0;
     m_orderNpc = place(QVIsoPlayerNpc::create(), record);
@@ -129,12 +126,12 @@ void QVNpcManager::addNpc(bool walkIn, bool) {
 }
 
 void QVNpcManager::addNpc1(bool, bool) {
-    if (isVisiting() || isOnMap(m_orderNpc1)) return;
+    if (isOnFriendsFarm() || isOnMap(m_orderNpc1)) return;
     m_orderNpc1 = place(QVIsoPlayerNpc::create(kBush.orderIndex), recordOf(kBush));
 }
 
 void QVNpcManager::addBanker() {
-    if (isVisiting()) return;
+    if (isOnFriendsFarm()) return;
     Visitor banker = kBanker;
     if (m_bankerIsInit) banker.cell = QVIsoPlayerNpc::kBankerCell;
     place(QVIsoPlayerNpc::create(), recordOf(banker));
@@ -187,7 +184,7 @@ void QVNpcManager::doTruckInputAnimation(std::vector<std::string> inputs) {
 }
 
 void QVNpcManager::addPostman(Delivery delivery) {
-    if (isVisiting()) return;
+    if (isOnFriendsFarm()) return;
     QVPlayerNpc* record = recordOf(kPostman);
     QVIsoPlayerNpc* postman = place(QVIsoPlayerNpc::create(), record);
     if (delivery == Delivery::Letter) return postman->doPostLetterAction();
@@ -216,7 +213,7 @@ void QVNpcManager::noticeGiftBox() {
 }
 
 void QVNpcManager::addGiftBuild() {
-    if (isVisiting()) return;
+    if (isOnFriendsFarm()) return;
     if (QVIsoUnmoveable* standing = _getGiftBuild()) return standing->resetGiftBuildSkin();
     QVIsoUnmoveable* building = QVIsoUnmoveable::create();
     building->initDataById(ItemId::kGiftBuilding);

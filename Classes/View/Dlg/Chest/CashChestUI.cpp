@@ -13,16 +13,13 @@
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Iso/QVIsoChest.h"
 #include "Widget/ControlButton.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
 namespace {
 
 constexpr int kPrice = 3;
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
 
 }  // namespace
 
@@ -56,7 +53,7 @@ void CashChestUI::onActive() {
     }
     m_closeBtn->setEnabled(m_needsPayment);
 
-    const auto contents = QVChestManager::rewardList(isVisiting());
+    const auto contents = QVChestManager::rewardList(isOnFriendsFarm());
     for (int i = 0; contents && i < QVChestManager::kCandidates; ++i) {
         showImage(m_pRewardItems[i], iconOf(contents->candidates[i].id));
         m_pRewardCounts[i]->setString(std::to_string(contents->candidates[i].count));
@@ -79,7 +76,7 @@ QVNetCommand* CashChestUI::boxCommand(const char* action, const QVChestManager::
 }
 
 void CashChestUI::onBuyBtn() {
-    const bool visiting = isVisiting();
+    const bool visiting = isOnFriendsFarm();
     const bool paid = m_needsPayment;
     const auto contents = QVChestManager::rewardList(visiting);
     if (!contents || !m_chest) return close();
@@ -106,7 +103,7 @@ void CashChestUI::onBuyBtn() {
 }
 
 void CashChestUI::onCloseBtn() {
-    const bool visiting = isVisiting();
+    const bool visiting = isOnFriendsFarm();
     const auto contents = QVChestManager::rewardList(visiting);
     const RefPtr<Callback> tellChest = m_tellChest;
     m_chest.reset();

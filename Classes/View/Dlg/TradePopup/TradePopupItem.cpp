@@ -24,6 +24,7 @@
 #include "View/Dlg/TradePopup/TradeSelectPopup.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
@@ -31,10 +32,6 @@ namespace {
 constexpr int kBoughtByNpc = -1;
 constexpr int kLeastFacebookFriends = 3;
 constexpr float kRefusalFontSize = 45;
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
 
 const QVItemDefault* goodsOf(const QVUserTrade& offer) {
     return QVDatabaseDefault::shared()->itemForKey(offer.itemid);
@@ -175,7 +172,7 @@ void TradePopupItem::drawCell(int row) {
 }
 
 void TradePopupItem::drawEmpty() {
-    m_emptyBoxTxT->setString(isVisiting() ? " " : localized("marketPopupCreateTip"));
+    m_emptyBoxTxT->setString(isOnFriendsFarm() ? " " : localized("marketPopupCreateTip"));
 }
 
 void TradePopupItem::drawSelling(const QVUserTrade& offer) {
@@ -192,8 +189,8 @@ void TradePopupItem::drawSelling(const QVUserTrade& offer) {
 }
 
 void TradePopupItem::drawSold(const QVUserTrade& offer) {
-    m_takings->setVisible(!isVisiting());
-    if (isVisiting()) {
+    m_takings->setVisible(!isOnFriendsFarm());
+    if (isOnFriendsFarm()) {
         showImage(m_selledBoxImg, iconOf(offer.itemid));
         return CommUtil::disableSprite(m_selledBoxImg);
     }
@@ -214,7 +211,7 @@ void TradePopupItem::onClickBtn(ControlButton* sender) {
     const TradeCell* cell = TradePopup::shared()->getCurTradeByIdx(m_row);
     const TradeCellKind kind = getType(cell);
     const RefPtr<QVUserTrade> offer = cell ? cell->trade : nullptr;  // outlives its place in the list
-    if (isVisiting()) {
+    if (isOnFriendsFarm()) {
         if (kind == TradeCellKind::Selling) buyOffer(*offer);
         return;
     }

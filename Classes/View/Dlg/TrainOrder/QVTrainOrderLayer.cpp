@@ -24,6 +24,7 @@
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
 #include "View/Dlg/MissingGoods.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {
@@ -45,10 +46,6 @@ constexpr std::pair<int, const char*> kTicketImages[] = {
     {ItemId::kPinkTicket, "pinkTicket.png"},
     {ItemId::kGoldTicket, "goldTicket.png"},
 };
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
 
 const QVGameSession::Orders& getTrainOrderList() {
     return gameSession()->getTrainOrderlist();
@@ -77,7 +74,7 @@ bool canGiveUp() {
 }
 
 bool awaitsThanks(const QVUserOrder& box) {
-    return box.helped_uid != 0 && !isVisiting();
+    return box.helped_uid != 0 && !isOnFriendsFarm();
 }
 
 // Dips once, unless it is still at it.
@@ -125,8 +122,8 @@ void QVTrainOrderLayer::initData(QVIsoEntity* station, QVIsoTrain* train) {
 }
 
 void QVTrainOrderLayer::onActive() {
-    m_askHelpButton->setVisible(!isVisiting());
-    m_allLayer->setVisible(!isVisiting());
+    m_askHelpButton->setVisible(!isOnFriendsFarm());
+    m_allLayer->setVisible(!isOnFriendsFarm());
     m_singleLayer->setVisible(false);
     m_cargoIcon->setScale(1);
     m_totalExpLabel->setString(trainReward()->text(Reward::kExp));
@@ -207,7 +204,7 @@ void QVTrainOrderLayer::selectBox(int index) {
     const QVUserOrder* box = Train::boxAt(index);
     if (!box || Train::shared()->isLoading(box)) return;
     m_selected = index;
-    const bool isOffLimits = isVisiting() && box->helped != 1;
+    const bool isOffLimits = isOnFriendsFarm() && box->helped != 1;
     const bool canLoad = !isOffLimits && !Train::isLoaded(box);
     m_singleLayer->setVisible(canLoad);
     if (canLoad) {

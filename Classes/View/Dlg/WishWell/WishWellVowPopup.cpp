@@ -17,6 +17,7 @@
 #include "View/Node/QVShowScrollingText.h"
 #include "View/Node/QVWorkshopNode.h"
 #include "Widget/ControlButton.h"
+#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 
@@ -27,10 +28,6 @@ using Wish = QVEntity::ProducingInfo;
 constexpr char kTickName[] = "WishWellVow";
 constexpr char kHasDropped[] = "VowPopupFirstOpen";  // a user setting
 constexpr int kSlots = QVWishWell::kWishSlots;
-
-bool isVisiting() {
-    return QVGameController::shared()->isVisitFriendHome();
-}
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void WishWellVowPopup::onActive() {
     m_wellPicture.reset();
     if (!isWellOnMap()) return;
 
-    const int shownSlots = std::min(isVisiting() ? m_well->grids : m_well->grids + 1, kSlots);
+    const int shownSlots = std::min(isOnFriendsFarm() ? m_well->grids : m_well->grids + 1, kSlots);
     for (int slot = 0; slot < shownSlots; ++slot) addCell(slot);
     showInputs();
     showStars();
@@ -100,7 +97,7 @@ void WishWellVowPopup::showWish(WishWellVowCell& cell) {
     const Wish* wish = wishIn(cell.getSlot());
     if (!wish) return cell.showEmpty();
     cell.showBusy(toInt(wish->itemId), wish->time - CommUtil::getCurrentTime(),
-                  isVisiting() ? std::nullopt : std::optional(getNeedMoney(*wish)));
+                  isOnFriendsFarm() ? std::nullopt : std::optional(getNeedMoney(*wish)));
 }
 
 void WishWellVowPopup::showInputs() {
@@ -112,7 +109,7 @@ void WishWellVowPopup::showInputs() {
 }
 
 void WishWellVowPopup::showStars() {
-    m_upgradeButton->setVisible(m_well->level < QVIsoWishingWell::kMostStars && !isVisiting());
+    m_upgradeButton->setVisible(m_well->level < QVIsoWishingWell::kMostStars && !isOnFriendsFarm());
     for (int star = 0; Sprite * icon : m_stars)
         showImage(icon, star++ < m_well->level ? "upgradeStar_full.png" : "upgradeStar_empty.png");
     m_starLabel->setString(
@@ -120,7 +117,7 @@ void WishWellVowPopup::showStars() {
 }
 
 void WishWellVowPopup::showTip() {
-    const bool teaches = !isVisiting() && QVStaticData::shared()->getInt(kHasDropped) == 0;
+    const bool teaches = !isOnFriendsFarm() && QVStaticData::shared()->getInt(kHasDropped) == 0;
     m_tipLayer->setVisible(teaches || m_well->grids < kSlots);
     m_tipLabel->setString(localized(teaches ? "WishingDesc3" : "WishWellOpen"));
 }
@@ -141,7 +138,7 @@ void WishWellVowPopup::showPendingTotal() {
 }
 
 bool WishWellVowPopup::onTouchBegan(Touch* touch) {
-    if (isVisiting() || !isWellOnMap()) return true;
+    if (isOnFriendsFarm() || !isWellOnMap()) return true;
     for (int input = 0; input < kInputs && m_draggedInput == kNoInput; ++input) {
         if (!m_inputButtons[input]->isVisible() || !CommUtil::isTouchInside(m_inputButtons[input], touch)) continue;
         m_dragFinger = touch->getId();

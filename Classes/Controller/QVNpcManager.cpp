@@ -13,8 +13,8 @@
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Iso/QVIsoTruck.h"
 #include "View/Iso/QVIsoUnmoveable.h"
-#include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Iso/ViewKit.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
 namespace {

@@ -10,6 +10,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Peddler/PeddlerChooseUI.h"
 #include "View/Dlg/Peddler/PeddlersBackUI.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kArrivalLevel = 5;
 constexpr int kServiceLevel = 14;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kPeddlerItemId = 4;
 constexpr GridPoint kHomeCell{23, 6};
 constexpr char kReminder[] = "tomReady";

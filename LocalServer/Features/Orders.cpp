@@ -157,7 +157,8 @@ void sendTruck(Call& call) {
     takeGoods(call, (*slot)["order_input"].toText());
     const Json sent = asOffered(call.account, std::exchange(*slot, newTruckOrder(call, call.number("itemindex"))));
     call.reply = asOffered(call.account, *slot);
-    call.account["orders"]["pending"] = order(kPendingId, sent["order_type"].toInt(), "", sent["order_output"].toText());
+    call.account["orders"]["pending"] =
+        order(kPendingId, sent["order_type"].toInt(), "", sent["order_output"].toText());
     call.report({Deed::TruckOrder});
 }
 

@@ -8,6 +8,7 @@
 #include "Support/Scenario.h"
 #include "Support/WireClient.h"
 #include "Text/Label.h"
+#include "Util/CommUtil.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
 #include "Util/UIUtil.h"
@@ -19,12 +20,11 @@
 #include "View/Dlg/Friend/QVAddFriendLayer.h"
 #include "View/Dlg/Friend/QVFriendReqItem.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
+#include "View/Dlg/Mail/QVNewMailLayer.h"
 #include "View/Dlg/Setting/QVRenameFarmLayer.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
-#include "Widget/ControlButton.h"
-#include "Util/CommUtil.h"
-#include "View/Dlg/Mail/QVNewMailLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
+#include "Widget/ControlButton.h"
 
 namespace {
 

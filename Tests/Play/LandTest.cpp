@@ -6,6 +6,7 @@
 #include "Controller/QVHitAnimalMananger.h"
 #include "Controller/QVMonkeyManager.h"
 #include "Core/Random.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Database/Records.h"
 #include "GameData.h"
 #include "GameServer.h"
@@ -27,6 +28,8 @@
 #include "View/Dlg/EnlargeHome/EnlargeHome.h"
 #include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Shop/ShopItem.h"
+#include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoActivityGarbage.h"
@@ -40,9 +43,6 @@
 #include "View/Iso/QVisoExWall.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVMineNode.h"
-#include "Database/QVDatabaseDefault.h"
-#include "View/Dlg/Shop/ShopItem.h"
-#include "View/Dlg/Shop/ShopUI.h"
 
 namespace Tolvane {
 namespace {

@@ -12,8 +12,8 @@
 #include "View/Dlg/Setting/QVNoticeSettingLayer.h"
 #include "View/Dlg/Setting/QVSettingLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterLayer.h"
-#include "View/Dlg/ThanksLetter/QVThanksLetterMsgNode.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgLayer.h"
+#include "View/Dlg/ThanksLetter/QVThanksLetterMsgNode.h"
 
 namespace Tolvane {
 namespace {
@@ -78,7 +78,9 @@ TEST_F(Mail, TheWaitEndsUnderThePlayersEyesAndARequestIsDeclined) {
 }
 
 TEST_F(Mail, BelowLevel64OnlyFriendRequestsOpenAndANewFriendPaysCash) {
-    game.start("grown", [](server::Account& account) { account["friends"]["friendApplylist"] = Json::array({4011, 4001}); });
+    game.start("grown", [](server::Account& account) {
+        account["friends"]["friendApplylist"] = Json::array({4011, 4001});
+    });
     const int cash = game.cash();
     openTab(1);
     EXPECT_EQ(game.textOf("m_pTitleTF"), game.translate("addFriend"));

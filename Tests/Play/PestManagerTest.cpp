@@ -2,15 +2,15 @@
 
 #include "Controller/QVGameController.h"
 #include "Controller/QVHitAnimalMananger.h"
-#include "Model/ItemId.h"
-#include "Support/Scenario.h"
-#include "View/Iso/QVIsoEntity.h"
-#include "View/Layer/QVGameIsoStageLayer.h"
 #include "Controller/QVMonkeyManager.h"
 #include "Controller/QVNeedRepairWorkshopManager.h"
+#include "Model/ItemId.h"
 #include "Model/QVPlayer.h"
+#include "Support/Scenario.h"
 #include "Util/CommUtil.h"
+#include "View/Iso/QVIsoEntity.h"
 #include "View/Iso/QVIsoMonkey.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace support {
 namespace {

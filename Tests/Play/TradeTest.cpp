@@ -6,15 +6,15 @@
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
 #include "Support/WireClient.h"
+#include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
+#include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
 #include "View/Dlg/MerchantsNpc/QVMerchantsUI.h"
 #include "View/Dlg/Newspaper/DailyDeal.h"
 #include "View/Dlg/Newspaper/Newspaper.h"
+#include "View/Dlg/Newspaper/NewspaperCells.h"
 #include "View/Dlg/Peddler/PeddlersRestUI.h"
 #include "View/Dlg/TradePopup/QVTradeLayerManager.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
-#include "View/Dlg/Newspaper/NewspaperCells.h"
-#include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
-#include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
 
 namespace Tolvane {
 namespace {

@@ -4,6 +4,7 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVTrainManager.h"
 #include "GameData.h"
+#include "GameServer.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -13,7 +14,6 @@
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Iso/QVIsoTrain.h"
 #include "Widget/ControlButton.h"
-#include "GameServer.h"
 
 namespace support {
 namespace {

@@ -5,11 +5,13 @@
 #include "Controller/QVCircusManager.h"
 #include "Controller/QVGameController.h"
 #include "Core/Random.h"
+#include "Lists.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
+#include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
 #include "View/Dlg/Circus/QVCircusBossLayer.h"
@@ -19,8 +21,6 @@
 #include "View/Dlg/RainbowHorse/RainBowHorseLayer.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
-#include "Lists.h"
-#include "Util/QVLocalization.h"
 
 namespace {
 

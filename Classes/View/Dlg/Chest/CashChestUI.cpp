@@ -12,8 +12,8 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Iso/QVIsoChest.h"
-#include "Widget/ControlButton.h"
 #include "View/Iso/ViewKit.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 
@@ -92,9 +92,7 @@ void CashChestUI::onBuyBtn() {
     ChestUI::shared()->open();
     if (paid) activePlayer()->updateCashAndCoin(kPrice, 0);
 
-    const auto onRefused = [tellChest, paid] {
-        tellChest->execute(paid ? Boolean::create(false) : nullptr);
-    };
+    const auto onRefused = [tellChest, paid] { tellChest->execute(paid ? Boolean::create(false) : nullptr); };
     boxCommand("open", *contents, paid)
         ->onSuccess(this, [] { gameSession()->publicMerchants(MissionId::kOpenChest); })
         ->onFail(this, onRefused)

@@ -4,10 +4,10 @@
 #include "Model/ItemId.h"
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Iso/QVIsoChest.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/Confirm/QVConfirmLayer.h"
 
 namespace Tolvane {
 

@@ -13,6 +13,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Iso/QVIsoNewAnimalHouse.h"
@@ -122,7 +123,8 @@ void QVCircusLayer::onGameTick() {
 
 void QVCircusLayer::showTimeLeft(int seconds) {
     m_clock->setString(CommUtil::getClockTimeString(seconds));
-    m_waitTime->setString(localized("waitTimevalue", seconds / 3600, seconds % 3600 / 60));
+    m_waitTime->setString(
+        localized("waitTimevalue", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute));
 }
 
 void QVCircusLayer::refreshDate() {

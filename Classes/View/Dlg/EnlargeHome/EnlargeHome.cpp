@@ -8,11 +8,11 @@
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Iso/QVisoExpaned.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 

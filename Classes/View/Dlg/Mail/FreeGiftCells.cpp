@@ -5,6 +5,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 #include "Widget/ControlButton.h"
 
@@ -37,7 +38,6 @@ void FreeGiftCell::onCancelClick(ControlButton* sender) {
 }
 
 void QVFreeGiftComfirmCell::drawCell(int row) {
-    constexpr int kSecondsPerDay = 86400;
     const Dictionary* gift = QVNewMailLayer::getComfirmDataIndex(row, Kind::Received);
     if (!gift) return;
     const std::int64_t days = (CommUtil::getCurrentTime() - std::int64_t{gift->intValue("time")}) / kSecondsPerDay;
@@ -55,8 +55,7 @@ void QVFreeGiftAskComfirmCell::drawCell(int row) {
     const Dictionary* request = QVNewMailLayer::getComfirmDataIndex(row, Kind::Request);
     if (!request) return;
     const QVDBBaseDefault* item = QVDatabaseDefault::shared()->objectForKey(request->text("itemId"));
-    showGift(row, *request, item ? localized("freegift_comfirmCellMsg", localized(item->name)) : "",
-             "freegift_send");
+    showGift(row, *request, item ? localized("freegift_comfirmCellMsg", localized(item->name)) : "", "freegift_send");
 }
 
 }  // namespace Tolvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "View/Dlg/QVCellBase.h"
 #include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Dlg/QVCellBase.h"
 
 namespace Tolvane {
 

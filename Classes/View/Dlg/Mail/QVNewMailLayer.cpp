@@ -202,8 +202,10 @@ void QVNewMailLayer::refreshItemLayer() {
             m_rewardButton->setEnabled(gameSession()->friendRewardCount > 0);
             return showList<QVFriendReqItem>(gameSession()->friendApplies.size(), 120);
         default:
-            m_receivedList->setProperty(static_cast<int>(gifts->reciveList.size()), ScrollDirection::Vertical, kGiftListSize, kGiftRowSize);
-            m_requestsList->setProperty(static_cast<int>(gifts->requestList.size()), ScrollDirection::Vertical, kGiftListSize, kGiftRowSize);
+            m_receivedList->setProperty(static_cast<int>(gifts->reciveList.size()), ScrollDirection::Vertical,
+                                        kGiftListSize, kGiftRowSize);
+            m_requestsList->setProperty(static_cast<int>(gifts->requestList.size()), ScrollDirection::Vertical,
+                                        kGiftListSize, kGiftRowSize);
             return showGiftWait();
     }
 }
@@ -285,7 +287,8 @@ void QVNewMailLayer::onGameTick() {
 }
 
 void QVNewMailLayer::setGiftCellState(bool enabled) {
-    if (QVFreeGiftComfirmCell* first = m_receivedList ? m_receivedList->getCell(0) : nullptr) first->setEnabled(enabled);
+    if (QVFreeGiftComfirmCell* first = m_receivedList ? m_receivedList->getCell(0) : nullptr)
+        first->setEnabled(enabled);
 }
 
 const Dictionary* QVNewMailLayer::getComfirmDataIndex(int row, GiftKind kind) {

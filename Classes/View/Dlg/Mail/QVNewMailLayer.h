@@ -34,7 +34,7 @@ public:
     void disableGetRewardBtn();
     static void giveRewardTip();
     static void OldFriendTip();
-    
+
     // Free gifts. None beyond the list.
     static const Dictionary* getComfirmDataIndex(int row, GiftKind kind);
     // Accepts a gift or grants a request, or declines either.

@@ -16,9 +16,9 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/Gui/Gui.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/Gui/Gui.h"
 
 namespace Tolvane {
 namespace {

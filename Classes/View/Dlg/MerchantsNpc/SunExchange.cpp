@@ -59,7 +59,6 @@ void SunExchange::updateSunNumLb(int suns) {
 }
 
 void SunExchange::updateBuyBtn(int suns) {
-
     const std::vector<Ware> list = wares();
     for (int i = 0; i < kEntries; ++i) {
         const Entry& entry = m_entries[i];

@@ -5,6 +5,7 @@
 
 #include "Controller/PetManger.h"
 #include "Controller/QVAudioEngine.h"
+#include "Database/Records.h"
 #include "Model/NumberList.h"
 #include "Model/QVPet.h"
 #include "Model/QVPetBuilding.h"
@@ -14,13 +15,12 @@
 #include "Util/QVLocalization.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Dlg/NewAnimal/NewAniCell.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Iso/QVIsoNewAnimalHouse.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/MissingGoods.h"
-#include "Database/Records.h"
 
 namespace Tolvane {
 
@@ -30,7 +30,6 @@ constexpr std::string_view kBreeds[] = {"pig", "rabbit", "alpaca", "horse"};
 constexpr int kColumns = NewAniCell::kColumns;
 constexpr Size kViewSize{840, 400};
 constexpr Size kRowSize{840, 200};
-
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Model/ItemAmount.h"
 #include "View/Dlg/QVTableViewExt.h"
 #include "View/Dlg/SharedDialog.h"
-#include "Model/ItemAmount.h"
 
 namespace Tolvane {
 

@@ -3,6 +3,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetCommand.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Newspaper/Newspaper.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -43,9 +44,8 @@ void DailyDeal::buy() const {
 }
 
 std::string formatDayHour(int seconds) {
-    constexpr int kDay = 86400;
-    constexpr int kHour = 3600;
-    return fmt::format("{}D{}H", seconds / kDay, seconds % kDay == 0 ? 0 : seconds % kDay / kHour + 1);
+    const int rest = seconds % kSecondsPerDay;
+    return fmt::format("{}D{}H", seconds / kSecondsPerDay, rest == 0 ? 0 : rest / kSecondsPerHour + 1);
 }
 
 }  // namespace Tolvane

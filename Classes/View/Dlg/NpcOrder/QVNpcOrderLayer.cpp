@@ -8,10 +8,10 @@
 #include "Util/OrderUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {

@@ -10,10 +10,10 @@
 #include "Util/NotifyUtil.h"
 #include "Util/OrderUtil.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {

@@ -15,13 +15,13 @@
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Dlg/QVTableViewExt.h"
 #include "View/Dlg/Storage/StorageItem.h"
 #include "View/Dlg/Storage/StorageKind.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {

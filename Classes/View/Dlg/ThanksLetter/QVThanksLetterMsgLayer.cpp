@@ -61,7 +61,7 @@ void QVThanksLetterMsgLayer::initMsg() {
 void QVThanksLetterMsgLayer::setNodeMsg(QVThanksLetterMsgNode& envelope, const ThanksLetter& letter) const {
     envelope.setMsg(letter.gameuid, ThanksLetter::text(m_textOffset + static_cast<int>(m_topEnvelope) + 1),
                     letter.hascard);
-    }
+}
 
 void QVThanksLetterMsgLayer::openTopLetter() {
     QVThanksLetterMsgNode& envelope = *m_envelopes[m_topEnvelope];

@@ -1,10 +1,10 @@
 #include "View/Dlg/TradePopup/GoodsPicker.h"
 
 #include "Action/Actions.h"
+#include "View/Dlg/DialogKit.h"
 #include "View/Dlg/QVTableViewExt.h"
 #include "View/Dlg/TradePopup/TradeSelectItem.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/DialogKit.h"
 
 namespace Tolvane {
 

@@ -22,9 +22,9 @@
 #include "View/Dlg/TradePopup/TradeInfoPopup.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
 #include "View/Dlg/TradePopup/TradeSelectPopup.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
-#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {

@@ -16,15 +16,15 @@
 #include "Util/QVLocalization.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Dlg/OrderCar/OrderLabels.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Dlg/TrainScore/TrainScoreUI.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoTrain.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/MissingGoods.h"
-#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 namespace {

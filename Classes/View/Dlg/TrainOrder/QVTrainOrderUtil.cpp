@@ -11,9 +11,9 @@
 #include "Util/NotifyUtil.h"
 #include "Util/OrderUtil.h"
 #include "Util/Reward.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderLayer.h"
 #include "View/Iso/QVIsoEntity.h"
-#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {

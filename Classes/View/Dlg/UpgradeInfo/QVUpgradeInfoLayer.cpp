@@ -15,9 +15,9 @@
 #include "View/Dlg/ClickTips/BoardUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/MissingGoods.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "Widget/ControlButton.h"
-#include "View/Dlg/MissingGoods.h"
 
 namespace Tolvane {
 namespace {

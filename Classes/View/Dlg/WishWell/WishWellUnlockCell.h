@@ -14,8 +14,6 @@ public:
     bool init() override;
     void bind(LayoutBindings& layout) override;
 
-    
-
 private:
     void showStock();
     void onBuyClick();

@@ -2,8 +2,8 @@
 
 #include "Text/Label.h"
 #include "View/Dlg/DialogKit.h"
-#include "View/Dlg/WishWell/WishWellUnlockCell.h"
 #include "View/Dlg/MissingGoods.h"
+#include "View/Dlg/WishWell/WishWellUnlockCell.h"
 
 namespace Tolvane {
 

@@ -14,10 +14,10 @@
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/WishWell/WishWellUpgradePopup.h"
+#include "View/Iso/ViewKit.h"
 #include "View/Node/QVShowScrollingText.h"
 #include "View/Node/QVWorkshopNode.h"
 #include "Widget/ControlButton.h"
-#include "View/Iso/ViewKit.h"
 
 namespace Tolvane {
 

@@ -11,6 +11,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetController.h"
+#include "Support/Environment.h"
 #include "Support/Newcomer.h"
 #include "Support/RandomPlayer.h"
 #include "Support/Scenario.h"
@@ -30,11 +31,6 @@ constexpr int kEventsBetweenChecks = 250;
 constexpr int kLongestLesson = 200;  // acts of a newcomer
 // The server adds these tickets by itself, and the game learns of them at the next login.
 constexpr char kFirstPaymentPresent[] = "item 100024 +5";
-
-int fromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? toInt(text) : fallback;
-}
 
 // Seeds take turns with the farms and the windows. Every other round has a store channel, and a new farm
 // that is past the tutorial and at any early level.

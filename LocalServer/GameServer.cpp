@@ -117,8 +117,9 @@ private:
         const std::optional<Fault> fault = takeFault(request);
         if (fault) forceEntries(*fault, request);
 
-        const Json answer = fault && stopsRequest(*fault) ? refusal(*fault) : gateway.answer(request, now());
-        record(http, request.commands, answer["response"]);
+        Json answer = fault && stopsRequest(*fault) ? refusal(*fault) : gateway.answer(request, now());
+        record(http, request.commands, std::as_const(answer)["response"]);
+        if (fault && fault->kind == Fault::Kind::RewriteReply) fault->rewrite(answer);
 
         if (fault && fault->kind == Fault::Kind::Delay) {
             stopping.wait_for(lock, fault->delay, [this] { return !listener; });

@@ -26,15 +26,16 @@ struct ServerConfig {
 // Something that goes wrong with a request to the gateway.
 struct Fault {
     enum class Kind {
-        Delay,        // carried out, and answered after `delay` of real time
-        LoseRequest,  // nothing is carried out; the connection closes before the reply's body
-        DropReply,    // carried out; the connection closes before the reply's body
-        CutReply,     // carried out; the connection closes half-way through the reply
-        GarbleReply,  // carried out; the reply is not JSON
-        HttpError,    // nothing is carried out; the HTTP status is `errorCode`
-        Refuse,       // nothing is carried out; the reply is `errorCode` (29, 30, 31, 1006 ...), with `url` for 30
-        FailCommand,  // `command` is not carried out; its entry fails with `errorCode`
-        BadVersion,   // the login answers "badversion", with `url` as the place to update
+        Delay,         // carried out, and answered after `delay` of real time
+        LoseRequest,   // nothing is carried out; the connection closes before the reply's body
+        DropReply,     // carried out; the connection closes before the reply's body
+        CutReply,      // carried out; the connection closes half-way through the reply
+        GarbleReply,   // carried out; the reply is not JSON
+        RewriteReply,  // carried out; the reply is what `rewrite` makes of it
+        HttpError,     // nothing is carried out; the HTTP status is `errorCode`
+        Refuse,        // nothing is carried out; the reply is `errorCode` (29, 30, 31, 1006 ...), with `url` for 30
+        FailCommand,   // `command` is not carried out; its entry fails with `errorCode`
+        BadVersion,    // the login answers "badversion", with `url` as the place to update
     };
 
     Kind kind = Kind::Delay;
@@ -43,6 +44,7 @@ struct Fault {
     int errorCode = 0;
     std::string url = {};
     std::chrono::milliseconds delay = {};
+    std::function<void(Json&)> rewrite = {};
 };
 
 struct RecordedCommand {

@@ -16,6 +16,17 @@ if(VELMORIA_STRICT)
     add_link_options(${sanitizers})
 endif()
 
+if(VELMORIA_FUZZ)
+    # Sums of absurd numbers are reported, but do not end the search for crashes.
+    set(sanitizers -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fsanitize-recover=signed-integer-overflow,float-cast-overflow)
+    add_compile_options(-D_GLIBCXX_ASSERTIONS ${sanitizers})
+    add_link_options(${sanitizers})
+else()
+    # Not for the fuzzer, because clang links the sanitizers into programs alone.
+    add_link_options(LINKER:--no-undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
@@ -26,5 +37,5 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()

@@ -1,8 +1,8 @@
 // SIGKILL in the middle of saving; see docs/reliability.md. SOAK_SEED and SOAK_KILLS in the environment make it another
 // run, or a longer one.
 
-#include <fmt/core.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
@@ -110,9 +110,7 @@ private:
     // Makes the file longer than one write.
     static std::string ballast() { return std::string(20'000, 'x'); }
 
-    server::ServerConfig config() const {
-        return {.dataDir = m_folder.path(), .contentDir = support::contentFolder()};
-    }
+    server::ServerConfig config() const { return {.dataDir = m_folder.path(), .contentDir = support::contentFolder()}; }
 
     [[noreturn]] void saveForEver() {
         alarm(60);  // should the test itself be killed
@@ -153,8 +151,8 @@ TEST_F(KilledProcess, LosesNoSettingAndNoAnsweredCommand) {
         expectSettingsKept();
         expectCommandsKept();
     }
-    fmt::print("{} kills among {} saved settings and {} requests; {} fell between a commit and its reply\n", kills, progress().settings.load(),
-               progress().commands.load(), progress().unanswered);
+    fmt::print("{} kills among {} saved settings and {} requests; {} fell between a commit and its reply\n", kills,
+               progress().settings.load(), progress().commands.load(), progress().unanswered);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "Fuzz/FuzzTarget.h"
+
+namespace {
+
+class FuzzSeeds : public testing::TestWithParam<fuzz::Targets::value_type> {};
+
+// The sanitizers and the test's time limit are the judges.
+TEST_P(FuzzSeeds, DoNoHarm) {
+    const std::unique_ptr<fuzz::Target> target = GetParam().second();
+    const fuzz::Texts seeds = target->seeds();
+    ASSERT_FALSE(seeds.empty());
+    for (const std::string& seed : seeds) {
+        fmt::print(stderr, "{:.300}\n", seed);
+        target->run(seed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FuzzSeeds, testing::ValuesIn(fuzz::allTargets()),
+                         [](const auto& target) { return target.param.first; });
+
+}  // namespace

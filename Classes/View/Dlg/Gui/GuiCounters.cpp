@@ -34,8 +34,9 @@ std::string shownName(const std::string& name) {
     return name.starts_with("nul") ? localized("MyFarm") : name;
 }
 
+// A player above level 60 has less experience than the level began with, since it is cut.
 std::string fraction(float value, float max) {
-    return std::to_string(static_cast<int>(value)) + "/" + std::to_string(static_cast<int>(max));
+    return std::to_string(std::max(static_cast<int>(value), 0)) + "/" + std::to_string(static_cast<int>(max));
 }
 
 float shareOf(float value, float max) {

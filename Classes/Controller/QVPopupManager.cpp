@@ -140,7 +140,7 @@ void QVPopupManager::playOpenEffect(Node* layout) {
 void QVPopupManager::setNodeOpacity(Node* layout) {
     std::vector<RefPtr<Node>> nodes;
     collectFadingNodes(layout, m_current->getCellOpacity(), nodes);
-    const act::Step fade = [nodes = std::move(nodes)](float progress) {
+    act::Step fade = [nodes = std::move(nodes)](float progress) {
         for (Node* node : nodes) node->setOpacity(static_cast<std::uint8_t>(255 * progress));
     };
     fade(0);

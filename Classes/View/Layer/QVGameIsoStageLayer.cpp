@@ -182,7 +182,8 @@ void QVGameIsoStageLayer::panMap(const Node* node, Callback* onArrived, Point of
 void QVGameIsoStageLayer::panMap(int dataId, Callback* onArrived, Point offset) {
     verify(dataId != 0, "no data id");
     const Node* node = getDispNode(dataId);
-    if (verify(node != nullptr, "no view has that data id")) panMap(node, onArrived, offset);
+    verify(node != nullptr, "no view has that data id");
+    if (node) panMap(node, onArrived, offset);
 }
 
 }  // namespace Tolvane

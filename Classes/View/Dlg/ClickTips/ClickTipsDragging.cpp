@@ -96,7 +96,7 @@ void ClickTips::startDrag(const ActionTool& tool, Point start) {
 }
 
 bool ClickTips::_isAutoClose() const {
-    return !(isWorkshop() || isNewAnimal() || isPetHouse() || isPasture() || m_mode == Mode::Monkey);
+    return !isWorkshop() && !isNewAnimal() && !isPetHouse() && !isPasture() && m_mode != Mode::Monkey;
 }
 
 void ClickTips::showClickButton() {
@@ -115,7 +115,8 @@ void ClickTips::showClickButton() {
 
 void ClickTips::doToolUpAction(int gridX, int gridY) {
     const RefPtr<QVIsoEntity> view = m_entity.lock();
-    if (!view || !(isNewAnimal() || (isWorkshop() && !hasMoveModeTools()))) return;
+    const bool takesDrops = isNewAnimal() || (isWorkshop() && !hasMoveModeTools());
+    if (!view || !takesDrops) return;
     if (!m_isOverCell) {
         if (!view->checkOver(gridX, gridY)) return;
         view->setIsOverMyContent(true);

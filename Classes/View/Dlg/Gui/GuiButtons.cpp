@@ -66,7 +66,9 @@ void Gui::bindButtons(LayoutBindings& layout) {
     layout.button("onVisitFriendClick", this, &Gui::onVisitFriendClick);
     layout.button("onUpgradeBtnClick", this, &Gui::onUpgradeBtnClick);
 
-    const auto on = [&](const char* name, std::function<void()> handler) { layout.button(name, this, handler); };
+    const auto on = [&](const char* name, std::function<void()> handler) {
+        layout.button(name, this, std::move(handler));
+    };
     on("onTicketBtn", openDialog<QVTicketLayer>);
     on("onSettingsClick", openDialog<QVSettingLayer>);
     on("onfansLikeBtn", openDialog<QVFansActivity>);

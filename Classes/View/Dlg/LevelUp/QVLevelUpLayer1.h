@@ -20,6 +20,7 @@ public:
 
 private:
     static constexpr int kSlotsPerRow = 3;  // rewards, then unlocked items
+    static constexpr int kSlots = 2 * kSlotsPerRow;
 
     void bind(LayoutBindings& layout) override;
     void initialize() override;
@@ -33,7 +34,7 @@ private:
 
     int m_level = 0;
     std::vector<int> m_shownLevels;  // more than one when the next level came while the dialog was open
-    std::array<RefPtr<Sprite>, 2 * kSlotsPerRow> m_slots;
+    std::array<RefPtr<Sprite>, kSlots> m_slots;
     RefPtr<Label> m_levelLabel;
     RefPtr<Label> m_infoLabel;
     RefPtr<ControlButton> m_okButton;

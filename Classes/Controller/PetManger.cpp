@@ -302,7 +302,8 @@ void PetManger::playAnimalSounds() {
 void PetManger::feedHungryPets() {
     Array* meals = Array::create();
     for (QVIsoPet* view : m_petArray) {
-        if (dynamic_cast<QVIsoNewAnimal*>(view) || !isHungry(*view->getanimalItem())) continue;
+        QVPet& pet = *view->getanimalItem();
+        if (dynamic_cast<QVIsoNewAnimal*>(view) || !isHungry(pet)) continue;
         if (Dictionary* meal = getEatBuilding(*view)) meals->add(meal);
     }
     if (!meals->empty()) QVNetCommand::create("building/PetFeed")->add("feed_pets", meals)->send();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBackgroundZ = -2;
 constexpr int kTitleZ = -1;
+constexpr float kTitleMargin = 12;  // at each side
 constexpr float kPressedZoom = 1.07f;
 
 constexpr float kMarkDistance = 50;
@@ -182,6 +183,12 @@ void ControlButton::setShader(Shader* shader) {
 }
 
 void ControlButton::visit(Renderer& renderer, const Affine& parentToScreen) {
+    // Here, because the title's owner may restyle its label at any time.
+    const float room = getContentSize().width - 2 * kTitleMargin;
+    const float titleWidth = m_title->getContentSize().width;
+    const float titleScale = room > 0 && titleWidth > room ? room / titleWidth : 1;
+    if (titleScale != m_title->getScale()) m_title->setScale(titleScale);
+
     Affine zoom;
     if (m_zoomsOnTouchDown && getState() == ControlState::Highlighted) {
         const Point middle = boundingBox().center();

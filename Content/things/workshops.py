@@ -243,11 +243,11 @@ def _mine_files(mine):
 
 
 def _well_files(well):
-    scene = yard(250, p.CREAM).cylinder(0, 0, 84, 8, p.STONE).post(-42, 42, 150, p.WOOD, 11).post(42, -42, 150, p.WOOD, 11)
+    scene = yard(220, p.CREAM).cylinder(0, 0, 84, 8, p.STONE).post(-42, 42, 150, p.WOOD, 11).post(42, -42, 150, p.WOOD, 11)
     scene.cylinder(0, 0, 54, 50, p.STONE, 8, bands=(17, 34)).cylinder(0, 0, 43, 1, p.WATER, 58)
     scene.rod([project(-42, 42, 122), project(42, -42, 122)], p.TIMBER, 8).line([(0, -122), (0, -96)], p.INK).barrel(0, 0, 9, 16, z=76)
     scene.cone(0, 0, 72, 70, p.PURPLE, 160).star(0, -242, 20, lit(p.GOLD))
-    for x, y, colour in ((-96, 84, p.PINK), (88, -92, p.GOLD), (96, 92, p.WHITE)):
+    for x, y, colour in ((-82, 78, p.PINK), (78, -82, p.GOLD), (80, 80, p.WHITE)):
         scene.bush(x, y, 26, blossom=colour)
     picture = scene.picture()
     rig = _map.rig_at_bottom(well.grid).part("body", picture)

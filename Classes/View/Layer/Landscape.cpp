@@ -13,6 +13,7 @@ using Placements = std::vector<Placement>;
 // The turn of a piece that runs along a grid axis, in degrees.
 constexpr float kAlongX = 26.5f;
 constexpr float kAlongY = -26.5f;
+constexpr float kAlongWestCliff = -21.8f;
 
 // The lines of the land, in grid cells. The truck, the visitors and the train keep to them.
 constexpr float kRiverX = -15.2f;
@@ -219,7 +220,7 @@ std::vector<Group> groups() {
         {{{"hean4.png", at(kRiverX, kNorthCliffY - 1), kAlongX}}},
         {strip({"hean8.png", at(kFarBankX, -10.2f), kAlongY}, {0, 2.7f}, 15)},
         {bankPlants()},
-        {strip({"shan1.png", at(kWestCliffX, -10) + kCliffLift, kAlongY, true}, {2.7f * kWestCliffLean, 2.7f}, 15)},
+        {strip({"shan1.png", at(kWestCliffX, -10) + kCliffLift, kAlongWestCliff, true}, {2.7f * kWestCliffLean, 2.7f}, 15)},
         {strip({"shan1.png", at(-16, kNorthCliffY) + kCliffLift, kAlongX}, {3.4f, 0}, 11)},
         {crags()},
         {joined({{"cao2.png", {869.5f, 4036}}}, scatter({{"cao2.png", 112}}, isDeepWoods, 0)), 1},

@@ -144,11 +144,6 @@ TEST_F(MapLooks, EveryKindOfObjectHasItsPicture) {
     // The wilds, the animals and the visitors.
     start({});
     lookAtNewKinds();
-    if (setting("PICTURES").empty()) return;
-    stage().setScale(wantedScreen().window.width / QVMap::kWorldSize.width);
-    stage().setPosition({});
-    game.wait(1s);
-    game.screenshot(setting("PICTURES") + "whole-farm");
 }
 
 }  // namespace

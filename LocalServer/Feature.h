@@ -26,6 +26,7 @@ struct Deed {
         Visit,    // `subject` is the friend's game uid
         Steal,    // goods from a friend's farm
         Help,     // `subject` is the friend's game uid
+        Revive,   // a friend's tree; it is reported as Help too
         Mate,     // `subject` is the newborn
         MateAtFriend,
         TruckOrder,

@@ -99,6 +99,7 @@ void revive(Call& call) {
     call.account.add(kCharm, 1);
     if (call.account.recordOf(*tree).has("specialuid")) call.account.add(fruitOf(call, *tree), 1);
     call.report({Deed::Help, owner->gameuid()});
+    call.report({Deed::Revive});
 }
 
 void acceptRevival(Call& call) {

@@ -19,7 +19,7 @@ constexpr std::int64_t kDay = 86400;
 // What the attribute "deed" of a mission's record stands for.
 constexpr std::pair<std::string_view, Deed::Kind> kDeeds[] = {
     {"buy", Deed::Buy},          {"plant", Deed::Plant},      {"produce", Deed::Produce},  {"clear", Deed::Clear},
-    {"visit", Deed::Visit},      {"steal", Deed::Steal},      {"help", Deed::Help},        {"mate", Deed::MateAtFriend},
+    {"visit", Deed::Visit},      {"steal", Deed::Steal},      {"revive", Deed::Revive},    {"mate", Deed::MateAtFriend},
     {"truck", Deed::TruckOrder}, {"visitor", Deed::NpcOrder}, {"train", Deed::TrainOrder}, {"sell", Deed::Sell},
     {"chest", Deed::OpenChest},  {"wheel", Deed::SpinWheel},
 };

@@ -143,6 +143,30 @@ TEST_F(Handlers, EnergyRefillsByWholePeriodsAndCanBeBought) {
     EXPECT_EQ(saved().count(kCash), 8);
 }
 
+TEST_F(Handlers, OnlyARevivedTreeCountsForTheMerchantsTaskButAnyHelpForTheAchievement) {
+    constexpr int kMushroomHost = 4009;
+    constexpr int kTreeHost = 4003;
+    logInAs("grown", [](Account& account) {
+        account["merchants"] = *Json::parse(R"({"list": [{"dataid": 11, "tasks": [{"mission": 810005}]}]})");
+        account["merchants"]["day"] = account.now() / 86400;
+    });
+    const auto steps = [this] { return saved()["merchants"]["list"].at(0)["tasks"].at(0)["steps"].toInt(); };
+    const auto helps = [this] { return saved()["achievements"]["40014"]["score"].toInt(); };
+    const auto needyAt = [this](int gameuid, const char* list) {
+        const Json farm = client.run("GetFriendInfo", {{"fgameuid", gameuid}});
+        const Json* thing = farm[list].find("helped_state", 1);
+        return thing ? (*thing)["dataid"].toInt() : 0;
+    };
+    const int helpsBefore = helps();
+
+    const int mushroom = needyAt(kMushroomHost, "activityGarbages");
+    client.run("MushroomCmd", {{"action", "cutTree"}, {"fgameuid", kMushroomHost}, {"dataid", mushroom}});
+    EXPECT_EQ(steps(), 0);
+    client.run("building/FruitRevive", {{"frienduid", kTreeHost}, {"dataid", needyAt(kTreeHost, "buildings")}});
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(helps(), helpsBefore + 2);
+}
+
 TEST_F(Handlers, APaymentIsCreditedOnce) {
     logInAs("new");
     const auto pay = [this](const char* order, const char* product) {

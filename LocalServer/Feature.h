@@ -13,6 +13,11 @@
 // All that a file of Features/ needs. See "Adding a handler" in docs/protocol.md.
 namespace server {
 
+// In seconds.
+inline constexpr std::int64_t kHour = 3600;
+inline constexpr std::int64_t kDay = 24 * kHour;
+inline constexpr std::int64_t kWeek = 7 * kDay;
+
 // Something a player did that another feature may want to count.
 struct Deed {
     enum Kind {

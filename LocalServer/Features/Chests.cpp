@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kPrice = 3;
 constexpr std::size_t kCandidates = 3;
-constexpr int kRenewalSeconds = 12 * 3600;
+constexpr int kRenewalSeconds = 12 * kHour;
 
 struct Keys {
     const char* item;

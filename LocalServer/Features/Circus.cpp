@@ -9,7 +9,7 @@ namespace {
 constexpr int kOffers = 3;
 constexpr int kRarestLevel = 4;
 constexpr int kPaidPurchases = 5;  // before a free one
-constexpr std::int64_t kOpenSeconds = 2 * 3600;
+constexpr std::int64_t kOpenSeconds = 2 * kHour;
 
 // The values of "useGuide".
 constexpr int kPresent = 1;

@@ -18,7 +18,7 @@ constexpr int kSuperPig = 10100;
 constexpr int kPigCash = 60;
 constexpr int kPigsOffered = 250;
 constexpr int kPigsLeft = 40;
-constexpr std::int64_t kSaleSeconds = 3 * 86400;
+constexpr std::int64_t kSaleSeconds = 3 * kDay;
 
 void describePromotion(Call& call) {
     call.reply = {

@@ -69,7 +69,6 @@ int shareTotal(Call& call) {
 }
 
 void describeShareActivity(Call& call) {
-    constexpr std::int64_t kWeek = 7 * 86400;
     Json& record = call.reply[kShareActivity] = settings(call.data)["shareActivity"];
     record.merge(call.account[kShareActivity]);
     record["endTime"] = (call.now / kWeek + 1) * kWeek;

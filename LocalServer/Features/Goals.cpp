@@ -9,7 +9,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kRunSeconds = 5 * kDay;
 constexpr std::int64_t kClaimSeconds = 7 * kDay;
 constexpr std::int64_t kRoundSeconds = 8 * kDay;  // the last day shows the result

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kGuideHelpSeconds = 600;
 constexpr int kMushroomLevel = 16;
-constexpr int kMushroomSeconds = 12 * 3600;
+constexpr int kMushroomSeconds = 12 * kHour;
 constexpr int kMushroomHost = 4009;  // the neighbour who needs help with one
 constexpr int kNet = 350001;
 

@@ -94,7 +94,6 @@ int newAuthcode() {
 
 // The reply still names the login before this one, and calls the account new only once.
 void countLogin(Json& player, std::int64_t now) {
-    constexpr std::int64_t kDay = 86400;
     if (player["lastlogintime"].toInt64() / kDay != now / kDay) player["loginday"] += 1;
     player["lastlogintime"] = now;
     player["isnew"] = 0;

@@ -8,8 +8,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 constexpr int kMakeUpCash = 2;
 constexpr int kDayRewards[] = {100004, 100007, 100010, 100005, 100008, 100011, 100024, 100006, 100009, 100012};
 constexpr char kMonthlyReward[] = "100020:10";
@@ -20,7 +18,7 @@ constexpr const char* kSevenDayRewards[] = {"100011:1", "100010:2", "100016:1", 
 struct Date {
     explicit Date(std::int64_t time) {
         using namespace std::chrono;
-        const year_month_day date{sys_days{days{time / kSecondsPerDay}}};
+        const year_month_day date{sys_days{days{time / kDay}}};
         month = static_cast<int>(unsigned{date.month()});
         day = static_cast<int>(unsigned{date.day()});
         daysInMonth = static_cast<int>(unsigned{(date.year() / date.month() / last).day()});
@@ -97,7 +95,7 @@ Json describeMonth(Call& call) {
 
 void load(Call& call, Json& game) {
     game["SignInActivity"] = describeMonth(call);
-    call.account["sevenDays"]["today"] = call.now / kSecondsPerDay;
+    call.account["sevenDays"]["today"] = call.now / kDay;
     game["LoginSevenDayActivity"] = call.account["sevenDays"];
 }
 

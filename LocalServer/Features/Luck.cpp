@@ -7,8 +7,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-
 // The lottery. A wheel's text is its twelve cells, the index of the winning one and its special prize.
 
 constexpr int kTicket = 100024;

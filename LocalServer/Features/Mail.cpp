@@ -12,7 +12,6 @@ namespace {
 // Free gifts. The game knows one by its "date", its item and the friend.
 
 constexpr int kOfferedGifts[] = {100004, 100005, 100006, 100007, 100008, 100009, 100010, 100011};
-constexpr std::int64_t kDay = 86400;
 constexpr int kSpeedUpCash = 2;
 constexpr int kExperienceForCoins = 100;
 
@@ -137,10 +136,10 @@ void load(Call& call, Json& game) {
 void create(Call& call) {
     if (call.account.sample() != "veteran") return;
     call.account["gifts"]["giftRecive"] =
-        Json::array({giftFrom(4002, 100005, call.now - 3600), giftFrom(4007, 100010, call.now - 60)});
+        Json::array({giftFrom(4002, 100005, call.now - kHour), giftFrom(4007, 100010, call.now - 60)});
     call.account["gifts"]["giftRequest"].push(giftFrom(4004, 100007, call.now - 600));
     call.account["thanks"]["letters"] = Json::array({4002, 4004, 4005});
-    call.account["thefts"].push({{"fuid", 4005}, {"time", call.now - 7200}, {"items", "320001:1,100003:1"}});
+    call.account["thefts"].push({{"fuid", 4005}, {"time", call.now - 2 * kHour}, {"items", "320001:1,100003:1"}});
 }
 
 const Feature kFeature({

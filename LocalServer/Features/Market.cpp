@@ -20,7 +20,7 @@ constexpr std::int64_t kAdSeconds = 10800;
 constexpr std::int64_t kAdvertisedSaleSeconds = 300;
 constexpr std::int64_t kQuietSaleSeconds = 1800;
 constexpr std::int64_t kRestockSeconds = 1800;
-constexpr std::int64_t kShelfLifeSeconds = 86400;
+constexpr std::int64_t kShelfLifeSeconds = kDay;
 
 Json emptyStall(std::size_t position, int type = 0) {
     return {{"dataid", position}, {"itemid", 0}, {"itemcnt", 0}, {"cell_type", type}};

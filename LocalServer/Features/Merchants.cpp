@@ -13,8 +13,7 @@ constexpr int kFirstMerchantId = 11;
 constexpr int kTasksPerMerchant = 3;
 constexpr int kTaskExperience = 10;
 constexpr int kSuns = 100038;
-constexpr std::int64_t kBuffSeconds = 3600;
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kBuffSeconds = kHour;
 
 // What the attribute "deed" of a mission's record stands for.
 constexpr std::pair<std::string_view, Deed::Kind> kDeeds[] = {

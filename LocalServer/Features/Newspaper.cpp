@@ -15,7 +15,6 @@ constexpr int kReadersLevel = 5;
 constexpr std::size_t kFirstInnerEntry = 4;
 constexpr std::size_t kMostOffers = 12;
 
-constexpr std::int64_t kDay = 86400;
 constexpr int kDealMaterials[] = {100004, 100005, 100007};
 constexpr int kDealPack = 5;
 

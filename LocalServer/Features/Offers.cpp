@@ -7,9 +7,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kHour = 3600;
-constexpr std::int64_t kDay = 24 * kHour;
-constexpr std::int64_t kWeek = 7 * kDay;
 constexpr std::int64_t kTimeToPay = 300;  // for a purchase that began in an offer's last moments
 constexpr int kPig = 10022;
 

@@ -5,8 +5,6 @@
 namespace server {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-
 struct Term {
     int days;
     int cash;

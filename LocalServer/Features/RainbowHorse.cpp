@@ -9,7 +9,7 @@ namespace {
 constexpr int kHorse = 10045;
 constexpr int kStandInCash = 30;
 constexpr int kNatures = 5;
-constexpr std::int64_t kEventSeconds = 7 * 24 * 3600;
+constexpr std::int64_t kEventSeconds = kWeek;
 constexpr char kHelpAwards[] = "100021:500,100020:2";
 
 // The reply's "code" for a help.

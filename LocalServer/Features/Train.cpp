@@ -14,14 +14,13 @@ constexpr int kTrain = 230037;
 constexpr int kTrainLevel = 18;
 constexpr int kTrainOrderType = 4;
 constexpr int kFirstBoxId = 1001;
-constexpr int kStaySeconds = 54000;
-constexpr int kAwaySeconds = 4 * 3600;
+constexpr int kStaySeconds = 15 * kHour;
+constexpr int kAwaySeconds = 4 * kHour;
 constexpr int kCallPrice = 5;
 constexpr int kMaxMarks = 3;
 constexpr int kAlreadyLoaded = 9;
 constexpr int kScoreForHelping = 2;
 constexpr int kNeighbourHelpSeconds = 1800;
-constexpr int kWeekSeconds = 7 * 86400;
 constexpr std::size_t kTopListLength = 100;
 constexpr int kWeeklyPrizes[] = {10, 7, 5, 3, 3, 2, 2, 2, 2, 2};  // cash, by rank
 
@@ -181,7 +180,7 @@ std::vector<Account*> standings(Call& call) {
 // Once a week the ranks are noted, and the best win cash.
 void closeWeek(Call& call, const std::vector<Account*>& players) {
     Json& week = call.accounts.shared("trainRankWeek");
-    const Json lastWeek = std::exchange(week, call.now / kWeekSeconds);
+    const Json lastWeek = std::exchange(week, call.now / kWeek);
     if (lastWeek.isNull() || lastWeek.toInt64() == week.toInt64()) return;
     for (std::size_t place = 0; place < players.size(); ++place) {
         Json& rank = (*players[place])["trainRank"];

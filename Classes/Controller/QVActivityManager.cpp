@@ -13,6 +13,7 @@
 #include "Util/QVGlobalData.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/Compensate/QVCompensateLayer.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Gui/Gui.h"
@@ -41,7 +42,7 @@ constexpr int kNewspaperLevel = 7;
 
 constexpr GridPoint kLotteryCell{26, 12};
 constexpr char kPromotionRefusal[] = "WENDLEPROMOTION";  // "facebook uid:time"
-constexpr int kRefusalSeconds = 3 * 3600;
+constexpr int kRefusalSeconds = 3 * kSecondsPerHour;
 constexpr char kRated[] = "complete";
 
 bool isAtHome() {

@@ -9,6 +9,7 @@
 #include "Util/QVGlobalData.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Offers/CashDiscountUI.h"
@@ -23,8 +24,8 @@ constexpr int kLastNewUserLevel = 10;
 // A user setting: when the discount's hour began, or "complete".
 constexpr char kDiscountStart[] = "cashDiscount";
 constexpr char kComplete[] = "complete";
-constexpr int kDiscountSeconds = 3600;
-constexpr int kDiscountRepeatSeconds = 7 * 86400;
+constexpr int kDiscountSeconds = kSecondsPerHour;
+constexpr int kDiscountRepeatSeconds = 7 * kSecondsPerDay;
 
 bool mayHaveDiscount() {
     return activePlayer()->level > kFirstOfferLevel && QVGlobalData::shared()->config.channelId == "googleplay";

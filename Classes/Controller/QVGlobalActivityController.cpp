@@ -8,6 +8,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVUtilies.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 
@@ -184,17 +185,15 @@ void QVGlobalActivityController::doInviteAction(const std::string& uids) {
 }
 
 std::string QVGlobalActivityController::getLeftTime(int end) {
-    constexpr int kHour = 3600;
-    constexpr int kDay = 24 * kHour;
     int left = isAhead(end) ? end - CommUtil::getCurrentTime() : 0;
-    const bool showsDays = left > kDay;
+    const bool showsDays = left > kSecondsPerDay;
     std::string text;
-    for (const auto& [unit, key] : {std::pair{kDay, "days"}, std::pair{kHour, "hours"}}) {
+    for (const auto& [unit, key] : {std::pair{kSecondsPerDay, "days"}, std::pair{kSecondsPerHour, "hours"}}) {
         if (left <= unit) continue;
         text += std::to_string(left / unit) + localized(key);
         left %= unit;
     }
-    return showsDays ? text : text + std::to_string(left / 60) + localized("minutes");
+    return showsDays ? text : text + std::to_string(left / kSecondsPerMinute) + localized("minutes");
 }
 
 }  // namespace Tolvane

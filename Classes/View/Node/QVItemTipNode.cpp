@@ -6,6 +6,7 @@
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "Util/UIUtil.h"
 #include "View/Palette.h"
 
@@ -91,8 +92,8 @@ Size QVItemTipNode::getTipContentSize() const {
 }
 
 std::string QVItemTipNode::getTimeStr(int seconds) {
-    const int hours = seconds / 3600;
-    const int minutes = seconds % 3600 / 60;
+    const int hours = seconds / kSecondsPerHour;
+    const int minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
     std::string text;
     if (hours > 0) text += std::to_string(hours) + localized("timeHour");
     if (minutes > 0) text += std::to_string(minutes) + localized("timeMinute");

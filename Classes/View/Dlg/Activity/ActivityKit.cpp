@@ -6,6 +6,7 @@
 #include "Model/QVPlayer.h"
 #include "Scene/ProgressTimer.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 
 namespace Tolvane::ActivityKit {
@@ -44,7 +45,7 @@ float fillBar(ProgressTimer& bar, float share, float rightEnd) {
 }
 
 std::string timeLeftText(int seconds) {
-    const int hours = std::max(seconds, 0) / 3600;
+    const int hours = std::max(seconds, 0) / kSecondsPerHour;
     const std::string days = hours < 24 ? "" : std::to_string(hours / 24) + localized("days");
     return localized("SpecialLbTime") + days + std::to_string(hours % 24) + localized("hours");
 }

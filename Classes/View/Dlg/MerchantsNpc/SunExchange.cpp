@@ -6,13 +6,14 @@
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
 namespace {
 
-constexpr int kBuffSeconds = 3600;
+constexpr int kBuffSeconds = kSecondsPerHour;
 constexpr int kMostSunsShown = 100;
 
 struct Ware {

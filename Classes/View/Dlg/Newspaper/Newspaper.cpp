@@ -11,6 +11,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Newspaper/NewspaperCells.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kOffersPerPage = 4;
 constexpr int kRefreshCoins = 200;
 constexpr int kRefreshCash = 1;
-constexpr int kCoinRefreshPause = 86400;
+constexpr int kCoinRefreshPause = kSecondsPerDay;
 
 template <class Cell>
 Cell* createCell(Node* holder) {

@@ -13,6 +13,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVGlobalData.h"
 #include "Util/QVLocalization.h"
+#include "View/Dlg/Activity/ActivityKit.h"
 #include "View/Dlg/Offers/QVGetPigEffects.h"
 #include "View/Dlg/Offers/QVGetPigNode.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -28,13 +29,9 @@ constexpr char kActivity[] = "PayActivity";
 constexpr GridPoint kGate{24, 9};
 constexpr int kPigCharacter = 1;
 
-std::string timeLeftText() {
-    constexpr int kHour = 3600;
-    constexpr int kDay = 24 * kHour;
+int secondsLeft() {
     const int endTime = CommUtil::strToDic(gameSession()->openparams, ",", ":")->intValue("PayPig");
-    const int left = std::max(0, endTime - CommUtil::getCurrentTime());
-    const std::string days = left >= kDay ? std::to_string(left / kDay) + localized("days") : "";
-    return localized("SpecialLbTime") + days + std::to_string(left % kDay / kHour) + localized("hours");
+    return endTime - CommUtil::getCurrentTime();
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ void QVRechargeGetPig::bind(LayoutBindings& layout) {
 }
 
 void QVRechargeGetPig::onActive() {
-    m_timeLeft->setString(timeLeftText());
+    m_timeLeft->setString(ActivityKit::timeLeftText(secondsLeft()));
     m_pigButton->setEnabled(gameSession()->isActivityOpen(kActivity));
 
     m_pigHolder->removeAllChildren();

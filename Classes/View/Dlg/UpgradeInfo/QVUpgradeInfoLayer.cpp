@@ -11,6 +11,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/BoardUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
@@ -94,7 +95,8 @@ int QVUpgradeInfoLayer::getCurHourTotal() const {
 
 int QVUpgradeInfoLayer::calculateNeedPoint() const {
     const std::string& name = m_workshop->buildingRecord->name;
-    const int hoursLeft = static_cast<int>(std::ceil(getCurHourTotal() - m_workshop->use_time / 3600.0));
+    const int hoursLeft =
+        static_cast<int>(std::ceil(getCurHourTotal() - m_workshop->use_time / double{kSecondsPerHour}));
     return hoursLeft * (name == kFeedMill || name == "Smelter" ? 2 : 6);
 }
 

@@ -9,6 +9,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
+#include "Util/TimeUnits.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/BoardUtil.h"
 #include "View/Dlg/DialogKit.h"
@@ -112,8 +113,8 @@ void WishWellVowPopup::showStars() {
     m_upgradeButton->setVisible(m_well->level < QVIsoWishingWell::kMostStars && !isOnFriendsFarm());
     for (int star = 0; Sprite * icon : m_stars)
         showImage(icon, star++ < m_well->level ? "upgradeStar_full.png" : "upgradeStar_empty.png");
-    m_starLabel->setString(
-        localized("WishingDesc2", CommUtil::float2String(static_cast<float>(m_build->getItemWishTime()) / 3600)));
+    m_starLabel->setString(localized(
+        "WishingDesc2", CommUtil::float2String(static_cast<float>(m_build->getItemWishTime()) / kSecondsPerHour)));
 }
 
 void WishWellVowPopup::showTip() {

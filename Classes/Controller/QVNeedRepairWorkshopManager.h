@@ -19,6 +19,7 @@ public:
     void stop();
 
 private:
+    // The sugar mill, the cake shop, the ice cream parlour, and the houses of dog and cat.
     std::map<int, bool> m_isBroken = {{230015, true}, {230018, true}, {240001, true}, {220010, true}, {220011, true}};
 };
 

@@ -9,6 +9,7 @@ namespace Tolvane {
 
 namespace {
 
+constexpr char kSeedCursorPicture[] = "320002.png";  // corn
 constexpr float kSeedCursorScale = 0.35f;
 
 Action* animate(const CommUtil::FrameAnimation& animation) {
@@ -51,7 +52,7 @@ Action* CommUtil::createAniCallback(const FrameAnimation& animation, Callback* d
 void CommUtil::showCursorImage(Node* parent, CursorImage kind, Point position) {
     hideCursorImage(parent, kind);
     const bool isSickle = kind == CursorImage::Sickle;
-    Sprite* cursor = imageToSprite(isSickle ? "sickle.png" : "320002.png");
+    Sprite* cursor = imageToSprite(isSickle ? "sickle.png" : kSeedCursorPicture);
     if (!parent || !cursor) return;
     cursor->setScale(isSickle ? 1 : kSeedCursorScale);
     cursor->setPosition(position);

@@ -39,10 +39,11 @@ constexpr float kSiteScalePerCell = 0.5f;
 constexpr float kOpeningScale = 1.2f;
 constexpr int kFirstTrainGuideLevel = 17;
 constexpr int kSpeedUpMargin = 3600;  // seconds; leaves no doubt that the site is finished
+constexpr int kDairy = 230014;
 
 // How far above the footprint's bottom corner a skeleton stands.
 float liftOf(int itemId) {
-    constexpr std::pair<int, float> kLifts[] = {{230014, 40}, {230036, 10}, {240002, 10}, {240003, 10}, {230040, 5}};
+    constexpr std::pair<int, float> kLifts[] = {{kDairy, 40}, {230036, 10}, {240002, 10}, {240003, 10}, {230040, 5}};
     for (const auto& [id, lift] : kLifts) {
         if (id == itemId) return lift;
     }
@@ -113,7 +114,7 @@ void QVIsoWorkshop::showBuilding() {
 void QVIsoWorkshop::showSite() {
     const QVBuildingDefault& record = *getBuildingRecord();
     if (getModel()->dataid == 0) {  // still on its way out of the shop, it shows what it will be
-        showSkeleton(record.id == 230014 ? liftOf(record.id) : 14);
+        showSkeleton(record.id == kDairy ? liftOf(record.id) : 14);
     } else {
         if (getModel()->isConstructionComplete()) m_skinKey = kFinishedSitePicture;
         const float scale = static_cast<float>(record.grid.width) * kSiteScalePerCell;

@@ -20,6 +20,7 @@ struct Milestone {
     int at;  // a day or a level
     ItemAmount reward;
 };
+// The goods are bricks, bolts and dynamite.
 constexpr Milestone kLoginRewards[] = {
     {1, {ItemId::kCoin, 300}},     {2, {100007, 2}},        {3, {100004, 2}},
     {5, {ItemId::kBlueTicket, 2}}, {7, {ItemId::kCash, 5}},

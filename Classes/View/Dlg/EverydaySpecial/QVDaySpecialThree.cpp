@@ -9,6 +9,7 @@ namespace Tolvane {
 
 namespace {
 
+// Building materials; after the first day also clearing tools, tickets and what land is bought with.
 constexpr int sm_firstDayBonusItemIds[] = {100004, 100007, 100009};
 constexpr int sm_bonusItemIds[] = {100004, 100005, 100006, 100007, 100008, 100009, 100010, 100011,
                                    100012, 100013, 100016, 100026, 100030, 100031, 100032, 100033};

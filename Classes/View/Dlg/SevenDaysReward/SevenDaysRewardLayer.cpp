@@ -18,6 +18,7 @@ namespace {
 
 // Days count from 0 here, and from 1 on the wire.
 constexpr int kLastDay = SevenDaysRewardLayer::kDays - 1;
+// A saw, axes, shears, pickaxes and dynamite, then cash.
 constexpr ItemAmount kRewards[] = {
     {100011, 1}, {100010, 2}, {100016, 1}, {100012, 2}, {100013, 1}, {ItemId::kCash, 2}, {ItemId::kCash, 10},
 };

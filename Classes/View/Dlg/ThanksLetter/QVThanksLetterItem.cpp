@@ -33,10 +33,10 @@ void cancelBack() {
 
 // The server knows a box by its place here, from 1.
 const QVThanksLetterItem::Box QVThanksLetterItem::kBoxes[] = {
-    {"littlebox", 5, 230104, 1},
-    {"mediumbox", 10, 230071, 3},
-    {"bigbox", 20, 230070, 5},
-    {"hugebox", 30, 230105, 10},
+    {"littlebox", 5, 230104, 1},   // a flower vase
+    {"mediumbox", 10, 230071, 3},  // a swan statue
+    {"bigbox", 20, 230070, 5},     // a golden cup
+    {"hugebox", 30, 230105, 10},   // a heart topiary
 };
 
 void QVThanksLetterItem::bind(LayoutBindings& layout) {

@@ -270,6 +270,22 @@ TEST_F(Animals, CashHurriesAZooAnimalAndBuysItsFoodAndAPets) {
     for (const QVIsoPet* animal : all<QVIsoPet>()) EXPECT_TRUE(animal->canHarvest());
 }
 
+TEST_F(Animals, AnAnimalThatHasHadTheLastFoodIsOfferedNoMoreForCash) {
+    startWith(ItemId::kZooHouse, [&](Account& account, Json& zoo) {
+        zoo["feed_info"] = "10010:1:0:0:0:1";
+        account.set(kPigFood, 1);
+    });
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    pig.stopForGuide();
+    follow(pig);
+    game.tap(bodyOf(pig));
+    game.wait(500ms);
+    sweep(std::to_string(kPigFood), {bodyOf(pig)});
+    ASSERT_EQ(game.stock(kPigFood), 0);
+    game.press(std::to_string(kPigFood));
+    EXPECT_FALSE(game.shows("onBuyClick"));
+}
+
 TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
     startWith(ItemId::kZooHouse,
               [](Account&, Json& zoo) { zoo["feed_info"] = "10010:1:1:0:0:1,10010:1:1:1:0:1,10010:2:1:2:0:1"; });

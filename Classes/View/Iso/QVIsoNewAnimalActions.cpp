@@ -116,7 +116,7 @@ ActionTools QVIsoNewAnimal::currentActionTools() {
     if (isOnFriendsFarm()) return animal.isAdult() ? ActionTools{{mate}} : ActionTools{};
 
     ActionTools tools{{animal.canBreed() ? mate : ActionTool{"animalCaress", ToolKind::Caress}}};
-    if (animal.isFeedable())
+    if (animal.isFeedable() && !isOccupied())
         tools.usable.push_back({std::to_string(animal.animalRecord->input_id), ToolKind::FeedZooAnimal});
     return tools;
 }

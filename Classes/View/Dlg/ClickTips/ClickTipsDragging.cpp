@@ -72,6 +72,8 @@ bool ClickTips::offerMissingItem(const ActionTool& tool) {
     const QVItemDefault* item = QVDatabaseDefault::shared()->itemForKey(tool.id);
     if (!item || !asksForMissingItemAtOnce(m_entity) || activePlayer()->level < item->unlock_level) return false;
     if (gameSession()->getItemCountInPackageById(tool.id) > 0) return false;
+    // The menu stays open after a sweep, which may have served its own view with the last piece.
+    if (std::ranges::count(m_entity->currentActionTools().usable, tool.id, &ActionTool::id) == 0) return false;
 
     if (auto* field = dynamic_cast<QVIsoFarm*>(getIsoEntity())) field->setSeedId(tool.id);
     QVWarnLayer::shared()->show(m_entity, Reward::amount(tool.id, 1), true, false);

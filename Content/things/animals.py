@@ -127,4 +127,7 @@ def _roamer(figure, ages):
             rig.animate(prefix + name, seconds, motion.hold("all", scale=scale), moves)
     if "Little_" in ages:  # as an event's prize it is a building, whose view puts it at the bottom corner of 2 x 2 cells
         rig.animate("Little_Lie", 3, motion.hold("all", y=-90), lying, hearts)
+        # The game names no age for an alpaca that is dragged out of the shop.
+        seconds, moves = animations["Idle"]
+        rig.animate("Idle", seconds, motion.hold("all", scale=ages["Little_"]), moves)
     return rig

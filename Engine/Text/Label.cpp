@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 
+constexpr float kLargestFontSize = 256;  // shrinking takes a step a point
 constexpr float kSmallestShare = 0.5f;  // of the font size
 constexpr int kDensity = 2;             // pixels a point, so that text stays sharp when it is scaled up
 constexpr float kLongestSide = float{Image::kMaxSide} / kDensity;
@@ -83,10 +84,11 @@ void Label::layOut() {
     if (!m_text.empty() && m_fontSize > 0) {
         Fonts* fonts = Fonts::shared();
         const std::u32string characters = utf8::decode(m_text);
-        m_block = {utf8::encode(characters), fonts->getFont(m_fontName, characters), m_fontSize, m_box.width,
+        const float fullSize = std::min(m_fontSize, kLargestFontSize);
+        m_block = {utf8::encode(characters), fonts->getFont(m_fontName, characters), fullSize, m_box.width,
                    m_alignment};
         m_metrics = fonts->getRasteriser()->measure(m_block);
-        while (sticksOut() && m_block.fontSize - 1 >= m_fontSize * kSmallestShare) {
+        while (sticksOut() && m_block.fontSize - 1 >= fullSize * kSmallestShare) {
             m_block.fontSize -= 1;
             m_metrics = fonts->getRasteriser()->measure(m_block);
         }

@@ -13,6 +13,14 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+// These libraries have threads, and order them by means that the sanitizer cannot see in code built without it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n"
+           "called_from_lib:libfontconfig.so\n"
+           "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libpangoft2-1.0.so\n";
+}
+
 namespace {
 
 // Lets several tests run in one process too, as under a debugger.

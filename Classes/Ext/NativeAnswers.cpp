@@ -31,7 +31,7 @@ private:
 };
 
 void post(const std::string& name, const RefPtr<Ref>& object) {
-    if (NotificationQueueTS* queue = NotificationQueueTS::existing()) queue->postNotification(name, object);
+    NotificationQueueTS::postIfOpen(name, object);
 }
 
 void runOnMainLoop(std::function<void()> task) {

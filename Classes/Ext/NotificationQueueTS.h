@@ -15,6 +15,8 @@ public:
 
     // The object is held until it has been delivered. Off the main loop, make it with makeRef(), not create().
     void postNotification(std::string_view name, Ref* object = nullptr);
+    // The same for a thread that cannot know whether the app has launched yet; if not, the post is dropped.
+    static void postIfOpen(std::string_view name, Ref* object);
     // The flush of each frame. What is posted meanwhile waits for the next.
     void postNotifications();
 

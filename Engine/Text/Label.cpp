@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float kLargestFontSize = 256;  // shrinking takes a step a point
-constexpr float kSmallestShare = 0.5f;  // of the font size
-constexpr int kDensity = 2;             // pixels a point, so that text stays sharp when it is scaled up
+constexpr float kSmallestShare = 0.5f;   // of the font size
+constexpr int kDensity = 2;              // pixels a point, so that text stays sharp when it is scaled up
 constexpr float kLongestSide = float{Image::kMaxSide} / kDensity;
 
 // Dark letters, such as the red of a warning, would be a blot in an outline of ink.

@@ -168,7 +168,7 @@ public:
             content("rechargePigEffects.ccbi"),
             content("loadpopup.ccbi"),
             content("Bean.ccbi"),
-R"(<label text="a b" size="9,9" fontSize="65536"/>)",
+            R"(<label text="a b" size="9,9" fontSize="65536"/>)",
         };
     }
 

@@ -85,7 +85,9 @@ private:
 
     template <class Result, class... Args>
     static JavaCall describe(std::string_view classPath, std::string_view method, const Args&... args) {
-        return {std::string(classPath), std::string(method), signature<Result, Args...>(), {JavaValue(args)...}};
+        JavaCall call{std::string(classPath), std::string(method), signature<Result, Args...>()};
+        (call.arguments.emplace_back(args), ...);
+        return call;
     }
 
     template <class T>

@@ -1,4 +1,4 @@
-"""Packs pictures into sheets, in shelves of falling height."""
+"""Packs pictures into sheets, the tallest first, each as near the top as there is room."""
 
 import math
 
@@ -8,41 +8,58 @@ MAX_SIDE = 2048  # the largest texture that every OpenGL ES 2 phone takes
 _MARGIN = 1  # each picture's edge is repeated this far, so that filtering never reads a neighbour
 
 
-def pack(images):
+def pack(images, max_side=MAX_SIDE):
     """One sheet of all `{name: image}`: returns `(sheet, {name: (x, y, width, height)})`, y down."""
-    pages = pack_pages(images)
+    pages = pack_pages(images, max_side)
     if len(pages) != 1:
-        raise ValueError(f"the pictures need {len(pages)} sheets of {MAX_SIDE} x {MAX_SIDE}, not one")
+        raise ValueError(f"the pictures need {len(pages)} sheets of {max_side} x {max_side}, not one")
     return pages[0]
 
 
-def pack_pages(images):
+def pack_pages(images, max_side=MAX_SIDE):
     """Like `pack`, but a list of as many sheets as the pictures need."""
-    return [(_draw(rects, images), rects) for rects in _arrange(images)]
+    return [(_draw(rects, images), rects) for rects in _arrange(images, max_side)]
 
 
-def _arrange(images):
+def _arrange(images, max_side):
     cells = {name: (image.width + 2 * _MARGIN, image.height + 2 * _MARGIN) for name, image in images.items()}
     for name, cell in cells.items():
-        if max(cell) > MAX_SIDE:
+        if max(cell) > max_side:
             raise ValueError(f'"{name}" is too large for a sheet')
     if not cells:
         return []
     area = sum(width * height for width, height in cells.values())
-    page_width = min(MAX_SIDE, max(int(1.2 * math.sqrt(area)), *(width for width, _ in cells.values())))
+    page_width = min(max_side, max(int(1.2 * math.sqrt(area)), *(width for width, _ in cells.values())))
 
-    pages = [{}]
-    x = y = shelf_height = 0
+    pages = []  # each with the largest rectangles that are still free, as (top, left, bottom, right)
     for name, (width, height) in sorted(cells.items(), key=lambda cell: (-cell[1][1], cell[0])):
-        if x + width > page_width:
-            x, y, shelf_height = 0, y + shelf_height, 0
-        if y + height > MAX_SIDE:
-            pages.append({})
-            x = y = shelf_height = 0
-        pages[-1][name] = (x + _MARGIN, y + _MARGIN, *images[name].size)
-        x += width
-        shelf_height = max(shelf_height, height)
-    return pages
+        for rects, free in [*pages, ({}, [(0, 0, max_side, page_width)])]:
+            if room := [each for each in free if each[2] - each[0] >= height and each[3] - each[1] >= width]:
+                break
+        if not rects:
+            pages.append((rects, free))
+        y, x, _, _ = min(room)
+        rects[name] = (x + _MARGIN, y + _MARGIN, *images[name].size)
+        free[:] = _without(free, (y, x, y + height, x + width))
+    return [rects for rects, _ in pages]
+
+
+def _without(free, taken):
+    """Each free rectangle that `taken` cuts into gives way to its parts above, left of, below and right of it."""
+    kept, parts = [], set()
+    for each in free:
+        top, left, bottom, right = each
+        if taken[0] >= bottom or taken[2] <= top or taken[1] >= right or taken[3] <= left:
+            kept.append(each)
+        else:
+            parts |= {(top, left, taken[0], right), (top, left, bottom, taken[1]),
+                      (taken[2], left, bottom, right), (top, taken[3], bottom, right)}  # fmt: skip
+    parts = [part for part in parts if part[2] > part[0] and part[3] > part[1]]
+    return kept + [part for part in parts if not any(_encloses(other, part) for other in kept + parts)]
+
+
+def _encloses(outer, inner):
+    return outer != inner and outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]
 
 
 def _draw(rects, images):

@@ -2,7 +2,7 @@
 
 import plistlib
 
-from builder import checks, database, generators, layouts, sources, texts
+from builder import checks, database, generators, layouts, map_sheet, sources, texts
 from builder.bundle import Bundle
 
 # Sources that the game reads as they are: glob pattern -> folder in the output.
@@ -14,7 +14,10 @@ _COPIED = {
 
 def build():
     bundle = Bundle()
-    for step in (_copy, texts.build, generators.run_all, database.build, _index_frames, layouts.build, checks.run):
+    steps = (
+        _copy, texts.build, generators.run_all, map_sheet.build, database.build, _index_frames, layouts.build, checks.run,
+    )  # fmt: skip
+    for step in steps:
         with bundle.collecting_errors():
             step(bundle)
     bundle.errors = list(dict.fromkeys(bundle.errors))

@@ -6,6 +6,8 @@ from things import _map
 from things._houses import balloons, house, present, spoked_wheel, yard
 
 _LEVELS = (1, 2, 3)
+# The largest pictures of the map, of which a farm shows only one level.
+LOOSE = {f"{name}_{level}_SW.png" for name in ("HomeHouse", "Barn") for level in _LEVELS}
 _LAWN = "#a4dc6c"
 
 

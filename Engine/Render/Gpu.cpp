@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "Core/Files.h"
 #include "Core/Log.h"
+#include "Render/PngReader.h"
 
 namespace engine {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 enum Attribute : GLuint { kPosition, kColor, kTexCoord };
 
 constexpr int kIndicesPerQuad = 6;
+constexpr int kStreamedRows = 16;
 
 void deleteBuffer(GLuint name) {
     glDeleteBuffers(1, &name);
@@ -173,7 +176,7 @@ void Gpu::prepare(Texture& texture) {
             prepare(*texture.m_drawing);
             createTexture(texture.m_gpuTexture, texture.m_size, nullptr);
             drawInto(texture.m_gpuTexture, *texture.m_drawing, nullptr);
-        } else {
+        } else if (!streamFromFile(texture)) {
             RefPtr<Image> image = texture.m_paint();
             if (!image || image->getPixels().empty()) image = Image::createBlank(1, 1);
             createTexture(texture.m_gpuTexture, image->getSize(), image->getPixels().data());
@@ -194,6 +197,26 @@ void Gpu::prepare(Shader& shader) {
     attachStage(program, GL_VERTEX_SHADER, shader.m_vertexSource);
     attachStage(program, GL_FRAGMENT_SHADER, shader.m_fragmentSource);
     shader.m_projectionLocation = link(program) ? glGetUniformLocation(program, "u_projection") : -1;
+}
+
+// A few rows at a time, so that a large sheet is never in memory a second time beside its texture.
+bool Gpu::streamFromFile(Texture& texture) {
+    if (texture.m_streamedFile.empty()) return false;
+    const std::string encoded = files::read(texture.m_streamedFile).value_or("");
+    PngReader png(encoded);
+    if (!png.isOpen() || Image::measure(encoded) != texture.m_size) return false;
+
+    createTexture(texture.m_gpuTexture, texture.m_size, nullptr);
+    const GLint height = toPixel(texture.m_size.height);
+    std::vector<std::uint8_t> band;
+    for (GLint top = 0; top < height; top += kStreamedRows) {
+        const GLint rows = std::min(kStreamedRows, height - top);
+        band.resize(rows * png.getRowBytes());
+        if (!png.read(band)) return false;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, toPixel(texture.m_size.width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
+    return true;
 }
 
 void Gpu::createTexture(GpuObject& object, Size size, const void* pixels) {

@@ -34,6 +34,7 @@ private:
     void prepare(const DrawList& list);
     void prepare(Texture& texture);
     void prepare(Shader& shader);
+    bool streamFromFile(Texture& texture);
     void createTexture(GpuObject& object, Size size, const void* pixels);
     void drawInto(const GpuObject& texture, const DrawList& list, Image* readBack);
     void submit(const DrawList& list, const Rect& viewport, RowOrder rows);

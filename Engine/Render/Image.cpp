@@ -8,6 +8,7 @@
 
 #include "Core/Files.h"
 #include "Core/Log.h"
+#include "Render/PngReader.h"
 
 namespace engine {
 namespace {
@@ -95,7 +96,12 @@ std::optional<Size> Image::measure(std::string_view encoded) {
 bool Image::initWithImageData(std::string_view encoded) {
     std::string storage;
     const std::string_view picture = unwrapped(encoded, storage);
-    if (!declaredSize(picture)) return false;
+    const std::optional<Size> size = declaredSize(picture);
+    if (!size) return false;
+    if (PngReader png(picture); png.isOpen()) {
+        resize(static_cast<int>(size->width), static_cast<int>(size->height));
+        return png.read(m_pixels);
+    }
 
     const Surface decoded = owned(IMG_Load_RW(SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size())), 1));
     // SDL premultiplies this one pixel format only.

@@ -54,6 +54,20 @@ void Renderer::drawImage(const Material& material, const Rect& source, const Rec
                          {corners[3], tint, {right, top}}}});
 }
 
+void Renderer::drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
+                                const Affine& toScreen, Color4 color) {
+    const bool isWhole = ink.minX() <= source.minX() && ink.maxX() >= source.maxX() && ink.minY() <= source.minY() &&
+                         ink.maxY() >= source.maxY();
+    if (isWhole) return drawImage(material, source, target, toScreen, color);
+    const Rect shown = source.intersection(ink);
+    if (shown.isEmpty()) return;
+    const float across = target.size.width / source.size.width;
+    const float up = target.size.height / source.size.height;
+    const Point margin{(shown.minX() - source.minX()) * across, (source.maxY() - shown.maxY()) * up};
+    drawImage(material, shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}},
+              toScreen, color);
+}
+
 void Renderer::drawQuad(const Material& material, const Quad& quad) {
     if (!m_recording || isOutOfSight(quad)) return;
     ++batchFor(material).quadCount;

@@ -23,6 +23,9 @@ public:
     // A target of negative width or height mirrors the picture.
     void drawImage(const Material& material, const Rect& source, const Rect& target, const Affine& toScreen,
                    Color4 color = kWhite);
+    // The same for a trimmed picture, of which the texture holds only `ink`; the rest of `source` is transparent.
+    void drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
+                          const Affine& toScreen, Color4 color);
     void drawQuad(const Material& material, const Quad& quad);
 
     // Shapes in node space. A line's width is in screen points, whatever the node's scale.

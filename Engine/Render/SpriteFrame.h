@@ -4,22 +4,26 @@
 
 namespace engine {
 
-// One picture of a sheet: a rectangle of a texture, in pixels from its upper-left corner.
+// One picture of a sheet: a rectangle of a texture, in pixels from its upper-left corner. Where the sheet was
+// packed without the picture's transparent margins, only the "ink" within that rectangle is its own.
 class SpriteFrame : public Ref {
 public:
     // None without a texture.
     static SpriteFrame* createWithTexture(Texture* texture);
     static SpriteFrame* createWithTexture(Texture* texture, const Rect& rect);
 
-    SpriteFrame(Texture* texture, const Rect& rect) : m_texture(texture), m_rect(rect) {}
+    SpriteFrame(Texture* texture, const Rect& rect) : SpriteFrame(texture, rect, rect) {}
+    SpriteFrame(Texture* texture, const Rect& rect, const Rect& ink) : m_texture(texture), m_rect(rect), m_ink(ink) {}
 
     Texture* getTexture() const { return m_texture.get(); }
     const Rect& getRect() const { return m_rect; }
+    const Rect& getInk() const { return m_ink; }
     Size getSize() const { return m_rect.size; }
 
 private:
     RefPtr<Texture> m_texture;
     Rect m_rect;
+    Rect m_ink;
 };
 
 }  // namespace engine

@@ -10,11 +10,14 @@
 namespace engine {
 namespace {
 
-std::optional<Rect> parseRect(std::string_view text) {
+// One rectangle, and a second one for the ink if the picture is trimmed.
+RefPtr<SpriteFrame> parseFrame(Texture* texture, std::string_view text) {
     const std::vector<std::string> numbers = splitText(text, ',');
-    if (numbers.size() != 4) return std::nullopt;
-    const Rect rect{toInt(numbers[0]), toInt(numbers[1]), toInt(numbers[2]), toInt(numbers[3])};
-    return rect.isEmpty() ? std::nullopt : std::optional(rect);
+    if (numbers.size() != 4 && numbers.size() != 8) return nullptr;
+    const auto rectAt = [&](std::size_t at) {
+        return Rect{toInt(numbers[at]), toInt(numbers[at + 1]), toInt(numbers[at + 2]), toInt(numbers[at + 3])};
+    };
+    return rectAt(0).isEmpty() ? nullptr : makeRef<SpriteFrame>(texture, rectAt(0), rectAt(numbers.size() - 4));
 }
 
 }  // namespace
@@ -32,12 +35,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, con
 
     const Dictionary& frames = sheet->section("frames");
     for (const auto& [name, value] : frames) {
-        const std::optional<Rect> rect = parseRect(frames.text(name));
-        if (!rect) {
+        const RefPtr<SpriteFrame> frame = parseFrame(texture, frames.text(name));
+        if (!frame) {
             logProblem("Sheet {} has a malformed frame {}", sheetFile, name);
             return false;
         }
-        if (!m_frames.contains(name)) m_frames[name] = makeRef<SpriteFrame>(texture, *rect);
+        m_frames.try_emplace(name, frame);
     }
     m_frameNamesBySheet[sheetFile] = frames.keys();
     return true;

@@ -16,7 +16,9 @@ RefPtr<Texture> Texture::createWithFile(const std::string& file) {
         logProblem("Picture {} is {}", file, path.empty() ? "missing" : "damaged");
         return nullptr;
     }
-    return createDeferred(*size, [path] { return Image::load(path); });
+    RefPtr<Texture> texture = createDeferred(*size, [path] { return Image::load(path); });
+    texture->m_streamedFile = path;
+    return texture;
 }
 
 RefPtr<Texture> Texture::createWithImage(Image* image) {
@@ -40,6 +42,7 @@ Texture::~Texture() = default;
 
 void Texture::paintAhead() {
     if (!m_paint) return;
+    m_streamedFile.clear();
     // The early pixels serve the first upload and are then let go.
     auto early = std::make_shared<std::future<RefPtr<Image>>>(std::async(std::launch::async, m_paint));
     m_paint = [early, paint = m_paint] { return early->valid() ? early->get() : paint(); };

@@ -48,6 +48,7 @@ private:
 
     Size m_size;
     Painter m_paint;
+    std::string m_streamedFile;  // if set, the GPU may read the pixels from here instead of having them painted
     std::unique_ptr<const DrawList> m_drawing;
     Filter m_filter = Filter::Linear;
     Wrap m_wrap = Wrap::Clamp;

@@ -91,7 +91,8 @@ void NineSliceSprite::draw(Renderer& renderer, const Affine& toScreen) {
             if (target.isEmpty()) continue;
             Rect source = slice(sourceXs, sourceYs, column, row);
             source.origin += picture.origin;
-            renderer.drawImage({m_frame->getTexture(), getShader()}, source, target, toScreen, color);
+            renderer.drawTrimmedImage({m_frame->getTexture(), getShader()}, m_frame->getInk(), source, target, toScreen,
+                                      color);
         }
     }
 }

@@ -97,9 +97,9 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toScreen) {
         const float t = particle.life > 0 ? particle.age / particle.life : 1;
         const Size size =
             picture.getSize() * (std::lerp(particle.startSize, particle.endSize, t) / picture.getSize().width);
-        renderer.drawImage(material, picture.getRect(), {-size.center(), size},
-                           toScreen * Affine::translation(position) * Affine::rotation(particle.rotation),
-                           mixed(m_recipe.startColor, m_recipe.endColor, t, tint));
+        renderer.drawTrimmedImage(material, picture.getInk(), picture.getRect(), {-size.center(), size},
+                                  toScreen * Affine::translation(position) * Affine::rotation(particle.rotation),
+                                  mixed(m_recipe.startColor, m_recipe.endColor, t, tint));
     }
 }
 

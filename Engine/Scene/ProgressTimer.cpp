@@ -43,7 +43,8 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& toScreen) {
     if (shown.isEmpty()) return;
 
     const Rect source{frame->getRect().origin + Point{shown.minX(), whole.height - shown.maxY()}, shown.size};
-    renderer.drawImage({frame->getTexture(), getShader()}, source, shown, toScreen, getDisplayedColor());
+    renderer.drawTrimmedImage({frame->getTexture(), getShader()}, frame->getInk(), source, shown, toScreen,
+                              getDisplayedColor());
 }
 
 }  // namespace engine

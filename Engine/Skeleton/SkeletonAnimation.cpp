@@ -110,8 +110,8 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
     const Color4 tint = getDisplayedColor();
     for (const SkeletonData::Slot& slot : m_data->getSlots()) {
         if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
-            renderer.drawImage(material, attachment->source, attachment->target, toScreen * m_boneToNode[slot.bone],
-                               tinted(tint, &m_pose[slot.channels]));
+            renderer.drawTrimmedImage(material, attachment->ink, attachment->source, attachment->target,
+                                      toScreen * m_boneToNode[slot.bone], tinted(tint, &m_pose[slot.channels]));
         }
     }
 }

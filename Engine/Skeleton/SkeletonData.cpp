@@ -71,10 +71,16 @@ private:
     }
 
     void readAttachment(const JsonNode& attachment, const JsonNode& region) {
-        if (region.children().size() != 4) return fail("the atlas has no region \"" + attachment.name() + '"');
-        const Rect source{region.at(0).number(), region.at(1).number(), region.at(2).number(), region.at(3).number()};
+        const std::size_t numbers = region.children().size();
+        if (numbers != 4 && numbers != 8) return fail("the atlas has no region \"" + attachment.name() + '"');
+        const auto rectAt = [&](std::size_t at) {
+            return Rect{region.at(at).number(), region.at(at + 1).number(), region.at(at + 2).number(),
+                        region.at(at + 3).number()};
+        };
+        const Rect source = rectAt(0);
         const Point corner = Point{attachment["x"].number(), attachment["y"].number()} - source.size.center();
-        m_data.m_attachments.push_back({attachment.name(), source, {corner * m_scale, source.size * m_scale}});
+        m_data.m_attachments.push_back(
+            {attachment.name(), source, {corner * m_scale, source.size * m_scale}, rectAt(numbers - 4)});
     }
 
     void readSlot(const JsonNode& slot) {

@@ -38,6 +38,7 @@ public:
         std::string name;
         Rect source;  // pixels of the texture
         Rect target;  // the bone's space
+        Rect ink;     // the part of the source that is in the texture
     };
 
     enum class Curve { Ease, Linear, Step };

@@ -93,6 +93,25 @@ TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
     EXPECT_EQ(canvas.draw(*crowd, {500, 400}).drawCalls(), 3);
 }
 
+TEST_F(Drawing, ATrimmedFrameKeepsItsSizeAndShowsNothingOfItsNeighbours) {
+    writeList("trimmed.plist", entry("texture", "quarters.png") + "<key>frames</key><dict>" +
+                                   entry("corner.png", "0,0,20,20,10,0,10,10") + "</dict>");
+    frames.addSpriteFramesWithFile("trimmed.plist");
+    Sprite* sprite = Sprite::createWithSpriteFrameName("corner.png");
+    sprite->setPosition(10, 10);
+    EXPECT_THAT(drawn(*sprite), ElementsAre(kBlack, kGreen, kBlack, kBlack));
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    EXPECT_THAT(drawn(*sprite), ElementsAre(kBlack, kBlack, kGreen, kBlack));
+}
+
+TEST_F(Drawing, APictureThatIsCutShortIsNamedAndShowsNothing) {
+    const support::ProblemLog problems;
+    files::write(folder.path() + "quarters.png", files::read("quarters.png")->substr(0, 60));
+    EXPECT_THAT(drawn(*quarters()), testing::Each(kBlack));
+    EXPECT_THAT(problems.lines(), ElementsAre(HasSubstr("quarters.png is damaged")));
+}
+
 TEST_F(Drawing, TexturesShadersAndRenderTexturesOutliveALostContext) {
     Sprite* image = quarters();
     image->setBlend(Blend::masked());

@@ -26,7 +26,7 @@ protected:
     Skeletons() {
         files::setSearchPaths({folder.path(), support::contentFolder()});
         files::write(folder.path() + "arm.atlas",
-                     R"({"image": "chest.png", "regions": {"small": [0, 0, 4, 4], "large": [4, 0, 8, 8]}})");
+                     R"({"image": "newgrass.png", "regions": {"small": [0, 0, 4, 4], "large": [4, 0, 8, 8]}})");
         root->setRunning(true);
     }
 

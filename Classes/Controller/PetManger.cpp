@@ -22,6 +22,7 @@
 #include "View/Iso/ViewKit.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Layer/ViewLayer.h"
 
 namespace Tolvane {
 
@@ -59,8 +60,9 @@ struct Obstacle {
 
 std::vector<Obstacle> visibleObstacles() {
     std::vector<Obstacle> obstacles;
-    for (QVIsoEntity* view : stage()->getViews()) {
-        if (!view->isVisible() || dynamic_cast<QVIsoPet*>(view)) continue;
+    for (Node* child : ViewLayer::wakefulChildren(*stage()->getBuildingLayer())) {
+        auto* view = dynamic_cast<QVIsoEntity*>(child);
+        if (!view || !view->isVisible() || dynamic_cast<QVIsoPet*>(view)) continue;
         auto* linked = view->isLinkIso() ? dynamic_cast<QVIsoDecoration*>(view) : nullptr;
         obstacles.push_back({view->getIsoRect().corner(), view->getZOrder(), linked});
     }

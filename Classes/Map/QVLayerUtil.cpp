@@ -4,6 +4,7 @@
 #include "Map/QVMap.h"
 #include "Model/QVEntity.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/ViewLayer.h"
 
 namespace Tolvane {
 
@@ -69,7 +70,7 @@ void QVLayerUtil::place(Item& item, std::vector<Item>& all) {
 void QVLayerUtil::renderScene(Node* layer, QVIsoEntity* mover) {
     if (!layer || !mover) return;
     const Rect box = mover->getBoundBox();
-    for (Node* child : layer->getChildren()) {
+    for (Node* child : ViewLayer::childrenNear(*layer, box)) {
         const auto* other = dynamic_cast<QVIsoEntity*>(child);
         if (!other || other == mover) continue;
         if (!other->getModel()) return;

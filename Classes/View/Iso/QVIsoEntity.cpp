@@ -52,6 +52,7 @@ void QVIsoEntity::dispose() {
     if (ClickTips* menu = ClickTips::existing(); menu && menu->getIsoEntity() == this) menu->setIsoEntity(nullptr);
     m_debts.clear();
     m_model.reset();
+    wake();
     setOutOfMap(false);
 }
 

@@ -142,6 +142,8 @@ public:
     void drawIsoGrid(Renderer& renderer, const Affine& toScreen) override;
 
 protected:
+    bool canSleep() const override { return m_model && m_skinInitialized && QVIsoSprite::canSleep(); }
+
     // Makes the node the main picture and a child, in place of the previous one.
     void setSkinNode(Node* node, int zOrder = 0);
     void setSupportDoubleClick(bool support) { m_supportDoubleClick = support; }

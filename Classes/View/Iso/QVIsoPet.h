@@ -92,6 +92,7 @@ public:
     using QVIsoEntity::checkOver;
     bool checkOver(int x, int y) const override;
     bool isInViewPort() override;
+    bool canSleep() const override { return false; }  // it measures itself at every visit
     void setMapTileOwnership() override;
     void clearTiles() override;
 

@@ -4,12 +4,12 @@
 #include "Render/Renderer.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Layer/ViewLayer.h"
 
 namespace Tolvane {
 
 void QVIsoSprite::setDisplayContentSize(Size size) {
-    m_displayRect.size = size;
-    m_isDisplaySizeSet = true;
+    setDisplayContentRect({m_displayRect.origin, size});
 }
 
 void QVIsoSprite::setDisplayContentSize(const Node* content, bool adjustByAnchor) {
@@ -22,16 +22,21 @@ void QVIsoSprite::setDisplayContentSize(const Node* content, bool adjustByAnchor
 void QVIsoSprite::setDisplayContentRect(const Rect& rect) {
     m_displayRect = rect;
     m_isDisplaySizeSet = true;
+    wake();
 }
 
 void QVIsoSprite::setDisplayContentRect(const Node* content) {
     if (content) setDisplayContentRect({content->getPosition(), content->getContentSize()});
 }
 
+void QVIsoSprite::setContentPosition(Point origin) {
+    m_displayRect.origin = origin;
+    wake();
+}
+
 void QVIsoSprite::setContentPositionOffset(float dx, float dy, bool fromTop) {
     m_contentOffset = {dx, dy};
-    m_displayRect.origin += m_contentOffset;
-    if (fromTop) m_displayRect.origin.y -= m_displayRect.size.height;
+    setContentPosition(m_displayRect.origin + m_contentOffset - Point{0, fromTop ? m_displayRect.size.height : 0});
 }
 
 void QVIsoSprite::setContentPositionOffset(const Node* content) {
@@ -40,7 +45,7 @@ void QVIsoSprite::setContentPositionOffset(const Node* content) {
 
 void QVIsoSprite::adjustByAnchorPoint(Point anchor) {
     const Point shift{-anchor.x * m_displayRect.size.width, (1 - anchor.y) * m_displayRect.size.height};
-    m_displayRect.origin += shift;
+    setContentPosition(m_displayRect.origin + shift);
     m_contentOffset += shift;
 }
 
@@ -66,7 +71,17 @@ void QVIsoSprite::drawPoly(Renderer& renderer, const Affine& toScreen) const {
 
 void QVIsoSprite::setPosition(Point position) {
     QVNode::setPosition(position);
-    m_displayRect.origin = position + m_contentOffset - Point{0, m_displayRect.size.height};
+    setContentPosition(position + m_contentOffset - Point{0, m_displayRect.size.height});
+}
+
+void QVIsoSprite::setVisible(bool visible) {
+    QVNode::setVisible(visible);
+    if (visible) wake();
+}
+
+void QVIsoSprite::wake() {
+    if (!std::exchange(m_isAsleep, false)) return;
+    if (auto* layer = dynamic_cast<ViewLayer*>(getParent())) layer->wake(this);
 }
 
 void QVIsoSprite::visit(Renderer& renderer, const Affine& parentToScreen) {

@@ -22,7 +22,7 @@ public:
     void setDisplayContentRect(const Rect& rect);
     void setDisplayContentRect(const Node* content);
     void setContentPosition(float x, float y) { setContentPosition(Point{x, y}); }
-    void setContentPosition(Point origin) { m_displayRect.origin = origin; }
+    void setContentPosition(Point origin);
     // Shifts the rectangle from where it is now; `fromTop` lowers it by its height as well.
     void setContentPositionOffset(float dx, float dy, bool fromTop);
     void setContentPositionOffset(const Node* content);
@@ -33,6 +33,8 @@ public:
     // Whether the view is to be drawn. A view with a display size is also shown or hidden accordingly, unless it
     // is being dragged.
     virtual bool isInViewPort();
+    // A hidden view's layer asks whether it may stop visiting it; see ViewLayer.
+    bool fallAsleep() { return m_isAsleep = canSleep(); }
 
     // Display flags
     virtual bool getIsDrawGrid() const { return m_isDrawGrid; }
@@ -50,12 +52,16 @@ public:
 
     using QVNode::setPosition;
     void setPosition(Point position) override;
+    void setVisible(bool visible) override;
     void visit(Renderer& renderer, const Affine& parentToScreen) override;
 
 protected:
     bool isDisplaySizeSet() const { return m_isDisplaySizeSet; }
     // True while the view hangs in the layer of things being dragged.
     bool isBeingMoved() const;
+    // True when a visit would do nothing but compare the display rectangle with the view port.
+    virtual bool canSleep() const { return m_isDisplaySizeSet; }
+    void wake();
 
     // Names the current picture or skeleton; the views keep it as they see fit.
     std::string m_skinKey;
@@ -65,6 +71,7 @@ private:
     Rect m_displayRect;
     Point m_contentOffset;
     bool m_isDisplaySizeSet = false;
+    bool m_isAsleep = false;
     bool m_isDrawGrid = false;
     bool m_isGridToRed = false;
     bool m_isHighlighted = false;

@@ -18,7 +18,6 @@ public:
 
 // In the map stage.
 class QVLayerGrid : public ContainerLayer {};
-class QVLayerBuilding : public ContainerLayer {};   // the map views, each under its data id
 class QVLayerAnimation : public ContainerLayer {};  // effects and floating texts at grid cells
 class QVLayerMovable : public ContainerLayer {};    // the moved view, the shop item and the hold progress
 

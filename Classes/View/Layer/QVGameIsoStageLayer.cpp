@@ -17,6 +17,7 @@
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/Containers.h"
 #include "View/Layer/QVLayerBG.h"
+#include "View/Layer/ViewLayer.h"
 
 namespace Tolvane {
 
@@ -51,7 +52,7 @@ bool QVGameIsoStageLayer::init() {
     m_bgLayer = addLayer(make<QVLayerBG>(), ContainerTag::kBackground);
     if (!m_bgLayer) return false;
     m_bgLayer->setTag(kNoTag);
-    m_floorLayer = addLayer(Layer::create(), ContainerTag::kFloor);
+    m_floorLayer = addLayer(make<ViewLayer>(), ContainerTag::kFloor);
     m_floorWallLayer = addLayer(SpriteBatchNode::create("newbg.png"), ContainerTag::kFloorWall);
     m_gridLayer = addLayer(make<QVLayerGrid>(), ContainerTag::kGrid);
     m_buildingLayer = addLayer(make<QVLayerBuilding>(), ContainerTag::kBuilding);
@@ -163,7 +164,7 @@ void QVGameIsoStageLayer::onGameTick() {
 }
 
 void QVGameIsoStageLayer::tickViews(void (QVIsoEntity::*tick)()) {
-    for (Node* child : m_buildingLayer->getChildren()) {
+    for (Node* child : ViewLayer::wakefulChildren(*m_buildingLayer)) {
         // One view's tick may remove another.
         if (!child->isVisible() || child->getParent() != m_buildingLayer) continue;
         if (auto* view = dynamic_cast<QVIsoEntity*>(child); view && view->isSkinInitialized()) (view->*tick)();

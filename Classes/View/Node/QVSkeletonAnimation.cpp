@@ -4,6 +4,7 @@
 
 #include "Ext/QVSkeletonDataManager.h"
 #include "Scene/Scene.h"
+#include "View/Iso/QVIsoSprite.h"
 
 namespace Tolvane {
 
@@ -19,11 +20,33 @@ bool QVSkeletonAnimation::getNodeVisible(const Node* node) {
     return false;
 }
 
+void QVSkeletonAnimation::setVisibleStop(bool stop) {
+    m_visibleStop = stop;
+    if (!stop) endRest();
+}
+
 void QVSkeletonAnimation::update(float seconds) {
-    if (m_visibleStop && !getNodeVisible(this)) return;
+    if (m_visibleStop && !getNodeVisible(this)) return rest();
     const RefPtr<Node> self(this);  // the listener may remove this node
     SkeletonAnimation::update(seconds);
     measure(&SkeletonAnimation::getBonePosition);
+}
+
+void QVSkeletonAnimation::visit(Renderer& renderer, const Affine& parentToScreen) {
+    endRest();
+    SkeletonAnimation::visit(renderer, parentToScreen);
+}
+
+// A culled map view comes back in a visit, so until then its skeleton need not even look.
+void QVSkeletonAnimation::rest() {
+    const Node* hidden = this;
+    while (hidden && hidden->isVisible()) hidden = hidden->getParent();
+    m_isResting = dynamic_cast<const QVIsoSprite*>(hidden) != nullptr;
+    if (m_isResting) unscheduleUpdate();
+}
+
+void QVSkeletonAnimation::endRest() {
+    if (std::exchange(m_isResting, false)) scheduleUpdate();
 }
 
 void QVSkeletonAnimation::measure(Point (SkeletonAnimation::*positionOf)(int bone) const) {

@@ -14,7 +14,7 @@ public:
 
     // On by default. Whoever waits for the end of an animation turns it off, so that the end comes off screen too.
     virtual bool getVisibleStop() const { return m_visibleStop; }
-    virtual void setVisibleStop(bool stop) { m_visibleStop = stop; }
+    virtual void setVisibleStop(bool stop);
     // True when the node hangs in a scene and nothing between the two is hidden.
     static bool getNodeVisible(const Node* node);
 
@@ -23,11 +23,15 @@ public:
     void initSize() { measure(&SkeletonAnimation::getBoneSetupPosition); }
 
     void update(float seconds) override;
+    void visit(Renderer& renderer, const Affine& parentToScreen) override;
 
 private:
+    void rest();
+    void endRest();
     void measure(Point (SkeletonAnimation::*positionOf)(int bone) const);
 
     bool m_visibleStop = true;
+    bool m_isResting = false;
     Rect m_extent;
 };
 

@@ -8,6 +8,7 @@
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVNode2.h"
+#include "View/Node/QVSkeletonAnimation.h"
 
 namespace Tolvane {
 namespace {
@@ -35,6 +36,50 @@ TEST_F(Culling, AViewIsHiddenOutsideTheViewPortUnlessItHasNoSizeOrIsBeingMoved) 
     EXPECT_TRUE(isShownAt(inside));
     layer->setTag(ContainerTag::kMovable);
     EXPECT_TRUE(isShownAt(outside));
+}
+
+TEST_F(Culling, ASleepingViewComesBackWhenItOrTheCameraMovesAndItsSkeletonGoesOn) {
+    game.start("new", [](server::Account& account) { account.skipTutorial(); });
+    QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    const Point inside = stage->getViewPort().center();
+    const Point away{2000, 0};
+    int plays = 0;
+    QVSkeletonAnimation* skeleton = QVSkeletonAnimation::create("hudie.json", "hudie.atlas");
+    skeleton->setAnimation("hudie", true);
+    skeleton->setCompleteListener([&](int) { ++plays; });
+    QVIsoSprite* view = make<QVIsoSprite>();
+    view->addChild(skeleton);
+    view->setDisplayContentSize(50, 50);
+    stage->getBuildingLayer()->addChild(view);
+
+    const std::function<void()> waysBack[] = {
+        [&] { view->setPosition(inside); },
+        [&] {
+            view->setDisplayContentRect({inside, Size{50, 50}});
+        },
+        [&] { stage->setPosition(stage->getPosition() - away * stage->getScale()); },
+    };
+    for (const auto& comeBack : waysBack) {
+        view->setPosition(inside + away);
+        game.step(3);
+        view->setVisible(true);
+        game.step();
+        EXPECT_FALSE(view->isVisible());
+        plays = 0;
+        game.wait(std::chrono::seconds(15));
+        EXPECT_EQ(plays, 0);
+
+        comeBack();
+        game.step();
+        EXPECT_TRUE(view->isVisible());
+        game.waitUntil([&] { return plays > 0; }, std::chrono::seconds(15));
+    }
+}
+
+TEST_F(Culling, TheMapOfAGrownFarmTakesFewDrawCalls) {
+    game.start("veteran");
+    game.pinch(0.2f);
+    EXPECT_LE(game.drawScreen().drawCalls(), 60);
 }
 
 TEST_F(Culling, TheDebuggingSquareIsHollow) {

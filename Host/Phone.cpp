@@ -1,5 +1,7 @@
 #include "Phone.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 
 #include "Account.h"
@@ -16,6 +18,7 @@ namespace native = Tolvane::native;
 using Tolvane::StringUtil;
 
 constexpr char kSettingsFile[] = "farm_static_data.plist";
+constexpr int kLargeBlockBytes = 256 << 10;
 
 // What the sample settings name where a release would name real services.
 constexpr char kSampleServer[] = "http://127.0.0.1:8642";
@@ -64,6 +67,10 @@ Phone::~Phone() {
 }
 
 bool Phone::switchOn() {
+    // Left to itself the allocator comes to keep large blocks in its heap, where a freed picture leaves a hole for
+    // good.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
     const std::string content = asFolder(m_config.contentDir);
     const std::optional<std::string> settings = files::read(content + kSettingsFile);
     if (!settings) return fail("the game's content is not in " + content);

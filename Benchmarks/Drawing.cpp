@@ -1,0 +1,140 @@
+// The full farm's frame as the engine draws it, beside two replays of the same quads.
+
+#include "FullFarm.h"
+#include "Measure.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Render/Gpu.h"
+#include "Render/Renderer.h"
+#include "Replay.h"
+#include "Scene/Director.h"
+#include "Support/Folders.h"
+#include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/QVIsoPastureAnimal.h"
+#include "View/Iso/QVIsoPet.h"
+#include "Window.h"
+
+namespace bench {
+namespace {
+
+using namespace Tolvane;
+
+constexpr double kLargestDifference = 0.5;  // between two pictures that are the same: levels of 255, on average
+
+TexturePixels readTextures(Gpu& gpu, const DrawList& frame) {
+    TexturePixels pixels;
+    for (const DrawList::Batch& batch : frame.batches) {
+        if (pixels.contains(batch.texture)) continue;
+        Renderer renderer;
+        if (Texture* texture = batch.texture) {
+            renderer.begin(texture->getContentSize());
+            renderer.drawImage({texture, nullptr, Blend::opaque()}, texture->getRect(), texture->getRect(), {});
+        } else {
+            renderer.begin({1, 1}, withAlpha(colors::kWhite));
+        }
+        pixels[batch.texture] = gpu.capture(renderer.getDrawList());
+    }
+    return pixels;
+}
+
+// One way of drawing the frame, with the context that it draws in.
+struct Contender {
+    std::function<void()> draw;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    std::vector<double> times = {};
+
+    // The first frame after a change of context also brings the textures back into the processor's cache.
+    void time() {
+        SDL_GL_MakeCurrent(window, context);
+        draw();
+        glFinish();
+        const double start = wallMillis();
+        draw();
+        glFinish();
+        times.push_back(wallMillis() - start);
+    }
+
+    std::vector<Color4> picture(Size size) const {
+        SDL_GL_MakeCurrent(window, context);
+        draw();
+        std::vector<Color4> pixels(static_cast<std::size_t>(size.width * size.height));
+        glReadPixels(0, 0, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+};
+
+bool drawTheSame(const Contender& one, const Contender& other, Size size) {
+    const std::vector<Color4> a = one.picture(size);
+    const std::vector<Color4> b = other.picture(size);
+    double difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        difference += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+    }
+    return difference / 3 / static_cast<double>(a.size()) <= kLargestDifference;
+}
+
+// The two were timed turn about, so each pair has met the same load on the machine.
+double ratio(const Contender& one, const Contender& other) {
+    std::vector<double> ratios;
+    std::ranges::transform(one.times, other.times, back_inserter(ratios), std::divides());
+    return median(ratios);
+}
+
+int countAnimals(const Node& node) {
+    int animals = dynamic_cast<const QVIsoPastureAnimal*>(&node) || dynamic_cast<const QVIsoPet*>(&node) ||
+                  dynamic_cast<const QVIsoNewAnimal*>(&node);
+    for (const Node* child : node.getChildren()) animals += countAnimals(*child);
+    return animals;
+}
+
+void drawing(benchmark::State& state) {
+    host::Window window;
+    openWindow(window);
+    support::GameDriver game;
+    game.start(fullFarm());
+    overlook(game);
+    if (failIfTheGameDid(state)) return;
+
+    Gpu gpu;
+    Renderer renderer;
+    const Size size = Director::shared()->getWinSize();
+    Contender engine{[&] {
+        Director::shared()->record(renderer);
+        gpu.draw(renderer.getDrawList(), {{}, size});
+    }};
+    engine.draw();
+    const DrawList frame = renderer.getDrawList();
+    gpu.capture(frame)->saveToFile(support::screenshotFolder() + "full-farm.png");
+    const TexturePixels pixels = readTextures(gpu, frame);
+
+    const GlReplay glReplay(frame, pixels);
+    Contender gl{[&] { glReplay.draw(); }};
+    {
+        const SdlReplay sdlReplay(frame, pixels);
+        Contender sdl{[&] { sdlReplay.draw(); }};
+        if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size)) {
+            state.SkipWithError("a replay draws another picture");
+        }
+        for (auto _ : state) {
+            for (Contender* each : {&engine, &gl, &sdl}) each->time();
+        }
+        if (!state.error_occurred()) {
+            state.counters["draw_vs_raw_gl"] = ratio(engine, gl);
+            state.counters["draw_vs_sdl"] = ratio(engine, sdl);
+            state.counters["frame_ms"] = median(engine.times);
+        }
+    }
+    SDL_GL_MakeCurrent(engine.window, engine.context);
+    engine.draw();
+    state.counters["draw_calls"] = gpu.getDrawCalls();
+    state.counters["quads"] = static_cast<double>(frame.quads.size());
+    state.counters["textures"] = static_cast<double>(pixels.size());
+    state.counters["objects"] = static_cast<double>(activePlayer()->entities.size());
+    state.counters["animals"] = countAnimals(*Director::shared()->getRunningScene());
+}
+BENCHMARK(drawing)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench

@@ -4,6 +4,13 @@
 
 namespace Tolvane {
 
+namespace {
+
+// Far beyond any map, and small enough that no sum of cells overflows.
+constexpr int kFarthestCell = 10'000;
+
+}  // namespace
+
 QVEntity::QVEntity() = default;
 QVEntity::~QVEntity() = default;
 
@@ -11,8 +18,8 @@ void QVEntity::setData(const Dictionary* data) {
     const Dictionary& object = Dictionary::orEmpty(data);
     gameuid = object.intValue("gameuid");
     dataid = object.intValue("dataid");
-    iso_x = object.intValue("iso_x");
-    iso_y = object.intValue("iso_y");
+    iso_x = std::clamp(object.intValue("iso_x"), -kFarthestCell, kFarthestCell);
+    iso_y = std::clamp(object.intValue("iso_y"), -kFarthestCell, kFarthestCell);
     itemid = object.intValue("itemid");
     place_time = object.intValue("place_time");
     state = object.intValue("state");

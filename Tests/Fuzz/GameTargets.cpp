@@ -41,7 +41,8 @@ public:
         return {
             "new 1",
             "grown 2\nlogin/displayname\nloadgame/package []",
-            "veteran 3\nloadgame/buildings/0/iso_x \"x\"",
+            "veteran 3\nloadgame/buildings/0/iso_x \"x\"\nloadgame/pets/0/iso_x 2147483647\nloadgame/zoos/0/iso_y "
+            "2147483647",
         };
     }
 

@@ -12,6 +12,9 @@ namespace {
 // Two honest requests can only be alike when they were made within one second of the game's clock.
 constexpr std::int64_t kHonestRepeatSeconds = 1;
 constexpr std::int64_t kRememberedSeconds = 600;  // longer than the game goes on resending
+// A game resends only the request that it has in flight, so a few answers cover every player on this machine. A
+// farm's answer can weigh a megabyte, and a player who visits friends makes one a minute.
+constexpr std::size_t kRememberedAnswers = 16;
 
 bool needsLogin(const Envelope& request) {
     return std::ranges::any_of(request.commands, [](const Envelope::Command& command) {
@@ -48,8 +51,15 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
     for (const Envelope::Command& command : request.commands) response.push(carryOut(request, command, now));
     if (!m_state.store.commit()) return failure(kNotSaved, "the changes could not be saved");
 
-    if (needsLogin(request)) m_answered[request.body] = {now, response};
+    if (needsLogin(request)) remember(request, response, now);
     return withMetadata(std::move(response), now);
+}
+
+void Gateway::remember(const Envelope& request, const Json& response, std::int64_t now) {
+    m_answered[request.body] = {.time = now, .response = response, .serial = ++m_answerCount};
+    if (m_answered.size() <= kRememberedAnswers) return;
+    const auto oldest = std::ranges::min_element(m_answered, {}, [](const auto& entry) { return entry.second.serial; });
+    m_answered.erase(oldest);
 }
 
 void Gateway::noteDelivered(const Envelope& request) {

@@ -54,14 +54,17 @@ private:
         Json response;
         bool wasDelivered = false;
         bool wasResent = false;
+        std::uint64_t serial = 0;  // the order of answering, as several can come in one second
     };
 
     std::optional<Json> objection(const Envelope& request, std::int64_t now);
     const Json* earlierResponse(const Envelope& request, std::int64_t now);
+    void remember(const Envelope& request, const Json& response, std::int64_t now);
     Json carryOut(const Envelope& request, const Envelope::Command& command, std::int64_t now);
 
     ServerState& m_state;
     std::map<std::string, Answered> m_answered;  // by the request's body
+    std::uint64_t m_answerCount = 0;
 };
 
 }  // namespace server

@@ -95,6 +95,16 @@ TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
     EXPECT_EQ(resent["metadata"]["server_time"].toInt64(), now);
 }
 
+// The gateway keeps a few answers only, and each of those in the same second could be the one to go.
+TEST_F(Gateway, TheLatestAnswerIsKeptForItsResendAfterManyInOneSecond) {
+    logInAs("new");
+    std::string last;
+    for (int i = 0; i < 20; ++i) client.post(last = client.signedBody({kBuyHay}));
+    now += 30;
+    client.post(last);
+    EXPECT_EQ(saved().owned(kHayBale), 20);
+}
+
 TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
     logInAs("new");
     server.inject({.kind = Fault::Kind::Delay, .delay = 1h});

@@ -141,7 +141,18 @@ private:
             reply = {call.status, call.contentType, call.body};
             return true;
         });
-        return saved ? reply : HttpReply{500, "text/plain", "Not saved"};
+        if (!saved) return {500, "text/plain", "Not saved"};
+        if (const std::optional<Fault> fault = takePageFault(http.path)) damage(*fault, reply);
+        return reply;
+    }
+
+    std::optional<Fault> takePageFault(const std::string& path) {
+        for (Fault& fault : faults) {
+            if (fault.times <= 0 || !fault.command.starts_with('/') || !path.starts_with(fault.command)) continue;
+            --fault.times;
+            return fault;
+        }
+        return {};
     }
 
     std::optional<Fault> takeFault(const Envelope& request) {

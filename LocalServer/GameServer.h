@@ -39,8 +39,10 @@ struct Fault {
     };
 
     Kind kind = Kind::Delay;
-    std::string command = {};  // strikes only requests that hold this command; empty strikes any
-    int times = 1;             // how many requests it strikes
+    // Strikes only requests that hold this command; empty strikes any. One that starts with "/" strikes instead the
+    // pages whose path starts with it ("/graph/"), where the kinds that damage a reply apply.
+    std::string command = {};
+    int times = 1;  // how many requests it strikes
     int errorCode = 0;
     std::string url = {};
     std::chrono::milliseconds delay = {};

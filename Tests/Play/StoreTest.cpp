@@ -197,6 +197,28 @@ TEST_F(Store, OddPaymentMessagesCreditNothingAndAConfirmedOneIsSigned) {
     EXPECT_EQ(requestCodes().back(), "3604");
 }
 
+TEST_F(Store, AXiaomiPlayerBuysCashInTheRechargeDialogAndOpensTheUserCentre) {
+    startOn("xiaomi");
+    EXPECT_EQ(requestCodes().at(0), "3601");
+    EXPECT_EQ(game.sentNames().at(0), "XiaoMiSessionCmd");
+    EXPECT_EQ(activePlayer()->uid, "xiaomiplayer1");
+    game.closePopups();
+    game.screenshot("xiaomi-hud");
+
+    const int cash = game.cash() + cashPack().amount;
+    game.press("onAddPointBtn");
+    game.screenshot("xiaomi-recharge");
+    game.press("OnCellClick1");
+    EXPECT_EQ(requestCodes().back(), "3602");
+    EXPECT_EQ(game.cash(), cash);
+    game.closePopups();
+    game.press("onMiCenterBtnClick");
+    EXPECT_EQ(requestCodes().back(), "3604");
+
+    game.restart();
+    EXPECT_EQ(game.cash(), cash);
+}
+
 TEST_F(Store, OverlappingOrdersKeepTheirOwnProducts) {
     startOn("vivo");
     game.clearRecords();

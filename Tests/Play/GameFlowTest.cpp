@@ -13,7 +13,9 @@
 #include "Model/QVUnmoveable.h"
 #include "Net/QVHttpClient.h"
 #include "Net/QVNetCommand.h"
+#include "Net/QVNetDefault.h"
 #include "Support/Scenario.h"
+#include "Support/WireClient.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVFacebookRequestResult.h"
@@ -21,6 +23,7 @@
 #include "Util/QVLocalNotification.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Dlg/Notice/loadScreen.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -236,6 +239,38 @@ TEST_F(GameFlow, ALoginElsewhereLeadsToAReloginThatForgetsTheOldAccount) {
     EXPECT_THAT(fixedBuildings(), Contains(ItemId::kHome));
     EXPECT_TRUE(controller().getMessage()->empty());
     EXPECT_FALSE(QVMineManager::shared()->getHasMine());
+}
+
+TEST_F(GameFlow, ALoginOnASecondDeviceEndsTheFirstSessionAndOkBringsItsFarm) {
+    startAtLevel(8);
+    // The same store account on another phone.
+    support::WireClient phone(game.server(), QVNetDefault::getStringValueForKey(QVNetDefault::kUid));
+    phone.logIn();
+    ASSERT_EQ(phone.gameuid, activePlayer()->gameuid);
+    phone.run("building/Buy", {{"itemid", ItemId::kField},
+                               {"itemtype", "farmland"},
+                               {"iso_x", 9},
+                               {"iso_y", 5},
+                               {"buytype", 0},
+                               {"dataid", 0},
+                               {"s_coin", 0}});
+
+    buy(ItemId::kField, {5, 5});
+    ASSERT_TRUE(game.waitUntil([this] { return game.popup<QVConfirmLayer>() != nullptr; }));
+    game.settle();
+    EXPECT_EQ(game.popup<QVConfirmLayer>()->getInfo(), game.translate("LoginAlready"));
+    game.screenshot("login-already");
+    game.holdReplies(true);
+    game.press("okBtn");
+    EXPECT_TRUE(game.popup<loadScreen>());
+    game.screenshot("relogin-loading");
+    game.holdReplies(false);
+    game.settle();
+
+    EXPECT_FALSE(game.popup());
+    EXPECT_TRUE(viewAt({9, 5}));
+    EXPECT_FALSE(viewAt({5, 5}));
+    EXPECT_THAT(fixedBuildings(), Contains(ItemId::kHome));
 }
 
 TEST_F(GameFlow, EachLoginBringsTheServersSwitchesAndRoomForNewReminders) {

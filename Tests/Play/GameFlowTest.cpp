@@ -24,6 +24,7 @@
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Notice/loadScreen.h"
+#include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -119,11 +120,10 @@ TEST_F(GameFlow, TheActivityBuildingComesAtLevelSixAndTheMysteryBoxGoesAfterEigh
 }
 
 TEST_F(GameFlow, QuickPurchasesLeaveInTwoRequestsAndKeepTheirPlaces) {
-    startAtLevel(8);
-    game.holdReplies(true);
+    startAtLevel(8, [](Account& account) { account.set(ItemId::kWheat, 3); });
+    game.server().inject({.kind = Fault::Kind::Delay, .times = 2, .delay = 2s});
     std::vector<int> ids;
     for (const int x : {5, 6, 7}) ids.push_back(buy(ItemId::kField, {x, 5})->getModel()->dataid);
-    game.holdReplies(false);
     game.settle();
 
     std::vector<std::size_t> batchSizes;
@@ -131,11 +131,21 @@ TEST_F(GameFlow, QuickPurchasesLeaveInTwoRequestsAndKeepTheirPlaces) {
         if (!request.commands.empty()) batchSizes.push_back(request.commands.size());
     }
     EXPECT_THAT(batchSizes, ElementsAre(1, 2));
+    for (const int i : {0, 1, 2}) EXPECT_EQ(viewAt({5 + i, 5})->getModel()->dataid, ids[i]);
 
+    EXPECT_TRUE(game.popup<ShopUI>());  // each purchase opens the shop again
+    game.closePopups();
+    game.tap(support::Cell{5, 5});
+    game.dragTool("320001", {{5, 5}, {6, 5}, {7, 5}});
+    EXPECT_EQ(game.sent("building/FarmlandPlant").size(), 3u);
     const int coinsLeft = game.coins();
     game.restart();
     EXPECT_EQ(game.coins(), coinsLeft);
-    for (const int i : {0, 1, 2}) EXPECT_EQ(viewAt({5 + i, 5})->getModel()->dataid, ids[i]);
+    for (const int i : {0, 1, 2}) {
+        ASSERT_TRUE(viewAt({5 + i, 5}));
+        EXPECT_EQ(viewAt({5 + i, 5})->getModel()->dataid, ids[i]);
+        EXPECT_EQ(viewAt({5 + i, 5})->getModel()->plant_id, ItemId::kWheat);
+    }
 }
 
 TEST_F(GameFlow, AWorkshopGetsItsIdEvenAfterAnEarlierPurchaseFailed) {

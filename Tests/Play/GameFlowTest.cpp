@@ -2,9 +2,11 @@
 
 #include "Account.h"
 #include "Audio/AudioEngine.h"
+#include "Controller/QVAudioEngine.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVMineManager.h"
 #include "Controller/QVTextureController.h"
+#include "Controller/QVTrainManager.h"
 #include "Core/Clock.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
@@ -26,6 +28,8 @@
 #include "View/Dlg/Notice/loadScreen.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Iso/QVIsoMine.h"
+#include "View/Iso/QVIsoTrain.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace {
@@ -91,6 +95,8 @@ protected:
 TEST_F(GameFlow, TheFirstStartLogsInBuildsTheFarmAndABirdSings) {
     game.prepare({.farm = "new"});
     game.launch();
+    game.wait(300ms);
+    EXPECT_TRUE(QVAudioEngine::shared()->isBackgroundMusicPlaying()) << "while it loads";
     std::vector<std::string> sounds;
     const auto listener = makeRef<Ref>();
     NotifyUtil::shared()->addObserver(
@@ -102,6 +108,14 @@ TEST_F(GameFlow, TheFirstStartLogsInBuildsTheFarmAndABirdSings) {
     EXPECT_THAT(game.sentNames(), testing::IsSupersetOf({"LoginNew", "LoadUserData"}));
     EXPECT_EQ(game.lastSent("LoginNew")["gameuid"].toText(), "");
     EXPECT_EQ(controller().getIsoStage()->getEntitiesByItemId(ItemId::kField).size(), 6);
+    EXPECT_THAT(fixedBuildings(),
+                testing::IsSupersetOf({200001, 200002, 200003, 200004, 200005, 200006, 200007, 200008, 200012}));
+    for (const int absent : {200010, 200014, 200015, 200016}) EXPECT_THAT(fixedBuildings(), Not(Contains(absent)));
+    EXPECT_TRUE(QVMineManager::shared()->getIsLockedMine());
+    EXPECT_TRUE(QVMineManager::shared()->getMine()->getParent());
+    EXPECT_TRUE(QVTrainManager::shared()->getisLockedTrain());
+    EXPECT_TRUE(QVTrainManager::shared()->gettrain()->getParent());
+    game.screenshot("first-farm");
 
     game.restart();
     EXPECT_EQ(game.lastSent("LoginNew")["gameuid"].toInt(), activePlayer()->gameuid);

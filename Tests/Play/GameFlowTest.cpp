@@ -232,7 +232,11 @@ TEST_F(GameFlow, AMoveAndATurnOutlastARestart) {
 }
 
 TEST_F(GameFlow, AMoveThatNeverReachesTheServerIsUndoneByTheReload) {
-    startAtLevel(8, [](Account& account) { account.place(ItemId::kBakery, 4, 17); });
+    startAtLevel(8, [](Account& account) {
+        account.place(ItemId::kBakery, 4, 17);
+        account.set(server::kEnergy, 2);
+        account.player()["energyTime"] = account.now() - 1780;
+    });
     game.server().stop();
     QVIsoEntity* bakery = viewAt({4, 17});
     bakery->moveToGrid(7, 17);
@@ -245,6 +249,8 @@ TEST_F(GameFlow, AMoveThatNeverReachesTheServerIsUndoneByTheReload) {
     EXPECT_TRUE(viewAt({4, 17}));
     EXPECT_FALSE(viewAt({7, 17}));
     EXPECT_FALSE(game.popup());
+    game.wait(20s);  // the farm's second tick runs again
+    EXPECT_EQ(activePlayer()->visit_energy, 3);
 }
 
 TEST_F(GameFlow, ALoginElsewhereLeadsToAReloginThatForgetsTheOldAccount) {

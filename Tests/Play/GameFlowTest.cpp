@@ -8,6 +8,7 @@
 #include "Controller/QVTextureController.h"
 #include "Controller/QVTrainManager.h"
 #include "Core/Clock.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -365,14 +366,26 @@ TEST_F(GameFlow, TheFarmTicksAgainAfterAVisitThatWasNeverAnswered) {
     EXPECT_FALSE(controller().isLoadingWorld());
 }
 
-TEST_F(GameFlow, EnergyComesBackEveryHalfHourAndIsKept) {
-    startAtLevel(8, [](Account& account) {
-        account.set(server::kEnergy, 2);
-        account.player()["energyTime"] = account.now() - 1790;
-    });
-    EXPECT_EQ(activePlayer()->visit_energy, 2);
+TEST_F(GameFlow, EnergyComesBackEveryHalfHourAndIsKeptOnADeviceWhoseClockIsAnHourFast) {
+    game.prepare({.farm = "new", .edit = [](Account& account) {
+                      account.skipTutorial();
+                      account.setLevel(8);
+                      account.set(server::kEnergy, 2);
+                      account.player()["energyTime"] = account.now() - 1790;
+                  }});
+    Clock::setSource([this] { return (game.now() + 3600) * 1000; });
+    game.launch();
+    game.waitForFarm();
+    game.closePopups();
+    EXPECT_NEAR(CommUtil::getCurrentTime(), game.now(), 1);
+    const int most = QVDatabaseDefault::shared()->levelForKey(8)->maxVisitEnergy;
+    const auto hudShows = [&](int energy) { return game.findText(fmt::format("{}/{}", energy, most)) != nullptr; };
+    EXPECT_TRUE(hudShows(2));
     game.wait(11s);
-    EXPECT_EQ(activePlayer()->visit_energy, 3);
+    EXPECT_TRUE(hudShows(3));
+    game.restart();
+    game.closePopups();
+    EXPECT_TRUE(hudShows(3));
 
     game.skip(4000s);
     EXPECT_EQ(game.sent("EnergyCmd").size(), 2);

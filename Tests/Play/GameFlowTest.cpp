@@ -2,10 +2,13 @@
 
 #include "Account.h"
 #include "Audio/AudioEngine.h"
+#include "Controller/QVAudioEngine.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVMineManager.h"
 #include "Controller/QVTextureController.h"
+#include "Controller/QVTrainManager.h"
 #include "Core/Clock.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -13,7 +16,9 @@
 #include "Model/QVUnmoveable.h"
 #include "Net/QVHttpClient.h"
 #include "Net/QVNetCommand.h"
+#include "Net/QVNetDefault.h"
 #include "Support/Scenario.h"
+#include "Support/WireClient.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVFacebookRequestResult.h"
@@ -21,7 +26,11 @@
 #include "Util/QVLocalNotification.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Dlg/Notice/loadScreen.h"
+#include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Iso/QVIsoMine.h"
+#include "View/Iso/QVIsoTrain.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace {
@@ -87,6 +96,8 @@ protected:
 TEST_F(GameFlow, TheFirstStartLogsInBuildsTheFarmAndABirdSings) {
     game.prepare({.farm = "new"});
     game.launch();
+    game.wait(300ms);
+    EXPECT_TRUE(QVAudioEngine::shared()->isBackgroundMusicPlaying()) << "while it loads";
     std::vector<std::string> sounds;
     const auto listener = makeRef<Ref>();
     NotifyUtil::shared()->addObserver(
@@ -98,6 +109,14 @@ TEST_F(GameFlow, TheFirstStartLogsInBuildsTheFarmAndABirdSings) {
     EXPECT_THAT(game.sentNames(), testing::IsSupersetOf({"LoginNew", "LoadUserData"}));
     EXPECT_EQ(game.lastSent("LoginNew")["gameuid"].toText(), "");
     EXPECT_EQ(controller().getIsoStage()->getEntitiesByItemId(ItemId::kField).size(), 6);
+    EXPECT_THAT(fixedBuildings(),
+                testing::IsSupersetOf({200001, 200002, 200003, 200004, 200005, 200006, 200007, 200008, 200012}));
+    for (const int absent : {200010, 200014, 200015, 200016}) EXPECT_THAT(fixedBuildings(), Not(Contains(absent)));
+    EXPECT_TRUE(QVMineManager::shared()->getIsLockedMine());
+    EXPECT_TRUE(QVMineManager::shared()->getMine()->getParent());
+    EXPECT_TRUE(QVTrainManager::shared()->getisLockedTrain());
+    EXPECT_TRUE(QVTrainManager::shared()->gettrain()->getParent());
+    game.screenshot("first-farm");
 
     game.restart();
     EXPECT_EQ(game.lastSent("LoginNew")["gameuid"].toInt(), activePlayer()->gameuid);
@@ -116,11 +135,10 @@ TEST_F(GameFlow, TheActivityBuildingComesAtLevelSixAndTheMysteryBoxGoesAfterEigh
 }
 
 TEST_F(GameFlow, QuickPurchasesLeaveInTwoRequestsAndKeepTheirPlaces) {
-    startAtLevel(8);
-    game.holdReplies(true);
+    startAtLevel(8, [](Account& account) { account.set(ItemId::kWheat, 3); });
+    game.server().inject({.kind = Fault::Kind::Delay, .times = 2, .delay = 2s});
     std::vector<int> ids;
     for (const int x : {5, 6, 7}) ids.push_back(buy(ItemId::kField, {x, 5})->getModel()->dataid);
-    game.holdReplies(false);
     game.settle();
 
     std::vector<std::size_t> batchSizes;
@@ -128,11 +146,21 @@ TEST_F(GameFlow, QuickPurchasesLeaveInTwoRequestsAndKeepTheirPlaces) {
         if (!request.commands.empty()) batchSizes.push_back(request.commands.size());
     }
     EXPECT_THAT(batchSizes, ElementsAre(1, 2));
+    for (const int i : {0, 1, 2}) EXPECT_EQ(viewAt({5 + i, 5})->getModel()->dataid, ids[i]);
 
+    EXPECT_TRUE(game.popup<ShopUI>());  // each purchase opens the shop again
+    game.closePopups();
+    game.tap(support::Cell{5, 5});
+    game.dragTool("320001", {{5, 5}, {6, 5}, {7, 5}});
+    EXPECT_EQ(game.sent("building/FarmlandPlant").size(), 3u);
     const int coinsLeft = game.coins();
     game.restart();
     EXPECT_EQ(game.coins(), coinsLeft);
-    for (const int i : {0, 1, 2}) EXPECT_EQ(viewAt({5 + i, 5})->getModel()->dataid, ids[i]);
+    for (const int i : {0, 1, 2}) {
+        ASSERT_TRUE(viewAt({5 + i, 5}));
+        EXPECT_EQ(viewAt({5 + i, 5})->getModel()->dataid, ids[i]);
+        EXPECT_EQ(viewAt({5 + i, 5})->getModel()->plant_id, ItemId::kWheat);
+    }
 }
 
 TEST_F(GameFlow, AWorkshopGetsItsIdEvenAfterAnEarlierPurchaseFailed) {
@@ -205,7 +233,11 @@ TEST_F(GameFlow, AMoveAndATurnOutlastARestart) {
 }
 
 TEST_F(GameFlow, AMoveThatNeverReachesTheServerIsUndoneByTheReload) {
-    startAtLevel(8, [](Account& account) { account.place(ItemId::kBakery, 4, 17); });
+    startAtLevel(8, [](Account& account) {
+        account.place(ItemId::kBakery, 4, 17);
+        account.set(server::kEnergy, 2);
+        account.player()["energyTime"] = account.now() - 1780;
+    });
     game.server().stop();
     QVIsoEntity* bakery = viewAt({4, 17});
     bakery->moveToGrid(7, 17);
@@ -218,6 +250,8 @@ TEST_F(GameFlow, AMoveThatNeverReachesTheServerIsUndoneByTheReload) {
     EXPECT_TRUE(viewAt({4, 17}));
     EXPECT_FALSE(viewAt({7, 17}));
     EXPECT_FALSE(game.popup());
+    game.wait(20s);  // the farm's second tick runs again
+    EXPECT_EQ(activePlayer()->visit_energy, 3);
 }
 
 TEST_F(GameFlow, ALoginElsewhereLeadsToAReloginThatForgetsTheOldAccount) {
@@ -236,6 +270,38 @@ TEST_F(GameFlow, ALoginElsewhereLeadsToAReloginThatForgetsTheOldAccount) {
     EXPECT_THAT(fixedBuildings(), Contains(ItemId::kHome));
     EXPECT_TRUE(controller().getMessage()->empty());
     EXPECT_FALSE(QVMineManager::shared()->getHasMine());
+}
+
+TEST_F(GameFlow, ALoginOnASecondDeviceEndsTheFirstSessionAndOkBringsItsFarm) {
+    startAtLevel(8);
+    // The same store account on another phone.
+    support::WireClient phone(game.server(), QVNetDefault::getStringValueForKey(QVNetDefault::kUid));
+    phone.logIn();
+    ASSERT_EQ(phone.gameuid, activePlayer()->gameuid);
+    phone.run("building/Buy", {{"itemid", ItemId::kField},
+                               {"itemtype", "farmland"},
+                               {"iso_x", 9},
+                               {"iso_y", 5},
+                               {"buytype", 0},
+                               {"dataid", 0},
+                               {"s_coin", 0}});
+
+    buy(ItemId::kField, {5, 5});
+    ASSERT_TRUE(game.waitUntil([this] { return game.popup<QVConfirmLayer>() != nullptr; }));
+    game.settle();
+    EXPECT_EQ(game.popup<QVConfirmLayer>()->getInfo(), game.translate("LoginAlready"));
+    game.screenshot("login-already");
+    game.holdReplies(true);
+    game.press("okBtn");
+    EXPECT_TRUE(game.popup<loadScreen>());
+    game.screenshot("relogin-loading");
+    game.holdReplies(false);
+    game.settle();
+
+    EXPECT_FALSE(game.popup());
+    EXPECT_TRUE(viewAt({9, 5}));
+    EXPECT_FALSE(viewAt({5, 5}));
+    EXPECT_THAT(fixedBuildings(), Contains(ItemId::kHome));
 }
 
 TEST_F(GameFlow, EachLoginBringsTheServersSwitchesAndRoomForNewReminders) {
@@ -300,14 +366,26 @@ TEST_F(GameFlow, TheFarmTicksAgainAfterAVisitThatWasNeverAnswered) {
     EXPECT_FALSE(controller().isLoadingWorld());
 }
 
-TEST_F(GameFlow, EnergyComesBackEveryHalfHourAndIsKept) {
-    startAtLevel(8, [](Account& account) {
-        account.set(server::kEnergy, 2);
-        account.player()["energyTime"] = account.now() - 1790;
-    });
-    EXPECT_EQ(activePlayer()->visit_energy, 2);
+TEST_F(GameFlow, EnergyComesBackEveryHalfHourAndIsKeptOnADeviceWhoseClockIsAnHourFast) {
+    game.prepare({.farm = "new", .edit = [](Account& account) {
+                      account.skipTutorial();
+                      account.setLevel(8);
+                      account.set(server::kEnergy, 2);
+                      account.player()["energyTime"] = account.now() - 1790;
+                  }});
+    Clock::setSource([this] { return (game.now() + 3600) * 1000; });
+    game.launch();
+    game.waitForFarm();
+    game.closePopups();
+    EXPECT_NEAR(CommUtil::getCurrentTime(), game.now(), 1);
+    const int most = QVDatabaseDefault::shared()->levelForKey(8)->maxVisitEnergy;
+    const auto hudShows = [&](int energy) { return game.findText(fmt::format("{}/{}", energy, most)) != nullptr; };
+    EXPECT_TRUE(hudShows(2));
     game.wait(11s);
-    EXPECT_EQ(activePlayer()->visit_energy, 3);
+    EXPECT_TRUE(hudShows(3));
+    game.restart();
+    game.closePopups();
+    EXPECT_TRUE(hudShows(3));
 
     game.skip(4000s);
     EXPECT_EQ(game.sent("EnergyCmd").size(), 2);

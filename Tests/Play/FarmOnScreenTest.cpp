@@ -1,0 +1,238 @@
+// The farm as the player first meets it, on a large, a wide and a small window: the camera, moving a workshop, and
+// the back key.
+
+#include "Account.h"
+#include "Controller/QVGameController.h"
+#include "Ext/QVViewport.h"
+#include "Map/QVMap.h"
+#include "Map/QVTileManager.h"
+#include "Model/ItemId.h"
+#include "Model/QVPlayer.h"
+#include "Support/Scenario.h"
+#include "View/Dlg/Language/QVLanguageLayer.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace support;
+using testing::IsEmpty;
+
+constexpr int kBakeryId = 900;
+constexpr int kFieldId = 901;
+constexpr int kFrontFieldId = 902;
+constexpr Cell kBakeryCell{5, 10};
+constexpr Cell kFieldCell{3, 10};
+constexpr Cell kDropCell{8, 6};
+constexpr Cell kFrontFieldCell{8, 8};  // in front of the dropped bakery
+constexpr Cell kGrass{0, 14};
+constexpr Point kWorld{7170, 4030};
+
+std::string nameOf(const testing::TestParamInfo<Size>& window) {
+    return fmt::format("{}x{}", window.param.width, window.param.height);
+}
+
+class FarmOnScreen : public Scenario, public testing::WithParamInterface<Size> {
+protected:
+    void start() {
+        game.start({.farm = "grown",
+                    .edit =
+                        [](server::Account& account) {
+                            account.objects() = server::Json::array();
+                            account.clearWilds();
+                            account.place(ItemId::kBakery, kBakeryCell.x, kBakeryCell.y, kBakeryId);
+                            account.place(ItemId::kField, kFieldCell.x, kFieldCell.y, kFieldId);
+                            account.place(ItemId::kField, kFrontFieldCell.x, kFrontFieldCell.y, kFrontFieldId);
+                        },
+                    .window = GetParam()});
+    }
+
+    static QVGameIsoStageLayer& stage() { return *QVGameController::shared()->getIsoStage(); }
+    static QVViewport& camera() { return *QVGameController::shared()->getMapViewport(); }
+    static Point window() { return {GetParam().width, GetParam().height}; }
+    static Point middle() { return window() * 0.5f; }
+    static std::string windowName() { return fmt::format("{}x{}", GetParam().width, GetParam().height); }
+    static QVIsoEntity* viewOf(int dataId) {
+        for (QVIsoEntity* view : stage().getViews()) {
+            if (view->getModel() && view->getModel()->dataid == dataId) return view;
+        }
+        return nullptr;
+    }
+    static Cell cellOf(const Node* view) {
+        const GridPoint cell = QVMap::openGlToGrid(view->getPosition());
+        return {cell.x, cell.y};
+    }
+    static bool showsOnlyTheMap() {
+        const Point position = stage().getPosition();
+        const Point least = window() - kWorld * stage().getScale();  // the far corner of the map at the window's
+        return position.x <= 0 && position.y <= 0 && position.x >= least.x - 0.01f && position.y >= least.y - 0.01f;
+    }
+
+    // Two fingers about the middle of the window, from 100 points apart to `spread`.
+    void pinchTo(float spread) {
+        game.touchDown(middle() - Point(50, 0), 0);
+        game.touchDown(middle() + Point(50, 0), 1);
+        game.step();
+        game.glideTo(middle() + Point(spread / 2, 0), 1);
+        game.glideTo(middle() - Point(spread / 2, 0), 0);
+    }
+    void lift() {
+        game.touchUp(1);
+        game.touchUp(0);
+    }
+};
+
+TEST_P(FarmOnScreen, TheCameraPansGlidesZoomsAndKeepsToTheMap) {
+    start();
+    const float home = QVViewport::getResolutionRate();
+    EXPECT_FLOAT_EQ(stage().getScale(), home);
+    EXPECT_LT(stage().convertToWorldSpace(QVMap::gridToOpengl({1, 12})).distanceTo(middle()), 1);
+    if (window() == Point{1024, 768}) {
+        EXPECT_EQ(stage().getPosition(), Point(-2699, -1601));
+    }
+    game.screenshot(fmt::format("farm-{}", windowName()));
+
+    // A flick glides on after the finger lifts, and slows.
+    game.touchDown(middle());
+    game.step();
+    game.glideTo(middle() + Point(window().x * 0.2f, 0));
+    game.touchUp();
+    std::vector<float> path{stage().getPositionX()};
+    for (int frame = 0; frame < 3; ++frame) {
+        game.step();
+        path.push_back(stage().getPositionX());
+    }
+    EXPECT_GT(path[1] - path[0], path[2] - path[1]);
+    EXPECT_GT(path[2] - path[1], path[3] - path[2]);
+    EXPECT_GT(path[3] - path[2], 0);
+
+    // However far the fingers drag, the map covers the window.
+    for (const Point way : {Point{0.8f, 0.8f}, Point{-0.8f, -0.8f}}) {
+        for (int drag = 0; drag < 12; ++drag) {
+            const Point reach{window().x * way.x * 0.5f, window().y * way.y * 0.5f};
+            game.drag(middle() - reach, middle() + reach);
+            ASSERT_TRUE(showsOnlyTheMap()) << drag;
+        }
+        game.wait(2s);
+        EXPECT_TRUE(showsOnlyTheMap());
+    }
+    game.screenshot(fmt::format("farm-corner-{}", windowName()));
+
+    // A pinch goes as far as the limits, and the map comes to rest a little within them.
+    const float most = camera().getZoomLimitationMax();
+    const float least = camera().getZoomLimitationMin();
+    pinchTo(window().x * 0.9f);
+    EXPECT_FLOAT_EQ(stage().getScale(), most);
+    lift();
+    game.wait(2s);
+    EXPECT_NEAR(stage().getScale(), 0.7f * most, 0.001f);
+    EXPECT_TRUE(showsOnlyTheMap());
+
+    pinchTo(4);
+    EXPECT_FLOAT_EQ(stage().getScale(), least);
+    lift();
+    game.wait(2s);
+    EXPECT_NEAR(stage().getScale(), 1.3f * least, 0.001f);
+    EXPECT_TRUE(showsOnlyTheMap());
+    if (window() == Point{1024, 768}) {
+        EXPECT_NEAR(least, 0.27f, 0.001f);
+        EXPECT_NEAR(most, 1.599f, 0.001f);
+    }
+
+    // A double tap on the grass goes back to the scale of the start.
+    game.lookAt(kGrass);
+    const Point grass = game.pointOf(kGrass);
+    for (int tap = 0; tap < 2; ++tap) {
+        game.touchDown(grass);
+        game.step();
+        game.touchUp();
+        game.step(2);
+    }
+    game.wait(3s);
+    EXPECT_FLOAT_EQ(stage().getScale(), home);
+    EXPECT_TRUE(showsOnlyTheMap());
+}
+
+TEST_P(FarmOnScreen, AWorkshopIsLiftedTurnedDownOnAFieldAndPutDownOnGrass) {
+    start();
+    const RefPtr<QVIsoEntity> bakery = viewOf(kBakeryId);
+    const RefPtr<QVIsoEntity> frontField = viewOf(kFrontFieldId);
+    ASSERT_TRUE(bakery && frontField);
+
+    game.lookAt(kBakeryCell);
+    game.touchDown(game.pointOf(kBakeryCell));
+    game.wait(150ms);
+    game.screenshot(fmt::format("move-hold-{}", windowName()));
+    game.wait(250ms);  // a hold lifts it after about a third of a second
+    game.touchUp();
+    game.settle();
+    ASSERT_TRUE(stage().getIsMoving());
+    EXPECT_EQ(cellOf(bakery), kBakeryCell);
+
+    // Over the field it is red, and it goes back when the finger lifts.
+    game.touchDown(game.pointOf(kBakeryCell));
+    game.glideTo(game.pointOf(Cell{kFieldCell.x - 1, kFieldCell.y}));
+    game.step(5);
+    EXPECT_TRUE(bakery->getIsGridToRed());
+    game.screenshot(fmt::format("move-red-{}", windowName()));
+    game.touchUp();
+    game.settle();
+    EXPECT_EQ(cellOf(bakery), kBakeryCell);
+    EXPECT_FALSE(bakery->getIsGridToRed());
+
+    // A few short drags take it to the free spot, where it waits for a touch elsewhere.
+    const std::vector<Cell> hops{kBakeryCell, {5, 8}, {7, 6}, kDropCell};
+    for (std::size_t hop = 1; hop < hops.size(); ++hop) {
+        game.lookAt({(hops[hop - 1].x + hops[hop].x) / 2, (hops[hop - 1].y + hops[hop].y) / 2});
+        game.drag(game.pointOf(hops[hop - 1]), game.pointOf(hops[hop]));
+        ASSERT_EQ(cellOf(bakery), hops[hop]) << hop;
+    }
+    EXPECT_FALSE(bakery->getIsGridToRed());
+    EXPECT_THAT(game.sent("building/Move"), IsEmpty());
+
+    game.tap(kGrass);
+    EXPECT_EQ(game.sent("building/Move").size(), 1u);
+    EXPECT_FALSE(stage().getIsMoving());
+    EXPECT_EQ(QVTileManager::shared()->getTile(kDropCell.x, kDropCell.y)->getOwner(), bakery.get());
+    EXPECT_EQ(QVTileManager::shared()->getTile(kBakeryCell.x, kBakeryCell.y)->getOwner(), nullptr);
+    EXPECT_LT(bakery->getZOrder(), frontField->getZOrder());
+    game.lookAt(kDropCell);
+    game.screenshot(fmt::format("move-done-{}", windowName()));
+
+    game.restart();
+    const QVIsoEntity* moved = viewOf(kBakeryId);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(cellOf(moved), kDropCell);
+    EXPECT_LT(moved->getZOrder(), viewOf(kFrontFieldId)->getZOrder());
+}
+
+TEST_P(FarmOnScreen, BackClosesTheDialogGoesHomeAndQuitsOnASecondPress) {
+    start();
+    game.show(QVLanguageLayer::shared());
+    ASSERT_TRUE(game.popup());
+    game.back();
+    EXPECT_FALSE(game.popup());
+
+    QVGameController::shared()->visitNeighbor(kNpcGameUid, "", false);
+    game.settle();
+    ASSERT_TRUE(QVGameController::shared()->isVisitFriendHome());
+    game.back();
+    game.settle();
+    EXPECT_FALSE(QVGameController::shared()->isVisitFriendHome());
+    ASSERT_TRUE(viewOf(kBakeryId));
+
+    game.back();
+    EXPECT_TRUE(game.showsText("twiceToQuit"));
+    game.screenshot(fmt::format("back-hint-{}", windowName()));
+    EXPECT_FALSE(game.hasQuit());
+    game.wait(1s);
+    game.back();
+    EXPECT_TRUE(game.hasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FarmOnScreen, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{480, 320}),
+                         nameOf);
+
+}  // namespace
+}  // namespace Tolvane

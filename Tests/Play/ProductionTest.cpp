@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Lists.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -128,6 +129,46 @@ TEST_F(Producing, ThreeSeedsAreSownGrowAndComeBackAsSix) {
     EXPECT_EQ(record(kFieldId).plant_id, 0);
 }
 
+TEST_F(Producing, OneSweepLightsEachRipeFieldInTurnAndTheStripCountsEachLanding) {
+    startBare([](Account& account) {
+        addFields(account, 9999);
+        account.setLevel(4);  // below the lucky finds, whose flights would share the strip
+    });
+    const auto lit = [] {
+        std::vector<int> fields;
+        for (int dataId = kFieldId; dataId < kFieldId + 3; ++dataId) {
+            const auto* view =
+                dynamic_cast<QVIsoSprite*>(QVGameController::shared()->getIsoStage()->getDispNode(dataId));
+            if (view->getIsHighlighted()) fields.push_back(dataId - kFieldId);
+        }
+        return fields;
+    };
+    const int wheat = game.stock(kWheat), exp = game.exp();
+    game.tap(kFields[0]);
+    const engine::Point map = mapPosition();
+    liftTool("220001_harvest", game.pointOf(kFields[0]));
+    for (int field = 0; field < 3; ++field) {
+        game.glideTo(game.pointOf(kFields[field]));
+        EXPECT_EQ(lit(), std::vector{field});
+    }
+    game.screenshot("field-sweep");
+    game.touchUp();
+    EXPECT_EQ(mapPosition(), map);
+    EXPECT_EQ(game.stock(kWheat), wheat + 6) << "the package counts at once";
+
+    // The strip starts from the total before the sweep and counts what has landed, one field's crop at a time.
+    std::vector<std::string> counts;
+    game.waitUntil([&] {
+        const std::string shown = game.shows("m_storageTxt") ? game.textOf("m_storageTxt") : "";
+        if (!shown.empty() && (counts.empty() || counts.back() != shown)) counts.push_back(shown);
+        return game.exp() == exp + 3 && counts.size() >= 4;
+    });
+    const int total = gameSession()->getCropItemNum();
+    const auto shown = [](int count) { return std::to_string(count) + " / "; };
+    EXPECT_EQ(counts, (std::vector{shown(total - 6), shown(total - 4), shown(total - 2), shown(total)}));
+    EXPECT_TRUE(lit().empty());
+}
+
 TEST_F(Producing, SeedsComeInPagesAndAMissingOneIsOfferedForCash) {
     startBare([](Account& account) {
         addFields(account);
@@ -162,6 +203,8 @@ TEST_F(Producing, AFullSiloKeepsTheCropAndAnUnknownTheftCostsOne) {
     activePlayer()->seed_max = gameSession()->getCropItemNum() + 1;
     game.tap(kFields[0]);
     game.dragTool("220001_harvest", {kFields[0]});
+    EXPECT_TRUE(game.showsText("seedStorageFullToClick"));
+    game.screenshot("field-silo-full");
     EXPECT_EQ(record(kFieldId).plant_id, kWheat);
     EXPECT_TRUE(game.sent("building/FarmlandHarvest").empty());
 
@@ -261,9 +304,11 @@ TEST_F(Producing, ATutorialMakesAToolPulseAndMoveModeOffersTheTurn) {
 
 TEST_F(Producing, ASiteIsHurriedAndOpened) {
     startBare([](Account& account) { addBakery(account).merge({{"level", 0}, {"place_time", account.now() - 100}}); });
+    QVDatabaseDefault::shared()->buildingForKey(kBakery)->speed_cash = 6;  // a dearer site than the sample's
     const int exp = game.exp();
     game.tap(kBakeryCell);
     EXPECT_EQ(game.textOf("progressTTF"), "08:20");
+    EXPECT_EQ(game.textOf("speedCash"), "5");
     game.screenshot("workshop-site");
     game.press("speedUp");
     game.tap(kBakeryCell);
@@ -275,7 +320,7 @@ TEST_F(Producing, ASiteIsHurriedAndOpened) {
 
     game.restart();
     EXPECT_EQ(record(kBakeryId).level, 1);
-    EXPECT_EQ(game.cash(), 99);
+    EXPECT_EQ(game.cash(), 95);
     EXPECT_EQ(game.exp(), exp + 10);
 }
 

@@ -11,6 +11,7 @@
 #include "Tutorial/QVTAConfig.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoFarm.h"
@@ -167,6 +168,37 @@ TEST_F(Producing, OneSweepLightsEachRipeFieldInTurnAndTheStripCountsEachLanding)
     const auto shown = [](int count) { return std::to_string(count) + " / "; };
     EXPECT_EQ(counts, (std::vector{shown(total - 6), shown(total - 4), shown(total - 2), shown(total)}));
     EXPECT_TRUE(lit().empty());
+}
+
+TEST_F(Producing, AHarvestThatReachesLevelTwoIsAnnouncedAndPaidOnce) {
+    startBare([](Account& account) {
+        addFields(account, 9999);
+        account.setLevel(1);
+        account.add(server::kExperience, 5);  // one short of level 2
+    });
+    const int coins = game.coins();
+    game.tap(kFields[0]);
+    game.dragTool("220001_harvest", {kFields[0]});
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVLevelUpLayer1>() != nullptr; }));
+    game.wait(1s);
+    game.screenshot("level-two");
+    EXPECT_EQ(game.level(), 2);
+    EXPECT_TRUE(game.showsText("New!"));
+    EXPECT_FALSE(game.shows("shopBtn") || game.shows("friendBtn")) << "the corners of the HUD make way";
+
+    game.press("_okBtn");
+    EXPECT_TRUE(game.shows("shopBtn") && game.shows("friendBtn"));
+    EXPECT_TRUE(game.shows("shopTip"));
+    game.wait(3s);
+    const int paid = game.coins() - coins;
+    int reward = 0;
+    for (const auto [id, count] : QVDatabaseDefault::shared()->levelForKey(2)->reward.pairs()) {
+        if (id == ItemId::kCoin) reward += count;
+    }
+    EXPECT_EQ(paid, reward);
+    game.restart();
+    EXPECT_EQ(game.coins(), coins + paid);
+    EXPECT_EQ(game.level(), 2);
 }
 
 TEST_F(Producing, SeedsComeInPagesAndAMissingOneIsOfferedForCash) {

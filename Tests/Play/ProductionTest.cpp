@@ -13,6 +13,7 @@
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoFarm.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -394,6 +395,8 @@ TEST_F(Producing, BreadIsQueuedHurriedAndCollected) {
     game.screenshot("workshop-shelf");
     game.tap(kBakeryCell);
     EXPECT_EQ(game.stock(kBread), bread + 1);
+    const std::string barn = std::to_string(gameSession()->getMaterialItemNum()) + " / ";
+    EXPECT_TRUE(game.waitUntil([&] { return game.shows("m_storageTxt") && game.textOf("m_storageTxt") == barn; }));
 
     game.restart();
     EXPECT_EQ(game.stock(kBread), bread + 1);
@@ -421,6 +424,15 @@ TEST_F(Producing, TheShelfShowsTenAndAFullBarnKeepsThemThere) {
     }
     game.dragTool("334005", {kBakeryCell});
     EXPECT_TRUE(game.showsText("workshopRipeFull"));
+    EXPECT_EQ(record(kBakeryId).finishedList.size(), 12u);
+
+    // The strip says so in red, and leads to the barn's upgrade.
+    game.closePopups();
+    game.tap(kBakeryCell);
+    EXPECT_TRUE(game.showsText("materialStorageFullToClick"));
+    EXPECT_EQ(game.find("m_storageFullNumLb")->getColor(), (engine::Color3{255, 0, 0}));
+    game.press("m_upgradeBtn");
+    EXPECT_TRUE(game.popup<StorageLayer>());
     EXPECT_EQ(record(kBakeryId).finishedList.size(), 12u);
 }
 

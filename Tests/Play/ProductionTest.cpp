@@ -74,6 +74,16 @@ protected:
         return shown;
     }
 
+    const engine::Node* cropPicture() {
+        const auto* field = dynamic_cast<QVIsoFarm*>(QVGameController::shared()->getIsoStage()->getDispNode(kFieldId));
+        for (const engine::Node* batch : field->getSkinNode()->getChildByTag(1)->getChildren()) {
+            for (const engine::Node* sprite : batch->getChildren()) {
+                if (sprite->isVisible()) return sprite;
+            }
+        }
+        return nullptr;
+    }
+
     void liftTool(const std::string& name, engine::Point to) {
         game.touchDown(game.pointOf(game.find(name)));
         game.step();
@@ -111,10 +121,16 @@ TEST_F(Producing, ThreeSeedsAreSownGrowAndComeBackAsSix) {
     EXPECT_EQ(game.sent("building/FarmlandPlant").size(), 3u);
     EXPECT_EQ(game.stock(kWheat), 0);
 
+    // One picture at a time: the seedling, the same grown picture all through the second half, the ripe crop.
+    std::vector<const engine::Node*> pictures;
     for (const auto pause : {0s, 65s, 3s, 60s}) {
         game.skip(pause);
         EXPECT_EQ(cropPictures(), 1);
+        pictures.push_back(cropPicture());
     }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_EQ(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[2], pictures[3]);
     game.tap(kFields[0]);
     game.wait(1s);
     game.screenshot("field-ripe");

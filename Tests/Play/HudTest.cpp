@@ -9,6 +9,7 @@
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Achievement/AchievementLayer.h"
 #include "View/Dlg/Achievement/AchievementProgress.h"
+#include "View/Dlg/Facebook/QVFbRewardLayer.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Notice/QVLevelOpenLayer.h"
@@ -17,6 +18,9 @@
 #include "View/Dlg/Storage/QVFullLayer.h"
 #include "View/Dlg/Storage/QVTicketLayer.h"
 #include "View/Dlg/Storage/StorageLayer.h"
+#include "View/Dlg/TradePopup/TradePopup.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -158,6 +162,19 @@ TEST_F(Hud, AFixedBuildingNamesItsLevelUntilThePlayerHasIt) {
     game.closePopups();
     game.tap(kHomeCell);
     EXPECT_TRUE(game.popup<AchievementLayer>());
+    game.closePopups();
+
+    game.lookAt(kMarketCell);
+    const Node* market = QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kMarket).front();
+    const Node* picture = dynamic_cast<const QVIsoEntity*>(market)->getSkinNode()->getChildByTag(ItemId::kMarket);
+    game.touchDown(game.pointOf(kMarketCell));
+    game.touchUp();
+    game.step(3);
+    EXPECT_GT(picture->getScaleY(), 1.05f) << "the market bounces";
+    game.settle();
+    EXPECT_EQ(picture->getScaleY(), 1);
+    EXPECT_TRUE(game.popup<TradePopup>() || game.popup<QVFbRewardLayer>());
+    game.screenshot("market-open");
     game.closePopups();
 
     game.lookAt(kLotteryCell);

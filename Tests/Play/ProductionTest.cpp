@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Lists.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -10,7 +11,9 @@
 #include "Tutorial/QVTAConfig.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoFarm.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -71,6 +74,16 @@ protected:
         return shown;
     }
 
+    const engine::Node* cropPicture() {
+        const auto* field = dynamic_cast<QVIsoFarm*>(QVGameController::shared()->getIsoStage()->getDispNode(kFieldId));
+        for (const engine::Node* batch : field->getSkinNode()->getChildByTag(1)->getChildren()) {
+            for (const engine::Node* sprite : batch->getChildren()) {
+                if (sprite->isVisible()) return sprite;
+            }
+        }
+        return nullptr;
+    }
+
     void liftTool(const std::string& name, engine::Point to) {
         game.touchDown(game.pointOf(game.find(name)));
         game.step();
@@ -108,10 +121,16 @@ TEST_F(Producing, ThreeSeedsAreSownGrowAndComeBackAsSix) {
     EXPECT_EQ(game.sent("building/FarmlandPlant").size(), 3u);
     EXPECT_EQ(game.stock(kWheat), 0);
 
+    // One picture at a time: the seedling, the same grown picture all through the second half, the ripe crop.
+    std::vector<const engine::Node*> pictures;
     for (const auto pause : {0s, 65s, 3s, 60s}) {
         game.skip(pause);
         EXPECT_EQ(cropPictures(), 1);
+        pictures.push_back(cropPicture());
     }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_EQ(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[2], pictures[3]);
     game.tap(kFields[0]);
     game.wait(1s);
     game.screenshot("field-ripe");
@@ -126,6 +145,77 @@ TEST_F(Producing, ThreeSeedsAreSownGrowAndComeBackAsSix) {
     EXPECT_EQ(game.stock(kWheat), 6);
     EXPECT_EQ(game.exp(), exp + 3);
     EXPECT_EQ(record(kFieldId).plant_id, 0);
+}
+
+TEST_F(Producing, OneSweepLightsEachRipeFieldInTurnAndTheStripCountsEachLanding) {
+    startBare([](Account& account) {
+        addFields(account, 9999);
+        account.setLevel(4);  // below the lucky finds, whose flights would share the strip
+    });
+    const auto lit = [] {
+        std::vector<int> fields;
+        for (int dataId = kFieldId; dataId < kFieldId + 3; ++dataId) {
+            const auto* view =
+                dynamic_cast<QVIsoSprite*>(QVGameController::shared()->getIsoStage()->getDispNode(dataId));
+            if (view->getIsHighlighted()) fields.push_back(dataId - kFieldId);
+        }
+        return fields;
+    };
+    const int wheat = game.stock(kWheat), exp = game.exp();
+    game.tap(kFields[0]);
+    const engine::Point map = mapPosition();
+    liftTool("220001_harvest", game.pointOf(kFields[0]));
+    for (int field = 0; field < 3; ++field) {
+        game.glideTo(game.pointOf(kFields[field]));
+        EXPECT_EQ(lit(), std::vector{field});
+    }
+    game.screenshot("field-sweep");
+    game.touchUp();
+    EXPECT_EQ(mapPosition(), map);
+    EXPECT_EQ(game.stock(kWheat), wheat + 6) << "the package counts at once";
+
+    // The strip starts from the total before the sweep and counts what has landed, one field's crop at a time.
+    std::vector<std::string> counts;
+    game.waitUntil([&] {
+        const std::string shown = game.shows("m_storageTxt") ? game.textOf("m_storageTxt") : "";
+        if (!shown.empty() && (counts.empty() || counts.back() != shown)) counts.push_back(shown);
+        return game.exp() == exp + 3 && counts.size() >= 4;
+    });
+    const int total = gameSession()->getCropItemNum();
+    const auto shown = [](int count) { return std::to_string(count) + " / "; };
+    EXPECT_EQ(counts, (std::vector{shown(total - 6), shown(total - 4), shown(total - 2), shown(total)}));
+    EXPECT_TRUE(lit().empty());
+}
+
+TEST_F(Producing, AHarvestThatReachesLevelTwoIsAnnouncedAndPaidOnce) {
+    startBare([](Account& account) {
+        addFields(account, 9999);
+        account.setLevel(1);
+        account.add(server::kExperience, 5);  // one short of level 2
+    });
+    const int coins = game.coins();
+    game.tap(kFields[0]);
+    game.dragTool("220001_harvest", {kFields[0]});
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVLevelUpLayer1>() != nullptr; }));
+    game.wait(1s);
+    game.screenshot("level-two");
+    EXPECT_EQ(game.level(), 2);
+    EXPECT_TRUE(game.showsText("New!"));
+    EXPECT_FALSE(game.shows("shopBtn") || game.shows("friendBtn")) << "the corners of the HUD make way";
+
+    game.press("_okBtn");
+    EXPECT_TRUE(game.shows("shopBtn") && game.shows("friendBtn"));
+    EXPECT_TRUE(game.shows("shopTip"));
+    game.wait(3s);
+    const int paid = game.coins() - coins;
+    int reward = 0;
+    for (const auto [id, count] : QVDatabaseDefault::shared()->levelForKey(2)->reward.pairs()) {
+        if (id == ItemId::kCoin) reward += count;
+    }
+    EXPECT_EQ(paid, reward);
+    game.restart();
+    EXPECT_EQ(game.coins(), coins + paid);
+    EXPECT_EQ(game.level(), 2);
 }
 
 TEST_F(Producing, SeedsComeInPagesAndAMissingOneIsOfferedForCash) {
@@ -162,6 +252,8 @@ TEST_F(Producing, AFullSiloKeepsTheCropAndAnUnknownTheftCostsOne) {
     activePlayer()->seed_max = gameSession()->getCropItemNum() + 1;
     game.tap(kFields[0]);
     game.dragTool("220001_harvest", {kFields[0]});
+    EXPECT_TRUE(game.showsText("seedStorageFullToClick"));
+    game.screenshot("field-silo-full");
     EXPECT_EQ(record(kFieldId).plant_id, kWheat);
     EXPECT_TRUE(game.sent("building/FarmlandHarvest").empty());
 
@@ -261,9 +353,11 @@ TEST_F(Producing, ATutorialMakesAToolPulseAndMoveModeOffersTheTurn) {
 
 TEST_F(Producing, ASiteIsHurriedAndOpened) {
     startBare([](Account& account) { addBakery(account).merge({{"level", 0}, {"place_time", account.now() - 100}}); });
+    QVDatabaseDefault::shared()->buildingForKey(kBakery)->speed_cash = 6;  // a dearer site than the sample's
     const int exp = game.exp();
     game.tap(kBakeryCell);
     EXPECT_EQ(game.textOf("progressTTF"), "08:20");
+    EXPECT_EQ(game.textOf("speedCash"), "5");
     game.screenshot("workshop-site");
     game.press("speedUp");
     game.tap(kBakeryCell);
@@ -275,7 +369,7 @@ TEST_F(Producing, ASiteIsHurriedAndOpened) {
 
     game.restart();
     EXPECT_EQ(record(kBakeryId).level, 1);
-    EXPECT_EQ(game.cash(), 99);
+    EXPECT_EQ(game.cash(), 95);
     EXPECT_EQ(game.exp(), exp + 10);
 }
 
@@ -317,6 +411,8 @@ TEST_F(Producing, BreadIsQueuedHurriedAndCollected) {
     game.screenshot("workshop-shelf");
     game.tap(kBakeryCell);
     EXPECT_EQ(game.stock(kBread), bread + 1);
+    const std::string barn = std::to_string(gameSession()->getMaterialItemNum()) + " / ";
+    EXPECT_TRUE(game.waitUntil([&] { return game.shows("m_storageTxt") && game.textOf("m_storageTxt") == barn; }));
 
     game.restart();
     EXPECT_EQ(game.stock(kBread), bread + 1);
@@ -344,6 +440,15 @@ TEST_F(Producing, TheShelfShowsTenAndAFullBarnKeepsThemThere) {
     }
     game.dragTool("334005", {kBakeryCell});
     EXPECT_TRUE(game.showsText("workshopRipeFull"));
+    EXPECT_EQ(record(kBakeryId).finishedList.size(), 12u);
+
+    // The strip says so in red, and leads to the barn's upgrade.
+    game.closePopups();
+    game.tap(kBakeryCell);
+    EXPECT_TRUE(game.showsText("materialStorageFullToClick"));
+    EXPECT_EQ(game.find("m_storageFullNumLb")->getColor(), (engine::Color3{255, 0, 0}));
+    game.press("m_upgradeBtn");
+    EXPECT_TRUE(game.popup<StorageLayer>());
     EXPECT_EQ(record(kBakeryId).finishedList.size(), 12u);
 }
 

@@ -106,6 +106,7 @@ public:
     // Ticks. A queue holds its objects, one a name.
     void addGameTickQueue(std::string_view name, Ref* popup) { m_gameTickQueue.set(name, popup); }
     void removeGameTickQueue(std::string_view name) { m_gameTickQueue.remove(name); }
+    bool isInGameTickQueue(std::string_view name) const { return m_gameTickQueue.contains(name); }
     void addEnterFrameQueue(std::string_view name, Ref* dialog) { m_enterFrameQueue.set(name, dialog); }
     void removeEnterFrameQueue(std::string_view name) { m_enterFrameQueue.remove(name); }
     void doOnGameTick();

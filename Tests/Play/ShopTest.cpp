@@ -493,6 +493,23 @@ TEST_F(Purchases, TimedOffersCloseWhenTheirTimeIsUp) {
     EXPECT_EQ(game.cash(), 550);  // and no bonus
 }
 
+TEST_F(Purchases, AnOfferClosedByTheBackKeyStopsCountingDown) {
+    startWith(0, 0, [](server::Account& account) {
+        account.set(server::kEnergy, 5);
+        account.player()["energyTime"] = account.now();
+    });
+    for (const auto& [button, tick] : {std::pair{"buyGiftBagBtn", "QVBuyGiftBagLayer"},
+                                       {"energyAddBtn", "EnergeRecover"},
+                                       {"m_firstChargeBtn", "FirstChargeUI"},
+                                       {"cashDiscountBtn", "CashDiscountUI"}}) {
+        game.press(button);
+        EXPECT_TRUE(QVGameController::shared()->isInGameTickQueue(tick)) << button;
+        game.back();
+        EXPECT_FALSE(game.popup()) << button;
+        EXPECT_FALSE(QVGameController::shared()->isInGameTickQueue(tick)) << button;
+    }
+}
+
 TEST_F(Purchases, TheThirdDailyBargainOpensABoxThatPaysOnceHoweverItCloses) {
     startWith(0, 17);
     for (int day = 1; day <= 3; ++day) {

@@ -103,6 +103,34 @@ TEST_F(Wishes, AreDraggedInPaidToTheLastCoinHurriedAndHarvested) {
     EXPECT_EQ(game.cash(), 50 - 10 - 6);
 }
 
+TEST_F(Wishes, AVisitToAFriendsWellLeavesOursAsItWas) {
+    constexpr int kFriend = 4001;
+    startWithOpenWell(600);
+    game.server().editAccount(
+        [](server::Account& host) {
+            host.place(ItemId::kWishWell, -20, 15).merge({{"level", 2}, {"grids", 2}});
+        },
+        kFriend);
+    game.tap(kWellCell);
+    dropIntoWell(0);
+    game.press("vowBtn");
+
+    QVGameController::shared()->visitNeighbor(kFriend, "", false);
+    game.waitUntil([this] { return game.shows("gohomeBtn"); });
+    game.tap(kWellCell);
+    game.screenshot("well-friend");
+    EXPECT_FALSE(game.shows("updateBtn"));
+    game.closePopups();
+    game.press("gohomeBtn");
+    game.waitUntil([this] { return game.shows("shopBtn"); });
+
+    game.tap(kWellCell);
+    ASSERT_TRUE(game.popup<WishWellVowPopup>());
+    for (int input = 0; input < 14; ++input) EXPECT_TRUE(game.shows(fmt::format("inputBtn{}", input))) << input;
+    EXPECT_TRUE(game.shows("onSpeedBtn"));
+    EXPECT_TRUE(game.shows("onBuyBtn"));
+}
+
 TEST_F(Wishes, TheShelfHoldsTwelve) {
     startWithOpenWell(0);
     auto* well = dynamic_cast<QVIsoWishingWell*>(

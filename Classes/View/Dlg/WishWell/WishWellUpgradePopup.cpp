@@ -87,6 +87,7 @@ void WishWellUpgradePopup::upgradeStar() {
         ->send();
     m_well->costCoin = getNeedCoin();
     ++m_well->level;
+    CommUtil::enableSprites(m_panels[std::min(m_well->level, kMostStars) - 1]);
 }
 
 }  // namespace Tolvane

@@ -432,6 +432,37 @@ TEST_F(Animals, OnAGrownFarmAnimalsRoamAmongTheBuildingsAndEatAndSleep) {
     game.screenshot("grown-asleep");
 }
 
+// The tutorial's animal is always a zoo animal, and none that has left the map.
+TEST_F(Animals, TheTutorialAnimalIsAZooAnimalAndANewbornIsCaressedOnlyOnceBorn) {
+    startWith(kDogHouse, [](Account& account, Json& kennel) {
+        kennel["pet1"] = "10006:1:1";
+        account.place(ItemId::kZooHouse, 11, 9)["feed_info"] = "10010:1:1:0:0:1";
+    });
+    PetManger* manager = PetManger::shared();
+    ASSERT_EQ(all<QVIsoPet>().size(), 2u);
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    EXPECT_EQ(manager->getTApet(), &pig);
+    manager->deletanimal(&pig);
+    game.step();
+    EXPECT_EQ(manager->getTApet(), nullptr);
+
+    // A caress would replace the birth's animation, whose end is what ends the mating.
+    the<QVIsoNewAnimalHouse>().addNewAnimal(kPig, 1);
+    game.step();
+    QVIsoNewAnimal* newborn = &the<QVIsoNewAnimal>();
+    manager->setIsMating(true);
+    manager->setbron(newborn);
+    newborn->born(kMiddle.x, kMiddle.y);
+    const int energy = activePlayer()->visit_energy;
+    newborn->onDoubleClick();
+    EXPECT_EQ(activePlayer()->visit_energy, energy);
+    ASSERT_TRUE(waitFor(*newborn, QVIsoPet::RUNFREE));
+    EXPECT_FALSE(manager->getIsMating());
+    newborn->stopForGuide();
+    newborn->onDoubleClick();
+    EXPECT_EQ(activePlayer()->visit_energy, energy - 2);
+}
+
 TEST_F(Animals, APigBouncesOnTheMudBathWhichIsBusyUntilItHasLanded) {
     startWith(ItemId::kZooHouse, [](Account& account, Json& zoo) {
         zoo["feed_info"] = "10010:1:1:0:0:1";

@@ -1,5 +1,7 @@
 // Pens, pets and the zoo, played by touch.
 
+#include <map>
+
 #include "Account.h"
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
@@ -366,6 +368,99 @@ TEST_F(Animals, OnlyTheGiftAnimalComesInAtTheGateAndAnimalsAreDrawnInFrontOfWhat
     };
     EXPECT_TRUE(isDrawnOverTheHouseAt(9, 7));
     EXPECT_FALSE(isDrawnOverTheHouseAt(5, 3));
+}
+
+// The sample farm as a player sees it: its animals roam among the buildings, and one that is fed eats and sleeps.
+TEST_F(Animals, OnAGrownFarmAnimalsRoamAmongTheBuildingsAndEatAndSleep) {
+    game.start("grown", [](Account& account) {
+        for (const Json* record : account.data().group("Animal")) {
+            if (const int food = (*record)["input_id"].toInt(); food > 0) account.set(food, 1);
+        }
+    });
+    game.closePopups();
+    game.lookAt({-9, 9});
+    const std::vector<QVIsoPet*> animals = all<QVIsoPet>();
+    ASSERT_GE(animals.size(), 3u);
+    std::vector<Point> starts;
+    for (const QVIsoPet* animal : animals) starts.push_back(animal->getPosition());
+
+    // Wherever an animal's picture overlaps a building's and one of them stands in front, that one is drawn later.
+    // The order is set 24 times a second, after or before the walk of that frame, so it may lag two frames behind.
+    int overlaps = 0;
+    std::map<std::pair<const QVIsoPet*, const QVIsoEntity*>, int> misdrawn, misdrawnBefore;
+    for (int frame = 0; frame < 600; ++frame) {
+        game.step();
+        const std::vector<QVIsoEntity*> order = stage().getViews();
+        misdrawnBefore = std::exchange(misdrawn, {});
+        for (const QVIsoPet* animal : animals) {
+            const QVRect body = animal->getIsoRect();
+            for (const QVIsoEntity* other : order) {
+                if (dynamic_cast<const QVIsoPet*>(other) || !other->getModel() || !other->isVisible() ||
+                    !animal->getBoundBox().intersects(other->getBoundBox()))
+                    continue;
+                const QVRect footprint = other->getIsoRect();
+                const bool inFront = footprint.x < body.x + body.width && footprint.y < body.y + body.height;
+                const bool behind = body.x < footprint.x + footprint.width && body.y < footprint.y + footprint.height;
+                if (inFront == behind) continue;  // each stands partly behind the other
+                ++overlaps;
+                const bool drawnLater = std::ranges::find(order, animal) > std::ranges::find(order, other);
+                if (inFront == drawnLater) continue;
+                const int frames = misdrawn[{animal, other}] = misdrawnBefore[{animal, other}] + 1;
+                EXPECT_LT(frames, 3) << animal->getAnimalRecord()->name << " at " << body.x << ", " << body.y << " and "
+                                     << other->getModel()->itemid << " at " << footprint.x << ", " << footprint.y
+                                     << " z " << animal->getZOrder() << " " << other->getZOrder();
+            }
+        }
+    }
+    EXPECT_GT(overlaps, 0);
+    for (std::size_t index = 0; index < animals.size(); ++index)
+        EXPECT_NE(animals[index]->getPosition(), starts[index]) << animals[index]->getAnimalRecord()->name;
+    game.screenshot("grown-roaming");
+
+    QVIsoNewAnimal& animal = the<QVIsoNewAnimal>();
+    ASSERT_TRUE(animal.getNewAnimal()->isFeedable());
+    const std::string food = std::to_string(animal.getAnimalRecord()->input_id);
+    animal.stopForGuide();
+    follow(animal);
+    game.tap(bodyOf(animal));
+    game.wait(500ms);
+    sweep(food, {bodyOf(animal)});
+    EXPECT_EQ(animal.getPetState(), QVIsoPet::EAT);
+    ASSERT_TRUE(waitFor(animal, QVIsoPet::READYHARVEST));
+    game.closePopups();
+    follow(animal);
+    game.screenshot("grown-asleep");
+}
+
+// The tutorial's animal is always a zoo animal, and none that has left the map.
+TEST_F(Animals, TheTutorialAnimalIsAZooAnimalAndANewbornIsCaressedOnlyOnceBorn) {
+    startWith(kDogHouse, [](Account& account, Json& kennel) {
+        kennel["pet1"] = "10006:1:1";
+        account.place(ItemId::kZooHouse, 11, 9)["feed_info"] = "10010:1:1:0:0:1";
+    });
+    PetManger* manager = PetManger::shared();
+    ASSERT_EQ(all<QVIsoPet>().size(), 2u);
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    EXPECT_EQ(manager->getTApet(), &pig);
+    manager->deletanimal(&pig);
+    game.step();
+    EXPECT_EQ(manager->getTApet(), nullptr);
+
+    // A caress would replace the birth's animation, whose end is what ends the mating.
+    the<QVIsoNewAnimalHouse>().addNewAnimal(kPig, 1);
+    game.step();
+    QVIsoNewAnimal* newborn = &the<QVIsoNewAnimal>();
+    manager->setIsMating(true);
+    manager->setbron(newborn);
+    newborn->born(kMiddle.x, kMiddle.y);
+    const int energy = activePlayer()->visit_energy;
+    newborn->onDoubleClick();
+    EXPECT_EQ(activePlayer()->visit_energy, energy);
+    ASSERT_TRUE(waitFor(*newborn, QVIsoPet::RUNFREE));
+    EXPECT_FALSE(manager->getIsMating());
+    newborn->stopForGuide();
+    newborn->onDoubleClick();
+    EXPECT_EQ(activePlayer()->visit_energy, energy - 2);
 }
 
 TEST_F(Animals, APigBouncesOnTheMudBathWhichIsBusyUntilItHasLanded) {

@@ -27,6 +27,7 @@
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/EnlargeHome/EnlargeHome.h"
 #include "View/Dlg/Facebook/FacebookReward.h"
+#include "View/Dlg/Notice/QVLevelOpenLayer.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
@@ -297,8 +298,11 @@ TEST_F(Land, ARockNeedsLevelFiveAndIsClearedWithItsToolOrWithCash) {
     const Cell first = cellOf(rock());
     game.tap(first);
     EXPECT_FALSE(game.shows(std::to_string(kPickaxe)));
+    EXPECT_TRUE(QVLevelOpenLayer::shared()->getIsShow());
+    EXPECT_TRUE(game.showsText("levelInfo_garbage"));
+    game.screenshot("rock-level-bubble");
 
-    game.editAccount([](Account& account) { account.setLevel(12); });
+    game.editAccount([](Account& account) { account.setLevel(5); });
     restart();
     const int exp = game.exp();
     game.tap(first);
@@ -397,6 +401,30 @@ TEST_F(Land, FencesJoinAndOneIsStoredAndAStorageOpens) {
     restart();
     EXPECT_EQ(at({6, 5}), nullptr);
     EXPECT_EQ(activePlayer()->getDecorationInOwnCount(fence), 1);
+
+    // The stored piece comes back out of the shop for nothing and joins its neighbours again.
+    const int coins = game.coins();
+    game.lookAt({6, 5});
+    ShopUI* shop = ShopUI::shared();
+    shop->scrollToItem(ShopUI::kDecorationTab, fence, false);
+    game.show(shop);
+    game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {{6, 5}});
+    game.closePopups();
+    EXPECT_EQ(game.lastSent("building/Buy")["buytype"].toInt(), 1);
+    EXPECT_EQ(game.coins(), coins);
+    restart();
+    ASSERT_NE(at({6, 5}), nullptr);
+    EXPECT_EQ(at({6, 5})->getIsoRect2(), (QVRect{4, 5, 3, 1}));
+    EXPECT_EQ(at({7, 5})->getLinkVariant(), 3);
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(fence), 0);
+    EXPECT_EQ(game.coins(), coins);
+
+    // Moving a fence away parts it from the one it joined.
+    game.lookAt({6, 5});
+    game.dragCells({{6, 5}, {6, 9}}, 2s);
+    game.tap(Cell{3, 3});
+    EXPECT_EQ(at({6, 9})->getLinkVariant(), 0);
+    EXPECT_EQ(at({7, 5})->getLinkVariant(), 2);
 
     game.lookAt({5, 6});
     at({5, 6})->onDecorationRemove();

@@ -197,6 +197,31 @@ TEST_F(Orders, ADeletedOrderIsReplacedAfterItsWaitOrForCash) {
     EXPECT_EQ(gains(), (std::vector{0, 0, -3}));
 }
 
+TEST_F(Orders, AReplacementWhoseReplyIsLostLeavesTheOtherCardsAlone) {
+    start(5, 3);
+    const auto waits = [](int index) { return OrderUtil::isCoolOrder(gameSession()->orders[index]); };
+    game.tap(kBoard);
+    for (const char* card : {"card1", "card2"}) {
+        game.press(card);
+        game.press("trashbtn");
+    }
+    game.server().inject({.kind = server::Fault::Kind::RewriteReply,
+                          .command = "order/OrderSpeedUp",
+                          .rewrite = [](Json& reply) { (*reply["response"].begin()).remove("data"); }});
+    game.press("card1");
+    game.press("energybtn");
+    game.press("card2");
+    game.press("energybtn");
+    EXPECT_TRUE(waits(0));
+    ASSERT_FALSE(waits(1));
+    EXPECT_TRUE(game.shows("carbtn"));
+
+    const std::string bought = gameSession()->orders[1]->order_input;
+    game.restart();
+    EXPECT_EQ(gameSession()->orders[1]->order_input, bought);
+    EXPECT_EQ(gains(), (std::vector{0, 0, -6}));
+}
+
 TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
     start(5, 3);
     tapVisitor();

@@ -242,6 +242,31 @@ TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
     EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
 }
 
+TEST_F(Orders, TheMerchantsCoinBuffDoublesTheVisitorsFullPayButNotHerHalfPay) {
+    start(5, 3);
+    game.editAccount([&](server::Account& account) {
+        account["merchants"]["buff"] = {{"id", QVGameSession::kDoubleCoinBuff}, {"end", account.now() + 3600}};
+    });
+    game.restart();
+    tapVisitor();
+    EXPECT_EQ(game.textOf("goldnumlabel"), "202");
+    game.pressText("g_order_some");
+    game.wait(4s);
+    EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
+
+    game.editAccount([](server::Account& account) {
+        account.set(kEgg, 5);
+        account["orders"]["npc"] = order(10, 2, "100003:5", "coin:101,exp:7");
+    });
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
+    tapVisitor();
+    game.pressText("g_order_yes");
+    game.wait(4s);
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{50 + 202, 3 + 7, 0}));
+}
+
 TEST_F(Orders, TheVisitorIsServedInFullOrRefused) {
     start(5, 7);
     tapVisitor();

@@ -1,6 +1,8 @@
 #include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVPeddlersManager.h"
+#include "Ext/JavaClass.h"
+#include "Java/JavaTable.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -173,6 +175,39 @@ TEST_F(TradeMarket, AFriendsOfferIsBoughtOnlyWithRoomAndCoinsAndOnceTheServerAgr
     visitMarketOf(host);
     EXPECT_TRUE(game.showsText("Sold"));
     game.screenshot("trade-friend");
+}
+
+TEST_F(TradeMarket, WhatOnePlayerPutsUpAnotherBuysAndTheFirstIsPaid) {
+    const auto playOn = [&](const char* device) {
+        game.java().defineText(JavaClass::kDevice, "getUid", device);
+        game.restart();
+    };
+    startWithGoods();
+    const int seller = activePlayer()->gameuid;
+    openMarket();
+    pickFirstItemFor(0);
+    game.press("m_addBtn");
+    const int price = gameSession()->ownTradeCells[0].trade->price;
+
+    playOn("another-device");
+    const int buyer = activePlayer()->gameuid;
+    ASSERT_NE(buyer, seller);
+    const int coins = game.coins();
+    visitMarketOf(seller);
+    game.press("m_clickBtn", 0);
+    EXPECT_EQ(game.coins(), coins - price);
+    EXPECT_EQ(game.stock(kWheat), 15 + 7);
+
+    playOn("device1");
+    ASSERT_EQ(activePlayer()->gameuid, seller);
+    const int takings = game.coins() + price;
+    openMarket();
+    EXPECT_EQ(game.textOf("m_UidBoxNumTxT", 0), std::to_string(buyer));
+    game.screenshot("trade-sold-to-a-player");
+    game.press("m_clickBtn", 0);
+    game.restart();
+    EXPECT_EQ(game.coins(), takings);
+    EXPECT_EQ(game.stock(kWheat), 15 - 7);
 }
 
 TEST_F(TradeMarket, PriceLevelsHaveWholeBounds) {

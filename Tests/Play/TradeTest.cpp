@@ -255,7 +255,7 @@ protected:
 };
 
 TEST_F(TradePeddler, SearchesFetchesAndRests) {
-    game.start();
+    game.start("grown", [](server::Account& account) { account.setLevel(14); });
     const int coins = game.coins();
     tapStall();
     game.screenshot("peddler-begin");

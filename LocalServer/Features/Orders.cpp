@@ -96,15 +96,25 @@ Json asOffered(const Account& account, Json order) {
     return order;
 }
 
-// Pays coins and experience, each divided by `divisor`, and then doubled under its merchant's buff.
-void pay(Call& call, const std::string& output, int divisor = 1) {
+// Pays coins and experience, each doubled under its merchant's buff.
+void pay(Call& call, const std::string& output) {
     const Json& bought = call.account["merchants"]["buff"];
     const int buff = bought["end"].toInt64() > call.now ? bought["id"].toInt() : 0;
     for (const std::string& entry : split(output, ',')) {
         const std::vector<std::string> fields = split(entry, ':');
         if (fields.size() < 2) continue;
         const bool isDoubled = (buff == 1 && fields[0] == "coin") || (buff == 2 && fields[0] == "exp");
-        call.account.addAll(fields[0] + ':' + std::to_string(toNumber(fields[1]) / divisor), isDoubled ? 2 : 1);
+        call.account.addAll(entry, isDoubled ? 2 : 1);
+    }
+}
+
+// The game pays half of the first two entries for a part of the goods, and no buff on it.
+void payHalf(Call& call, const std::string& output) {
+    std::vector<std::string> entries = split(output, ',');
+    entries.resize(std::min<std::size_t>(entries.size(), 2));
+    for (const std::string& entry : entries) {
+        const std::vector<std::string> fields = split(entry, ':');
+        if (fields.size() == 2) call.account.addAll(fields[0] + ':' + std::to_string(toNumber(fields[1]) / 2));
     }
 }
 
@@ -122,10 +132,11 @@ void serveVisitor(Call& call) {
     const bool inPart = call.number("new_order") == 1;
     if (inPart) {
         call.account.set(static_cast<int>(input[0][0]), std::min(1, call.account.count(static_cast<int>(input[0][0]))));
+        payHalf(call, wish["order_output"].toText());
     } else {
         takeGoods(call, wish["order_input"].toText());
+        pay(call, wish["order_output"].toText());
     }
-    pay(call, wish["order_output"].toText(), inPart ? 2 : 1);
     call.report({Deed::NpcOrder});
     sendVisitorAway(call);
 }

@@ -197,6 +197,31 @@ TEST_F(Orders, ADeletedOrderIsReplacedAfterItsWaitOrForCash) {
     EXPECT_EQ(gains(), (std::vector{0, 0, -3}));
 }
 
+TEST_F(Orders, AReplacementWhoseReplyIsLostLeavesTheOtherCardsAlone) {
+    start(5, 3);
+    const auto waits = [](int index) { return OrderUtil::isCoolOrder(gameSession()->orders[index]); };
+    game.tap(kBoard);
+    for (const char* card : {"card1", "card2"}) {
+        game.press(card);
+        game.press("trashbtn");
+    }
+    game.server().inject({.kind = server::Fault::Kind::RewriteReply,
+                          .command = "order/OrderSpeedUp",
+                          .rewrite = [](Json& reply) { (*reply["response"].begin()).remove("data"); }});
+    game.press("card1");
+    game.press("energybtn");
+    game.press("card2");
+    game.press("energybtn");
+    EXPECT_TRUE(waits(0));
+    ASSERT_FALSE(waits(1));
+    EXPECT_TRUE(game.shows("carbtn"));
+
+    const std::string bought = gameSession()->orders[1]->order_input;
+    game.restart();
+    EXPECT_EQ(gameSession()->orders[1]->order_input, bought);
+    EXPECT_EQ(gains(), (std::vector{0, 0, -6}));
+}
+
 TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
     start(5, 3);
     tapVisitor();
@@ -215,6 +240,31 @@ TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
     game.restart();
     EXPECT_EQ(game.stock(kEgg), 1);
     EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
+}
+
+TEST_F(Orders, TheMerchantsCoinBuffDoublesTheVisitorsFullPayButNotHerHalfPay) {
+    start(5, 3);
+    game.editAccount([&](server::Account& account) {
+        account["merchants"]["buff"] = {{"id", QVGameSession::kDoubleCoinBuff}, {"end", account.now() + 3600}};
+    });
+    game.restart();
+    tapVisitor();
+    EXPECT_EQ(game.textOf("goldnumlabel"), "202");
+    game.pressText("g_order_some");
+    game.wait(4s);
+    EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
+
+    game.editAccount([](server::Account& account) {
+        account.set(kEgg, 5);
+        account["orders"]["npc"] = order(10, 2, "100003:5", "coin:101,exp:7");
+    });
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
+    tapVisitor();
+    game.pressText("g_order_yes");
+    game.wait(4s);
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{50 + 202, 3 + 7, 0}));
 }
 
 TEST_F(Orders, TheVisitorIsServedInFullOrRefused) {

@@ -1,6 +1,8 @@
 #include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVPeddlersManager.h"
+#include "Ext/JavaClass.h"
+#include "Java/JavaTable.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -175,6 +177,39 @@ TEST_F(TradeMarket, AFriendsOfferIsBoughtOnlyWithRoomAndCoinsAndOnceTheServerAgr
     game.screenshot("trade-friend");
 }
 
+TEST_F(TradeMarket, WhatOnePlayerPutsUpAnotherBuysAndTheFirstIsPaid) {
+    const auto playOn = [&](const char* device) {
+        game.java().defineText(JavaClass::kDevice, "getUid", device);
+        game.restart();
+    };
+    startWithGoods();
+    const int seller = activePlayer()->gameuid;
+    openMarket();
+    pickFirstItemFor(0);
+    game.press("m_addBtn");
+    const int price = gameSession()->ownTradeCells[0].trade->price;
+
+    playOn("another-device");
+    const int buyer = activePlayer()->gameuid;
+    ASSERT_NE(buyer, seller);
+    const int coins = game.coins();
+    visitMarketOf(seller);
+    game.press("m_clickBtn", 0);
+    EXPECT_EQ(game.coins(), coins - price);
+    EXPECT_EQ(game.stock(kWheat), 15 + 7);
+
+    playOn("device1");
+    ASSERT_EQ(activePlayer()->gameuid, seller);
+    const int takings = game.coins() + price;
+    openMarket();
+    EXPECT_EQ(game.textOf("m_UidBoxNumTxT", 0), std::to_string(buyer));
+    game.screenshot("trade-sold-to-a-player");
+    game.press("m_clickBtn", 0);
+    game.restart();
+    EXPECT_EQ(game.coins(), takings);
+    EXPECT_EQ(game.stock(kWheat), 15 - 7);
+}
+
 TEST_F(TradeMarket, PriceLevelsHaveWholeBounds) {
     game.prepare();
     const std::pair<int, int> levelsOfNineCarrots[] = {{53, 0}, {54, 1}, {63, 1}, {64, 2}, {72, 2}, {81, 3}, {82, 4}};
@@ -220,7 +255,7 @@ protected:
 };
 
 TEST_F(TradePeddler, SearchesFetchesAndRests) {
-    game.start();
+    game.start("grown", [](server::Account& account) { account.setLevel(14); });
     const int coins = game.coins();
     tapStall();
     game.screenshot("peddler-begin");

@@ -34,9 +34,11 @@ Json box(int dataid, const char* input) {
 
 class TrainOrders : public Scenario {
 protected:
-    // A train with 9 h 26 min left. The player has the wheat, but two eggs too few.
+    // A train with 9 h 26 min left, at the level that opens the station. The player has the wheat, but two eggs too
+    // few.
     void start(const std::function<void(server::Account&)>& edit = {}) {
         game.start("grown", [&](server::Account& account) {
+            account.setLevel(18);
             account.set(kWheat, 20);
             account.set(kEgg, 3);
             account["trainRank"]["score"] = 40;

@@ -68,6 +68,8 @@ void QVIsoPlayerNpc::completeOrderAction2() {
     if (!order) return;
     const int itemId = OrderUtil::firstInputOf(*order).id;
     gameSession()->updatePackageItemCountById(itemId, 1 - gameSession()->getItemCountInPackageById(itemId));
+    // Half the pay comes without the merchants' buff.
+    gameSession()->skipBuffOnce = true;
     giveReward(halved(order->order_output));
     npcHappy();
 

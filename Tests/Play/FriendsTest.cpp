@@ -1,6 +1,7 @@
 #include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVShareActivityController.h"
+#include "Controller/QVTextureController.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Sprite.h"
@@ -12,6 +13,7 @@
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
 #include "Util/UIUtil.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Facebook/FBShareActivityLayer.h"
 #include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Facebook/QVFansActivity.h"
@@ -21,9 +23,12 @@
 #include "View/Dlg/Friend/QVFriendReqItem.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
 #include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Dlg/Notice/loadScreen.h"
 #include "View/Dlg/Setting/QVRenameFarmLayer.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVProgressBar.h"
 #include "Widget/ControlButton.h"
 
 namespace {
@@ -107,6 +112,69 @@ TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
     ASSERT_TRUE(game.waitUntil([&] { return !game.popup(); }));
     game.press("onGoHomeBtn");
     EXPECT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+}
+
+TEST_F(Friends, TheBarSaysItIsLoadingUntilTheCardsComeAndAnIdIsTypedAtHome) {
+    start();
+    ASSERT_FALSE(QVGameController::shared()->getIsFriendListLoaded());
+    game.holdReplies(true);
+    game.press("onFriendBtn");
+    game.wait(1s);
+    EXPECT_TRUE(game.showsText("loading"));
+    game.screenshot("friend-bar-loading");
+    game.holdReplies(false);
+    game.settle();
+    EXPECT_FALSE(game.showsText("loading"));
+    EXPECT_EQ(game.textOf("friendName", 1), "BUSH");
+    EXPECT_EQ(game.sent("GetFriendList").size(), 1u);
+
+    game.press("onAddFriendClick");
+    game.press("inviteBtn");
+    enter("idInput", "1234");
+    game.press("addfriendIdBtn");
+    EXPECT_EQ(game.lastSent("relation/ApplyLifeFriend")["fgameuid"].toInt(), 1234);
+    EXPECT_TRUE(game.showsText("addFriendfail"));  // nobody has that id here
+}
+
+TEST_F(Friends, BushsFarmIsVisitedByTouchAndHomeIsAsItWasLeft) {
+    start();
+    const std::size_t homeViews = QVGameController::shared()->getIsoStage()->getViews().size();
+    openBar();
+    game.server().stop();
+    game.pressText("BUSH");
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVConfirmLayer>() != nullptr; }, 60s));
+    game.server().start();
+    game.press("okBtn");
+    game.settle();
+    EXPECT_FALSE(QVGameController::shared()->isVisitFriendHome());
+    game.clearRecords();
+    game.skip(31min);
+    EXPECT_FALSE(game.sent("EnergyCmd").empty());  // the farm's clock runs again
+
+    openBar();
+    game.holdReplies(true);
+    game.touchDown(game.pointOf(game.findText("BUSH")));
+    game.step();
+    game.touchUp();
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<loadScreen>() != nullptr; }));
+    const auto progress = [] { return loadScreen::shared()->getProgressBar()->getPercentage(); };
+    const float start = progress();
+    EXPECT_NEAR(start, 20, 10);
+    game.wait(1s);
+    EXPECT_GT(progress(), start);
+    game.screenshot("visit-loading");
+    game.holdReplies(false);
+    ASSERT_TRUE(game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+    EXPECT_TRUE(QVGameController::shared()->getNeighbor()->isNPC());
+    EXPECT_TRUE(game.shows("gohomeBtn") && game.shows("visitFriendLayer"));
+    EXPECT_FALSE(game.shows("shopBtn") || game.shows("m_portraitLayer"));
+    game.wait(1s);
+    game.screenshot("visit-bush");
+    game.press("onGoHomeBtn");
+    ASSERT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+    EXPECT_EQ(QVGameController::shared()->getIsoStage()->getViews().size(), homeViews);
+    EXPECT_FALSE(game.shows("gohomeBtn") || game.shows("visitFriendLayer"));
+    EXPECT_TRUE(game.shows("shopBtn") && game.shows("m_portraitLayer"));
 }
 
 TEST_F(Friends, AStrangerIsAddedAndRemovedOnTheVisitPanel) {
@@ -407,7 +475,8 @@ TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
 
 TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {
     start();
-    game.show(QVRenameFarmLayer::shared());
+    game.press("onHeadImgClicked");
+    ASSERT_TRUE(game.popup<QVRenameFarmLayer>());
     for (const std::string& name : {std::string(), game.translate("MyFarm"), activePlayer()->displayname}) {
         enter("nameInput", name);
         game.press("onFinishEdit");
@@ -423,8 +492,16 @@ TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {
     game.back();
     EXPECT_FALSE(game.popup());
 
+    const auto showsProfile = [&] {
+        const auto* portrait = dynamic_cast<Sprite*>(game.find("m_myPortrait"));
+        return game.textOf("m_nameTxt") == "Buttercup Hollo" && portrait &&
+               portrait->getDisplayFrame() ==
+                   QVTextureController::shared()->createSpriteFrameTryFromSheet("portrait_6.png");
+    };
+    EXPECT_TRUE(showsProfile());
+
     game.restart();
-    EXPECT_TRUE(game.showsText("Buttercup Hollo"));
+    EXPECT_TRUE(showsProfile());
     EXPECT_EQ(activePlayer()->displayname, "Buttercup Hollo");
     EXPECT_EQ(activePlayer()->photourl, "6");
 }
@@ -464,6 +541,13 @@ TEST_F(FriendsOnTheWire, TwoPlayersBecomeFriendsAndOnlyTheFirstTimePays) {
         client.run("relation/RemoveLifeFriend", theOther);
     }
     EXPECT_EQ(saved(client.gameuid).count(server::kCash), cash + 1);
+
+    // Applying by game id, accepting from the requests, and then each can visit the other.
+    other.run("relation/ApplyLifeFriend", {{"fgameuid", client.gameuid}});
+    EXPECT_TRUE(client.run("GetFriendList")["friendApplylist"].find("gameuid", other.gameuid));
+    client.run("relation/AcceptLifeFriend", theOther);
+    EXPECT_EQ(client.run("GetFriendInfo", {{"fgameuid", other.gameuid}})["gameuid"].toInt(), other.gameuid);
+    EXPECT_EQ(other.run("GetFriendInfo", {{"fgameuid", client.gameuid}})["gameuid"].toInt(), client.gameuid);
 
     EXPECT_EQ(client.run("user/BindFacebookID", {{"fbUid", "fb7"}})["code"].toInt(), 1);
     const Json taken = other.run("user/BindFacebookID", {{"fbUid", "fb7"}});

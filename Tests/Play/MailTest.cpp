@@ -142,19 +142,32 @@ class Settings : public Scenario {};
 
 TEST_F(Settings, MusicAndLanguageSurviveARestart) {
     game.start();
-    game.show(QVSettingLayer::shared());
+    game.closePopups();
+    game.press("onFriendBtn");
+    game.press("settingBtn");
+    ASSERT_TRUE(game.popup<QVSettingLayer>());
     game.press("musicBtn");
     game.screenshot("settings");
     game.press("changeLan");
     game.screenshot("languages");
+    EXPECT_EQ(game.textOf("languageTTF1", 1), "Deutsch");
     game.tap(game.find("languageBtn1", 1));
     game.settle();
     EXPECT_TRUE(game.popup<QVSettingLayer>());
-    EXPECT_EQ(game.textOf("titleTxt"), game.translate("setting"));
+    EXPECT_EQ(game.textOf("titleTxt"), "Einstellungen");
+    game.press("onClose");
+    game.press("onFriendBtn");
+    EXPECT_EQ(game.textOf("friendTitlelab"), "Freunde");
+    game.screenshot("friend-bar-german");
 
     game.restart();
     EXPECT_EQ(QVLocalization::shared()->getLanguge(), "de");
     EXPECT_EQ(QVStaticData::shared()->getMusicVolume(), 0);
+    game.closePopups();
+    game.press("onFriendBtn");
+    game.press("settingBtn");
+    EXPECT_EQ(game.textOf("titleTxt"), "Einstellungen");
+    game.closePopups();
     game.show(QVNoticeSettingLayer::shared());
     game.screenshot("reminders");
     EXPECT_TRUE(game.showsText("animal_notice"));

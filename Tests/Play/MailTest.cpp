@@ -1,4 +1,5 @@
 #include "Account.h"
+#include "Controller/QVGameController.h"
 #include "Controller/QVGiftController.h"
 #include "Controller/QVNpcManager.h"
 #include "Model/ItemId.h"
@@ -14,6 +15,8 @@
 #include "View/Dlg/ThanksLetter/QVThanksLetterLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgNode.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -34,6 +37,13 @@ protected:
     void openTab(int index) {
         if (!game.popup<QVNewMailLayer>()) game.show(QVNewMailLayer::shared());
         game.press(fmt::format("m_pTabBtn{}", index));
+    }
+
+    static QVIsoEntity* giftBuilding() {
+        for (QVIsoEntity* view : QVGameController::shared()->getIsoStage()->getViews()) {
+            if (view->getItemId() == ItemId::kGiftBuilding) return view;
+        }
+        return nullptr;
     }
 
     void turnPage() {
@@ -133,9 +143,24 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
 
     game.restart();
     EXPECT_EQ(activePlayer()->giftCard, 3);
-    QVNpcManager::shared()->getGiftCardReward();
+    ASSERT_TRUE(gameSession()->getGiftCardReward());
+    const Dictionary* box = gameSession()->getGiftCardReward();
+    const int boxItem = toInt(box->begin()->key);
+    const auto holding = [&] {
+        return boxItem == ItemId::kCash ? game.cash() : activePlayer()->getDecorationInOwnCount(boxItem);
+    };
+    const int before = holding();
+    const int paid = boxItem == ItemId::kCash ? box->intValue(box->begin()->key) : 1;
+    game.closePopups();
+    ASSERT_TRUE(giftBuilding());
+    const GridPoint corner = giftBuilding()->getIsoRect().corner();
+    game.lookAt({corner.x, corner.y});
+    game.tap(giftBuilding());
+    EXPECT_TRUE(game.waitUntil([&] { return holding() == before + paid; }));
+    EXPECT_FALSE(gameSession()->getGiftCardReward());
     game.restart();
     EXPECT_FALSE(gameSession()->getGiftCardReward());
+    EXPECT_EQ(holding(), before + paid);
 }
 
 class Settings : public Scenario {};

@@ -18,6 +18,7 @@
 #include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Facebook/QVFansActivity.h"
 #include "View/Dlg/Facebook/QVFbRewardLayer.h"
+#include "View/Dlg/FreeGiftBox/QVFreeGiftBoxLayer.h"
 #include "View/Dlg/Friend/FriendLayer.h"
 #include "View/Dlg/Friend/QVAddFriendLayer.h"
 #include "View/Dlg/Friend/QVFriendReqItem.h"
@@ -239,6 +240,21 @@ TEST_F(Friends, ConnectingFacebookRemovesOnlyItsCardAndBringsFriendsWithPictures
     game.drag({900, 100}, {300, 100});
     game.waitUntil([&] { return game.findAll("userImage").back()->getContentSize().width == 50; });
     game.screenshot("friend-facebook");
+
+    // Two of the five who play are picked for a gift.
+    auto& people = game.script().facebookPlayers;
+    for (int n = 3; n <= 5; ++n) people.push_back({fmt::format("fb100{}", n), fmt::format("Farmer {}", n)});
+    game.closePopups();
+    game.show(QVFreeGiftBoxLayer::shared());
+    game.press("onsendBtn");
+    ASSERT_TRUE(game.popup<FriendSelectUI>());
+    EXPECT_EQ(game.textOf("m_canSelectNum"), "5");
+    game.press("onSelectBtn");
+    game.press("onSelectBtn", 1);
+    EXPECT_EQ(game.textOf("m_canSelectNum") + "/" + game.textOf("m_selectedNum"), "3/2");
+    game.press("onAskBtn");
+    EXPECT_EQ(game.lastSent("GiftCmd")["uidList"].size(), 2u);
+    ASSERT_EQ(game.javaCalls("sendFriendRequest").size(), 1u);
 }
 
 TEST_F(Friends, PlayersAreAddedFromTheSuggestionsAndByAWellFormedId) {

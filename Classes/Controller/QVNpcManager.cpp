@@ -241,7 +241,10 @@ void QVNpcManager::getGiftCardReward() {
         ->add("reward", itemId + ':' + std::to_string(count))
         ->send();
 
-    if (const QVDBBaseDefault* item = QVDatabaseDefault::shared()->objectForKey(itemId)) {
+    // A box that holds cash pays it as cash; filed in the package it would never reach the counter.
+    if (toInt(itemId) == ItemId::kCash) {
+        reward = Reward::amount(Reward::kPoints, count);
+    } else if (const QVDBBaseDefault* item = QVDatabaseDefault::shared()->objectForKey(itemId)) {
         const bool isDecoration = item->type == ItemType::kDecoration;
         reward = Reward::item(itemId, count, isDecoration ? Reward::kDecoration : Reward::kPackage);
     }

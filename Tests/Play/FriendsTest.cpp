@@ -1,6 +1,7 @@
 #include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVShareActivityController.h"
+#include "Controller/QVTextureController.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Sprite.h"
@@ -12,18 +13,23 @@
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
 #include "Util/UIUtil.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Facebook/FBShareActivityLayer.h"
 #include "View/Dlg/Facebook/FacebookReward.h"
 #include "View/Dlg/Facebook/QVFansActivity.h"
 #include "View/Dlg/Facebook/QVFbRewardLayer.h"
+#include "View/Dlg/FreeGiftBox/QVFreeGiftBoxLayer.h"
 #include "View/Dlg/Friend/FriendLayer.h"
 #include "View/Dlg/Friend/QVAddFriendLayer.h"
 #include "View/Dlg/Friend/QVFriendReqItem.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
 #include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Dlg/Notice/loadScreen.h"
 #include "View/Dlg/Setting/QVRenameFarmLayer.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVProgressBar.h"
 #include "Widget/ControlButton.h"
 
 namespace {
@@ -109,6 +115,69 @@ TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
     EXPECT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
 }
 
+TEST_F(Friends, TheBarSaysItIsLoadingUntilTheCardsComeAndAnIdIsTypedAtHome) {
+    start();
+    ASSERT_FALSE(QVGameController::shared()->getIsFriendListLoaded());
+    game.holdReplies(true);
+    game.press("onFriendBtn");
+    game.wait(1s);
+    EXPECT_TRUE(game.showsText("loading"));
+    game.screenshot("friend-bar-loading");
+    game.holdReplies(false);
+    game.settle();
+    EXPECT_FALSE(game.showsText("loading"));
+    EXPECT_EQ(game.textOf("friendName", 1), "BUSH");
+    EXPECT_EQ(game.sent("GetFriendList").size(), 1u);
+
+    game.press("onAddFriendClick");
+    game.press("inviteBtn");
+    enter("idInput", "1234");
+    game.press("addfriendIdBtn");
+    EXPECT_EQ(game.lastSent("relation/ApplyLifeFriend")["fgameuid"].toInt(), 1234);
+    EXPECT_TRUE(game.showsText("addFriendfail"));  // nobody has that id here
+}
+
+TEST_F(Friends, BushsFarmIsVisitedByTouchAndHomeIsAsItWasLeft) {
+    start();
+    const std::size_t homeViews = QVGameController::shared()->getIsoStage()->getViews().size();
+    openBar();
+    game.server().stop();
+    game.pressText("BUSH");
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVConfirmLayer>() != nullptr; }, 60s));
+    game.server().start();
+    game.press("okBtn");
+    game.settle();
+    EXPECT_FALSE(QVGameController::shared()->isVisitFriendHome());
+    game.clearRecords();
+    game.skip(31min);
+    EXPECT_FALSE(game.sent("EnergyCmd").empty());  // the farm's clock runs again
+
+    openBar();
+    game.holdReplies(true);
+    game.touchDown(game.pointOf(game.findText("BUSH")));
+    game.step();
+    game.touchUp();
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<loadScreen>() != nullptr; }));
+    const auto progress = [] { return loadScreen::shared()->getProgressBar()->getPercentage(); };
+    const float start = progress();
+    EXPECT_NEAR(start, 20, 10);
+    game.wait(1s);
+    EXPECT_GT(progress(), start);
+    game.screenshot("visit-loading");
+    game.holdReplies(false);
+    ASSERT_TRUE(game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+    EXPECT_TRUE(QVGameController::shared()->getNeighbor()->isNPC());
+    EXPECT_TRUE(game.shows("gohomeBtn") && game.shows("visitFriendLayer"));
+    EXPECT_FALSE(game.shows("shopBtn") || game.shows("m_portraitLayer"));
+    game.wait(1s);
+    game.screenshot("visit-bush");
+    game.press("onGoHomeBtn");
+    ASSERT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+    EXPECT_EQ(QVGameController::shared()->getIsoStage()->getViews().size(), homeViews);
+    EXPECT_FALSE(game.shows("gohomeBtn") || game.shows("visitFriendLayer"));
+    EXPECT_TRUE(game.shows("shopBtn") && game.shows("m_portraitLayer"));
+}
+
 TEST_F(Friends, AStrangerIsAddedAndRemovedOnTheVisitPanel) {
     constexpr int kStranger = 4010;
     const auto visitStranger = [&] {
@@ -171,6 +240,21 @@ TEST_F(Friends, ConnectingFacebookRemovesOnlyItsCardAndBringsFriendsWithPictures
     game.drag({900, 100}, {300, 100});
     game.waitUntil([&] { return game.findAll("userImage").back()->getContentSize().width == 50; });
     game.screenshot("friend-facebook");
+
+    // Two of the five who play are picked for a gift.
+    auto& people = game.script().facebookPlayers;
+    for (int n = 3; n <= 5; ++n) people.push_back({fmt::format("fb100{}", n), fmt::format("Farmer {}", n)});
+    game.closePopups();
+    game.show(QVFreeGiftBoxLayer::shared());
+    game.press("onsendBtn");
+    ASSERT_TRUE(game.popup<FriendSelectUI>());
+    EXPECT_EQ(game.textOf("m_canSelectNum"), "5");
+    game.press("onSelectBtn");
+    game.press("onSelectBtn", 1);
+    EXPECT_EQ(game.textOf("m_canSelectNum") + "/" + game.textOf("m_selectedNum"), "3/2");
+    game.press("onAskBtn");
+    EXPECT_EQ(game.lastSent("GiftCmd")["uidList"].size(), 2u);
+    ASSERT_EQ(game.javaCalls("sendFriendRequest").size(), 1u);
 }
 
 TEST_F(Friends, PlayersAreAddedFromTheSuggestionsAndByAWellFormedId) {
@@ -407,7 +491,8 @@ TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
 
 TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {
     start();
-    game.show(QVRenameFarmLayer::shared());
+    game.press("onHeadImgClicked");
+    ASSERT_TRUE(game.popup<QVRenameFarmLayer>());
     for (const std::string& name : {std::string(), game.translate("MyFarm"), activePlayer()->displayname}) {
         enter("nameInput", name);
         game.press("onFinishEdit");
@@ -423,8 +508,16 @@ TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {
     game.back();
     EXPECT_FALSE(game.popup());
 
+    const auto showsProfile = [&] {
+        const auto* portrait = dynamic_cast<Sprite*>(game.find("m_myPortrait"));
+        return game.textOf("m_nameTxt") == "Buttercup Hollo" && portrait &&
+               portrait->getDisplayFrame() ==
+                   QVTextureController::shared()->createSpriteFrameTryFromSheet("portrait_6.png");
+    };
+    EXPECT_TRUE(showsProfile());
+
     game.restart();
-    EXPECT_TRUE(game.showsText("Buttercup Hollo"));
+    EXPECT_TRUE(showsProfile());
     EXPECT_EQ(activePlayer()->displayname, "Buttercup Hollo");
     EXPECT_EQ(activePlayer()->photourl, "6");
 }
@@ -464,6 +557,13 @@ TEST_F(FriendsOnTheWire, TwoPlayersBecomeFriendsAndOnlyTheFirstTimePays) {
         client.run("relation/RemoveLifeFriend", theOther);
     }
     EXPECT_EQ(saved(client.gameuid).count(server::kCash), cash + 1);
+
+    // Applying by game id, accepting from the requests, and then each can visit the other.
+    other.run("relation/ApplyLifeFriend", {{"fgameuid", client.gameuid}});
+    EXPECT_TRUE(client.run("GetFriendList")["friendApplylist"].find("gameuid", other.gameuid));
+    client.run("relation/AcceptLifeFriend", theOther);
+    EXPECT_EQ(client.run("GetFriendInfo", {{"fgameuid", other.gameuid}})["gameuid"].toInt(), other.gameuid);
+    EXPECT_EQ(other.run("GetFriendInfo", {{"fgameuid", client.gameuid}})["gameuid"].toInt(), client.gameuid);
 
     EXPECT_EQ(client.run("user/BindFacebookID", {{"fbUid", "fb7"}})["code"].toInt(), 1);
     const Json taken = other.run("user/BindFacebookID", {{"fbUid", "fb7"}});

@@ -1,4 +1,5 @@
 #include "Account.h"
+#include "Controller/QVGameController.h"
 #include "Controller/QVGiftController.h"
 #include "Controller/QVNpcManager.h"
 #include "Model/ItemId.h"
@@ -14,6 +15,8 @@
 #include "View/Dlg/ThanksLetter/QVThanksLetterLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgNode.h"
+#include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -34,6 +37,13 @@ protected:
     void openTab(int index) {
         if (!game.popup<QVNewMailLayer>()) game.show(QVNewMailLayer::shared());
         game.press(fmt::format("m_pTabBtn{}", index));
+    }
+
+    static QVIsoEntity* giftBuilding() {
+        for (QVIsoEntity* view : QVGameController::shared()->getIsoStage()->getViews()) {
+            if (view->getItemId() == ItemId::kGiftBuilding) return view;
+        }
+        return nullptr;
     }
 
     void turnPage() {
@@ -133,28 +143,56 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
 
     game.restart();
     EXPECT_EQ(activePlayer()->giftCard, 3);
-    QVNpcManager::shared()->getGiftCardReward();
+    ASSERT_TRUE(gameSession()->getGiftCardReward());
+    const Dictionary* box = gameSession()->getGiftCardReward();
+    const int boxItem = toInt(box->begin()->key);
+    const auto holding = [&] {
+        return boxItem == ItemId::kCash ? game.cash() : activePlayer()->getDecorationInOwnCount(boxItem);
+    };
+    const int before = holding();
+    const int paid = boxItem == ItemId::kCash ? box->intValue(box->begin()->key) : 1;
+    game.closePopups();
+    ASSERT_TRUE(giftBuilding());
+    const GridPoint corner = giftBuilding()->getIsoRect().corner();
+    game.lookAt({corner.x, corner.y});
+    game.tap(giftBuilding());
+    EXPECT_TRUE(game.waitUntil([&] { return holding() == before + paid; }));
+    EXPECT_FALSE(gameSession()->getGiftCardReward());
     game.restart();
     EXPECT_FALSE(gameSession()->getGiftCardReward());
+    EXPECT_EQ(holding(), before + paid);
 }
 
 class Settings : public Scenario {};
 
 TEST_F(Settings, MusicAndLanguageSurviveARestart) {
     game.start();
-    game.show(QVSettingLayer::shared());
+    game.closePopups();
+    game.press("onFriendBtn");
+    game.press("settingBtn");
+    ASSERT_TRUE(game.popup<QVSettingLayer>());
     game.press("musicBtn");
     game.screenshot("settings");
     game.press("changeLan");
     game.screenshot("languages");
+    EXPECT_EQ(game.textOf("languageTTF1", 1), "Deutsch");
     game.tap(game.find("languageBtn1", 1));
     game.settle();
     EXPECT_TRUE(game.popup<QVSettingLayer>());
-    EXPECT_EQ(game.textOf("titleTxt"), game.translate("setting"));
+    EXPECT_EQ(game.textOf("titleTxt"), "Einstellungen");
+    game.press("onClose");
+    game.press("onFriendBtn");
+    EXPECT_EQ(game.textOf("friendTitlelab"), "Freunde");
+    game.screenshot("friend-bar-german");
 
     game.restart();
     EXPECT_EQ(QVLocalization::shared()->getLanguge(), "de");
     EXPECT_EQ(QVStaticData::shared()->getMusicVolume(), 0);
+    game.closePopups();
+    game.press("onFriendBtn");
+    game.press("settingBtn");
+    EXPECT_EQ(game.textOf("titleTxt"), "Einstellungen");
+    game.closePopups();
     game.show(QVNoticeSettingLayer::shared());
     game.screenshot("reminders");
     EXPECT_TRUE(game.showsText("animal_notice"));

@@ -9,8 +9,10 @@
 #include "Net/QVLogClient.h"
 #include "Net/QVNetCommand.h"
 #include "Net/QVNetController.h"
+#include "Net/QVNetDefault.h"
 #include "Support/Scenario.h"
 #include "Util/CommUtil.h"
+#include "Util/QVGlobalData.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -103,6 +105,37 @@ protected:
     int successes = 0;
     std::vector<int> errors;
 };
+
+TEST_F(Connection, ARequestIsWrittenInItsOrderAndSignedOverItsSortedNamesAndValues) {
+    const QVConfig& device = QVGlobalData::shared()->config;
+    const QVPlayer& player = *activePlayer();
+    QVNetCommand* turn =
+        QVNetCommand::create("building/Rotate")->add("dataid", 7)->add("name", "\xc3\xa9/\xf0\x9f\x98\x80");
+    const std::string body = turn->asJson();
+
+    const std::string params = fmt::format(R"({{"GameVersion":"{}","local":"{}","p_points":{},"p_coin":{},"dataid":7,)"
+                                           R"("name":"\u00e9\/\ud83d\ude00"}})",
+                                           device.versionName, device.locale, player.points, player.coin);
+    const std::string gameuid = QVNetDefault::getStringValueForKey(QVNetDefault::kGameUid);
+    const std::string uid = QVNetDefault::getStringValueForKey(QVNetDefault::kUid);
+    const int authcode = QVNetDefault::getIntValueForKey(QVNetDefault::kAuthCode);
+    const int time = CommUtil::getCurrentTime();
+    const std::string common = fmt::format(
+        R"("gameuid":"{}","uid":"{}","ChannelId":"{}","GameVersion":"{}","local":"{}","time":{},"authcode":{})",
+        gameuid, uid, device.channelId, device.versionName, device.locale, time, authcode);
+    const std::string unsignedPart = fmt::format(
+        R"({{"data":[{{"commandName":"building\/Rotate","enqueueTime":0,"params":[{}]}}],{})", params, common);
+    ASSERT_EQ(body.substr(0, unsignedPart.size()), unsignedPart);
+
+    const std::string kv = fmt::format(
+        "ChannelId{}GameVersion{}authcode{}data0commandNamebuilding/RotateenqueueTime0params0"
+        "GameVersion{}dataid7local{}name\xc3\xa9/\xf0\x9f\x98\x80p_coin{}p_points{}gameuid{}local{}time{}uid{}",
+        device.channelId, device.versionName, authcode, device.versionName, device.locale, player.coin, player.points,
+        gameuid, device.locale, time, uid);
+    std::string authkey = CommUtil::getMd5Digest(QVStaticData::shared()->stringFromKey("request_signing_text") + kv);
+    for (char& digit : authkey) digit = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+    EXPECT_EQ(body.substr(unsignedPart.size()), R"(,"authkey":")" + authkey + R"("})");
+}
 
 TEST_F(Connection, WhatWaitsGoesOutInBatchesAndAtOnceInTheBackground) {
     for (int count = 0; count < 8; ++count) command()->send();

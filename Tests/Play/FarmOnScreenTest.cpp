@@ -63,6 +63,14 @@ protected:
         const GridPoint cell = QVMap::openGlToGrid(view->getPosition());
         return {cell.x, cell.y};
     }
+    // The colour of its tinted picture, or white when nothing in it is tinted.
+    static Color3 tintOf(const Node& node) {
+        if (node.getColor() != colors::kWhite) return node.getColor();
+        for (const Node* child : node.getChildren()) {
+            if (const Color3 tint = tintOf(*child); tint != colors::kWhite) return tint;
+        }
+        return colors::kWhite;
+    }
     static bool showsOnlyTheMap() {
         const Point position = stage().getPosition();
         const Point least = window() - kWorld * stage().getScale();  // the far corner of the map at the window's
@@ -169,12 +177,16 @@ TEST_P(FarmOnScreen, AWorkshopIsLiftedTurnedDownOnAFieldAndPutDownOnGrass) {
     game.settle();
     ASSERT_TRUE(stage().getIsMoving());
     EXPECT_EQ(cellOf(bakery), kBakeryCell);
+    const Color3 pulse = tintOf(*bakery);
+    EXPECT_LT(pulse.r, 255);
+    EXPECT_EQ(pulse, (Color3{pulse.r, pulse.r, pulse.r})) << "grey";
 
     // Over the field it is red, and it goes back when the finger lifts.
     game.touchDown(game.pointOf(kBakeryCell));
     game.glideTo(game.pointOf(Cell{kFieldCell.x - 1, kFieldCell.y}));
     game.step(5);
     EXPECT_TRUE(bakery->getIsGridToRed());
+    EXPECT_EQ(tintOf(*bakery), (Color3{255, 128, 128}));
     game.screenshot(fmt::format("move-red-{}", windowName()));
     game.touchUp();
     game.settle();
@@ -197,6 +209,7 @@ TEST_P(FarmOnScreen, AWorkshopIsLiftedTurnedDownOnAFieldAndPutDownOnGrass) {
     EXPECT_EQ(QVTileManager::shared()->getTile(kDropCell.x, kDropCell.y)->getOwner(), bakery.get());
     EXPECT_EQ(QVTileManager::shared()->getTile(kBakeryCell.x, kBakeryCell.y)->getOwner(), nullptr);
     EXPECT_LT(bakery->getZOrder(), frontField->getZOrder());
+    EXPECT_EQ(tintOf(*bakery), colors::kWhite);
     game.lookAt(kDropCell);
     game.screenshot(fmt::format("move-done-{}", windowName()));
 

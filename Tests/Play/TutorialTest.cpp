@@ -128,6 +128,18 @@ TEST_F(Tutorial, ATapOnTheGuideReplaysTheLessonAndAReloadLeavesNoStrayArrow) {
     EXPECT_EQ(UIUtil::getChildCountInLayer(ContainerTag::kAnimation), 0);
 }
 
+TEST_F(Tutorial, TheArrowFindsAChickenHouseInTheFirstColumn) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"]["FarmlandHarvest320001"] = 6;
+        account["guide"]["steps"]["FarmlandPlant320001"] = 6;
+        account["guide"]["steps"]["Buy220007"] = 1;
+        account.setLevel(2);
+        account.place(ItemId::kChickenHouse, 0, 14);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.shows("tutorialArrow"); }));
+    EXPECT_LT(game.pointOf(game.find("tutorialArrow")).distanceTo(game.pointOf(Cell{1, 15})), 150);
+}
+
 class FeatureGuides : public Tutorial {
 protected:
     void reachLevel(int level) {

@@ -272,6 +272,22 @@ TEST_F(Animals, CashHurriesAZooAnimalAndBuysItsFoodAndAPets) {
     for (const QVIsoPet* animal : all<QVIsoPet>()) EXPECT_TRUE(animal->canHarvest());
 }
 
+TEST_F(Animals, AZooAnimalsLastMinuteIsNotFree) {
+    startWith(ItemId::kZooHouse, [&](Account& account, Json& zoo) {
+        zoo["feed_info"] = fmt::format("10010:{}:0:0:0:1", account.now() - 7200 + 30);
+    });
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    pig.stopForGuide();
+    follow(pig);
+    game.tap(bodyOf(pig));
+    game.wait(500ms);
+    EXPECT_THAT(game.textOf("progressTTF"), testing::StartsWith("00:"));
+    EXPECT_EQ(game.textOf("speedCash"), "1");
+    const int cash = game.cash();
+    game.press("speedUp");
+    EXPECT_EQ(game.cash(), cash - 1);
+}
+
 TEST_F(Animals, AnAnimalThatHasHadTheLastFoodIsOfferedNoMoreForCash) {
     startWith(ItemId::kZooHouse, [&](Account& account, Json& zoo) {
         zoo["feed_info"] = "10010:1:0:0:0:1";

@@ -31,7 +31,7 @@ protected:
     }
 
     void openTab(int number) {
-        if (!game.popup<GlobalActivityLayer>()) game.show(GlobalActivityLayer::shared());
+        if (!game.popup<GlobalActivityLayer>()) game.tap(Cell{17, 17});  // the activity board
         game.press(fmt::format("m_tabBtn{}", number));
     }
 };

@@ -23,6 +23,8 @@ namespace {
 using namespace support;
 
 constexpr Cell kWellCell{-19, 16};
+constexpr Cell kLotteryCell{26, 11};
+constexpr Cell kShrineCell{26, 16};
 constexpr int kBolt = 100004;
 
 class Wishes : public Scenario {
@@ -167,8 +169,7 @@ TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
         }
     });
     const int coins = game.coins(), bolts = game.stock(kBolt);
-    building(ItemId::kLottery)->onClick();
-    game.settle();
+    game.tap(kLotteryCell);
     game.press("againBtn");
     swipeWheel(90);
     EXPECT_FALSE(game.nodesOf<QVRotateView>().at(0)->isSpinning()) << "too slow";
@@ -189,8 +190,7 @@ TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
     game.back();
     EXPECT_EQ(game.stock(kBolt), bolts + 3) << "the back key collects too";
 
-    building(ItemId::kLottery)->onClick();
-    game.settle();
+    game.tap(kLotteryCell);
     game.press("againBtn");
     EXPECT_TRUE(game.popup<RechargeLayer>());
     game.restart();
@@ -225,7 +225,8 @@ TEST_F(Wishes, TheShrineTakesFiveOfferingsADay) {
         account["events"]["FeteActivity"] = 1;
         account.set(server::kCash, 100);
     });
-    game.show(QVWorShipLayer::shared());
+    game.tap(kShrineCell);
+    ASSERT_TRUE(game.popup<QVWorShipLayer>());
     game.screenshot("shrine");
     for (int offering = 0; offering < 4; ++offering) game.press("worshipbtn");
     EXPECT_EQ(game.textOf("needPointsLb"), "50");

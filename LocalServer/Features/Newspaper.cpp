@@ -18,8 +18,10 @@ constexpr std::size_t kMostOffers = 12;
 constexpr int kDealMaterials[] = {100004, 100005, 100007};
 constexpr int kDealPack = 5;
 
-int dealPrice(const Call& call, int material) {
-    return call.data.record(material)["cash_cost"].toInt() * kDealPack * 4 / 5;
+// An account may be given a price of its own, for a special offer.
+int dealPrice(Call& call, int material) {
+    const Json& price = call.account["newspaper"]["dealPrice"];
+    return price.isNull() ? call.data.record(material)["cash_cost"].toInt() * kDealPack * 4 / 5 : price.toInt();
 }
 
 // The game reads the pack's size from the hundreds of the item id.

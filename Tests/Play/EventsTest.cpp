@@ -31,7 +31,7 @@ protected:
     }
 
     void openTab(int number) {
-        if (!game.popup<GlobalActivityLayer>()) game.show(GlobalActivityLayer::shared());
+        if (!game.popup<GlobalActivityLayer>()) game.tap(Cell{17, 17});  // the activity board
         game.press(fmt::format("m_tabBtn{}", number));
     }
 };
@@ -40,11 +40,16 @@ TEST_F(Events, GreetThePlayerOneAfterTheOtherAndOnlyOnce) {
     startWith({{"act5", 1}}, [](server::Account& account) {
         account["sevenDays"]["get"] = 2;
         account["compensation"] = 5;
+        account.setLevel(7);
         account.player()["lastlogintime"] = account.now() - 86400;
     });
-    const int cash = game.cash();
+    const int cash = game.cash(), shears = game.stock(100016);
+    EXPECT_EQ(activePlayer()->level, 7);
     ASSERT_TRUE(game.popup<SevenDaysRewardLayer>());
+    game.press("closeBtn");
+    ASSERT_TRUE(game.popup<SevenDaysRewardLayer>()) << "the board stays until the day is claimed";
     game.press("rewardbtn2");
+    EXPECT_EQ(game.stock(100016), shears + 1);
     game.press("closeBtn");
     ASSERT_TRUE(game.showsText("rate"));
     game.pressText("cancel");
@@ -57,6 +62,7 @@ TEST_F(Events, GreetThePlayerOneAfterTheOtherAndOnlyOnce) {
     game.restart();
     EXPECT_FALSE(game.popup());
     EXPECT_EQ(game.cash(), cash + 5);
+    EXPECT_EQ(game.stock(100016), shears + 1);
 }
 
 TEST_F(Events, WheatHandedInCountsForThePlayerAndForAll) {

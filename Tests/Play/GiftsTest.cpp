@@ -1,5 +1,6 @@
 #include "Account.h"
 #include "Controller/QVGiftController.h"
+#include "Model/ItemId.h"
 #include "Net/WireFormat.h"
 #include "Support/Scenario.h"
 #include "View/Dlg/EverydaySpecial/QVDaySpecialThree.h"
@@ -9,6 +10,7 @@
 #include "View/Dlg/SevenDaysReward/SevenDaysRewardLayer.h"
 #include "View/Dlg/SevenDaysReward/SevenDogNode.h"
 #include "View/Dlg/TableViewContainer.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 namespace {
@@ -88,21 +90,45 @@ TEST_F(Gifts, AFullMonthPaysItsRewardOnce) {
 
 TEST_F(Gifts, AWrongCodeMayBeFollowedByARightOneWhoseEveryRewardIsPaid) {
     game.start();
-    const int fifth = game.stock(100008);
+    const auto shownRewards = [this] {
+        int shown = 0;
+        for (int picture = 1; picture <= 4; ++picture) shown += game.shows(fmt::format("cdrewardImg{}", picture));
+        return shown;
+    };
     game.show(QVFreeGiftBoxLayer::shared());
     game.screenshot("gift-code");
     enterCode("short");
     EXPECT_TRUE(game.sent("reward/GetCDKeyRewardCmd").empty());
     enterCode("nosuchcode1");
     EXPECT_TRUE(game.showsText("cdKeyRewardFail"));
+    EXPECT_TRUE(dynamic_cast<ControlButton&>(*game.find("cdKeyConfirmBtn")).isEnabled())
+        << "a refused code does not lock the tab";
 
-    enterCode("builditbig1");
-    game.screenshot("gift-code-rewards");
-    EXPECT_EQ(game.stock(100008), fifth + 2);
+    const int cash = game.cash(), coins = game.coins(), tickets = game.stock(ItemId::kLotteryTicket);
+    enterCode("happyfarmer");
+    EXPECT_EQ(game.lastSent("reward/GetCDKeyRewardCmd")["reward_key"].toText(), "HAPPYFARMER");
+    game.wait(3s);
+    game.screenshot("gift-code-three-rewards");
+    EXPECT_EQ(shownRewards(), 3);
+    EXPECT_EQ(game.cash(), cash + 5);
+    EXPECT_EQ(game.coins(), coins + 200);
+    EXPECT_EQ(game.stock(ItemId::kLotteryTicket), tickets + 2);
     game.press("cdrewardBtn");
     EXPECT_EQ(game.javaCalls("fbPublishStory").size() + game.javaCalls("publishStory").size(), 1u);
+    EXPECT_EQ(shownRewards(), 0);
+
+    // Five rewards: four are shown, and all are paid.
+    game.restart();
+    const int fifth = game.stock(100008);
+    game.show(QVFreeGiftBoxLayer::shared());
+    game.press("m_tabBtn3");
+    enterCode("builditbig1");
+    game.screenshot("gift-code-rewards");
+    EXPECT_EQ(shownRewards(), 4);
+    EXPECT_EQ(game.stock(100008), fifth + 2);
     game.restart();
     EXPECT_EQ(game.stock(100008), fifth + 2);
+    EXPECT_EQ(game.cash(), cash + 5);
 }
 
 TEST_F(Gifts, TheOfferedGiftsComeTwoToARow) {

@@ -15,6 +15,7 @@
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVRotateView.h"
 #include "View/Node/QVRoundnessLayer.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 namespace {
@@ -22,6 +23,8 @@ namespace {
 using namespace support;
 
 constexpr Cell kWellCell{-19, 16};
+constexpr Cell kLotteryCell{26, 11};
+constexpr Cell kShrineCell{26, 16};
 constexpr int kBolt = 100004;
 
 class Wishes : public Scenario {
@@ -166,8 +169,7 @@ TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
         }
     });
     const int coins = game.coins(), bolts = game.stock(kBolt);
-    building(ItemId::kLottery)->onClick();
-    game.settle();
+    game.tap(kLotteryCell);
     game.press("againBtn");
     swipeWheel(90);
     EXPECT_FALSE(game.nodesOf<QVRotateView>().at(0)->isSpinning()) << "too slow";
@@ -188,8 +190,7 @@ TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
     game.back();
     EXPECT_EQ(game.stock(kBolt), bolts + 3) << "the back key collects too";
 
-    building(ItemId::kLottery)->onClick();
-    game.settle();
+    game.tap(kLotteryCell);
     game.press("againBtn");
     EXPECT_TRUE(game.popup<RechargeLayer>());
     game.restart();
@@ -203,6 +204,7 @@ TEST_F(Wishes, ALetterWithCashIsFollowedByTheDailyDeal) {
         account["letter"] = {
             {"message", "Sorry for the wait!"}, {"reward", "100020:50"}, {"reward_key", "k"}, {"create_time", 1}};
         account.player()["material_max"] = 5000;
+        account["newspaper"]["dealPrice"] = 80;
     });
     const int cash = game.cash();
     game.show(EnvelopeLayer::shared()->setBuilding(building(ItemId::kMailBox)));
@@ -211,9 +213,11 @@ TEST_F(Wishes, ALetterWithCashIsFollowedByTheDailyDeal) {
     ASSERT_TRUE(game.popup<GemRewardLayer>());
     game.wait(3s);
     game.screenshot("letter-offer");
-    const int price = toInt(game.textOf("m_salePriceTTF"));
+    EXPECT_EQ(game.textOf("m_itemCountTTF"), "5x");
+    EXPECT_EQ(game.textOf("m_oldPriceTTF"), "100");
+    EXPECT_EQ(game.textOf("m_salePriceTTF"), "80");
     game.press("m_buyBtn");
-    for (int run = 0; run < 2; ++run, game.restart()) EXPECT_EQ(game.cash(), cash + 50 - price);
+    for (int run = 0; run < 2; ++run, game.restart()) EXPECT_EQ(game.cash(), cash + 50 - 80);
 }
 
 TEST_F(Wishes, TheShrineTakesFiveOfferingsADay) {
@@ -221,9 +225,16 @@ TEST_F(Wishes, TheShrineTakesFiveOfferingsADay) {
         account["events"]["FeteActivity"] = 1;
         account.set(server::kCash, 100);
     });
-    game.show(QVWorShipLayer::shared());
+    game.tap(kShrineCell);
+    ASSERT_TRUE(game.popup<QVWorShipLayer>());
     game.screenshot("shrine");
-    for (int offering = 0; offering < 6; ++offering) game.press("worshipbtn");
+    for (int offering = 0; offering < 4; ++offering) game.press("worshipbtn");
+    EXPECT_EQ(game.textOf("needPointsLb"), "50");
+    EXPECT_EQ(game.textOf("getPointsLb"), "60-70");
+    game.press("worshipbtn");
+    game.screenshot("shrine-used-up");
+    EXPECT_FALSE(dynamic_cast<ControlButton&>(*game.find("worshipbtn")).isEnabled()) << "the fifth is the last";
+    EXPECT_FALSE(game.shows("needPointsLb"));
     const int cash = game.cash();
     EXPECT_THAT(cash, testing::AllOf(testing::Ge(130), testing::Le(160)));
     EXPECT_TRUE(game.shows("warnLb"));

@@ -168,6 +168,17 @@ TEST_F(StartUp, AFailedCheckOfTheStoresLoginIsRepeatedAndOpensNoOtherFarm) {
     }
 }
 
+// These stores name the player once, unasked, at launch: a retry cannot wait for them to do it again.
+TEST_F(StartUp, ARetryAfterAFailedLoginKeepsThePlayerThatTheStoreNamedAtLaunch) {
+    game.prepare({.channel = "kuaiyong"});
+    game.server().inject({.kind = Fault::Kind::HttpError, .command = "LoginNew", .errorCode = 500});
+    launchInto("server_error");
+    game.pressText("ok");
+    game.waitForFarm();
+    EXPECT_EQ(game.sent("LoginNew").size(), 2u);
+    EXPECT_EQ(QVGlobalData::shared()->config.deviceUid, "kuaiyongplayer1");
+}
+
 TEST_F(StartUp, AnExpiredSessionDuringTheLoginLogsInAgain) {
     game.prepare();
     game.server().inject({.kind = Fault::Kind::Refuse, .command = "LoginNew", .errorCode = 29});

@@ -241,9 +241,11 @@ void QVLoadingScene::detectNetwork() {
     showServerErrorPopup({"network_error", "exit_game", ""}, Callback::create(this, &QVLoadingScene::quitGame));
 }
 
+// A retry after a failed login passes here again. A store that has named the player is not asked again: some name
+// the player only once, unasked, at launch, and waiting for them would never end.
 void QVLoadingScene::checkChannelLogin() {
     const std::string channel = SNSPlatform::getChannelName();
-    if (SNSPlatform::shared()->isLogined()) {
+    if (SNSPlatform::shared()->isLogined() || *hasStoreAccount) {
         if (channel == "meizu" && !*hasStoreAccount) useStoreAccount(QVGlobalData::shared()->config.deviceUid);
         return doLoginNew();
     }

@@ -144,7 +144,13 @@ void QVGameController::leaveFarm(bool showLoading) {
 }
 
 void QVGameController::_clearCurData() {
-    if (m_viewport) m_viewport->unscheduleAll();
+    if (m_viewport) {
+        m_viewport->unscheduleAll();
+        // The first truck's drive and the neighbour's walk hold the camera until they arrive, which they never do
+        // once their map is gone.
+        m_viewport->setMovable(true);
+        m_viewport->setTouchable(true);
+    }
     QVIsoInitManager::shared()->clear();
     if (m_stage) m_stage->dispose();
     m_pendingPurchases.clear();

@@ -2,12 +2,14 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVNextDayLoginManager.h"
 #include "Controller/QVNpcManager.h"
+#include "Core/Parse.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Model/QVGameSession.h"
 #include "Support/Newcomer.h"
 #include "Support/Scenario.h"
+#include "Tutorial/BushVisit.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVNewbieNpc.h"
 #include "Tutorial/QVTAManager.h"
@@ -138,6 +140,29 @@ TEST_F(Tutorial, TheArrowFindsAChickenHouseInTheFirstColumn) {
     });
     ASSERT_TRUE(newcomer.playUntil([&] { return game.shows("tutorialArrow"); }));
     EXPECT_LT(game.pointOf(game.find("tutorialArrow")).distanceTo(game.pointOf(Cell{1, 15})), 150);
+}
+
+// The neighbour's walk onto the farm holds the camera still. A player who was invited to his farm before a restart sees
+// him walk in once more, and may go there before he has arrived, which takes him off the map.
+TEST_F(Tutorial, AVisitWhileTheNeighbourWalksInLeavesTheMapFreeToMove) {
+    game.start("new", [](server::Account& account) {
+        for (const std::string& entry : splitText(kFullRecord, ',')) {
+            const std::vector<std::string> step = splitText(entry, ':');
+            account["guide"]["steps"][step[0]] += toInt(step[1]);
+        }
+    });
+    QVStaticData::shared()->setVisitBush(BushVisit::kInvited);
+    game.restart();
+    ASSERT_TRUE(newcomer.playUntil([] { return QVNewTutorialManager::getBushNpc(); }));
+    game.press("onFriendBtn");
+    game.press("OngofriendClick");
+    ASSERT_TRUE(QVGameController::shared()->isVisitFriendHome());
+    ASSERT_TRUE(newcomer.playUntil(isOver));
+    game.closePopups();
+
+    const Point before = QVGameController::shared()->getIsoStage()->getPosition();
+    game.drag(Point{500, 400}, Point{700, 300});
+    EXPECT_NE(QVGameController::shared()->getIsoStage()->getPosition(), before);
 }
 
 class FeatureGuides : public Tutorial {

@@ -29,6 +29,7 @@ struct JavaSide {
     engine::JavaTable methods = {};
     Script script = {};
     Answers answers = {};
+    bool isSwitchingAccount = false;  // the store's account screen is open
 };
 
 void defineDevice(JavaSide& java);        // device facts, errands, analytics, notifications and the web view

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "Core/Log.h"
 #include "Core/Parse.h"
@@ -82,8 +83,15 @@ void logIn(JavaSide& java, const Kit& kit) {
     });
 }
 
+// The store's account screen covers the game until the player leaves it, so a request that comes while it is open
+// opens no second one: it ends in one answer, with the account that the store then holds.
 void switchAccount(JavaSide& java, const Kit& kit) {
-    java.answers.give(java.script.channelLogin, [&java, &kit](bool succeeded) {
+    if (std::exchange(java.isSwitchingAccount, true)) return;
+    const Behaviour behaviour = java.script.channelLogin;
+    java.answers.after(behaviour.delayFrames, [&java, &kit, behaviour] {
+        java.isSwitchingAccount = false;
+        if (behaviour.outcome == Outcome::Cancel) return;  // closed without an answer
+        const bool succeeded = behaviour.outcome == Outcome::Succeed;
         Script& script = java.script;
         if (succeeded) std::swap(script.channelUser, script.otherChannelUser);
         if (kit.channel == "amigo") {

@@ -99,6 +99,7 @@ void Phone::closeApp() {
 void Phone::killApp() {
     native::shutDown();
     m_java.answers.clear();
+    m_java.isSwitchingAccount = false;
 }
 
 bool Phone::fail(std::string reason) {

@@ -15,6 +15,7 @@
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVStaticData.h"
+#include "View/Dlg/Setting/QVSettingLayer.h"
 
 namespace {
 
@@ -249,6 +250,35 @@ TEST_F(Store, AmigoTakesOnePaymentAtATimeAndSwitchesAccountsByLoggingInAgain) {
     game.settle();
     game.waitForFarm();
     EXPECT_EQ(activePlayer()->uid, "amigoplayer2");
+}
+
+// A double tap asks before the store's account screen is up. The game must play the account that the store ends on,
+// which is the one that the next launch opens.
+TEST_F(Store, ASwitchOfAccountAskedTwiceEndsOnTheFarmThatTheNextLaunchOpens) {
+    startOn("baidu91");
+    const int firstFarm = activePlayer()->gameuid;
+    game.show(QVSettingLayer::shared());
+    const GameDriver::Point button = game.pointOf(game.find("onGpBtn"));
+    const auto doubleTap = [&] {
+        for (int taps = 0; taps < 2; ++taps) {
+            game.touchDown(button);
+            game.touchUp();
+            game.step();
+        }
+        game.settle();
+    };
+    game.script().channelLogin.outcome = host::Outcome::Cancel;
+    doubleTap();
+    EXPECT_EQ(activePlayer()->gameuid, firstFarm);
+
+    game.script().channelLogin.outcome = host::Outcome::Succeed;
+    doubleTap();
+    game.waitForFarm();
+    EXPECT_EQ(activePlayer()->uid, "baidu91player2");
+    const int farm = activePlayer()->gameuid;
+    EXPECT_NE(farm, firstFarm);
+    game.restart();
+    EXPECT_EQ(activePlayer()->gameuid, farm);
 }
 
 TEST_F(Store, ACheckedTokenIsALoginAndThenASwitch) {

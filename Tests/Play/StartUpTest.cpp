@@ -168,16 +168,23 @@ TEST_F(StartUp, AFailedCheckOfTheStoresLoginIsRepeatedAndOpensNoOtherFarm) {
     }
 }
 
-// These stores name the player once, unasked, at launch: a retry cannot wait for them to do it again.
-TEST_F(StartUp, ARetryAfterAFailedLoginKeepsThePlayerThatTheStoreNamedAtLaunch) {
-    game.prepare({.channel = "kuaiyong"});
+// Neither store names the player a second time for a retry. The first does so once, unasked, at launch; the second is
+// asked once, by the tick, a few seconds after the start.
+class StoreAtStartUp : public StartUp, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StoreAtStartUp, ARetryAfterAFailedLoginKeepsThePlayerThatTheStoreNamed) {
+    const std::string channel = GetParam();
+    game.prepare({.channel = channel});
     game.server().inject({.kind = Fault::Kind::HttpError, .command = "LoginNew", .errorCode = 500});
     launchInto("server_error");
     game.pressText("ok");
     game.waitForFarm();
     EXPECT_EQ(game.sent("LoginNew").size(), 2u);
-    EXPECT_EQ(QVGlobalData::shared()->config.deviceUid, "kuaiyongplayer1");
+    EXPECT_EQ(QVGlobalData::shared()->config.deviceUid, channel + "player1");
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StoreAtStartUp, testing::Values("kuaiyong", "huawei"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(StartUp, AnExpiredSessionDuringTheLoginLogsInAgain) {
     game.prepare();

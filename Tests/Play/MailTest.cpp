@@ -212,6 +212,42 @@ TEST_F(Settings, AccountsAreBoundAndUnbound) {
     game.waitForFarm();
     EXPECT_NE(QVStaticData::shared()->getFacebookUid(), "");
     EXPECT_FALSE(game.sent("user/BindFacebookID").empty());
+
+    game.closePopups();
+    game.show(QVSettingLayer::shared());
+    EXPECT_EQ(game.textOf("fbBtn"), game.translate("facebook-DISCONNECT"));
+    game.press("fbBtn");
+    EXPECT_EQ(game.textOf("fbBtn"), game.translate("facebook-CONNECT"));
+    EXPECT_EQ(QVStaticData::shared()->getFacebookUid(), "");
+    EXPECT_EQ(QVStaticData::shared()->getGameuid(), 0);
+}
+
+TEST_F(Settings, HalfVolumeCountsAsOffAndSupportOpensThePlayersPage) {
+    game.start("new", [](server::Account& account) { account.skipTutorial(); });
+    QVStaticData::shared()->setSoundVolume(0.5f);
+    game.show(QVSettingLayer::shared());
+    game.press("voiceBtn");
+    EXPECT_EQ(QVStaticData::shared()->getSoundVolume(), 1);
+    game.press("voiceBtn");
+    EXPECT_EQ(QVStaticData::shared()->getSoundVolume(), 0);
+
+    game.press("changeNameBtn");
+    ASSERT_FALSE(game.openedUrls().empty());
+    EXPECT_EQ(game.openedUrls().back(),
+              QVStaticData::shared()->stringFromKey("support_site_url_base") +
+                  "/open.php?appid=velmoria-google&userid=" + std::to_string(activePlayer()->gameuid));
+    game.restart();
+    EXPECT_EQ(QVStaticData::shared()->getSoundVolume(), 0);
+}
+
+TEST_F(Settings, AStoresAccountSwitchLogsTheOtherAccountIn) {
+    game.start({.farm = "new", .edit = &server::Account::skipTutorial, .channel = "qihoo"});
+    EXPECT_EQ(activePlayer()->uid, "qihooplayer1");
+    game.show(QVSettingLayer::shared());
+    game.press("gpBtn");
+    game.waitForFarm();
+    EXPECT_EQ(activePlayer()->uid, "qihooplayer2");
+    EXPECT_EQ(game.sent("LoginNew").size(), 2u);  // the launch's and the switch's
 }
 
 TEST_F(Settings, AStoresChannelHasNoLanguageButton) {

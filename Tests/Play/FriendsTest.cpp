@@ -2,6 +2,7 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVShareActivityController.h"
 #include "Controller/QVTextureController.h"
+#include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Sprite.h"
@@ -176,6 +177,24 @@ TEST_F(Friends, BushsFarmIsVisitedByTouchAndHomeIsAsItWasLeft) {
     EXPECT_EQ(QVGameController::shared()->getIsoStage()->getViews().size(), homeViews);
     EXPECT_FALSE(game.shows("gohomeBtn") || game.shows("visitFriendLayer"));
     EXPECT_TRUE(game.shows("shopBtn") && game.shows("m_portraitLayer"));
+}
+
+TEST_F(Friends, AVisitThatNeverArrivesLeavesThePlayerAtHomeAndMayBeTriedAgain) {
+    start();
+    QVGameController* controller = QVGameController::shared();
+    const std::size_t homeViews = controller->getIsoStage()->getViews().size();
+    game.server().inject({.kind = server::Fault::Kind::LoseRequest, .command = "GetFriendInfo", .times = 100});
+    controller->visitNeighbor(kNpcGameUid, "", false);
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("server_error"); }, 2min));
+    EXPECT_FALSE(controller->isLoadingWorld());
+    game.pressText("ok");
+    EXPECT_FALSE(game.popup());
+    EXPECT_FALSE(controller->isVisitFriendHome());
+    EXPECT_EQ(controller->getIsoStage()->getViews().size(), homeViews);
+
+    game.server().clearFaults();
+    controller->visitNeighbor(kNpcGameUid, "", false);
+    EXPECT_TRUE(game.waitUntil([&] { return controller->isVisitFriendHome() && !game.popup(); }));
 }
 
 TEST_F(Friends, AStrangerIsAddedAndRemovedOnTheVisitPanel) {

@@ -13,6 +13,7 @@
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVNewbieNpc.h"
 #include "Tutorial/QVTAManager.h"
+#include "Tutorial/QVTANewManager.h"
 #include "Tutorial/QVTAction.h"
 #include "Tutorial/QVTutorialManager.h"
 #include "Util/NotifyUtil.h"
@@ -163,6 +164,32 @@ TEST_F(Tutorial, AVisitWhileTheNeighbourWalksInLeavesTheMapFreeToMove) {
     const Point before = QVGameController::shared()->getIsoStage()->getPosition();
     game.drag(Point{500, 400}, Point{700, 300});
     EXPECT_NE(QVGameController::shared()->getIsoStage()->getPosition(), before);
+}
+
+TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
+    constexpr int kSnowman = 230083;
+    game.start("new", [](server::Account& account) { account.skipTutorial(); });
+    game.closePopups();
+    ShopUI* shop = ShopUI::shared();
+    const std::string action = fmt::format("showTwink:snowman,{},{}", kSnowman, ShopUI::kDecorationTab);
+    const auto perform = [&] {
+        QVTANewManager::shared()->performAction(action);
+        game.settle();
+    };
+
+    for (int show = 0; show < 2; ++show) {
+        perform();
+        ASSERT_TRUE(game.popup<ShopUI>());
+        shop->setTabIndex(0);
+        perform();
+        EXPECT_EQ(shop->getTabIndex(), ShopUI::kDecorationTab);
+        EXPECT_EQ(shop->getcurrentItemId(), kSnowman);
+        // The same request again leaves the player's own choice alone, until the shop has been closed.
+        shop->setTabIndex(0);
+        perform();
+        EXPECT_EQ(shop->getTabIndex(), 0);
+        game.closePopups();
+    }
 }
 
 class FeatureGuides : public Tutorial {

@@ -15,6 +15,8 @@
 #include "Support/Scenario.h"
 #include "Util/QVFacebookRequestResult.h"
 #include "Util/QVUtilies.h"
+#include "View/Dlg/Help/QVHelpLayer.h"
+#include "View/Dlg/Shop/ShopUI.h"
 
 namespace {
 
@@ -112,6 +114,34 @@ TEST_F(Jni, TheLibraryTalksToARealVirtualMachineBothWays) {
     EXPECT_EQ(game.lastSent("GooglePayCmd")["currency"].toText(), "EUR");
     EXPECT_EQ(game.cash(), cash + toInt(pack.amount()));
     EXPECT_EQ(QVDevice::clipboardGetText(), "consumed " + pack.productId());
+
+    // The GL view's finger, in pixels from the top-left corner, opens the shop; its back key closes a dialog.
+    constexpr char kSurface[] = "com/virevozo/velmoria/engine/Surface";
+    const Point shopButton = game.pointOf(game.find("shopBtn"));
+    const float x = shopButton.x, y = 768 - shopButton.y;
+    ASSERT_TRUE(Java::call(kSurface, "down", x, y));
+    game.step();
+    Java::call(kSurface, "move", x + 2, y + 2);
+    game.step();
+    Java::call(kSurface, "up", x + 2, y + 2);
+    game.settle();
+    EXPECT_TRUE(game.popup<ShopUI>());
+    game.closePopups();
+    game.show(QVHelpLayer::shared());
+    Java::call(kSurface, "back");
+    game.settle();
+    EXPECT_FALSE(game.popup());
+
+    // Its pauses send the game into the background and back.
+    std::vector<std::string> heard;
+    for (const char* name : {Notification::kRunBackground, Notification::kRunForeground}) {
+        SafeNotificationCenter::shared()->addObserver(
+            observer.get(), [&heard, name](Ref*) { heard.push_back(name); }, name);
+    }
+    Java::call(kSurface, "pause");
+    Java::call(kSurface, "resume");
+    EXPECT_THAT(heard, testing::ElementsAre(Notification::kRunBackground, Notification::kRunForeground));
+    EXPECT_EQ(Java::ask<bool>(kSurface, "hasEnded"), false);
 
     EXPECT_FALSE(java.env->ExceptionCheck());
     EXPECT_EQ(Java::ask<int>(JavaClass::kDevice, "countLeaks"), 0);

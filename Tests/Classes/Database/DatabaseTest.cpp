@@ -43,6 +43,8 @@ TEST_F(ItemDatabase, FindsDeclaredRecordsByIdAndClass) {
 
 TEST_F(ItemDatabase, ConvertsAttributesAndKeepsDefaultsForMissingOnes) {
     const auto& db = load(R"(<Group n="Building"/><Group n="Item"/><Group n="Level"/><Group n="Achievement"/>
+        <Group n="Chest"/> <Chest id="6" type="chest" sell_coin="12" maxsell_coin="2.5" number="3"
+        destoryassetposinfo="4,5"/> <Chest id="7"/>
         <Building id="1" grid="3,2" height="1.5" input_id="1,,2|3" build_time="60s"/> <Building id="2" grid="3"/>
         <Item id="3" input_id="7:2,8:1,9"/> <Level id="4" levelupexp="100" levelupexpC="300"/> <Achievement id="5"/>)");
 
@@ -60,6 +62,16 @@ TEST_F(ItemDatabase, ConvertsAttributesAndKeepsDefaultsForMissingOnes) {
     EXPECT_EQ(db.objectForKey(3)->coin_cost, -1);
     EXPECT_EQ(db.levelForKey(4)->getLevelupexp(), 300);
     EXPECT_EQ(db.achievementForKey(5)->updateCount, -1);
+
+    ASSERT_THAT(idsOf(db.chestList), ElementsAre(6, 7));
+    const QVChestDefault& chest = *db.chestList[0];
+    EXPECT_EQ(chest.type, "chest");
+    EXPECT_EQ(chest.sell_coin, 12);
+    EXPECT_EQ(chest.maxsell_coin, 2.5f);
+    EXPECT_EQ(chest.number, 3);
+    EXPECT_THAT(chest.destoryassetposinfo.ints(), ElementsAre(4, 5));
+    EXPECT_THAT(db.chestList[1]->assetposinfo.ints(), IsEmpty());
+    EXPECT_EQ(db.chestList[1]->maxsell_coin, 0);
 }
 
 TEST_F(ItemDatabase, TheShopIsSortedByLevelThenByFallingId) {

@@ -1,7 +1,11 @@
 #include "Account.h"
+#include "Controller/QVGameController.h"
 #include "Controller/QVGiftController.h"
+#include "Controller/QVTextureController.h"
 #include "Model/ItemId.h"
+#include "Model/QVEntity.h"
 #include "Net/WireFormat.h"
+#include "Scene/Sprite.h"
 #include "Support/Scenario.h"
 #include "View/Dlg/EverydaySpecial/QVDaySpecialThree.h"
 #include "View/Dlg/EverydaySpecial/QVDaySpecialTwo.h"
@@ -10,6 +14,7 @@
 #include "View/Dlg/SevenDaysReward/SevenDaysRewardLayer.h"
 #include "View/Dlg/SevenDaysReward/SevenDogNode.h"
 #include "View/Dlg/TableViewContainer.h"
+#include "View/Iso/QVIsoUnmoveable.h"
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
@@ -68,6 +73,43 @@ TEST_F(Gifts, SigningInAndMakingUpADayAreKept) {
         EXPECT_EQ(game.stock(100012), todays + 1);
         EXPECT_EQ(game.stock(100024), seventh + 1);
     }
+}
+
+// No farm is built with the box, so the test puts it up.
+TEST_F(Gifts, TheSignInBoxShowsTheDateUntilTodayIsSignedIn) {
+    startOnJune(10);
+    game.closePopups();
+    const auto putUpBox = [&] {
+        QVIsoUnmoveable* box = QVIsoUnmoveable::create();
+        box->initDataById(ItemId::kSignInBox);
+        box->initSkin();
+        QVGameController::shared()->addToIsoStageLayer(box, 0, false);
+        const Cell cell{box->getModel()->iso_x, box->getModel()->iso_y};
+        game.lookAt(cell);
+        return cell;
+    };
+    const auto showing = [&](const char* picture) {
+        const SpriteFrame* frame = QVTextureController::shared()->createSpriteFrameFromSheet(picture);
+        return frame && std::ranges::any_of(game.nodesOf<Sprite>(), [frame](const Sprite* sprite) {
+                   return sprite->getDisplayFrame() == frame;
+               });
+    };
+    const Cell box = putUpBox();
+    EXPECT_TRUE(showing("SignInBox_date.png"));
+
+    game.tap(box);
+    ASSERT_TRUE(game.popup<QVFreeGiftBoxLayer>());
+    game.press("m_tabBtn2");
+    game.tap(game.find("signbtn2", 1));
+    game.closePopups();
+    game.wait(2s);
+    EXPECT_TRUE(showing("SignInBox_1_SW.png"));
+    EXPECT_FALSE(showing("SignInBox_date.png"));
+
+    game.restart();
+    game.closePopups();
+    putUpBox();
+    EXPECT_TRUE(showing("SignInBox_1_SW.png"));
 }
 
 TEST_F(Gifts, AFullMonthPaysItsRewardOnce) {

@@ -5,6 +5,7 @@
 #include "Controller/QVCircusManager.h"
 #include "Controller/QVGameController.h"
 #include "Core/Random.h"
+#include "Database/Records.h"
 #include "Lists.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -154,6 +155,46 @@ TEST_F(Zoo, MatingAtAFriendsCostsEnergyAndTheYoungOneComesHome) {
     EXPECT_TRUE(game.waitUntil([&] { return animals().size() == 1; }, 120s));
     restartAndCompare();
     EXPECT_EQ(animals().size(), 2u);
+}
+
+TEST_F(Zoo, CaressesFromTheMenuCostEnergyUntilTheAnimalMayMate) {
+    startWith("10010:1:1:1:0:1");
+    const auto caress = [&](QVIsoNewAnimal& animal) {
+        animal.setFixedPos();
+        animal.stopForGuide();
+        game.lookAt({animal.getCell().x, animal.getCell().y});
+        game.tap(animal.convertToWorldSpace({0, -10}));
+        game.wait(1s);
+        const Point tool = game.pointOf(game.find("animalCaress"));
+        game.drag({tool, tool + Point{0, 60}, animal.convertToWorldSpace({0, -10})});
+        game.wait(1s);
+    };
+    QVIsoNewAnimal& pig = *animals().at(0);
+    const int care = pig.getAnimalRecord()->care_value;
+    ASSERT_EQ(care, 3);
+
+    caress(pig);
+    EXPECT_EQ(pig.getNewAnimal()->caress, 2);
+    EXPECT_EQ(activePlayer()->visit_energy, 3);
+    EXPECT_TRUE(game.shows("animalCaress"));
+    game.closePopups();
+    caress(pig);
+    EXPECT_EQ(pig.getNewAnimal()->caress, care);
+    EXPECT_EQ(activePlayer()->visit_energy, 1);
+    // Content now, it is offered a mate at once.
+    EXPECT_TRUE(game.shows("animalMateing"));
+    EXPECT_FALSE(game.shows("animalCaress"));
+    restartAndCompare();
+    EXPECT_EQ(animals().at(0)->getNewAnimal()->caress, care);
+
+    // One point of energy is too little.
+    game.editAccount([](Account& account) { buildZoo(account, "10010:1:1:0:0:1"); });
+    game.restart();
+    game.closePopups();
+    caress(*animals().at(0));
+    EXPECT_TRUE(game.showsText("energyNotEnough"));
+    EXPECT_EQ(animals().at(0)->getNewAnimal()->caress, 0);
+    EXPECT_EQ(activePlayer()->visit_energy, 1);
 }
 
 TEST_F(Zoo, TheYoungIsDrawnFromTheRowOfItsParentsLevels) {

@@ -14,6 +14,7 @@
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVItemTipNode.h"
 
 namespace support {
 namespace {
@@ -104,6 +105,33 @@ TEST_F(Orders, TheTruckDeliversAndItsPayWaitsThroughARestart) {
     EXPECT_EQ(game.stock(kWheat), 3);
     game.tap(kTruck);
     EXPECT_TRUE(game.popup<OrderCarLayer>());
+}
+
+TEST_F(Orders, AHeldInputNamesItsGoodsAndACardLeftBeforeTheLiftIsNotChosen) {
+    start(5, 3);
+    game.tap(kBoard);
+    game.press("card1");
+    const auto tips = [&] { return game.nodesOf<QVItemTipNode>().size(); };
+    const Point wheat = game.pointOf(game.find("320001"));
+    game.touchDown(wheat);
+    game.step();
+    EXPECT_EQ(tips(), 1u);
+    game.glideTo(wheat + Point{0, 200});
+    EXPECT_EQ(tips(), 0u);
+    game.glideTo(wheat);
+    EXPECT_EQ(tips(), 1u);
+    game.touchUp();
+    game.step();
+    EXPECT_EQ(tips(), 0u);
+
+    const Point card = game.pointOf(game.find("card2"));
+    game.touchDown(card);
+    game.glideTo(card + Point{0, 300});
+    game.touchUp();
+    game.settle();
+    EXPECT_EQ(game.textOf("goldLabel"), "15");
+    game.press("card2");
+    EXPECT_EQ(game.textOf("goldLabel"), "40");
 }
 
 TEST_F(Orders, MissingGoodsArePaidInCashAndARewardDoesNotOutliveItsAccount) {

@@ -12,9 +12,11 @@
 #include "View/Dlg/Mail/QVNewMailLayer.h"
 #include "View/Dlg/Setting/QVNoticeSettingLayer.h"
 #include "View/Dlg/Setting/QVSettingLayer.h"
+#include "View/Dlg/ThanksLetter/QVThanksLetterItem.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterMsgNode.h"
+#include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -161,6 +163,36 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
     game.restart();
     EXPECT_FALSE(gameSession()->getGiftCardReward());
     EXPECT_EQ(holding(), before + paid);
+}
+
+TEST_F(Mail, ABoxThatLacksCardsIsPaidUpInCashOrLeftInTheBook) {
+    startAsVeteran([](server::Account& account) {
+        account["thanks"]["letters"] = Json::array();
+        account.set(server::kGiftCards, 3);
+    });
+    const int cash = game.cash();
+    const auto tapLittleBox = [&] {
+        game.wait(2s);
+        turnPage();
+        game.drag({220, 400}, {420, 400});
+        game.wait(1s);
+        game.tap(Point{300, 400});
+        ASSERT_TRUE(game.popup<QVWarnLayer>());
+        EXPECT_EQ(game.textOf("itemNameTF3"), "2");
+    };
+    game.show(QVThanksLetterLayer::shared());
+    tapLittleBox();
+    game.press("onCloseClick");
+    EXPECT_TRUE(game.popup<QVThanksLetterLayer>());
+    EXPECT_EQ(game.cash(), cash);
+
+    tapLittleBox();
+    game.press("onBuyClick");
+    for (int run = 0; run < 2; ++run, game.restart()) {
+        EXPECT_EQ(game.cash(), cash - 6);  // three for each missing card
+        EXPECT_EQ(activePlayer()->giftCard, 0);
+        EXPECT_TRUE(gameSession()->getGiftCardReward());
+    }
 }
 
 class Settings : public Scenario {};

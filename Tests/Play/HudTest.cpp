@@ -144,6 +144,14 @@ TEST_F(Hud, ALevelOpensItsFeatureOnceHoweverItsDialogCloses) {
     game.settle();
     EXPECT_EQ(game.sent("GeneratorNewData").size(), 1u);
     EXPECT_EQ(gameSession()->orders.size(), 2u);
+
+    // The board pins them as soon as they are there.
+    const QVEntity* board =
+        QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kOrderBoard).front()->getModel();
+    game.lookAt({board->iso_x, board->iso_y});
+    game.wait(1s);
+    game.screenshot("level-four-board");
+    EXPECT_EQ(game.findAll("OrderOkIcon.png").size() + game.findAll("OrderEmptyIcon.png").size(), 2u);
 }
 
 TEST_F(Hud, AFixedBuildingNamesItsLevelUntilThePlayerHasIt) {

@@ -47,6 +47,7 @@ void sendFirstTruck() {
     command->setCanResend(true);
     command->add("type", "order")->add("needData", 4)->add("isInit", 1)->send();
     gameSession()->initCarList();
+    NotifyUtil::shared()->postNotification(Notification::kBoard);  // the board pins the new orders at once
 
     camera->scrollTo(UIUtil::moveToCenterPostion(QVMap::gridToOpengl(kTruckViewCell)));
     QVNpcManager::shared()->setIsFirstTruck(true);

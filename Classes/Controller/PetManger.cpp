@@ -1,6 +1,7 @@
 #include "Controller/PetManger.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Controller/QVAudioEngine.h"
 #include "Controller/QVGameController.h"
@@ -51,11 +52,12 @@ int houseKindOf(const QVIsoPet& view) {
     return house ? house->itemid : 0;
 }
 
-// What a pet can be in front of; gathered once a step, not once a pet.
+// What a pet can be in front of; gathered once a step, not once a pet. Nothing but the pets moves in a step, so a
+// linked decoration's test is taken apart once as well: a farm with many fences asks it a hundred times as often.
 struct Obstacle {
     GridPoint corner;
     int depth;
-    QVIsoDecoration* linked;
+    std::optional<QVIsoDecoration::Front> linked;
 };
 
 std::vector<Obstacle> visibleObstacles() {
@@ -63,8 +65,9 @@ std::vector<Obstacle> visibleObstacles() {
     for (Node* child : ViewLayer::wakefulChildren(*stage()->getBuildingLayer())) {
         auto* view = dynamic_cast<QVIsoEntity*>(child);
         if (!view || !view->isVisible() || dynamic_cast<QVIsoPet*>(view)) continue;
-        auto* linked = view->isLinkIso() ? dynamic_cast<QVIsoDecoration*>(view) : nullptr;
-        obstacles.push_back({view->getIsoRect().corner(), view->getZOrder(), linked});
+        const auto* linked = view->isLinkIso() ? dynamic_cast<QVIsoDecoration*>(view) : nullptr;
+        obstacles.push_back(
+            {view->getIsoRect().corner(), view->getZOrder(), linked ? std::optional(linked->front()) : std::nullopt});
     }
     return obstacles;
 }
@@ -74,8 +77,7 @@ int depthInFrontOf(const std::vector<Obstacle>& obstacles, const QVRect& footpri
     const GridPoint far{footprint.x + footprint.width, footprint.y + footprint.height};
     int best = kNoDepth;
     for (const auto& [corner, depth, linked] : obstacles) {
-        if (linked ? linked->checkfront(far.x, far.y) : corner.x < far.x && corner.y < far.y && depth > best)
-            best = depth;
+        if (linked ? linked->covers(far.x, far.y) : corner.x < far.x && corner.y < far.y && depth > best) best = depth;
     }
     return best;
 }

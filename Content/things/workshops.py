@@ -7,6 +7,9 @@ from builder.catalogue import placement, things
 from things import _map
 from things._houses import balloons, barrier, house, present, sails, scaffold, spoked_wheel, yard
 
+# Large pictures of the map that a farm shows seldom, or only for a while. On the sheet they would make every dialog
+# that shows a workshop's icon decode all of them.
+LOOSE = {"Machine_Construct_1_SW.png", "Machine_ConstructComplete_1_SW.png", "Mine_Idle_1_SW.png", "Mining_Repair.png"}
 # How far above the bottom corner the view puts the skeleton, where that is not 20.
 _LIFTS = {230014: 40, 230036: 10, 240002: 10, 240003: 10, 230040: 5}
 

@@ -149,10 +149,8 @@ QVRect QVIsoDecoration::getIsoRect2() const {
     return {getModel()->iso_x - reachX, getModel()->iso_y - reachY, grid.width + reachX, grid.height + reachY};
 }
 
-bool QVIsoDecoration::checkfront(int x, int y) const {
-    const GridPoint own = getIsoRect2().corner();
-    if (m_linkVariant != kCorner) return own.x < x && own.y < y;
-    return (own.x < x && own.y - 1 <= y) || (own.x - 1 <= x && own.y < y);
+QVIsoDecoration::Front QVIsoDecoration::front() const {
+    return {getIsoRect2().corner(), m_linkVariant == kCorner};
 }
 
 void QVIsoDecoration::leaveLinkGroup() {

@@ -30,7 +30,17 @@ public:
     // The footprint with the cells that its link reaches over.
     QVRect getIsoRect2() const override;
     // Whether something whose footprint ends at the cell is to be drawn in front of it.
-    bool checkfront(int x, int y) const;
+    bool checkfront(int x, int y) const { return front().covers(x, y); }
+    // The same test, taken apart so that a caller that asks it many times can keep it while nothing moves.
+    struct Front {
+        GridPoint corner;    // of the widened footprint
+        bool joinsBothWays;  // the corner piece
+        bool covers(int x, int y) const {
+            if (!joinsBothWays) return corner.x < x && corner.y < y;
+            return (corner.x < x && corner.y - 1 <= y) || (corner.x - 1 <= x && corner.y < y);
+        }
+    };
+    Front front() const;
 
     // Taps and tools
     bool canMove() override { return true; }

@@ -22,10 +22,11 @@ inline constexpr char kMark[] = "order/OrderMark";
 
 }  // namespace OrderCommand
 
-// An order's "order_type". The 2 between them is an NPC's order, or a truck order with a ticket.
+// An order's "order_type".
 namespace OrderKind {
 
 inline constexpr int kPlain = 1;
+inline constexpr int kNpc = 2;  // also a truck order with a ticket
 inline constexpr int kOre = 3;
 inline constexpr int kTrain = 4;
 

@@ -9,6 +9,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Model/ReadFields.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "SNS/SNSPlatform.h"
 #include "Util/CommUtil.h"
@@ -114,7 +115,7 @@ void QVGameSession::addNewFBTradeCell() {
         addNewTradeCell(TradeCell::kFacebookEmpty);
     }
     if (opened == 0) return;
-    QVNetCommand::create("order/TradeCmd")->add("action", "buyFbTradeCell")->add("fbBoxCount", opened)->send();
+    QVNetCommand::create(Command::kTrade)->add("action", "buyFbTradeCell")->add("fbBoxCount", opened)->send();
 }
 
 int QVGameSession::availableFBFriendsCnt() const {

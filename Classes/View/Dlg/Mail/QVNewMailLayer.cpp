@@ -8,6 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "SNS/SNSPlatform.h"
 #include "Text/Label.h"
@@ -220,7 +221,7 @@ void QVNewMailLayer::onControlAllBtn() {
     m_letters.clear();
     QVNpcManager::shared()->setGiveThankData(false);
     NotifyUtil::shared()->postNotification(Notification::kThankLetterBox);
-    QVNetCommand::create("ThanksLetterCmd")
+    QVNetCommand::create(Command::kThanksLetter)
         ->add("count", activePlayer()->giftCard)
         ->add("action", "collectCard")
         ->send();

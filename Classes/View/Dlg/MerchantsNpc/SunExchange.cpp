@@ -2,6 +2,7 @@
 
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -36,7 +37,7 @@ int buffSecondsLeft() {
 }  // namespace
 
 QVNetCommand* missionCommand(const char* action) {
-    return QVNetCommand::create("DailyMission")->add("action", action);
+    return QVNetCommand::create(Command::kDailyMission)->add("action", action);
 }
 
 void SunExchange::bind(LayoutBindings& layout, Ref* dialog) {

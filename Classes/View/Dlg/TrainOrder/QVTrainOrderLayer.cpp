@@ -8,6 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -231,7 +232,7 @@ void QVTrainOrderLayer::showDetails(int index) {
 void QVTrainOrderLayer::thankHelper(int index) {
     QVUserOrder& box = *Train::boxAt(index);
     const int helper = std::exchange(box.helped_uid, 0);
-    QVNetCommand::create("ThanksLetterCmd")
+    QVNetCommand::create(Command::kThanksLetter)
         ->add("action", "sendLetter")
         ->add("count", activePlayer()->giftCard)
         ->add("dataid", box.dataid)

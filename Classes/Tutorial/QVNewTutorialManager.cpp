@@ -28,7 +28,6 @@ namespace Tolvane {
 namespace {
 
 constexpr int kEndsTutorial = 2;  // as "isInit", it tells the server that the tutorial is over
-constexpr int kVisitorSlot = 10;  // the visitor's order follows the truck's nine
 
 bool asksThePlayer(std::string_view action) {
     return action.starts_with("showArrow") || action == "justWait:null" || action.starts_with("setTwink:ShopUI");
@@ -43,7 +42,7 @@ void callFirstVisitor() {
     QVNetCommand::create(OrderCommand::kAddNew)
         ->add("isInit", kEndsTutorial)
         ->add("ordertype", OrderKind::kNpc)
-        ->add("itemindex", kVisitorSlot)
+        ->add("itemindex", kVisitorOrderId)
         ->send();
     gameSession()->initNpcList();
     QVNpcManager::shared()->addNpc(true, true);

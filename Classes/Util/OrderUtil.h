@@ -32,6 +32,9 @@ inline constexpr int kTrain = 4;
 
 }  // namespace OrderKind
 
+// The data id of the visitor's order, which follows the truck's nine.
+inline constexpr int kVisitorOrderId = 10;
+
 // Reads the texts of orders, and completes the truck's.
 class OrderUtil {
 public:

@@ -73,7 +73,7 @@ Dictionary* rewardOfGift(int itemId) {
     return building && building->type == ItemType::kDecoration ? Reward::item(itemId, 1, Reward::kDecoration) : nullptr;
 }
 
-void flyGiftReward(RefPtr<Dictionary> reward) {
+void flyGiftReward(const RefPtr<Dictionary>& reward) {
     if (!reward) return;
     BuildingUtil::buildingCollect(nullptr, reward, Callback::create([reward](Ref* icon) {
                                       if (QVIsoUnmoveable* mail = findBuilding(ItemId::kMailBox))

@@ -72,7 +72,8 @@ void SunExchange::updateBuyBtn(int suns) {
         if (!isBuff) showImage(entry.picture, iconOf(list[i].id));
         entry.price->setString(isRunning ? CommUtil::getClockTimeString(buffSecondsLeft())
                                          : std::to_string(list[i].suns));
-        entry.button->setEnabled(suns >= list[i].suns && !(isBuff && buffSecondsLeft() > 0));
+        const bool isBuffBlocked = isBuff && buffSecondsLeft() > 0;  // one buff runs at a time
+        entry.button->setEnabled(suns >= list[i].suns && !isBuffBlocked);
     }
 }
 

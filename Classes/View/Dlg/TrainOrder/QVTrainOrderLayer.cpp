@@ -34,6 +34,7 @@ using Train = QVTrainOrderUtil;
 
 constexpr char kTickName[] = "OrderTrain";
 constexpr int kMaxBoxes = 12;
+constexpr int kBoxesPerRow = 4;
 constexpr int kMaxMarks = 3;
 constexpr int kLeastScore = 15;
 constexpr int kMostScore = 30;
@@ -156,7 +157,9 @@ void QVTrainOrderLayer::buildBoxes() {
     for (Sprite* box : std::exchange(m_boxes, {})) box->removeFromParent();
     for (int index = 0; index < kMaxBoxes && Train::boxAt(index); ++index) {
         Sprite* box = m_boxes.emplace_back(Sprite::create());
-        box->setPosition(125 + 125 * (index % 4), 472 - 136 * (index / 4));
+        const int row = index / kBoxesPerRow;
+        const int column = index % kBoxesPerRow;
+        box->setPosition(125 + 125 * column, 472 - 136 * row);
         box->addName("box" + std::to_string(index + 1));
         getNode()->addChild(box, 0, index);
         drawBox(index);

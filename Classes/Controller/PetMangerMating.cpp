@@ -15,6 +15,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPetBuilding.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Util/CommUtil.h"
 #include "Util/Reward.h"
@@ -189,7 +190,7 @@ void PetManger::reportMating(int animalId, int character) {
     } else {
         Production::reportEvent("newpet", "oldpet", "jiaopei");
     }
-    QVNetCommand* command = QVNetCommand::create("ZooCmd")
+    QVNetCommand* command = QVNetCommand::create(Command::kZoo)
                                 ->add("animal1", describeParent(*m_pet1->getNewAnimal()))
                                 ->add("animal2", asking)
                                 ->add("bornid", animalId)

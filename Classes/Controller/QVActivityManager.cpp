@@ -9,6 +9,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/ActivityCommand.h"
+#include "Net/Commands.h"
 #include "Util/CommUtil.h"
 #include "Util/QVGlobalData.h"
 #include "Util/QVLocalization.h"
@@ -151,7 +152,7 @@ void QVActivityManager::guideActivity() {
 void QVActivityManager::doGuideActivity() {
     const std::string uid = QVStaticData::shared()->getFacebookUid();
     if (uid.empty() || wasRefusedLately(uid)) return Gui::shared()->updateActivityBtn(kPromotionButton, false);
-    QVNetCommand::create("other/WendlePromotion")
+    QVNetCommand::create(Command::kWendlePromotion)
         ->add("action", "getUserActivityData")
         ->add("facebookuid", uid)
         ->onSuccess(this, &QVActivityManager::getPromotionSuc)

@@ -6,6 +6,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Model/ReadFields.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommandBatch.h"
 #include "Net/QVNetDefault.h"
 #include "Util/CommUtil.h"
@@ -57,7 +58,7 @@ void QVGameController::onLoadFriendListSuccess(QVNetResult* result) {
 
 void QVGameController::doLoadRecommendFriendData() {
     if (m_isRecommendListLoaded) return;
-    QVNetCommand::create("relation/AddFriendActivity")
+    QVNetCommand::create(Command::kAddFriendActivity)
         ->add("action", "getUserActivityData")
         ->onSuccess(this, &QVGameController::onLoadRecommendFriendListSuccess)
         ->send();
@@ -80,7 +81,7 @@ void QVGameController::sendBindAndFriendCommand(Ref* facebookResult, Callback* o
     if (!profile) return;
     QVStaticData::shared()->setFacebookUid(profile->getUserID());
 
-    QVNetCommand* bind = QVNetCommand::create("user/BindFacebookID")->add("fbUid", profile->getUserID());
+    QVNetCommand* bind = QVNetCommand::create(Command::kBindFacebook)->add("fbUid", profile->getUserID());
     bind->setSuccessCallback(onBound);
     Array* friends = Array::create();
     for (const _QVFriendInfoEntity& person : profile->getFriendList()) {

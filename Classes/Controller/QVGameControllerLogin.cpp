@@ -80,7 +80,7 @@ void rewardFacebookBinding() {
     if (!QVUtilies::fbIsLogin() || player->socialxpgood != 0) return;
     player->updateCashAndCoin(-kFacebookRewardCash, 0);
     player->socialxpgood = 1;
-    QVNetCommand::create("other/GetAwardFivePoints")->send();
+    QVNetCommand::create(Command::kFacebookReward)->send();
 }
 
 }  // namespace

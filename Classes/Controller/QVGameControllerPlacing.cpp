@@ -167,7 +167,7 @@ void QVGameController::placeAndReport(QVIsoEntity* view, int dataId, bool isNew,
     const QVBuildingDefault& building = *record.buildingRecord;
     putUnder(*view, record);
     record.dataid = dataId;
-    view->setTag(-1);
+    view->setTag(Node::kNoTag);
     addToLayerOf(view, 0, true);
     view->initTiles();
     if (auto* decoration = dynamic_cast<QVIsoDecoration*>(view); decoration && isNew) decoration->addBuyExp();

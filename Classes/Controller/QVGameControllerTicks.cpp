@@ -9,6 +9,7 @@
 #include "Ext/SafeNotificationCenter.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVTAConfig.h"
@@ -41,7 +42,7 @@ void refillEnergy() {
     if (player->energyTime == 0) player->energyTime = now;
     const int periods = (now - player->energyTime) / QVPlayer::kSecondsPerEnergy;
     if (periods < 1) return;
-    QVNetCommand::create("EnergyCmd")->add("action", "refresh")->send();
+    QVNetCommand::create(Command::kEnergy)->add("action", "refresh")->send();
     player->energyTime = now;
     player->updatePlayerData(PlayerValue::kVisitEnergy, periods);
 }

@@ -6,6 +6,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVPlayerNpc.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Util/BuildingUtil.h"
 #include "Util/CommUtil.h"
@@ -235,7 +236,7 @@ void QVNpcManager::getGiftCardReward() {
 
     const std::string itemId = reward->begin()->key;
     const int count = reward->intValue(itemId);
-    QVNetCommand::create("ThanksLetterCmd")
+    QVNetCommand::create(Command::kThanksLetter)
         ->add("count", activePlayer()->giftCard)
         ->add("action", "getGift")
         ->add("reward", itemId + ':' + std::to_string(count))

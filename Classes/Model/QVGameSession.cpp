@@ -11,6 +11,7 @@
 #include "Model/QVPlayer.h"
 #include "Model/ReadFields.h"
 #include "Net/ActivityCommand.h"
+#include "Net/Commands.h"
 #include "SNS/SNSPlatform.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalNotification.h"
@@ -131,7 +132,7 @@ void QVGameSession::requestActivities() {
         activityCommand("FeteActivity", kFetchActivity)->onSuccess(this, &QVGameSession::getbaseCallBack)->send();
     }
     if (isActivityOpen("DailyMission")) {
-        QVNetCommand::create("DailyMission")
+        QVNetCommand::create(Command::kDailyMission)
             ->add("action", kFetchActivity)
             ->onSuccess(this, &QVGameSession::merchantsCallBack)
             ->send();

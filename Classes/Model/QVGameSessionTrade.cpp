@@ -9,10 +9,12 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Model/ReadFields.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "SNS/SNSPlatform.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
+#include "Util/OrderUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
 
@@ -30,8 +32,6 @@ constexpr int kBoughtByNpc = -1;
 
 // The order list carries the reward of a truck that is under way as an order with this data id.
 constexpr int kTruckRewardId = 99;
-constexpr int kTruckOrderType = 1;
-constexpr int kNpcOrderType = 2;
 constexpr int kNpcCoolSeconds = 300;
 
 bool isVisiting() {
@@ -114,7 +114,7 @@ void QVGameSession::addNewFBTradeCell() {
         addNewTradeCell(TradeCell::kFacebookEmpty);
     }
     if (opened == 0) return;
-    QVNetCommand::create("order/TradeCmd")->add("action", "buyFbTradeCell")->add("fbBoxCount", opened)->send();
+    QVNetCommand::create(Command::kTrade)->add("action", "buyFbTradeCell")->add("fbBoxCount", opened)->send();
 }
 
 int QVGameSession::availableFBFriendsCnt() const {
@@ -175,12 +175,12 @@ void QVGameSession::initOrderList(const Dictionary* list) {
 }
 
 void QVGameSession::initCarList() {
-    orders = {tutorialOrder(1, kTruckOrderType, "320001:2", "exp:15,coin:15"),
-              tutorialOrder(2, kTruckOrderType, "100003:1", "exp:20,coin:15")};
+    orders = {tutorialOrder(1, OrderKind::kPlain, "320001:2", "exp:15,coin:15"),
+              tutorialOrder(2, OrderKind::kPlain, "100003:1", "exp:20,coin:15")};
 }
 
 void QVGameSession::initNpcList() {
-    npcOrders = {tutorialOrder(10, kNpcOrderType, "334005:1", "exp:5,coin:15")};
+    npcOrders = {tutorialOrder(kVisitorOrderId, OrderKind::kNpc, "334005:1", "exp:5,coin:15")};
     npcOrders.front()->cool_time = CommUtil::getCurrentTime() + kNpcCoolSeconds;
 }
 

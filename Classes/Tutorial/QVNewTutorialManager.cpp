@@ -18,6 +18,7 @@
 #include "Tutorial/QVNewbieNpc.h"
 #include "Tutorial/QVTANewManager.h"
 #include "Tutorial/QVTAction.h"
+#include "Util/OrderUtil.h"
 #include "Util/QVStaticData.h"
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
@@ -25,6 +26,8 @@
 
 namespace Tolvane {
 namespace {
+
+constexpr int kEndsTutorial = 2;  // as "isInit", it tells the server that the tutorial is over
 
 bool asksThePlayer(std::string_view action) {
     return action.starts_with("showArrow") || action == "justWait:null" || action.starts_with("setTwink:ShopUI");
@@ -36,8 +39,11 @@ void armMysteryBox() {
 }
 
 void callFirstVisitor() {
-    // This command also tells the server that the tutorial is over.
-    QVNetCommand::create("order/OrderAddNew")->add("isInit", 2)->add("ordertype", 2)->add("itemindex", 10)->send();
+    QVNetCommand::create(OrderCommand::kAddNew)
+        ->add("isInit", kEndsTutorial)
+        ->add("ordertype", OrderKind::kNpc)
+        ->add("itemindex", kVisitorOrderId)
+        ->send();
     gameSession()->initNpcList();
     QVNpcManager::shared()->addNpc(true, true);
 }

@@ -22,14 +22,18 @@ inline constexpr char kMark[] = "order/OrderMark";
 
 }  // namespace OrderCommand
 
-// An order's "order_type". The 2 between them is an NPC's order, or a truck order with a ticket.
+// An order's "order_type".
 namespace OrderKind {
 
 inline constexpr int kPlain = 1;
+inline constexpr int kNpc = 2;  // also a truck order with a ticket
 inline constexpr int kOre = 3;
 inline constexpr int kTrain = 4;
 
 }  // namespace OrderKind
+
+// The data id of the visitor's order, which follows the truck's nine.
+inline constexpr int kVisitorOrderId = 10;
 
 // Reads the texts of orders, and completes the truck's.
 class OrderUtil {

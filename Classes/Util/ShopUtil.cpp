@@ -5,6 +5,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -97,7 +98,7 @@ bool ShopUtil::checkCoins(int price) {
 void ShopUtil::buyNeedSourceBack(Dictionary* missingTickets) {
     if (!payCashOrRecharge(QVWarnLayer::cashPriceOf(missingTickets))) return;
     for (const auto& [ticket, count] : *missingTickets) gameSession()->updatePackageItemCountById(ticket, intOf(count));
-    QVNetCommand::create("BuyItemCommand")->add("items", missingTickets)->send();
+    QVNetCommand::create(Command::kBuyItems)->add("items", missingTickets)->send();
     doBuyAct();
 }
 

@@ -25,9 +25,10 @@ private:
     Step m_step;
 };
 
-Action* instant(const std::function<void(Node&)>& effect, std::function<Action*()> reverse = {}) {
+Action* instant(std::function<void(Node&)> effect, std::function<Action*()> reverse = {}) {
     return tween(
-        0, [effect](Node& node) { return [effect, &node](float) { effect(node); }; }, std::move(reverse));
+        0, [effect = std::move(effect)](Node& node) { return [effect, &node](float) { effect(node); }; },
+        std::move(reverse));
 }
 
 // Follows a path of offsets from the node's position, shifted by whatever else moves the node meanwhile.

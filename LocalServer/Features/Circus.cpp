@@ -22,6 +22,7 @@ void drawOffers(Call& call) {
             animals.push_back((*animal)["id"].toText());
     }
     std::vector<std::string> offers;
+    offers.reserve(kOffers);
     for (int offer = 0; offer < kOffers; ++offer) offers.push_back(call.chance.oneOf(animals));
     call.reply["itemIds"] = join(offers, ',');
 }

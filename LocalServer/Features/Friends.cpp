@@ -94,7 +94,9 @@ int obstacleToAccepting(const Account& account, const Account& other) {
 void accept(Call& call) {
     Account* other = call.other("fgameuid");
     if (!other) return;
-    if ((call.reply["retCode"] = obstacleToAccepting(call.account, *other)).toBool()) return;
+    const int obstacle = obstacleToAccepting(call.account, *other);
+    call.reply["retCode"] = obstacle;
+    if (obstacle != 0) return;
 
     befriend(call.account, *other);
     const int isNew = isListed(call.account, "rewarded", other->gameuid()) ? 0 : 1;

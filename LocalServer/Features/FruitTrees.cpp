@@ -1,6 +1,7 @@
 // Fruit trees: picking, stealing, reviving and felling.
 
 #include <algorithm>
+#include <iterator>
 
 #include "Features/Land.h"
 
@@ -28,8 +29,8 @@ void startCrop(const Call& call, Json& tree) {
 
 // Marks the command's slot as picked; false when no fruit hangs there.
 bool pickSlot(const Call& call, Json& tree) {
-    if (isWithered(tree)) return false;
     const int* cropEnd = std::ranges::upper_bound(kCropEnds, tree["harvest_cnt"].toInt());
+    if (isWithered(tree) || cropEnd == std::end(kCropEnds)) return false;
     const int fruits = *cropEnd - (cropEnd == kCropEnds ? 0 : cropEnd[-1]);
     const int slot = call.number("itemindex");
     std::vector<std::string> marks = split(tree["harvest_state"].toText(), ',');

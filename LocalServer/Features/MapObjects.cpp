@@ -8,12 +8,15 @@ namespace server {
 namespace {
 
 constexpr int kWelcomeFeed = 3;  // comes with a zoo house
+constexpr int kChicken = 10002;
+constexpr int kFirstZooAnimal = 10010;
+constexpr int kLastZooAnimal = 10047;
 
 // How many must be owned for the price to rise by "coin_add" once.
 int priceStep(const Json& record) {
     const int id = record["id"].toInt();
-    if (record["group"].toText() != "Animal" || (id >= 10010 && id <= 10047)) return 1;
-    return id == 10002 ? 6 : 5;
+    if (record["group"].toText() != "Animal" || (id >= kFirstZooAnimal && id <= kLastZooAnimal)) return 1;
+    return id == kChicken ? 6 : 5;
 }
 
 int coinPrice(const Account& account, const Json& record) {

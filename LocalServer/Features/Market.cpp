@@ -74,7 +74,8 @@ std::vector<const Json*> goodsFor(const Account& seller) {
 
 void restock(Json& stall, const Account& seller) {
     // Dice of its own, so that a look at a market changes nobody's luck.
-    Chance chance(static_cast<std::uint32_t>(seller.now() + seller.gameuid() * 31 + stall["dataid"].toInt()));
+    Chance chance(
+        static_cast<std::uint32_t>(seller.now() + seller.gameuid() * std::int64_t{31} + stall["dataid"].toInt()));
     const Json& item = *chance.oneOf(goodsFor(seller));
     const int count = item["type"].toText() == "crop" ? chance.between(3, kMostInOneStall) : chance.between(1, 3);
     const int price = std::max(1, count * item["maxsell_coin"].toInt() * chance.between(50, 100) / 100);

@@ -1,13 +1,13 @@
 // Digging in the mine. It is bought and repaired like any workshop, and its ore lies in "work_info" as finished goods.
 
+#include "Features/Mine.h"
+
 #include <algorithm>
 
 #include "Features/Land.h"
 
 namespace server {
 namespace {
-
-constexpr int kMine = 230025;
 
 Json* workingMine(Call& call) {
     Json* mine = call.object("workshop");

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "Features/Mine.h"
+
 namespace server {
 namespace {
 
-constexpr int kMine = 230025;
 constexpr int kTruckLevel = 4;
 constexpr int kVisitorLevel = 5;
 constexpr int kTicketLevel = 8;

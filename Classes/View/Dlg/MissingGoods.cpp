@@ -2,6 +2,7 @@
 
 #include "Database/QVDatabaseDefault.h"
 #include "Model/QVGameSession.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "View/Dlg/DialogKit.h"
 
@@ -29,7 +30,10 @@ int priceOfMissing(const std::vector<ItemAmount>& needs) {
 void buyMissing(ItemAmount need) {
     const int missing = missingOf(need);
     if (missing == 0 || !payCashOrRecharge(priceOfMissing(need))) return;
-    QVNetCommand::create("BuyItemCommand")->add("itemId", std::to_string(need.id))->add("itemAccount", missing)->send();
+    QVNetCommand::create(Command::kBuyItems)
+        ->add("itemId", std::to_string(need.id))
+        ->add("itemAccount", missing)
+        ->send();
     gameSession()->updatePackageItemCountById(need.id, missing);
 }
 

@@ -10,6 +10,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPetBuilding.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Tutorial/QVTAConfig.h"
@@ -35,7 +36,6 @@ namespace Tolvane {
 
 namespace {
 
-constexpr char kZooCommand[] = "ZooCmd";
 constexpr int kCaressEnergy = 2;
 constexpr GridPoint kHeartsOffset{2, 1};
 constexpr int kHeartsTag = 888;
@@ -159,7 +159,7 @@ void QVIsoNewAnimal::doCareless(bool byDoubleTap) {
     if (activePlayer()->visit_energy < kCaressEnergy) return remindOfEnergy();
 
     activePlayer()->updatePlayerData(PlayerValue::kVisitEnergy, -kCaressEnergy);
-    QVNetCommand* command = createCommand(kZooCommand)->add("action", "doCaress");
+    QVNetCommand* command = createCommand(Command::kZoo)->add("action", "doCaress");
     Production::reportTutorialStep(command, "ZooCare");
     command->send();
     reportZooEvent("aifu");
@@ -215,7 +215,7 @@ void QVIsoNewAnimal::animalEat(bool useCash) {
     play(Pose::Eat, Callback::create(this, &QVIsoNewAnimal::sleep));
     getPetNode()->setScaleX(-1);
 
-    QVNetCommand::create(kZooCommand)
+    QVNetCommand::create(Command::kZoo)
         ->add("dataid", getNewAnimal()->house->dataid)
         ->add("itemindex", getModel()->dataid)
         ->add("itemid", getItemId())
@@ -262,7 +262,7 @@ void QVIsoNewAnimal::showSellPanel() {
 void QVIsoNewAnimal::sell() {
     if (!getModel()) return;  // the farm was reloaded behind the question
     flyReward(Reward::amount(Reward::kCoin, getAnimalRecord()->sell_cost));
-    createCommand(kZooCommand)->add("action", "doSale")->send();
+    createCommand(Command::kZoo)->add("action", "doSale")->send();
     reportZooEvent("maidiao");
     PetManger::shared()->deletanimal(this);
     NewAniLayer::openForHouseOnMap();

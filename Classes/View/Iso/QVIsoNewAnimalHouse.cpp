@@ -9,6 +9,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPet.h"
 #include "Model/QVPetBuilding.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/ParticleSystem.h"
 #include "Util/QVLocalization.h"
@@ -185,7 +186,7 @@ void QVIsoNewAnimalHouse::doToolUpAction(Node* dropped) {
     }
 
     const int character = PetManger::getAnimalPropertyType();
-    QVNetCommand::create("building/PastureAdd")
+    QVNetCommand::create(Command::kAddToPasture)
         ->add("itemtype", getBuildingRecord()->type)
         ->add("dataid", getModel()->dataid)
         ->add("itemid", animal->id)

@@ -11,6 +11,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Render/Image.h"
 #include "Scene/Sprite.h"
@@ -316,7 +317,7 @@ void QVIsoPasture::_addAnimalToModel() {
 }
 
 void QVIsoPasture::connectServeAddAnimal() {
-    QVNetCommand* command = QVNetCommand::create("building/PastureAdd")
+    QVNetCommand* command = QVNetCommand::create(Command::kAddToPasture)
                                 ->add("itemid", std::to_string(getAnimalId()))
                                 ->add("upgradestr", "")
                                 ->add("itemtype", getBuildingRecord()->type)

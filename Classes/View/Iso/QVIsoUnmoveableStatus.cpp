@@ -8,6 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
@@ -139,7 +140,7 @@ void QVIsoUnmoveable::pollNewspaper() {
     if (!m_mayPollNewspaper || CommUtil::getCurrentTime() - Newspaper::shared()->callTime < kNewspaperPollSeconds)
         return;
     m_mayPollNewspaper = false;
-    QVNetCommand* command = QVNetCommand::create("mailbox/GetMailboxData");
+    QVNetCommand* command = QVNetCommand::create(Command::kMailbox);
     if (const QVPlayer* owner = QVGameController::shared()->getNeighbor()) command->add("frienduid", owner->gameuid);
     command->setCanResend(true);
     command->onSuccess(this, &QVIsoUnmoveable::_openMailboxCB)->send();

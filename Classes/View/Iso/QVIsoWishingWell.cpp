@@ -8,6 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
@@ -40,7 +41,7 @@ constexpr char kWellTapped[] = "firstClickWishWell";  // a user setting
 enum Column { kItem, kCount, kCoins };
 
 QVNetCommand* command(std::string_view action) {
-    return QVNetCommand::create("WishingWellCmd")->add("action", action);
+    return QVNetCommand::create(Command::kWishingWell)->add("action", action);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Controller/QVActivityManager.h"
 #include "Model/ItemId.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/ProgressTimer.h"
 #include "Text/Label.h"
@@ -110,7 +111,7 @@ void QVGuideActivityLayer::onBRewadClick(Node* sender) {
 }
 
 void QVGuideActivityLayer::claim(const std::string& awardKey) {
-    QVNetCommand::create("other/WendlePromotion")->add("action", "getAward")->add("awardkey", awardKey)->send();
+    QVNetCommand::create(Command::kWendlePromotion)->add("action", "getAward")->add("awardkey", awardKey)->send();
     Dictionary& data = promotion();
     if (!data.dictionary("str_a")) data.set("str_a", Dictionary::create());
     Dictionary* claims = data.dictionary("str_a");

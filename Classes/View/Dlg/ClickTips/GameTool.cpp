@@ -21,6 +21,8 @@ using BoardUtil::gameLabel;
 using BoardUtil::picture;
 using BoardUtil::put;
 
+constexpr int kBadgeTag = 1;
+constexpr int kBadgeZOrder = 1;  // above the tool's picture
 constexpr int kCountLabelTag = 2;
 constexpr float kFontSize = 20;
 constexpr float kPanelScale = 0.9f;
@@ -124,8 +126,8 @@ bool GameTool::isLocked(const std::string& itemId) {
 Node* GameTool::createCountBadge(int count) {
     Node* badge = picture("numBg.png");
     put(*badge, gameLabel(std::to_string(count), kFontSize), badge->getContentSize().center(), 2, kCountLabelTag);
-    badge->setZOrder(1);
-    badge->setTag(1);
+    badge->setZOrder(kBadgeZOrder);
+    badge->setTag(kBadgeTag);
     return badge;
 }
 

@@ -89,8 +89,10 @@ bool SpecialBoard::isBought(int slot) const {
 
 void SpecialBoard::onBuyClick(Node* sender) {
     const int index = sender->getTag();
-    if (index < 0 || index >= slotCount() || !m_slots[index].offer) return;
-    const Offer offer = *m_slots[index].offer;
+    if (index < 0 || index >= slotCount()) return;
+    const std::optional<Offer>& chosen = m_slots[index].offer;
+    if (!chosen) return;
+    const Offer offer = *chosen;
     if (!(offer.costsCoins ? payCoinsOrRecharge(offer.price) : payCashOrRecharge(offer.price))) return;
 
     m_data->setText("buydays", fmt::format("{},{}", data().text("buydays"), index + 1));

@@ -11,7 +11,7 @@ enum class FacebookBinding {
     OtherFarm,  // the Facebook account has a farm already
 };
 
-// Acts on a reply to "user/BindFacebookID". A refusal is shown and ends the Facebook session; another farm is loaded.
+// Acts on a reply to Command::kBindFacebook. A refusal is shown and ends the Facebook session; another farm is loaded.
 FacebookBinding handleFacebookBinding(const QVNetResult& result);
 
 }  // namespace Tolvane

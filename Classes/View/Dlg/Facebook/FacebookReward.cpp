@@ -5,6 +5,7 @@
 #include "Controller/QVGameController.h"
 #include "Ext/SafeNotificationCenter.h"
 #include "Model/ItemId.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Director.h"
 #include "Scene/Sprite.h"
@@ -171,7 +172,7 @@ void FacebookReward::onBindFacebook(QVNetResult* result) {
     const FacebookBinding outcome = handleFacebookBinding(*result);
     if (outcome == FacebookBinding::First) {
         flyAndGrantReward();
-        QVNetCommand::create("other/GetAwardFivePoints")->send();
+        QVNetCommand::create(Command::kFacebookReward)->send();
     }
     if (outcome == FacebookBinding::First || outcome == FacebookBinding::Repeated) onClosedClick();
 }

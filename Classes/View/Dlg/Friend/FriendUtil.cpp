@@ -1,6 +1,7 @@
 #include "View/Dlg/Friend/FriendUtil.h"
 
 #include "Model/QVGameSession.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Util/QVLocalization.h"
 #include "Util/StringUtil.h"
@@ -57,7 +58,7 @@ void applyIfPossible(int gameUid, Notice notice) {
 }
 
 void applyToAll(const std::vector<std::string>& gameUids) {
-    QVNetCommand::create("relation/AddFriendActivity")
+    QVNetCommand::create(Command::kAddFriendActivity)
         ->add("action", "addAll")
         ->add("fgameuids", Array::createWithTexts(gameUids))
         ->send();

@@ -3,6 +3,7 @@
 #include "Controller/QVGameController.h"
 #include "Ext/SafeNotificationCenter.h"
 #include "Model/QVGameSession.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
@@ -64,7 +65,7 @@ void QVFriendCell::onFacebookUserId(String* id) {
     if (!id) return;
     QVStaticData::shared()->setFacebookUid(id->text());
     showFacebookState("ConnectedToFB");
-    QVNetCommand::create("user/BindFacebookID")
+    QVNetCommand::create(Command::kBindFacebook)
         ->add("fbUid", id->text())
         ->onSuccess(this, &QVFriendCell::onBindFacebook)
         ->send();

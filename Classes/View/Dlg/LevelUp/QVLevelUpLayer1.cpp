@@ -20,6 +20,7 @@
 #include "Tutorial/QVTScrollControl.h"
 #include "Tutorial/QVTutorialManager.h"
 #include "Util/NotifyUtil.h"
+#include "Util/OrderUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/UIUtil.h"
@@ -36,7 +37,6 @@ constexpr float kSlotSpacing = 160;
 constexpr int kCaptionZOrder = 5000;
 constexpr Color3 kNewColor{255, 211, 15};
 constexpr GridPoint kTruckViewCell{18, 28};
-constexpr int kTrainOrderType = 4;
 
 void sendFirstTruck() {
     QVTScrollControl::setScenceTouch(false, false);
@@ -73,7 +73,7 @@ void addTrainOrder(Ref* reply) {
 }
 
 void startTrainGuide() {
-    QVNetCommand* command = QVNetCommand::create("order/OrderAddNew")->add("ordertype", kTrainOrderType);
+    QVNetCommand* command = QVNetCommand::create(OrderCommand::kAddNew)->add("ordertype", OrderKind::kTrain);
     command->setSuccessCallback(Callback::create([](Ref* reply) { addTrainOrder(reply); }));
     command->send();
     gameSession()->trainGuide = 1;

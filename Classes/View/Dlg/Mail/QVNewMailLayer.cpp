@@ -8,6 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "SNS/SNSPlatform.h"
 #include "Text/Label.h"
@@ -72,7 +73,7 @@ Dictionary* rewardOfGift(int itemId) {
     return building && building->type == ItemType::kDecoration ? Reward::item(itemId, 1, Reward::kDecoration) : nullptr;
 }
 
-void flyGiftReward(RefPtr<Dictionary> reward) {
+void flyGiftReward(const RefPtr<Dictionary>& reward) {
     if (!reward) return;
     BuildingUtil::buildingCollect(nullptr, reward, Callback::create([reward](Ref* icon) {
                                       if (QVIsoUnmoveable* mail = findBuilding(ItemId::kMailBox))
@@ -220,7 +221,7 @@ void QVNewMailLayer::onControlAllBtn() {
     m_letters.clear();
     QVNpcManager::shared()->setGiveThankData(false);
     NotifyUtil::shared()->postNotification(Notification::kThankLetterBox);
-    QVNetCommand::create("ThanksLetterCmd")
+    QVNetCommand::create(Command::kThanksLetter)
         ->add("count", activePlayer()->giftCard)
         ->add("action", "collectCard")
         ->send();

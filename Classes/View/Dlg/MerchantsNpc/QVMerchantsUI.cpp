@@ -267,7 +267,7 @@ void QVMerchantsUI::onTrashClick(ControlButton* sender) {
 }
 
 // The button rests until the answer has come.
-void QVMerchantsUI::sendAndReload(QVNetCommand* command, RefPtr<ControlButton> button) {
+void QVMerchantsUI::sendAndReload(QVNetCommand* command, const RefPtr<ControlButton>& button) {
     button->setEnabled(false);
     const auto reload = [this, button](Ref* result) {
         button->setEnabled(true);

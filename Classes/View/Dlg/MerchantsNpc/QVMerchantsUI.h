@@ -69,7 +69,7 @@ private:
     void onbuffClick();
     void onEnergyClick(ControlButton* sender);
     void onTrashClick(ControlButton* sender);
-    void sendAndReload(QVNetCommand* command, RefPtr<ControlButton> button);
+    void sendAndReload(QVNetCommand* command, const RefPtr<ControlButton>& button);
     void oncompletePopup();
     void onReceiveClick();
     void onLastClick();

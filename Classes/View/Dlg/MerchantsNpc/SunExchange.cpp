@@ -2,6 +2,7 @@
 
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -36,7 +37,7 @@ int buffSecondsLeft() {
 }  // namespace
 
 QVNetCommand* missionCommand(const char* action) {
-    return QVNetCommand::create("DailyMission")->add("action", action);
+    return QVNetCommand::create(Command::kDailyMission)->add("action", action);
 }
 
 void SunExchange::bind(LayoutBindings& layout, Ref* dialog) {
@@ -71,7 +72,8 @@ void SunExchange::updateBuyBtn(int suns) {
         if (!isBuff) showImage(entry.picture, iconOf(list[i].id));
         entry.price->setString(isRunning ? CommUtil::getClockTimeString(buffSecondsLeft())
                                          : std::to_string(list[i].suns));
-        entry.button->setEnabled(suns >= list[i].suns && !(isBuff && buffSecondsLeft() > 0));
+        const bool isBuffBlocked = isBuff && buffSecondsLeft() > 0;  // one buff runs at a time
+        entry.button->setEnabled(suns >= list[i].suns && !isBuffBlocked);
     }
 }
 

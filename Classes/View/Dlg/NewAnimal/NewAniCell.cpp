@@ -65,7 +65,8 @@ void NewAniCell::changeItem(int column, const QVNewAnimal* animal) {
     const int needed = animal->animalRecord->care_value;
     showBackground(place.picture, fmt::format("{}{}.png", animal->itemid, animal->isAdult() ? "" : "_1"));
     place.name->setString(describe(*animal));
-    place.careBar->setPercentage(static_cast<float>(animal->caress * 100 / std::max(needed, 1)));
+    const int percent = animal->caress * 100 / std::max(needed, 1);  // in whole percents
+    place.careBar->setPercentage(static_cast<float>(percent));
     place.careCount->setString(fmt::format("{}/{}", animal->caress, needed));
 }
 

@@ -9,6 +9,7 @@
 #include "Model/NumberList.h"
 #include "Model/QVPet.h"
 #include "Model/QVPetBuilding.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -188,7 +189,7 @@ void NewAniLayer::onUpgradeBtn() {
     QVAudioEngine::shared()->playEffect("StorageLevelUp");
     useUp(m_materials);
     close();
-    QVNetCommand::create("ZooCmd")
+    QVNetCommand::create(Command::kZoo)
         ->add("action", "levelUp")
         ->add("dataid", record->dataid)
         ->add("points", price)

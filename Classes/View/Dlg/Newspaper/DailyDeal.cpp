@@ -2,6 +2,7 @@
 
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
@@ -35,7 +36,7 @@ void DailyDeal::buy() const {
         return;
     }
     if (!payCashOrRecharge(price)) return;
-    QVNetCommand::create("BuyItemCommand")
+    QVNetCommand::create(Command::kBuyItems)
         ->add("itemId", itemId)
         ->add("itemAccount", pack.count)
         ->onSuccess(Newspaper::shared(), [] { retBuy(); })

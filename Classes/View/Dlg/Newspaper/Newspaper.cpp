@@ -5,6 +5,7 @@
 #include "Controller/QVActivityManager.h"
 #include "Controller/QVGameController.h"
 #include "Model/QVGameSession.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "SNS/SNSPlatform.h"
 #include "Scene/Director.h"
@@ -236,7 +237,7 @@ void Newspaper::onGameTick() {
 
 void Newspaper::onRefreshButtonClick() {
     if (!(m_refreshesForCoins ? payCoinsOrRecharge(kRefreshCoins) : payCashOrRecharge(kRefreshCash))) return;
-    QVNetCommand* command = QVNetCommand::create("mailbox/GetMailboxData");
+    QVNetCommand* command = QVNetCommand::create(Command::kMailbox);
     command->setCanResend(true);
     command->add(m_refreshesForCoins ? "useCoin" : "useCash", 1)
         ->onSuccess(this, &Newspaper::onRefreshSuccessCallback)

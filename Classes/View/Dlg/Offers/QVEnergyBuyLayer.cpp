@@ -3,6 +3,7 @@
 #include "Controller/QVActivityManager.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Text/Label.h"
 #include "View/Dlg/DialogKit.h"
@@ -69,7 +70,7 @@ void QVEnergyBuyLayer::onEnergyAddClick(Node* sender) {
     if (!payCashOrRecharge(pack.cash)) return;
     QVShowScrollingText::showKey("FortumoPaySuccess");
     activePlayer()->updatePlayerData(PlayerValue::kVisitEnergy, pack.energy);
-    QVNetCommand::create("EnergyCmd")->add("action", "buy")->add("energyId", energyId)->send();
+    QVNetCommand::create(Command::kEnergy)->add("action", "buy")->add("energyId", energyId)->send();
     updateEnergyLT();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Controller/QVGameController.h"
 #include "Ext/SafeNotificationCenter.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Net/QVNetDefault.h"
 #include "SNS/SNSPlatform.h"
@@ -17,8 +18,6 @@
 namespace Tolvane {
 
 namespace {
-
-constexpr char kBindCommand[] = "user/BindFacebookID";  // for Google+ too
 
 SafeNotificationCenter& news() {
     return *SafeNotificationCenter::shared();
@@ -77,7 +76,7 @@ void QVSettingLayer::onFBSetUidNotified(String* uid) {
     if (!uid) return;
     news().removeObserver(this, Notification::kFBGetUserId);
     settings().setFacebookUid(uid->text());
-    QVNetCommand::create(kBindCommand)
+    QVNetCommand::create(Command::kBindFacebook)
         ->add("fbUid", uid->text())
         ->onSuccess(this, &QVSettingLayer::onBindFacebook)
         ->send();
@@ -141,7 +140,7 @@ void QVSettingLayer::onGPSetUidNotified(String* uid) {
     news().removeObserver(this, Notification::kGPGetUserId);
     m_googleUidBefore = settings().getGooglePlayUid();
     settings().setGooglePlayUid(uid->text());
-    QVNetCommand::create(kBindCommand)
+    QVNetCommand::create(Command::kBindFacebook)
         ->add("snsUid", uid->text())
         ->add("snsType", 1)
         ->onSuccess(this, &QVSettingLayer::onBindGooglePlay)

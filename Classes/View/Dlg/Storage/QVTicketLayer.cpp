@@ -2,6 +2,7 @@
 
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Text/Label.h"
 #include "View/Dlg/DialogKit.h"
@@ -41,7 +42,7 @@ void QVTicketLayer::onActive() {
 void QVTicketLayer::onBuyClick(Node* sender) {
     const Ticket& ticket = kTickets[sender->getTag() - 1];
     if (!payCashOrRecharge(ticket.cash)) return;
-    QVNetCommand::create("BuyItemCommand")->add("itemId", ticket.itemId)->add("itemAccount", 1)->send();
+    QVNetCommand::create(Command::kBuyItems)->add("itemId", ticket.itemId)->add("itemAccount", 1)->send();
     gameSession()->updatePackageItemCountById(ticket.itemId, 1);
     onActive();
 }

@@ -4,6 +4,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -113,7 +114,7 @@ void QVThanksLetterItem::okBack(const Box& box) {
 void QVThanksLetterItem::doGetGiftAction(const Box& box, bool useCash) {
     QVPopupManager::shared()->closePopup();
     activePlayer()->updatePlayerData(PlayerValue::kGiftCard, -(useCash ? cards() : box.needCnt));
-    QVNetCommand* command = QVNetCommand::create("ThanksLetterCmd")
+    QVNetCommand* command = QVNetCommand::create(Command::kThanksLetter)
                                 ->add("count", cards())
                                 ->add("action", "exchangeGift")
                                 ->add("useCash", useCash)

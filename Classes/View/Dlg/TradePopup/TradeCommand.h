@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Model/QVUserRecords.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 
 namespace Tolvane {
 
 inline QVNetCommand* tradeCommand(const char* action) {
-    return QVNetCommand::create("order/TradeCmd")->add("action", action);
+    return QVNetCommand::create(Command::kTrade)->add("action", action);
 }
 
 // An action on the offer in a cell.

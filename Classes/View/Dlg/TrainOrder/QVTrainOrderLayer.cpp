@@ -8,6 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -33,6 +34,7 @@ using Train = QVTrainOrderUtil;
 
 constexpr char kTickName[] = "OrderTrain";
 constexpr int kMaxBoxes = 12;
+constexpr int kBoxesPerRow = 4;
 constexpr int kMaxMarks = 3;
 constexpr int kLeastScore = 15;
 constexpr int kMostScore = 30;
@@ -155,7 +157,9 @@ void QVTrainOrderLayer::buildBoxes() {
     for (Sprite* box : std::exchange(m_boxes, {})) box->removeFromParent();
     for (int index = 0; index < kMaxBoxes && Train::boxAt(index); ++index) {
         Sprite* box = m_boxes.emplace_back(Sprite::create());
-        box->setPosition(125 + 125 * (index % 4), 472 - 136 * (index / 4));
+        const int row = index / kBoxesPerRow;
+        const int column = index % kBoxesPerRow;
+        box->setPosition(125 + 125 * column, 472 - 136 * row);
         box->addName("box" + std::to_string(index + 1));
         getNode()->addChild(box, 0, index);
         drawBox(index);
@@ -231,7 +235,7 @@ void QVTrainOrderLayer::showDetails(int index) {
 void QVTrainOrderLayer::thankHelper(int index) {
     QVUserOrder& box = *Train::boxAt(index);
     const int helper = std::exchange(box.helped_uid, 0);
-    QVNetCommand::create("ThanksLetterCmd")
+    QVNetCommand::create(Command::kThanksLetter)
         ->add("action", "sendLetter")
         ->add("count", activePlayer()->giftCard)
         ->add("dataid", box.dataid)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Model/QVPlayer.h"
+#include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
@@ -79,7 +80,7 @@ void WishWellUpgradePopup::onUpgradeClick() {
 void WishWellUpgradePopup::upgradeStar() {
     const int price = calculateNeedPoint();
     if (!isWellOnMap() || !payCashOrRecharge(price)) return;
-    QVNetCommand::create("WishingWellCmd")
+    QVNetCommand::create(Command::kWishingWell)
         ->add("action", "levelUp")
         ->add("useCash", 1)
         ->add("s_points", price)

@@ -29,6 +29,7 @@ using Wish = QVEntity::ProducingInfo;
 constexpr char kTickName[] = "WishWellVow";
 constexpr char kHasDropped[] = "VowPopupFirstOpen";  // a user setting
 constexpr int kSlots = QVWishWell::kWishSlots;
+constexpr int kCellsPerRow = 2;
 
 }  // namespace
 
@@ -87,7 +88,9 @@ void WishWellVowPopup::onClose() {
 void WishWellVowPopup::addCell(int slot) {
     WishWellVowCell* cell = m_cells.emplace_back(make<WishWellVowCell>(static_cast<Delegate&>(*this), slot));
     cell->setScale(0.8f);
-    cell->setPosition(190.f + 60 * (slot % 2), 160.f - 70 * (slot / 2));
+    const int row = slot / kCellsPerRow;
+    const int column = slot % kCellsPerRow;
+    cell->setPosition(190.f + 60 * column, 160.f - 70 * row);
     m_cellHolder->addChild(cell);
     slot < m_well->grids ? showWish(*cell) : cell->showForSale(m_well->gridPointsDict->intValue(slot));
 }

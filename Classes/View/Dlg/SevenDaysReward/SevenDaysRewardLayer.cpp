@@ -58,9 +58,9 @@ void SevenDaysRewardLayer::initialize() {
     m_cards[kLastDay].tapArea = m_cards[kLastDay].claimButton;
     for (int day = 0; day < kDays; ++day) {
         const Card& card = m_cards[day];
-        card.title->setString(fmt::format("{} Day", day + 1));
+        card.title->setString(localized("7DayNumber", day + 1));
         card.count->setString(fmt::format("x{}", kRewards[day].count));
-        card.claimButton->setTitle(day == kLastDay ? "7 Day" : localized("Receive"));
+        card.claimButton->setTitle(day == kLastDay ? localized("7DayNumber", kDays) : localized("Receive"));
         showImage(card.icon, iconOf(kRewards[day].id));
     }
 }

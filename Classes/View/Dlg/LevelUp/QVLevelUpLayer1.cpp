@@ -158,7 +158,7 @@ void QVLevelUpLayer1::showRewards() {
     }
     const int unlockCount = std::min(record->unlockItem.count(), kSlotsPerRow);
     for (int index = 0; index < unlockCount; ++index) {
-        showSlot(kSlotsPerRow + index, unlockCount, record->unlockItem.intValue(index), "New!");
+        showSlot(kSlotsPerRow + index, unlockCount, record->unlockItem.intValue(index), localized("levelUpNew"));
     }
 }
 

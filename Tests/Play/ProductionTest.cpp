@@ -422,6 +422,40 @@ TEST_F(Producing, BreadIsQueuedHurriedAndCollected) {
     EXPECT_EQ(record(kBakeryId).grids, 3);
 }
 
+// A building out of sight has no ticks, so a loaf may be done before the bakery knows it. The next one must not start
+// in the past, and the first tap must collect what is done.
+TEST_F(Producing, ALoafDoneOutOfSightIsNoLongerInTheQueue) {
+    startBare([](Account& account) {
+        addBakery(account).merge({{"work_info", "334005:" + std::to_string(account.now() - 250)}});
+    });
+    const int bread = game.stock(kBread);
+    const QVEntity& bakery = record(kBakeryId);
+    const auto lookAway = [&] {
+        game.lookAt({60, 10});
+        game.skip(10min);
+    };
+
+    game.tap(kBakeryCell);
+    lookAway();
+    game.drag(game.pointOf(game.find("334005")), game.pointOf(game.find("cell1")));
+    game.lookAt(kBakeryCell);
+    game.wait(2s);
+    EXPECT_EQ(bakery.finishedList.size(), 1u);
+    ASSERT_EQ(bakery.producingList.size(), 1u);
+    EXPECT_NEAR(bakery.producingList.front().time, game.now(), 3) << "the second loaf starts when it is added";
+    game.tap(kBakeryCell);
+    EXPECT_EQ(game.stock(kBread), bread + 1);
+
+    // Half a second later, no tick of the game falls between the scroll and the tap.
+    lookAway();
+    game.wait(500ms);
+    game.lookAt(kBakeryCell);
+    game.tap(kBakeryCell);
+    EXPECT_EQ(game.stock(kBread), bread + 2) << "the tap came before the bakery's first tick";
+    for (const server::RecordedCommand& harvest : game.sent("building/WorkshopHarvest"))
+        EXPECT_FALSE(harvest.reply.has("errorCode")) << harvest.reply["errorMsg"].toText();
+}
+
 TEST_F(Producing, TheShelfShowsTenAndAFullBarnKeepsThemThere) {
     startBare(
         [](Account& account) {

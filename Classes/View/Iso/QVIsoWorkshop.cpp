@@ -200,7 +200,9 @@ void QVIsoWorkshop::resetRipeContainPosition() {
 void QVIsoWorkshop::onClick() {
     if (isOnFriendsFarm() || !getModel() || refusesTap()) return;
     if (gameSession()->useGuide1) QVTANewManager::shared()->removeArrow();
-    getModel()->setState();  // the tap may come before the first tick
+    // The tap may come before the first tick, or before the first since the building came into sight.
+    finishWhatIsDone();
+    getModel()->setState();
     switch (getModel()->getBuildState()) {
         case State::Constructing:
             QVAudioEngine::shared()->playEffect("WorkShopConstructing");
@@ -250,11 +252,7 @@ void QVIsoWorkshop::onGameTick() {
     if (isOnFriendsFarm() || !getModel()) return;
     if (isWorking() && m_workshopNode) {
         if (m_workshopNode->getState() != Pose::Working) return playBuildAnimation();
-        if (getLeftTime() < 1) {
-            // Several may have finished while the building was out of sight.
-            while (isWorking() && getLeftTime() < 1) oneProductMature();
-            if (ClickTips::shared()->isShownFor(this)) ClickTips::shared()->close();
-        }
+        if (finishWhatIsDone() && ClickTips::shared()->isShownFor(this)) ClickTips::shared()->close();
     }
     drawAttentionToShelf();
     getModel()->setState();

@@ -142,6 +142,9 @@ private:
     void productCallback(int itemId);
     void speedUpProduct(int cashPrice);
     void doSpeedUpProducing();
+    // A building out of sight has no ticks, so products may be done that are still in the queue. Answers whether any
+    // was moved to the shelf.
+    bool finishWhatIsDone();
     void oneProductMature();
 
     RefPtr<Node> m_shelfContainer;  // in the stage's product layer, so that no building hides the goods

@@ -176,6 +176,8 @@ void QVIsoWorkshop::doToolUpAction(Node*) {
 // Queueing
 
 void QVIsoWorkshop::checkProduce(int itemId) {
+    // A product queued behind one that is done would start in the past.
+    finishWhatIsDone();
     if (isRipeFull()) return showNotice("workshopRipeFull");
     if (isFull()) return showNotice("workshopIsFull");
     m_recipeItem = itemOf(itemId);
@@ -261,6 +263,12 @@ void QVIsoWorkshop::doSpeedUpProducing() {
         product.time = start;
         start += durationOf(product.itemId);
     }
+}
+
+bool QVIsoWorkshop::finishWhatIsDone() {
+    if (!isWorking() || getLeftTime() >= 1) return false;
+    while (isWorking() && getLeftTime() < 1) oneProductMature();
+    return true;
 }
 
 void QVIsoWorkshop::oneProductMature() {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::int64_t kTimeToPay = 300;  // for a purchase that began in an offer's last moments
 constexpr int kPig = 10022;
+constexpr char kGooglePlay[] = "googleplay";
 
 const Json& terms(const Call& call, std::string_view offer) {
     return call.data.table("offers")[offer];
@@ -97,9 +98,12 @@ void takePig(Call& call) {
     (*house)["feed_info"] = join(animals, ',');
 }
 
-// The game times the bonus hour itself, from the first login that switches it on. It comes round once a week.
+// The game times the bonus hour itself, from the first login that switches it on. It comes round once a week. Only
+// the Google Play game offers it: another store's game neither shows the hour nor hears of a bonus, since a store's
+// sale has no reply.
 bool offersBonusHour(Call& call) {
     const Json& hour = terms(call, "bonusHour");
+    if (call.text("ChannelId") != kGooglePlay) return false;
     if (call.account.level() < hour["level"].toInt() || call.account.player()["paycount"].toInt() > 1) return false;
     Json& start = state(call)["bonusStart"];
     if (call.now >= start.toInt64() + kWeek) start = call.now;
@@ -111,7 +115,9 @@ void creditBonus(Call& call, const Deed& payment) {
     const bool isBeginner = call.account.level() <= hour["lastBeginnerLevel"].toInt();
     const bool isInTime = call.now < state(call)["bonusStart"].toInt64() + kHour + kTimeToPay;
     const bool isEarlyPurchase = call.account.player()["paycount"].toInt() <= 2;
-    if (!isInTime || !isEarlyPurchase || payment.product != hour[isBeginner ? "beginnerPack" : "pack"].toText()) return;
+    const bool isOffered = state(call)["bonusHourOffered"].toBool();  // to the game of the last login
+    if (!isOffered || !isInTime || !isEarlyPurchase) return;
+    if (payment.product != hour[isBeginner ? "beginnerPack" : "pack"].toText()) return;
     const int bonus = (payment.count * hour["percent"].toInt() + 50) / 100;
     call.account.add(kCash, bonus);
     call.reply["points"] += bonus;
@@ -139,7 +145,9 @@ void addToLogin(Call& call, Json& login) {
 
     switchOn(login, "DailyTenActivity");
     if (isPigDue(call)) switchOn(login, "PayActivity");
-    if (offersBonusHour(call)) switchOn(login, "newpayact");
+    const bool isBonusHour = offersBonusHour(call);
+    state(call)["bonusHourOffered"] = isBonusHour ? 1 : 0;  // to the game of this login
+    if (isBonusHour) switchOn(login, "newpayact");
     if (call.now >= end) return;
     switchOn(login, "firstpayact");
     switchOn(login, "PayPig", end);

@@ -293,6 +293,27 @@ TEST_F(Store, ACheckedTokenIsALoginAndThenASwitch) {
     EXPECT_THAT(announced, ElementsAre("channelLoginSucc ann", "switchAccountSucc bob&x=1", "channelLoginSucc cat"));
 }
 
+// The hour of extra cash is offered on Google Play alone. Elsewhere the game credits the pack as it lists it, and the
+// server must not add the bonus, which the game would show only at the next login.
+TEST_F(Store, ASaleInTheFirstHourOfAnotherStorePaysNoBonusThatTheGameDidNotOffer) {
+    game.start({.farm = "new",
+                .edit =
+                    [](server::Account& account) {
+                        account.skipTutorial();
+                        account.setLevel(12);  // the bonus hour would be on, for the pack in the fourth cell
+                    },
+                .channel = "wdj"});
+    game.closePopups();
+    EXPECT_FALSE(game.shows("cashDiscountBtn"));
+    const int cash = game.cash() + cashPack(3).amount;
+    game.press("addPointBtn");
+    game.press("cellmc4");
+    EXPECT_EQ(game.cash(), cash);
+
+    game.restart();
+    EXPECT_EQ(game.cash(), cash);
+}
+
 TEST_F(Store, GooglePlayCreditsAnOrderOnceAndConsumesItEachTime) {
     startOn("googleplay");
     const Pack pack = cashPack();

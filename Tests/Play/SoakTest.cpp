@@ -203,13 +203,22 @@ private:
             fmt::print("    > {} {}\n", command.name, command.params.write());
             if (command.name == "LoginNew" && command.reply.has("data")) m_missedCommands = false;
             // After a request that was lost, the game may well ask for what the server cannot give.
-            if (command.reply.has("errorCode") && !m_network) {
+            if (command.reply.has("errorCode") && !m_network && !isStaleOffer(command)) {
                 ADD_FAILURE() << "The server refused " << command.name << ": " << command.reply["errorMsg"].toText();
             }
         }
         m_missedCommands |= m_network && m_network->isServerStopped();
         m_payments += paymentsAsked();
         game.clearRecords();
+    }
+
+    // A neighbour restocks a stall that has stood for a day, and the game learns of it only at its next look at
+    // the market, so after skipped hours a purchase may meet a new offer. Any server may refuse it so; the game
+    // keeps the coins, gives no goods and reloads (see the trade scenario
+    // AnOfferThatChangedMeanwhileCostsNothingAndTheMarketShowsTheNewOne).
+    static bool isStaleOffer(const server::RecordedCommand& command) {
+        return command.name == "order/TradeCmd" && command.params["action"].toText() == "doTrade" &&
+               command.reply["errorMsg"].toText() == "the offer has changed";
     }
 
     int paymentsAsked() const {

@@ -8,6 +8,7 @@
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
 #include "Support/WireClient.h"
+#include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
 #include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
 #include "View/Dlg/MerchantsNpc/QVMerchantsUI.h"
@@ -175,6 +176,43 @@ TEST_F(TradeMarket, AFriendsOfferIsBoughtOnlyWithRoomAndCoinsAndOnceTheServerAgr
     visitMarketOf(host);
     EXPECT_TRUE(game.showsText("Sold"));
     game.screenshot("trade-friend");
+}
+
+// A neighbour restocks a stall that has stood for a day, so a market seen the day before may be out of date.
+TEST_F(TradeMarket, AnOfferThatChangedMeanwhileCostsNothingAndTheMarketShowsTheNewOne) {
+    startWithGoods();
+    openMarket();
+    game.press("m_gotoFriBtn1");
+    game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && game.popup<TradePopup>(); });
+    game.settle();
+    const int host = QVGameController::shared()->getNeighbor()->gameuid;
+    const RefPtr<QVUserTrade> shown = gameSession()->getTradelist()[0].trade;
+    const int itemId = shown->itemid;
+    const int newPrice = shown->price + 1;
+    const int stock = game.stock(itemId);
+    const int coins = game.coins();
+    game.server().editAccount(
+        [&](server::Account& owner) { (*owner["market"]["stalls"].find("dataid", shown->dataid))["price"] = newPrice; },
+        host);
+
+    game.press("m_clickBtn");
+    ASSERT_EQ(game.sent("order/TradeCmd").size(), 1u);
+    EXPECT_TRUE(game.sent("order/TradeCmd")[0].reply.has("errorCode"));
+    EXPECT_TRUE(game.popup<QVConfirmLayer>());
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_EQ(game.stock(itemId), stock);
+    game.press("onOkClick");
+    game.waitUntil([] { return !QVGameController::shared()->isVisitFriendHome(); });
+    game.settle();
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_EQ(game.stock(itemId), stock);
+
+    visitMarketOf(host);
+    EXPECT_EQ(gameSession()->getTradelist()[0].trade->price, newPrice);
+    game.press("m_clickBtn");
+    EXPECT_EQ(game.coins(), coins - newPrice);
+    game.restart();
+    EXPECT_EQ(game.stock(itemId), stock + shown->itemcnt);
 }
 
 TEST_F(TradeMarket, WhatOnePlayerPutsUpAnotherBuysAndTheFirstIsPaid) {

@@ -59,10 +59,12 @@ void QVActivityManager::updateFirstBuyPackage() {
     const QVPlayer* player = activePlayer();
     const Dictionary* package = enabledFirstBuyPackage();
     m_offersFirstBuyPackage = false;
-    if (!package || player->paycount != 0 || player->level <= kFirstOfferLevel) return;
-    const int cashLimit = package->section("config").intValue("limit");
-    m_offersFirstBuyPackage = cashLimit == 0 || (cashLimit > 0 && player->points < cashLimit);
-    if (m_offersFirstBuyPackage) Gui::shared()->updateBuyGiftBagBtn(true);
+    if (package && player->paycount == 0 && player->level > kFirstOfferLevel) {
+        const int cashLimit = package->section("config").intValue("limit");
+        m_offersFirstBuyPackage = cashLimit == 0 || (cashLimit > 0 && player->points < cashLimit);
+    }
+    // The HUD outlives a login: the button of another account, or of an earlier login, must not stay up.
+    Gui::shared()->showBuyGiftBagBtn(m_offersFirstBuyPackage);
 }
 
 void QVActivityManager::closeFirstBuyPackage() {

@@ -11,6 +11,7 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Net/ActivityCommand.h"
+#include "SNS/SNSPlatform.h"
 #include "Script.h"
 #include "Support/Scenario.h"
 #include "Util/QVLocalization.h"
@@ -450,6 +451,34 @@ TEST_F(Purchases, TheGiftBagIsBoughtOnceAndItsDecorationIsFree) {
     EXPECT_EQ(game.stock(100004), held + 3);
     EXPECT_EQ(standing(kSnowman), 1);
     EXPECT_EQ(gameSession()->firstBuyPackageActivity->text("enable"), "false");
+}
+
+// The HUD stays up from one login to the next, so each login decides the button afresh: a farm whose bag was sold
+// must not keep the button of a farm where it is still on sale.
+TEST_F(Purchases, AfterASwitchOfAccountTheGiftBagIsOfferedOnlyWhereItIsOnSale) {
+    startWith(0, 18, {}, "amigo");
+    const std::string buyer = activePlayer()->uid;
+    game.press("buyGiftBagBtn");
+    game.press("onBuyClick");
+    game.closePopups();
+    const auto bagOffered = [&] { return game.shows("buyGiftBagBtn"); };
+    EXPECT_FALSE(bagOffered());
+
+    std::vector<std::pair<std::string, bool>> seen;
+    for (int switches = 0; switches < 2; ++switches) {
+        SNSPlatform::shared()->switchChannalAccount();
+        game.settle();
+        game.waitForFarm();
+        seen.emplace_back(activePlayer()->uid, bagOffered());
+    }
+    EXPECT_NE(seen[0].first, buyer);
+    EXPECT_TRUE(seen[0].second) << "a farm that has not bought the bag";
+    ASSERT_EQ(seen[1].first, buyer);
+    EXPECT_FALSE(seen[1].second) << "the farm that bought it";
+    const auto bags = std::ranges::count_if(game.sent("other/ActivityBase"), [](const auto& command) {
+        return command.params["action"].toText() == "buyPackage";
+    });
+    EXPECT_EQ(bags, 1);
 }
 
 TEST_F(Purchases, TheHudsOffersSellWhatTheyShow) {

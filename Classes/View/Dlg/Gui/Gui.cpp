@@ -186,6 +186,10 @@ void Gui::updateFirstRechargeBtn(bool pulsing) {
 
 void Gui::updateBuyGiftBagBtn(bool shown) {
     if (!shown) QVActivityManager::shared()->closeFirstBuyPackage();
+    showBuyGiftBagBtn(shown);
+}
+
+void Gui::showBuyGiftBagBtn(bool shown) {
     if (!m_ui) return;
     m_ui->giftBagPanel->setVisible(shown);
     calmDown(m_ui->giftBagButton);

@@ -56,6 +56,8 @@ public:
     // Offers. Switching one off also tells the activity manager.
     void updateFirstRechargeBtn(bool pulsing);
     void updateBuyGiftBagBtn(bool shown);
+    // Shows or hides the gift-bag button and leaves the offer as it is.
+    void showBuyGiftBagBtn(bool shown);
     void setLikeBtnVisible(bool visible);
     // Counts down to the end time that CashDiscountUI holds.
     void showCashDiscountBtn();

@@ -60,6 +60,9 @@ void QVGameController::doLoadWorldSuccess(QVNetResult* result) {
     const Dictionary* world = result->getResultData();
     if (!world) return QVNetCommand::showSeverErrPopup();
 
+    // The way home may have been asked twice, by the back key and the button, and the second answer would build the
+    // farm again over that of the first.
+    leaveFarm(false);
     activePlayer()->initBuildings(world);
     gameSession()->loadGuides(*world);
     addPlayerMapObjects(activePlayer());

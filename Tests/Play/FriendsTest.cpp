@@ -591,3 +591,23 @@ TEST_F(FriendsOnTheWire, TwoPlayersBecomeFriendsAndOnlyTheFirstTimePays) {
 }
 
 }  // namespace
+
+TEST_F(Friends, HomeAskedForTwiceOnAFriendsFarmIsBuiltOnce) {
+    start();
+    const std::size_t homeViews = QVGameController::shared()->getIsoStage()->getViews().size();
+    openBar();
+    game.pressText("BUSH");
+    ASSERT_TRUE(game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+
+    game.clearRecords();
+    game.holdReplies(true);
+    game.touchDown(game.pointOf(game.find("onGoHomeBtn")));
+    game.back();
+    game.step();
+    game.touchUp();
+    game.holdReplies(false);
+    ASSERT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+    game.settle();
+    EXPECT_EQ(game.sent("LoadWorld").size(), 2u);
+    EXPECT_EQ(QVGameController::shared()->getIsoStage()->getViews().size(), homeViews);
+}

@@ -51,6 +51,16 @@ protected:
         return {bar.minX() + share * bar.size.width, bar.center().y};
     }
 
+    // From our own market to that of the first friend in its list; gives the friend's game id.
+    int visitFirstFriendsMarket() {
+        startWithGoods();
+        openMarket();
+        game.press("m_gotoFriBtn1");
+        game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && game.popup<TradePopup>(); });
+        game.settle();
+        return QVGameController::shared()->getNeighbor()->gameuid;
+    }
+
     void visitMarketOf(int gameUid) {
         QVGameController::shared()->visitNeighbor(gameUid, "", true);
         game.waitUntil([&] { return game.popup<TradePopup>() != nullptr; });
@@ -140,12 +150,7 @@ TEST_F(TradeMarket, CashBuysAnAdvertisementAWithdrawalAndAStall) {
 }
 
 TEST_F(TradeMarket, AFriendsOfferIsBoughtOnlyWithRoomAndCoinsAndOnceTheServerAgrees) {
-    startWithGoods();
-    openMarket();
-    game.press("m_gotoFriBtn1");
-    game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && game.popup<TradePopup>(); });
-    game.settle();
-    const int host = QVGameController::shared()->getNeighbor()->gameuid;
+    const int host = visitFirstFriendsMarket();
     const RefPtr<QVUserTrade> offer = gameSession()->getTradelist()[0].trade;
     const int stock = game.stock(offer->itemid);
     const int coins = game.coins();
@@ -180,12 +185,7 @@ TEST_F(TradeMarket, AFriendsOfferIsBoughtOnlyWithRoomAndCoinsAndOnceTheServerAgr
 
 // A neighbour restocks a stall that has stood for a day, so a market seen the day before may be out of date.
 TEST_F(TradeMarket, AnOfferThatChangedMeanwhileCostsNothingAndTheMarketShowsTheNewOne) {
-    startWithGoods();
-    openMarket();
-    game.press("m_gotoFriBtn1");
-    game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && game.popup<TradePopup>(); });
-    game.settle();
-    const int host = QVGameController::shared()->getNeighbor()->gameuid;
+    const int host = visitFirstFriendsMarket();
     const RefPtr<QVUserTrade> shown = gameSession()->getTradelist()[0].trade;
     const int itemId = shown->itemid;
     const int newPrice = shown->price + 1;

@@ -76,16 +76,17 @@ protected:
         for (const QVNewAnimal* animal : NewAniLayer::getNewAniArray()) ids.push_back(animal->itemid);
         return ids;
     }
-    // Taps the animal, and drags the mating tool onto it.
-    void chooseMateFor(QVIsoNewAnimal& animal) {
+    // Taps the animal, and drags one of its menu's tools onto it.
+    void useToolOn(QVIsoNewAnimal& animal, const char* toolName) {
         animal.setFixedPos();
         animal.stopForGuide();
         game.lookAt({animal.getCell().x, animal.getCell().y});
         game.tap(animal.convertToWorldSpace({0, -10}));
         game.wait(1s);
-        const Point tool = game.pointOf(game.find("animalMateing"));
+        const Point tool = game.pointOf(game.find(toolName));
         game.drag({tool, tool + Point{0, 60}, animal.convertToWorldSpace({0, -10})});
     }
+    void chooseMateFor(QVIsoNewAnimal& animal) { useToolOn(animal, "animalMateing"); }
     void openHouse() {
         NewAniLayer::openForHouseOnMap();
         game.settle();
@@ -160,13 +161,7 @@ TEST_F(Zoo, MatingAtAFriendsCostsEnergyAndTheYoungOneComesHome) {
 TEST_F(Zoo, CaressesFromTheMenuCostEnergyUntilTheAnimalMayMate) {
     startWith("10010:1:1:1:0:1");
     const auto caress = [&](QVIsoNewAnimal& animal) {
-        animal.setFixedPos();
-        animal.stopForGuide();
-        game.lookAt({animal.getCell().x, animal.getCell().y});
-        game.tap(animal.convertToWorldSpace({0, -10}));
-        game.wait(1s);
-        const Point tool = game.pointOf(game.find("animalCaress"));
-        game.drag({tool, tool + Point{0, 60}, animal.convertToWorldSpace({0, -10})});
+        useToolOn(animal, "animalCaress");
         game.wait(1s);
     };
     QVIsoNewAnimal& pig = *animals().at(0);

@@ -222,7 +222,9 @@ void mate(Call& call) {
         return call.refuse("they are not ready to mate");
     const int young = call.number("bornid");
     if (isAway) {
-        call.account.take(kEnergy, call.data.record(second["itemid"].toInt())["care_value"].toInt());
+        const Json& partner = call.data.record(second["itemid"].toInt());
+        if (partner["map_item_id"].toInt() != kZooHouse) return call.refuse("that is no zoo animal");
+        call.account.take(kEnergy, partner["care_value"].toInt());
         call.account.add(kCharm, 1);
         call.report({Deed::MateAtFriend, young});
     }

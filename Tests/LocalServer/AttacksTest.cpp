@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 
+#include <iostream>
+
+#include "Feature.h"
 #include "Lists.h"
+#include "Support/Dice.h"
+#include "Support/Environment.h"
 #include "Support/WireClient.h"
 
 namespace server {
@@ -17,6 +22,7 @@ constexpr int kWheat = 320001;
 constexpr int kPumpkin = 320011;  // 14,400 s, and 7 cash to hurry them all
 constexpr int kChick = 10002;
 constexpr int kPig = 10010;
+constexpr int kDog = 10033;  // not sold by the circus
 
 // On the "grown" farm.
 constexpr int kRipeField = 3;
@@ -49,10 +55,10 @@ void shapeFarm(Account& account) {
     account.set(kEnergy, 0);
 }
 
-TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
-    logInAs("grown", shapeFarm);
+// On that farm, each must be refused.
+std::vector<Attack> attacks() {
     const std::string pig = std::to_string(kPig);
-    const Attack attacks[] = {
+    return {
         {"wraps round in 32 bits", "BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", 1431655765}}},
         {"beyond 32 bits", "BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", 1'000'000'000'000}}},
         {"beyond 64 bits", "BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", "99999999999999999999"}}},
@@ -87,11 +93,25 @@ TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
         {"a pest that brings a building", "reward/GetRandomReward", {{"itemid", 230083}}},
         {"a monkey driven off without energy", "MonkeyCommand", {{"action", "driven"}, {"dataid", kBakery}}},
         {"a monkey on no building", "MonkeyCommand", {{"action", "arrest"}, {"dataid", 9999}}},
+        {"a refresh of the circus that pays", "CircusCmd", {{"action", "refresh"}, {"usecash", -50}}},
+        {"a building from the circus",
+         "CircusCmd",
+         {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", 230083}, {"useGuide", 0}}},
+        {"a beginner's present for a veteran",
+         "CircusCmd",
+         {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", kDog}, {"useGuide", 1}}},
+        {"a building from the mystery box",
+         "CircusCmd",
+         {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", 230083}, {"useGuide", 2}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
     };
-    for (const auto& [what, command, params] : attacks) {
+}
+
+TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
+    logInAs("grown", shapeFarm);
+    for (const auto& [what, command, params] : attacks()) {
         const std::string before = saved().document().write();
         const Json entry = client.call(command, params);
         EXPECT_EQ(entry["errorCode"].toInt(), 4) << what << ": " << entry.write();
@@ -189,6 +209,109 @@ TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {
     EXPECT_TRUE(isUtf8Json(farm.body));
     EXPECT_THAT(farm.json()["response"].at(0)["data"]["displayname"].toText(),
                 testing::StartsWith("Farmer \xEF\xBF\xBD"));
+}
+
+// Values that no honest game sends where it sends a number, a choice or a text.
+Json hostileValue(support::Dice& dice, const std::vector<int>& choices) {
+    switch (dice.below(10)) {
+        case 0:
+            return dice.pick(std::vector<std::int64_t>{-1, -1000, -2147483648LL, 2147483647, 4294967296LL,
+                                                       1'000'000'000'000LL, 9223372036854775807LL});
+        case 1: return dice.pick(std::vector<std::string>{"", "abc", "-0", "1e9", "99999999999999999999", "3.5", "@@"});
+        case 2: return dice.chance(50) ? Json(true) : Json::array({Json(1), Json("x")});
+        case 3: return Json{{"100024", dice.pick(std::vector{-5, 2147483647})}, {"dataid", 1}};
+        case 4: return Json::array({Json{{"id", 100007}, {"count", -1000}}, Json{{"dataid", dice.pick(choices)}}});
+        default: return dice.pick(choices);
+    }
+}
+
+// Whatever the player did, what it holds stays in range and out of debt.
+void expectSound(const Account& account) {
+    EXPECT_TRUE(account.fault().empty()) << account.fault();
+    EXPECT_FALSE(account.isInDebt());
+    for (const int counter : {kCash, kCoins, kEnergy}) EXPECT_LE(account.count(counter), kMostOfAKind) << counter;
+    for (const auto& [itemId, count] : account["package"].members()) {
+        EXPECT_LE(count.toInt64(), kMostOfAKind) << itemId;
+    }
+    EXPECT_LE(std::ssize(account.objects()), kMostObjects);
+}
+
+// The hostile client of scripts/soak, written from the protocol alone. The player buys tickets at their price and
+// sends the attacks above, and a second player sends every command of the server with hostile values, naming the
+// neighbours, itself or nobody. In the end the player owns what was paid for and no more, and every reply was UTF-8
+// JSON. SOAK_SEED and SOAK_EVENTS make it another, or a longer one.
+TEST_F(Attacks, AHostileClientGetsWhatItPaysForAndNoMore) {
+    const int seed = support::fromEnvironment("SOAK_SEED", 1);
+    const int rounds = support::fromEnvironment("SOAK_EVENTS", 200);
+    std::cout << "Hostile client: SOAK_SEED=" << seed << " SOAK_EVENTS=" << rounds << std::endl;
+    support::Dice dice(static_cast<std::uint32_t>(seed));
+    logInAs("grown", [](Account& account) {
+        shapeFarm(account);
+        account.set(kCash, 100'000);
+    });
+    support::WireClient other(server, "device-2");
+    other.logIn();
+
+    std::vector<Route<Call>> routes;
+    for (const Handlers& feature : Feature::all())
+        routes.insert(routes.end(), feature.commands.begin(), feature.commands.end());
+    std::vector<int> choices = {0, 1, 2, 3, 10, 4001, 4009, kGuideGameuid, other.gameuid, 100024, 230083, 10010};
+    const Account othersFarm = saved(other.gameuid);
+    for (const Json& object : othersFarm.objects()) choices.push_back(object["dataid"].toInt());
+    constexpr const char* kParams[] = {
+        "dataid",      "itemid",    "itemId",   "itemAccount",   "itemcnt",     "price",     "speed_cash",
+        "cashCost",    "points",    "cost",     "s_points",      "usecash",     "useCash",   "use_cash",
+        "userCash",    "itemindex", "index",    "friendGameUid", "fgameuid",    "frienduid", "friendUid",
+        "fuid",        "num",       "count",    "items",         "itemArr",     "source",    "activityParams",
+        "animal1",     "animal2",   "bornid",   "character",     "missionid",   "buffid",    "energyId",
+        "rewardIndex", "giftIndex", "timeId",   "iso_x",         "iso_y",       "dir",       "buytype",
+        "type",        "new_order", "useGuide", "reward_key",    "displayname", "message",
+    };
+
+    const std::vector<Attack> table = attacks();
+    int sent = 0;
+    int accepted = 0;
+    Json expected = saved().document();
+    const std::string junk = "\xff\xc0\xed\xa0\x80";
+    for (int round = 0; round < rounds; ++round) {
+        if (dice.chance(20)) {
+            const int tickets = dice.between(1, 5);
+            client.run("BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", tickets}});
+            expected["player"]["points"] += -3 * tickets;
+            expected["package"]["100024"] += tickets;
+        } else if (dice.chance(30)) {
+            const Attack& attack = dice.pick(table);
+            EXPECT_EQ(client.call(attack.command, attack.params)["errorCode"].toInt(), 4) << attack.what;
+        } else {
+            const std::string_view pattern = dice.pick(routes).pattern;
+            Json params = Json::object();
+            for (const std::string& condition :
+                 split(pattern.substr(std::min(pattern.find('?'), pattern.size())), '&')) {
+                const std::size_t equals = condition.find('=');
+                if (equals != std::string::npos)
+                    params[condition.substr(condition.starts_with('?'), equals - condition.starts_with('?'))] =
+                        condition.substr(equals + 1);
+            }
+            for (int param = dice.between(1, 6); param > 0; --param)
+                params[dice.pick(kParams)] = hostileValue(dice, choices);
+            const std::string name(pattern.substr(0, pattern.find('?')));
+            const support::WireReply reply = other.post(other.signedBody({{name, params}}, "@@", junk));
+            ASSERT_EQ(reply.status, 200) << name << " " << params.write();
+            EXPECT_TRUE(isUtf8Json(reply.body)) << name;
+            ++sent;
+            accepted += reply.json()["response"].at(0)["status"].toBool() ? 1 : 0;
+            if (round % 10 == 0) expectSound(saved(other.gameuid));
+        }
+        if (testing::Test::HasFailure()) break;
+    }
+    expectSound(saved(other.gameuid));
+    std::cout << "Hostile client: " << accepted << " of " << sent << " commands with hostile values were carried out"
+              << std::endl;
+    const Account after = saved();
+    for (const auto& [section, value] : expected.members()) {
+        EXPECT_EQ(after[section].write(), value.write())
+            << section << "; replay: SOAK_SEED=" << seed << " SOAK_EVENTS=" << rounds;
+    }
 }
 
 }  // namespace

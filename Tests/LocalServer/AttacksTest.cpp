@@ -43,7 +43,7 @@ struct Attack {
 };
 
 // A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
-// under construction, a pile of tickets near the top, and no energy.
+// under construction, a pile of tickets near the top, no energy, and a box of the ten days' offer to open.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -53,6 +53,7 @@ void shapeFarm(Account& account) {
     (*account.object(kBakery)).merge({{"level", 0}, {"place_time", now}});
     account.set(kGreenTicket, kMostOfAKind - 1);
     account.set(kEnergy, 0);
+    account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
 }
 
 // On that farm, each must be refused.
@@ -103,6 +104,11 @@ std::vector<Attack> attacks() {
         {"a building from the mystery box",
          "CircusCmd",
          {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", 230083}, {"useGuide", 2}}},
+        {"a box of the ten days' offer that holds more than the game rolls",
+         "other/ActivityBase",
+         {{"activitykey", "BuyTenDay"},
+          {"action", "getAwardByKey"},
+          {"activityParams", {{"key", "3"}, {"add", "1000"}}}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},

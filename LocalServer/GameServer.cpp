@@ -102,7 +102,7 @@ public:
     mutable std::mutex mutex;
     std::condition_variable stopping;
     ServerState state;
-    Gateway gateway{state};
+    Gateway gateway{state, config.requestsPerLogin};
     int port;
     std::string error;
     std::vector<Fault> faults;
@@ -125,7 +125,7 @@ private:
             stopping.wait_for(lock, fault->delay, [this] { return !listener; });
         }
         HttpReply reply = {.contentType = kJsonType, .body = answer.write()};
-        if (!fault || !damage(*fault, reply)) gateway.noteDelivered(request);
+        if (fault) damage(*fault, reply);
         return reply;
     }
 

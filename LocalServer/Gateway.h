@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,33 +37,26 @@ struct Envelope {
 };
 
 // Checks requests and carries out their commands, each request in one transaction. It knows nothing of HTTP.
+//
+// A player's request is carried out once. Its answer is kept in the transaction of what it changed, under its
+// signature, so that a repeat, a resend after a restart too, gets that answer; the signature covers the session and
+// the game's "time", and the game resends the very same bytes. The keys last as long as the session, so that no old
+// request can come round again, and a session that has sent `requestsPerLogin` ends (29): the game logs in again.
 class Gateway {
 public:
-    explicit Gateway(ServerState& state) : m_state(state) {}
+    Gateway(ServerState& state, std::size_t requestsPerLogin) : m_state(state), m_requestsPerLogin(requestsPerLogin) {}
 
     Json answer(const Envelope& request, std::int64_t now);
-    // The reply is on its way. Until then, the same request again can only be a resend.
-    void noteDelivered(const Envelope& request);
 
     static Json failure(int errorCode, const std::string& message);
 
 private:
-    struct Answered {
-        std::int64_t time = 0;
-        Json response;
-        bool wasDelivered = false;
-        bool wasResent = false;
-        std::uint64_t serial = 0;  // the order of answering, as several can come in one second
-    };
-
     std::optional<Json> objection(const Envelope& request, std::int64_t now);
-    const Json* earlierResponse(const Envelope& request, std::int64_t now);
-    void remember(const Envelope& request, const Json& response, std::int64_t now);
+    std::optional<Json> earlierAnswer(const Envelope& request, const Store::Session& session, std::int64_t now);
     Json carryOut(const Envelope& request, const Envelope::Command& command, std::int64_t now);
 
     ServerState& m_state;
-    std::map<std::string, Answered> m_answered;  // by the request's body
-    std::uint64_t m_answerCount = 0;
+    const std::size_t m_requestsPerLogin;
 };
 
 }  // namespace server

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kAnswersKept = 8;
 constexpr std::size_t kAnswerBytesKept = 4 << 20;
 constexpr std::int64_t kGamesBatchCommands = 5;  // when its settings say nothing
+constexpr std::int64_t kHonestRepeatSeconds = 1;
 
 bool needsLogin(const Envelope& request) {
     return std::ranges::any_of(request.commands, [](const Envelope::Command& command) {
@@ -43,6 +44,7 @@ Envelope::Envelope(std::string text) : body(std::move(text)), root(Json::parse(b
 }
 
 Json Gateway::answer(const Envelope& request, std::int64_t now) {
+    m_hasCarriedOut = false;
     if (const std::optional<Json> error = objection(request, now)) return *error;
     const Json& root = request.root;
     const std::optional<Store::Session> session =
@@ -63,12 +65,21 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
         m_state.store.trimAnswers(*session, kAnswersKept, kAnswerBytesKept);
     }
     if (!m_state.store.commit()) return failure(kNotSaved, "the changes could not be saved");
+    if (session) {
+        std::erase_if(m_recent, [now](const auto& entry) {
+            const Recent& recent = entry.second;
+            return recent.stage != Recent::Sending && (now - recent.time > kHonestRepeatSeconds || now < recent.time);
+        });
+        m_recent[root["authkey"].toText()] = {.time = now};
+    }
+    m_hasCarriedOut = true;
     return withMetadata(std::move(response), now);
 }
 
 // The request's signature is its key, as the signature has been checked.
 std::optional<Json> Gateway::earlierAnswer(const Envelope& request, const Store::Session& session, std::int64_t now) {
     const Store::Answer earlier = m_state.store.answer(request.root["authkey"].toText());
+    if (earlier.isKnown && isHonestRepeat(request, now)) return {};
     if (earlier.text) {
         if (std::optional<Json> response = Json::parse(*earlier.text)) return withMetadata(std::move(*response), now);
     }
@@ -80,6 +91,29 @@ std::optional<Json> Gateway::earlierAnswer(const Envelope& request, const Store:
     accounts.authcode(static_cast<int>(session.gameuid)) = 0;
     accounts.save();
     return failure(kSessionExpired, "the session has ended");
+}
+
+void Gateway::noteSending(const Envelope& request) {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    if (found != m_recent.end() && found->second.stage == Recent::Answered) found->second.stage = Recent::Sending;
+}
+
+void Gateway::noteDelivery(const Envelope& request, bool isDelivered) {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    if (found == m_recent.end() || found->second.stage > Recent::Sending) return;
+    found->second.stage = isDelivered ? Recent::Delivered : Recent::Lost;
+}
+
+bool Gateway::isSending(const Envelope& request) const {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    return found != m_recent.end() && found->second.stage == Recent::Sending;
+}
+
+bool Gateway::isHonestRepeat(const Envelope& request, std::int64_t now) const {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    if (found == m_recent.end()) return false;
+    const Recent& first = found->second;
+    return first.stage == Recent::Delivered && now >= first.time && now - first.time <= kHonestRepeatSeconds;
 }
 
 Json Gateway::failure(int errorCode, const std::string& message) {

@@ -47,7 +47,11 @@ HttpRequest convert(const httplib::Request& request, std::string body) {
     return {request.path, request.target, std::move(body), std::move(fields)};
 }
 
+// What the worker's thread is to tell a handler once its reply has gone.
+thread_local std::function<void(bool)>* t_afterSending = nullptr;
+
 void send(const HttpReply& reply, httplib::Response& response) {
+    if (t_afterSending) *t_afterSending = reply.afterSending;
     response.status = reply.status;
     if (reply.closeAfter >= reply.body.size()) return response.set_content(reply.body, reply.contentType);
     response.set_content_provider(reply.body.size(), reply.contentType,
@@ -70,12 +74,19 @@ class ReadAhead : public httplib::Stream {
 public:
     explicit ReadAhead(Intake::Arrival arrival) : m_socket(arrival.socket), m_bytes(std::move(arrival.bytes)) {}
 
+    // Whether all was written while the client still listened. One that has hung up still gets what it can, for a
+    // client may close its side once it has sent its request.
+    bool isDelivered() const { return !m_hasFailed && !m_hasClientLeft; }
+
     bool is_readable() const override { return m_read < m_bytes.size(); }
     bool is_writable() const override {
         if (!m_deadline) m_deadline = Clock::now() + Intake::kWholeRequest;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - Clock::now()).count();
-        pollfd wait = {.fd = m_socket, .events = POLLOUT};
-        return left > 0 && poll(&wait, 1, static_cast<int>(left)) == 1 && (wait.revents & POLLOUT);
+        pollfd wait = {.fd = m_socket, .events = POLLOUT | POLLRDHUP};
+        const bool isReady = left > 0 && poll(&wait, 1, static_cast<int>(left)) == 1 && (wait.revents & POLLOUT);
+        m_hasClientLeft |= (wait.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+        m_hasFailed |= !isReady;
+        return isReady;
     }
 
     ssize_t read(char* bytes, std::size_t size) override {
@@ -88,8 +99,10 @@ public:
     ssize_t write(const char* bytes, std::size_t size) override {
         while (is_writable()) {
             const ssize_t sent = ::send(m_socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (sent >= 0 || (errno != EAGAIN && errno != EINTR)) return sent;
+            if (sent >= 0) return sent;
+            if (errno != EAGAIN && errno != EINTR) break;
         }
+        m_hasFailed = true;
         return -1;
     }
 
@@ -114,6 +127,8 @@ private:
     const std::string m_bytes;
     std::size_t m_read = 0;
     mutable std::optional<Clock::time_point> m_deadline;
+    mutable bool m_hasFailed = false;
+    mutable bool m_hasClientLeft = false;
 };
 
 // The library's server, which sees a connection only once the intake has read its request.
@@ -124,8 +139,12 @@ public:
     void serve(Intake::Arrival arrival) {
         const int socket = arrival.socket;
         ReadAhead stream(std::move(arrival));
+        std::function<void(bool)> afterSending;
+        t_afterSending = &afterSending;
         bool isClosed = false;
         process_request(stream, true, isClosed, nullptr);
+        t_afterSending = nullptr;
+        if (afterSending) afterSending(stream.isDelivered());
         shutdown(socket, SHUT_RDWR);
         close(socket);
     }

@@ -28,6 +28,8 @@ struct HttpReply {
     std::string contentType;
     std::string body;
     std::size_t closeAfter = std::string::npos;  // bytes of the body
+    // Told afterwards whether the whole reply went to a client that was still there to read it.
+    std::function<void(bool isDelivered)> afterSending = {};
 };
 
 // Serves HTTP on the loopback address, and hands every request to one function on one of its threads. A request is

@@ -86,18 +86,18 @@ TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
     EXPECT_EQ(client.run("LoadWorld")["guideInfo1"].toText(), "");
 }
 
-TEST_F(Gateway, ARepeatGetsTheFirstAnswerAtOnceAndLater) {
+// The game can send the same bytes twice on purpose: it takes a mine's products one at a time.
+TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
     logInAs("new");
     const std::string body = client.signedBody({kBuyHay});
-    const Json first = client.post(body).json();
-    const Json again = client.post(body).json();
-    EXPECT_EQ(saved().owned(kHayBale), 1);
-    EXPECT_EQ(again["response"].write(), first["response"].write());
+    client.post(body);
+    const Json second = client.post(body).json();
+    EXPECT_EQ(saved().owned(kHayBale), 2);
 
     now += 30;
     const Json resent = client.post(body).json();
-    EXPECT_EQ(saved().owned(kHayBale), 1);
-    EXPECT_EQ(resent["response"].write(), first["response"].write());
+    EXPECT_EQ(saved().owned(kHayBale), 2);
+    EXPECT_EQ(resent["response"].write(), second["response"].write());
     EXPECT_EQ(resent["metadata"]["server_time"].toInt64(), now);
 }
 
@@ -166,6 +166,7 @@ TEST_F(Gateway, WhatIsRememberedIsBoundedAndALongSessionEnds) {
     std::vector<std::string> bodies;
     for (int name = 1; name <= 20; ++name) player.post(bodies.emplace_back(rename(name)));
     // The answer of an old one is forgotten, but not that it was carried out.
+    now += 30;
     const Json forgotten = player.post(bodies.front()).json();
     EXPECT_EQ(forgotten["errorCode"].toInt(), 4) << forgotten.write();
     EXPECT_EQ(farmName(), "20");
@@ -179,6 +180,7 @@ TEST_F(Gateway, WhatIsRememberedIsBoundedAndALongSessionEnds) {
     player.post(heavy);
     const std::string heavier = player.signedBody({visit, visit, visit, visit, visit});
     const support::WireReply newest = player.post(heavier);
+    now += 30;
     EXPECT_EQ(player.post(heavy).json()["errorCode"].toInt(), 4);
     EXPECT_EQ(player.post(heavier).json()["response"].write(), newest.json()["response"].write());
 
@@ -201,6 +203,14 @@ TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
     EXPECT_EQ(client.post(body).status, 200);
     EXPECT_EQ(client.post(body).status, 200);
     EXPECT_EQ(saved().owned(kHayBale), 1);
+
+    // A reply that was made after its client had given up did not reach it, even when the copy comes at once.
+    server.inject({.kind = Fault::Kind::Delay, .delay = 300ms});
+    const std::string late = client.signedBody({kBuyHay});
+    EXPECT_EQ(client.post(late, "/gateway", 100).status, 0);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(client.post(late).status, 200);
+    EXPECT_EQ(saved().owned(kHayBale), 2);
 }
 
 TEST_F(Gateway, FaultsStrikeAsAsked) {

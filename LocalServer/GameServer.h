@@ -20,7 +20,8 @@ struct ServerConfig {
     std::string sampleAccount = "new";  // what a player whom the server does not know starts with
     int port = 0;                       // 0 takes a free one
     std::uint32_t seed = 1;
-    std::function<std::int64_t()> clock;  // Unix seconds, read on the server's threads; empty is the system's clock
+    std::function<std::int64_t()> clock;    // Unix seconds, read on the server's threads; empty is the system's clock
+    std::size_t requestsPerLogin = 50'000;  // a day of busy play, after which the game must log in again (Gateway.h)
 };
 
 // Something that goes wrong with a request to the gateway.

@@ -3,6 +3,7 @@
 #include "Model/QVPlayer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Controller/QVAudioEngine.h"
 #include "Controller/QVGameController.h"
@@ -22,6 +23,13 @@ namespace {
 
 constexpr int kEventGarbageLevel = 16;
 constexpr std::string_view kHelpedAway = "2";  // a helped_state: only the owner still sees such event garbage
+
+// The server's figures may be absurd, and a counter stops at the end of its range rather than wrap.
+int savedDifference(int value, int amount) {
+    const std::int64_t difference = std::int64_t{value} - amount;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 struct NumberField {
     const char* key;
@@ -218,8 +226,8 @@ int QVPlayer::getDecorationInOwnCount(int itemId) const {
 }
 
 void QVPlayer::updateCashAndCoin(int cash, int coins) {
-    points -= cash;
-    coin -= coins;
+    points = savedDifference(points, cash);
+    coin = savedDifference(coin, coins);
     if (cash > 0) QVAudioEngine::shared()->playEffect("useCash");
     announceAccountChange();
 }

@@ -305,7 +305,7 @@ TEST_F(Hud, AbsurdFiguresFromTheServerNeitherWrapNorAbort) {
     // The reminder of full energy, the bars and the counters.
     loginSends({{"visit_energy", kLeast}});
     game.restart();
-    loginSends({{"visit_energy", kMost}, {"exp", kLeast}, {"points", kMost}, {"coin", kLeast}});
+    loginSends({{"visit_energy", kMost}, {"exp", kLeast}, {"points", kMost}, {"coin", kLeast}, {"createtime", kLeast}});
     game.restart();
     game.closePopups();
     EXPECT_TRUE(game.showsText(std::to_string(kMost) + "/"));  // the energy bar

@@ -305,9 +305,15 @@ TEST_F(Hud, AbsurdFiguresFromTheServerNeitherWrapNorAbort) {
     // The reminder of full energy, the bars and the counters.
     loginSends({{"visit_energy", kLeast}});
     game.restart();
-    loginSends({{"visit_energy", kMost}, {"exp", kLeast}, {"points", kMost}, {"coin", kLeast}, {"createtime", kLeast}});
+    loginSends({{"visit_energy", kMost},
+                {"exp", kLeast},
+                {"points", kMost},
+                {"coin", kLeast},
+                {"createtime", kLeast},
+                {"energyTime", kLeast}});
     game.restart();
     game.closePopups();
+    game.wait(2s);                                             // for the energy's refill
     EXPECT_TRUE(game.showsText(std::to_string(kMost) + "/"));  // the energy bar
     activePlayer()->updateCashAndCoin(-1, 1);
     EXPECT_EQ(activePlayer()->points, kMost);

@@ -21,6 +21,7 @@ struct JavaSide {
 
     Desktop& desktop;
     std::string dataDir;  // ends in a slash
+    std::string deviceId = {};
     std::string channel;
     std::string language;
     std::string siteUrl = {};  // where the store page and the fan page are

@@ -40,9 +40,8 @@ protected:
 
 // The server knows the player by the device id alone, so a farm is never left behind unseen.
 TEST_F(DeviceId, ADamagedOrMissingIdIsToldAndKeptAside) {
-    const std::string first = switchOn([](host::Phone& phone) {
-        WireClient(*phone.server(), phone.java().deviceId).logIn();
-    });
+    const std::string first =
+        switchOn([](host::Phone& phone) { WireClient(*phone.server(), phone.java().deviceId).logIn(); });
     EXPECT_THAT(warnings(), IsEmpty()) << "a first start, with no farm yet";
     files::write(idFile(), first + "\n");
     EXPECT_EQ(switchOn(), first);
@@ -74,12 +73,11 @@ TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
         ASSERT_EQ(store.open(data.path() + "server.sqlite"), "");
         store.write("account/100001", "{\"player\": {\"gameuid\": 1000");
     }
-    switchOn([](host::Phone& phone) {
-        EXPECT_EQ(WireClient(*phone.server()).call("LoginNew")["errorCode"].toInt(), 4);
-    });
-    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr("account/100001"),
-                                              HasSubstr(data.path() + "damaged/account-100001.txt"),
-                                              HasSubstr("README"))));
+    switchOn(
+        [](host::Phone& phone) { EXPECT_EQ(WireClient(*phone.server()).call("LoginNew")["errorCode"].toInt(), 4); });
+    EXPECT_THAT(warnings(),
+                ElementsAre(AllOf(HasSubstr("account/100001"), HasSubstr(data.path() + "damaged/account-100001.txt"),
+                                  HasSubstr("README"))));
 }
 
 }  // namespace

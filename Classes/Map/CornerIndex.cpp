@@ -82,7 +82,10 @@ void CornerIndex::take(int child) {
         int* tree = blockTree(level, m_place[child] >> level);
         int node = (1 << level) + m_slot[(level * count) + child];
         tree[node] = -1;
-        for (node /= 2; node >= 1; node /= 2) tree[node] = std::max(tree[2 * node], tree[(2 * node) + 1]);
+        // Above the first node whose latest is another child, nothing changes.
+        for (node /= 2; node >= 1 && tree[node] == child; node /= 2) {
+            tree[node] = std::max(tree[2 * node], tree[(2 * node) + 1]);
+        }
     }
 }
 

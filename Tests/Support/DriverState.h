@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "Phone.h"
+#include "PhoneInput.h"
 #include "Support/Canvas.h"
+#include "Support/Dice.h"
 #include "Support/Folders.h"
 #include "Support/GameDriver.h"
 #include "Support/LogWatch.h"
@@ -24,6 +26,9 @@ struct NotedDesktop : host::Desktop {
     std::string clipboardText;
 };
 
+// The size of the window in pixels.
+host::PhoneInput::Extent windowPixels();
+
 struct GameDriver::State {
     std::int64_t millis() const { return startMillis + frames * 1000 / kFramesPerSecond; }
     bool isQuiet();
@@ -40,6 +45,11 @@ struct GameDriver::State {
     std::vector<engine::JavaCall> javaCalls;
     std::map<int, Point> fingers;
     bool holdsReplies = false;
+
+    // The host's own input, which a person's gestures go through.
+    host::PhoneInput input{desktop, windowPixels};
+    bool isPerson = false;
+    Dice hand{1};  // how long a person holds, and where on a node they touch
 
     Canvas canvas;
     std::optional<host::Phone> phone;

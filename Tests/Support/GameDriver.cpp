@@ -134,11 +134,13 @@ void GameDriver::waitForFarm() {
 void GameDriver::quit() {
     m_state->phone->closeApp();
     m_state->fingers.clear();
+    m_state->input.forget();
 }
 
 void GameDriver::kill() {
     m_state->phone->killApp();
     m_state->fingers.clear();
+    m_state->input.forget();
 }
 
 void GameDriver::restart(Duration away) {
@@ -172,6 +174,7 @@ void GameDriver::step(int frames) {
         if (const HttpClient* client = HttpClient::existing()) client->waitUntilIdle();
         ++m_state->frames;
         Director::shared()->step();
+        m_state->input.frameEnded();
         m_state->phone->frameEnded();
     }
 }

@@ -17,13 +17,17 @@ namespace support {
 
 // Takes notes where a desktop would act.
 struct NotedDesktop : host::Desktop {
-    void openInBrowser(const std::string& url) override { openedUrls.push_back(url); }
+    bool openInBrowser(const std::string& url) override {
+        openedUrls.push_back(url);
+        return hasBrowser;
+    }
     std::string clipboard() override { return clipboardText; }
     void setClipboard(const std::string& text) override { clipboardText = text; }
     void showNotice(const std::string&) override {}
 
     std::vector<std::string> openedUrls;
     std::string clipboardText;
+    bool hasBrowser = true;
 };
 
 // The size of the window in pixels.

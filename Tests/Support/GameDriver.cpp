@@ -104,6 +104,7 @@ void GameDriver::prepare(Start from) {
                                               .serverClock = [&state] { return state.millis() / 1000; }},
                             state.desktop);
     ASSERT_TRUE(phone.switchOn()) << phone.error();
+    phone.java().script.pressesSheetsAfter = 1;
     server().onAccountCreated([edit = from.edit](server::Account& account) {
         // Neither the newspaper nor the seven-day board greets the player, unless the edit brings them back.
         account.player()["lastlogintime"] = account.now();
@@ -291,6 +292,18 @@ bool GameDriver::reported(const std::string& event, const std::string& label) co
 
 const GameDriver::Texts& GameDriver::openedUrls() const {
     return m_state->desktop.openedUrls;
+}
+
+bool& GameDriver::hasBrowser() {
+    return m_state->desktop.hasBrowser;
+}
+
+bool GameDriver::showsSheet() const {
+    return m_state->phone->java().screen->hasSheet();
+}
+
+std::string GameDriver::notice() const {
+    return m_state->phone->java().screen->currentNotice();
 }
 
 std::string& GameDriver::clipboard() {

@@ -191,6 +191,11 @@ public:
     std::vector<Texts> javaCalls(const std::string& method) const;  // the arguments of each, as texts
     bool reported(const std::string& event, const std::string& label) const;  // to the analytics
     const Texts& openedUrls() const;
+    bool& hasBrowser();  // whether the desktop finds one to open them in
+    // What the platform shows over the game: the store's and the logins' sheets, and short notices. Their buttons are
+    // "sheetAccept" and "sheetCancel". The script presses the sheets unless script().pressesSheetsAfter is reset.
+    bool showsSheet() const;
+    std::string notice() const;  // the one on screen
     std::string& clipboard();
 
     // The log

@@ -14,6 +14,7 @@
 #include "Scene/Sprite.h"
 #include "Skeleton/SkeletonAnimation.h"
 #include "Support/DriverState.h"
+#include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameScene.h"
 #include "Widget/ScrollView.h"
@@ -145,7 +146,8 @@ void GameDriver::tap(Cell cell) {
 
 void GameDriver::tap(Node* node) {
     ASSERT_TRUE(node) << "There is nothing to tap";
-    ASSERT_FALSE(node->worldBoundingBox().isEmpty())
+    // The map picks its views by their footprints and pictures; everything else is hit by its box.
+    ASSERT_TRUE(dynamic_cast<const QVIsoEntity*>(node) || !node->worldBoundingBox().isEmpty())
         << "\"" << (node->getNames().empty() ? "?" : node->getNames().front())
         << "\" has an empty box, so no touch can hit it";
     tap(m_state->isPerson ? aimAt(node) : pointOf(node));

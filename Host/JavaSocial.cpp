@@ -62,7 +62,7 @@ void defineFacebookSession(JavaSide& java) {
             native::facebookLoginChanged(succeeded);
             if (!succeeded) return notify(java, "Make-believe Facebook: the login failed.");
             session.open();
-            notify(java, "Logged in to make-believe Facebook as " + java.script.facebookUser.name + '.');
+            notify(java, "Logged in to make-believe Facebook.");
             sendProfileAndFriends(java.script);  // unasked: some dialogs wait for this alone
         };
         // Cancelled, Facebook's login says nothing.

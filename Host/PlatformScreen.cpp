@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "Action/Actions.h"
-#include "Core/Log.h"
 #include "Input/Touch.h"
 #include "Scene/Director.h"
 #include "Scene/LayerColor.h"
@@ -80,7 +79,6 @@ void PlatformScreen::answerSheet(bool accepted) {
 }
 
 void PlatformScreen::showNotice(const std::string& text) {
-    logDebug("notice: {}", text);
     putOverTheApp();
     if (m_notice) m_notice->removeFromParent();
     const Size window = Director::shared()->getWinSize();

@@ -40,14 +40,14 @@ TEST_F(Platform, CashIsBoughtThroughTheStoresSheetAndACancelledSheetPaysNothing)
     game.screenshot("platform-store-notice");
 }
 
-TEST_F(Platform, TheFacebookLoginAsksOnItsSheetAndSaysWhoLoggedIn) {
+TEST_F(Platform, TheFacebookLoginAsksOnItsSheetAndSaysThatItLoggedIn) {
     game.press("onFriendBtn");
     game.press("gofacebookBtn");
     ASSERT_TRUE(game.showsSheet());
     EXPECT_TRUE(game.showsText("Robin Meadows"));
     game.screenshot("platform-login-sheet");
     game.press("sheetAccept");
-    EXPECT_EQ(game.notice(), "Logged in to make-believe Facebook as Robin Meadows.");
+    EXPECT_EQ(game.notice(), "Logged in to make-believe Facebook.");
     EXPECT_EQ(game.sent("user/BindFacebookID").size(), 2u);
 }
 

@@ -117,7 +117,7 @@ public:
     void type(const std::string& text);
 
     // From now on the gestures above go through the desktop program's own handling of SDL's mouse events, with a
-    // person's timing: a tap is held 60 to 250 ms, a drag moves a few points an event and two events a frame, a pinch
+    // person's timing: a tap is held 60 to 250 ms, a drag moves ten points an event and two events a frame, a pinch
     // is a turn of the wheel, and a node is touched anywhere in what is drawn of it. The mouse is one finger.
     void touchLikeAPerson(bool person = true);
 

@@ -36,7 +36,7 @@ constexpr Size kWorldSize = {7170, 4030};
 // A person's hand
 constexpr int kShortestClickMillis = 60;
 constexpr int kLongestClickMillis = 250;
-constexpr float kMouseStep = 6;     // points an event
+constexpr float kMouseStep = 10;    // points an event
 constexpr int kEventsPerFrame = 2;  // a mouse reports at 60 Hz
 constexpr float kAimMargin = 0.2f;  // of a picture's width and height, on each side, where nobody aims
 constexpr float kZoomPerNotch = 1.12f;

@@ -362,7 +362,7 @@ TEST_F(Orders, ThePostmanPostsALetterAndBushTakesNoRefusal) {
 
     QVIsoPlayerNpc::replaceOrder(1, *CommUtil::strToDic("order_input=100038:2,order_output=coin:9", ",", "="));
     visitors()->addNpc1();
-    game.tap(Cell{19, 12});
+    tapVisitor(visitors()->getOrderNpc1());
     EXPECT_EQ(game.textOf("goldnumlabel"), "9");
     game.pressText("g_order_no");
     EXPECT_TRUE(game.sent("order/OrderDelete").empty());

@@ -185,6 +185,10 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
     EXPECT_TRUE(steal(client.gameuid, kWheat));
     EXPECT_FALSE(steal(client.gameuid, kWheat)) << "a field that has been stolen from";
     EXPECT_EQ(saved(visitor.gameuid).count(kEnergy), 2);
+    const int experience = saved().count(kExperience);
+    EXPECT_EQ(client.run("building/FarmlandHarvest", {{"dataid", kRipeField + 1}, {"state", -1}})["beTheif"].toInt(), 0)
+        << "news of a theft that did not happen";
+    EXPECT_EQ(saved().count(kExperience) - experience, 1);
 
     const auto driveMonkeyOff = [&] {
         return visitor.call("MonkeyCommand", {{"action", "driven"}, {"dataid", kBakery}})["status"].toBool();

@@ -9,7 +9,8 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    virtual void openInBrowser(const std::string& url) = 0;
+    // False when no browser could be started.
+    virtual bool openInBrowser(const std::string& url) = 0;
     virtual std::string clipboard() = 0;
     virtual void setClipboard(const std::string& text) = 0;
 

@@ -28,13 +28,14 @@ std::string localeOf(const std::string& language) {
     return locale;
 }
 
-// Addresses can come from the server, and the desktop would open any kind of file or program.
+// Addresses can come from the server, and the desktop would open any kind of file or program. The browser opens
+// beside the window, or not at all, so the window says which.
 void openWebPage(JavaSide& java, Text url) {
-    if (url.starts_with("http://") || url.starts_with("https://")) {
-        java.desktop.openInBrowser(url);
-    } else {
-        logDebug("not opened, as it is no web address: {}", url);
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return logDebug("not opened, as it is no web address: {}", url);
     }
+    notify(java, java.desktop.openInBrowser(url) ? "The page was opened in your browser."
+                                                 : "No browser was found to open " + url);
 }
 
 void defineMachineFacts(JavaSide& java) {
@@ -84,10 +85,7 @@ void defineErrands(JavaSide& java) {
     methods.define(kFBUtil, "showFansWall", [&java](Text url) { openWebPage(java, url); });
 
     // The browser takes the web view's place, so there is nothing to put on the screen, hide or remove.
-    methods.define(kMain, "updateURL", [&java](Text url) {
-        openWebPage(java, url);
-        java.desktop.showNotice("The page was opened in your browser.");
-    });
+    methods.define(kMain, "updateURL", [&java](Text url) { openWebPage(java, url); });
 }
 
 void defineReports(JavaSide& java) {

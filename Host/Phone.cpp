@@ -127,6 +127,7 @@ void Phone::closeApp() {
 
 void Phone::killApp() {
     native::shutDown();
+    m_java.screen->clear();
     m_java.answers.clear();
     m_java.isSwitchingAccount = false;
 }

@@ -61,8 +61,10 @@ void Window::present() {
     }
 }
 
-void Window::openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) engine::logProblem("cannot open {}: {}", url, SDL_GetError());
+bool Window::openInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    engine::logDebug("cannot open {}: {}", url, SDL_GetError());
+    return false;
 }
 
 std::string Window::clipboard() {

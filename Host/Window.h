@@ -29,10 +29,10 @@ public:
     // Shows the frame that was drawn.
     void present();
 
-    void openInBrowser(const std::string& url) override;
+    bool openInBrowser(const std::string& url) override;
     std::string clipboard() override;
     void setClipboard(const std::string& text) override;
-    // In the title bar, for a few seconds.
+    // In the title bar, for a few seconds, and on the terminal.
     void showNotice(const std::string& text) override;
     // On a band over the game, for half a minute, and in the title bar.
     void warn(const std::string& text) override;

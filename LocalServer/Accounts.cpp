@@ -76,6 +76,14 @@ Json& Accounts::shared(const std::string& name) {
     return place->second;
 }
 
+const std::string& Accounts::fault() const {
+    static const std::string none;
+    for (const auto& [gameuid, account] : m_accounts) {
+        if (!account.fault().empty()) return account.fault();
+    }
+    return none;
+}
+
 void Accounts::save() {
     for (const auto& [gameuid, account] : m_accounts) {
         m_state.store.write(kAccountKey + std::to_string(gameuid), account.document().write());

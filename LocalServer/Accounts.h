@@ -55,6 +55,9 @@ public:
     // A document that belongs to no account, such as a ranking.
     Json& shared(const std::string& name);
 
+    // Why the changes cannot be kept: the first `Account::fault` of the open accounts, or the empty text.
+    const std::string& fault() const;
+
     void save();
     ServerState& state() const { return m_state; }
     std::int64_t now() const { return m_now; }

@@ -21,6 +21,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kRequestsKept = 1000;
+constexpr std::chrono::seconds kLongestSending{10};  // longer than the listener gives a reply
 // Without the charset the library would compress each reply with its slowest setting, for a trip over the loopback.
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 
@@ -108,8 +109,9 @@ public:
     const ServerConfig config;
     mutable std::mutex mutex;
     std::condition_variable stopping;
+    std::condition_variable sent;  // a reply has gone, or failed to
     ServerState state;
-    Gateway gateway{state};
+    Gateway gateway{state, config.requestsPerLogin};
     int port;
     std::string error;
     std::vector<Fault> faults;
@@ -160,10 +162,13 @@ private:
 
     HttpReply serveGateway(const HttpRequest& http, std::unique_lock<std::mutex>& lock) {
         Envelope request(http.body);
+        // A copy whose first is still on its way is a resend if that fails, and an honest repeat if not.
+        sent.wait_for(lock, kLongestSending, [&] { return !gateway.isSending(request); });
         const std::optional<Fault> fault = takeFault(request);
         if (fault) forceEntries(*fault, request);
 
         Json answer = fault && stopsRequest(*fault) ? refusal(*fault) : gateway.answer(request, now());
+        const bool isFresh = (!fault || !stopsRequest(*fault)) && gateway.hasCarriedOut();
         record(http, request.commands, std::as_const(answer)["response"]);
         if (fault && fault->kind == Fault::Kind::RewriteReply) fault->rewrite(answer);
 
@@ -171,7 +176,18 @@ private:
             stopping.wait_for(lock, fault->delay, [this] { return !listener; });
         }
         HttpReply reply = {.contentType = kJsonType, .body = answer.write()};
-        if (!fault || !damage(*fault, reply)) gateway.noteDelivered(request);
+        const bool isDamaged = fault && damage(*fault, reply);
+        if (!isFresh) return reply;
+        if (isDamaged) {
+            gateway.noteDelivery(request, false);
+            return reply;
+        }
+        gateway.noteSending(request);
+        reply.afterSending = [this, request = std::move(request)](bool isDelivered) {
+            const std::lock_guard lock(mutex);
+            gateway.noteDelivery(request, isDelivered);
+            sent.notify_all();
+        };
         return reply;
     }
 
@@ -301,6 +317,11 @@ bool GameServer::creditPurchase(const std::string& productId, int cash, int game
 void GameServer::inject(Fault fault) {
     const std::lock_guard lock(m_impl->mutex);
     m_impl->faults.push_back(std::move(fault));
+}
+
+bool GameServer::amendRecord(int id, const std::string& attribute, Json value) {
+    const std::lock_guard lock(m_impl->mutex);
+    return m_impl->state.data.amend(id, attribute, std::move(value));
 }
 
 void GameServer::clearFaults() {

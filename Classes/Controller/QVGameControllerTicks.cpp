@@ -70,7 +70,10 @@ void QVGameController::doOnGameTick() {
 
 void QVGameController::onGameTickSound() {
     if (m_ticksUntilBirdSong-- > 0) return;
-    m_ticksUntilBirdSong = Random::between(1, kLongestBirdPause);
+    // The draw is a 31-bit integer scaled in single precision, so the very top of its range rounds to 1 and the
+    // pause to kLongestBirdPause + 1.
+    const float draw = static_cast<float>(Random::next()) * 0x1p-31f;
+    m_ticksUntilBirdSong = 1 + static_cast<int>(static_cast<float>(kLongestBirdPause) * draw);
     QVAudioEngine::shared()->playEffect("BirdSing");
 }
 

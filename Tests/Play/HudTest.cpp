@@ -92,6 +92,14 @@ TEST_F(Hud, CountersFollowThePlayerAndTheButtonsOpenTheirDialogs) {
     EXPECT_TRUE(game.shows("shopBtn"));
 }
 
+// The first level counts energy out of 8, and a new farm starts with its energy full.
+TEST_F(Hud, ANewFarmStartsWithItsEnergyFull) {
+    game.start("new");
+    game.closePopups();
+    EXPECT_TRUE(game.showsText("8/8"));
+    EXPECT_FALSE(game.showsText("10/8"));
+}
+
 TEST_F(Hud, TheDiscountCountsDownToTheOffersOwnEnd) {
     startGrown({}, {1280, 720});
     CashDiscountUI::shared()->endTime = static_cast<int>(game.now()) + 3600;

@@ -13,6 +13,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVPlayerNpc.h"
+#include "Scene/ParticleSystem.h"
 #include "Scene/Sprite.h"
 #include "Support/Scenario.h"
 #include "Util/QVStaticData.h"
@@ -341,6 +342,25 @@ TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
     restartAndCompare({kTruffle});
     ASSERT_EQ(all<QVIsoNewAnimal>().size(), 2u);
     EXPECT_FALSE(caressed(2)->canHarvest());
+}
+
+TEST_F(Animals, TheFirstMelodyLastsSevenSecondsAndTheLaterOnesSix) {
+    startWith(ItemId::kZooHouse, [](Account&, Json& zoo) { zoo["feed_info"] = "10010:1:1:0:0:1"; });
+    QVIsoNewAnimalHouse& house = the<QVIsoNewAnimalHouse>();
+    const auto plays = [&] {
+        return std::ranges::any_of(house.getChildren(),
+                                   [](const Node* child) { return dynamic_cast<const ParticleSystem*>(child); });
+    };
+    for (const int seconds : {7, 6, 6}) {
+        house.onDoubleClick();
+        ASSERT_TRUE(plays());
+        int ticks = 0;
+        while (plays() && ticks < 20) {
+            house.onGameTick();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, seconds);
+    }
 }
 
 TEST_F(Animals, APetRunsToItsFilledBowlSleepsAndIsHarvestedByTheWhistle) {

@@ -538,7 +538,7 @@ TEST_F(Animals, TheCircusOwnerWalksUpAndATapSendsHimBack) {
     auto* record = make<QVPlayerNpc>();
     record->setbaseCacheKey("ShowMan");
     record->setendPoint({22, 9});
-    QVIsoCircusNpc* owner = QVIsoCircusNpc::create();
+    const RefPtr<QVIsoCircusNpc> owner = QVIsoCircusNpc::create();
     owner->initData(record);
     owner->initSkin();
     QVGameController::shared()->addToIsoStageLayer(owner, 0, true);
@@ -554,6 +554,12 @@ TEST_F(Animals, TheCircusOwnerWalksUpAndATapSendsHimBack) {
     owner->onClick();
     game.wait(14s);
     EXPECT_EQ(owner->getPosition(), QVMap::gridToOpengl(22, 9));
+    owner->dispose();
+    EXPECT_EQ(owner->getParent(), nullptr);
+
+    RefPtr<QVIsoCircusNpc> stranger = QVIsoCircusNpc::create();
+    stranger->move2circus();  // without a record he stays where he is
+    EXPECT_FALSE(stranger->getIsMoving());
 }
 
 TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {

@@ -1,5 +1,8 @@
 // The work of every frame and every second, and the moves to and from the background.
 
+#include <algorithm>
+#include <limits>
+
 #include "Controller/QVAudioEngine.h"
 #include "Controller/QVChestManager.h"
 #include "Controller/QVGameController.h"
@@ -40,11 +43,13 @@ void refillEnergy() {
     QVPlayer* player = activePlayer();
     const int now = CommUtil::getCurrentTime();
     if (player->energyTime == 0) player->energyTime = now;
-    const int periods = (now - player->energyTime) / QVPlayer::kSecondsPerEnergy;
+    // In 64 bits, as the server may send any time.
+    const std::int64_t periods = (std::int64_t{now} - player->energyTime) / QVPlayer::kSecondsPerEnergy;
     if (periods < 1) return;
     QVNetCommand::create(Command::kEnergy)->add("action", "refresh")->send();
     player->energyTime = now;
-    player->updatePlayerData(PlayerValue::kVisitEnergy, periods);
+    player->updatePlayerData(PlayerValue::kVisitEnergy,
+                             static_cast<int>(std::min<std::int64_t>(periods, std::numeric_limits<int>::max())));
 }
 
 }  // namespace

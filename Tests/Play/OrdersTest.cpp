@@ -6,6 +6,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/OrderUtil.h"
 #include "View/Dlg/NpcOrder/QVNpcOrderLayer.h"
@@ -132,6 +133,27 @@ TEST_F(Orders, AHeldInputNamesItsGoodsAndACardLeftBeforeTheLiftIsNotChosen) {
     EXPECT_EQ(game.textOf("goldLabel"), "15");
     game.press("card2");
     EXPECT_EQ(game.textOf("goldLabel"), "40");
+}
+
+// The count under a wanted good reads as one line, "5 / 2", and the tick that says it is enough stands beside that
+// line, clear of the picture.
+TEST_F(Orders, AWantedGoodsCountReadsAsOneLineWithItsTickBeside) {
+    start(5, 3);
+    game.tap(kBoard);
+    game.press("card1");
+    Node* wheat = game.find("320001");
+    ASSERT_TRUE(wheat);
+    const auto ink = [](const Label* label) { return label->nodeToWorldTransform().apply(label->getInkBox()); };
+    const Rect held = ink(wheat->getChildByTag<Label>(12));
+    const Rect wanted = ink(wheat->getChildByTag<Label>(11));
+    EXPECT_NEAR(wanted.minX() - held.maxX(), 3, 3);
+    EXPECT_NEAR(wanted.center().y, held.center().y, 1);
+
+    const Children parts = wheat->getChildren();
+    const Rect picture = parts[0]->worldBoundingBox();
+    const Rect tick = parts[parts.size() - 1]->worldBoundingBox();
+    EXPECT_GT(tick.minX(), picture.center().x);
+    EXPECT_LT(tick.center().y, picture.minY() + picture.size.height / 4);
 }
 
 TEST_F(Orders, MissingGoodsArePaidInCashAndARewardDoesNotOutliveItsAccount) {

@@ -40,8 +40,10 @@ constexpr float kSlideSeconds = 0.3f;
 
 bool isListed(const QVDBBaseDefault& record, int level) {
     const bool isRolled = record.in_store == kTreeTab && !record.specialuid.empty();
-    return record.in_store >= 0 && record.in_store < ShopUI::kTabs && !isRolled &&
-           record.unlock_level <= std::min(kHighestListedLevel, level + kLevelsListedAhead);
+    // Compared before adding, as the server may send any level.
+    const int listedLevel =
+        level >= kHighestListedLevel - kLevelsListedAhead ? kHighestListedLevel : level + kLevelsListedAhead;
+    return record.in_store >= 0 && record.in_store < ShopUI::kTabs && !isRolled && record.unlock_level <= listedLevel;
 }
 
 void reportClick(const std::string& label) {

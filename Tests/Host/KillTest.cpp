@@ -287,11 +287,12 @@ protected:
 };
 
 TEST_F(RestartedServer, CarriesOutNoResendTwiceAndLosesNothingAnswered) {
-    const int restarts = fromEnvironment("SOAK_RESTARTS", 4);
+    const int rounds = fromEnvironment("SOAK_RESTARTS", 4);
     WireClient client("http://127.0.0.1:" + std::to_string(m_server->port()), "restarted");
     client.logIn();
     m_bales = balesOnTheFarm(client);
-    for (int round = 1; round <= restarts && !HasFailure(); ++round) {
+    int restarts = 0;
+    for (int round = 1; round <= rounds && !HasFailure(); ++round, ++restarts) {
         SCOPED_TRACE(round);
         std::optional<Purchase> inFlight = buyUntilKilled(client);
         const std::optional<Purchase> before = m_lastAnswered;

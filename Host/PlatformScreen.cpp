@@ -29,7 +29,7 @@ constexpr float kSheetWidth = 520;
 constexpr float kMargin = 24;
 constexpr float kTitleSize = 26;
 constexpr float kLineSize = 22;
-constexpr float kLineHeight = 34;
+constexpr float kLineGap = 10;
 constexpr Size kButtonSize = {180, 56};
 constexpr float kNoticeSize = 20;
 constexpr float kNoticeHeight = 48;
@@ -135,14 +135,19 @@ void PlatformScreen::putOverTheApp() {
     setContentSize(director->getWinSize());
 }
 
-// A sheet rises from the bottom of the window, as a phone's does, over a shade on the app.
+// A sheet rises from the bottom of the window, as a phone's does, over a shade on the app. Its texts wrap, and each
+// stands below the one before it.
 void PlatformScreen::buildSheet() {
     const Sheet& sheet = m_sheets.front();
     const Size window = Director::shared()->getWinSize();
     const float width = std::min(kSheetWidth, window.width);
     const float textWidth = width - 2 * kMargin;
-    const float height =
-        kMargin * 3 + kTitleSize + kLineHeight * static_cast<float>(sheet.lines.size() + 1) + kButtonSize.height;
+
+    std::vector<Label*> texts = {textOf(sheet.title, kTitleSize, kInk, textWidth)};
+    for (const std::string& line : sheet.lines) texts.push_back(textOf(line, kLineSize, kInk, textWidth));
+    float textHeight = kLineGap * static_cast<float>(texts.size());
+    for (const Label* text : texts) textHeight += text->getContentSize().height;
+    const float height = kMargin * 3 + textHeight + kButtonSize.height;
 
     m_sheetNode = LayerColor::create(kShade, window);
     LayerColor* panel = LayerColor::create(kSheetColor, {width, height});
@@ -151,15 +156,11 @@ void PlatformScreen::buildSheet() {
     m_sheetNode->addChild(panel);
 
     float top = height - kMargin;
-    Label* title = textOf(sheet.title, kTitleSize, kInk, textWidth);
-    title->setPosition(width / 2, top - kTitleSize / 2);
-    panel->addChild(title);
-    top -= kTitleSize + kLineHeight / 2;
-    for (const std::string& line : sheet.lines) {
-        Label* label = textOf(line, kLineSize, kInk, textWidth);
-        label->setPosition(width / 2, top - kLineHeight / 2);
-        panel->addChild(label);
-        top -= kLineHeight;
+    for (Label* text : texts) {
+        const float tall = text->getContentSize().height;
+        text->setPosition(width / 2, top - tall / 2);
+        panel->addChild(text);
+        top -= tall + kLineGap;
     }
 
     Node* cancel = buttonOf("Cancel", kCancelColor, kInk, kCancelName);

@@ -179,4 +179,8 @@ GameDriver::Texts flawsOnScreen(const GameDriver& game) {
     return Inspection(*popup->getNode()).run();
 }
 
+GameDriver::Texts flawsIn(Node& root) {
+    return Inspection(root).run();
+}
+
 }  // namespace support

@@ -16,6 +16,8 @@ public:
 
     // Tells the player something that is not the game speaking.
     virtual void showNotice(const std::string& text) = 0;
+    // Tells the player of something wrong outside the game, such as a damaged file, until they have read it.
+    virtual void warn(const std::string& text) = 0;
 };
 
 }  // namespace host

@@ -1,11 +1,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include <random>
-
-#include "Core/Files.h"
 #include "Core/Log.h"
-#include "Core/Parse.h"
 #include "Ext/JavaClass.h"
 #include "JavaSide.h"
 #include "Scene/Director.h"
@@ -21,18 +17,6 @@ constexpr char kVersionName[] = "1.0.0";
 constexpr int kVersionCode = 100;
 constexpr float kTouchSlop = 8.0f;
 constexpr int kDotsPerInch = 160;
-
-// Made on the first start, and kept: the server knows the player by it.
-std::string deviceId(Text dataDir) {
-    const std::string file = dataDir + kDeviceIdFile;
-    std::string id(engine::trimmed(engine::files::read(file).value_or("")));
-    if (id.empty()) {
-        std::random_device random;
-        id = fmt::format("{:08x}{:08x}", random(), random());
-        engine::files::write(file, id);
-    }
-    return id;
-}
 
 // "de" is "de_DE", "zh_tw" is "zh_TW".
 std::string localeOf(const std::string& language) {
@@ -59,7 +43,7 @@ void defineMachineFacts(JavaSide& java) {
     uname(&machine);
 
     engine::JavaTable& methods = java.methods;
-    methods.defineText(kDevice, "getUid", deviceId(java.dataDir));
+    methods.defineText(kDevice, "getUid", java.deviceId);
     methods.defineText(kDevice, "getLanguage", java.language);
     methods.defineText(kDeviceUtil, "getLocale", localeOf(java.language));
     methods.defineText(kDeviceUtil, "getOSVersion", machine.release);

@@ -24,7 +24,8 @@ struct JavaSide {
     std::string dataDir;  // ends in a slash
     std::string channel;
     std::string language;
-    std::string siteUrl = {};  // where the store page and the fan page are
+    std::string siteUrl = {};   // where the store page and the fan page are
+    std::string deviceId = {};  // by which the server knows the player
     std::function<void(const Sale&)> reportSale = {};
 
     engine::JavaTable methods = {};

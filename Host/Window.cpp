@@ -74,6 +74,10 @@ void Window::setClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
+void Window::warn(const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, text.c_str(), m_window) != 0) showNotice(text);
+}
+
 void Window::showNotice(const std::string& text) {
     fmt::print("{}\n", text);
     SDL_SetWindowTitle(m_window, fmt::format("{} - {}", kTitle, text).c_str());

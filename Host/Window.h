@@ -33,6 +33,8 @@ public:
     void setClipboard(const std::string& text) override;
     // In the title bar, for a few seconds, and on the terminal.
     void showNotice(const std::string& text) override;
+    // In a box over the window, which waits for its button.
+    void warn(const std::string& text) override;
 
 private:
     SDL_Window* m_window = nullptr;

@@ -33,6 +33,9 @@ public:
     // The farms that belong to nobody; their samples are named by their game uids.
     std::vector<int> neighbours() const;
 
+    // What was left out of the content because the game could not read it, a line each.
+    const std::vector<std::string>& warnings() const { return m_warnings; }
+
 private:
     bool loadRecords(const std::string& path);
     bool loadSettings(const std::string& path);
@@ -43,6 +46,7 @@ private:
     std::map<std::string, std::string> m_samples;
     Json m_settings;
     Json m_tables;
+    std::vector<std::string> m_warnings;
 };
 
 }  // namespace server

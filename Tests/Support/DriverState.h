@@ -24,8 +24,10 @@ struct NotedDesktop : host::Desktop {
     std::string clipboard() override { return clipboardText; }
     void setClipboard(const std::string& text) override { clipboardText = text; }
     void showNotice(const std::string&) override {}
+    void warn(const std::string& text) override { warnings.push_back(text); }
 
     std::vector<std::string> openedUrls;
+    std::vector<std::string> warnings;
     std::string clipboardText;
     bool hasBrowser = true;
 };

@@ -10,6 +10,8 @@
 #include "Model/QVEntity.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Sprite.h"
+#include "Tutorial/QVBushNpc.h"
+#include "Tutorial/QVNewTutorialManager.h"
 #include "Util/CommUtil.h"
 #include "Util/UIUtil.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -61,6 +63,17 @@ const QVEntity* findObject(int itemId, int wantedState) {
     return found == objects.end() ? nullptr : *found;
 }
 
+// The neighbour is drawn shorter than his place's cell assumes: the arrow's point rests on his hat instead.
+std::optional<Point> overNeighbour() {
+    const QVBushNpc* neighbour = QVNewTutorialManager::getBushNpc();
+    const Node* figure = neighbour ? neighbour->getSkinNode() : nullptr;
+    const Node* layer = UIUtil::getContainerByTag(ContainerTag::kAnimation);
+    if (!figure || !layer) return {};
+    const Rect drawn = figure->worldBoundingBox();
+    const Point top = layer->convertToNodeSpace({drawn.center().x, drawn.maxY()});
+    return top + Point{0, kArrowSide / 2};
+}
+
 }  // namespace
 
 QVTAction::Verdict QVTAShowArrow::checkAction(const std::string& argument) {
@@ -79,6 +92,9 @@ void QVTAShowArrow::enterAction() {
 }
 
 std::optional<Point> QVTAShowArrow::findEntityPosition() const {
+    if (piece(0) == "Bush") {
+        if (const std::optional<Point> point = overNeighbour()) return point;
+    }
     const Place* place = std::ranges::find(kPlaces, piece(0), &Place::name);
     if (place != std::end(kPlaces)) return QVMap::gridToOpengl(place->cell);
 

@@ -90,6 +90,13 @@ const Json& GameData::record(int id) const {
     return found == m_records.end() ? none : found->second;
 }
 
+bool GameData::amend(int id, const std::string& attribute, Json value) {
+    const auto found = m_records.find(id);
+    if (found == m_records.end()) return false;
+    found->second[attribute] = std::move(value);
+    return true;
+}
+
 const std::vector<const Json*>& GameData::group(std::string_view name) const {
     static const std::vector<const Json*> none;
     const auto found = m_groups.find(name);

@@ -19,6 +19,8 @@ public:
     // The item database. A record is an object of its attributes, with its group's name under "group".
     const Json& record(int id) const;
     const std::vector<const Json*>& group(std::string_view name) const;  // in the order of the ids
+    // For tests that play with other figures than the sample's: sets an attribute of a record that exists.
+    bool amend(int id, const std::string& attribute, Json value);
 
     // A value of the game's settings file.
     const std::string& setting(std::string_view key) const { return m_settings[key].toText(); }

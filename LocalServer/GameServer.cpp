@@ -307,6 +307,11 @@ void GameServer::inject(Fault fault) {
     m_impl->faults.push_back(std::move(fault));
 }
 
+bool GameServer::amendRecord(int id, const std::string& attribute, Json value) {
+    const std::lock_guard lock(m_impl->mutex);
+    return m_impl->state.data.amend(id, attribute, std::move(value));
+}
+
 void GameServer::clearFaults() {
     const std::lock_guard lock(m_impl->mutex);
     m_impl->faults.clear();

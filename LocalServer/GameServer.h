@@ -97,6 +97,8 @@ public:
     std::vector<RecordedRequest> requests() const;  // oldest first; only the latest thousands are kept
     std::vector<RecordedCommand> commands(const std::string& name = "") const;
     void clearRequests();
+    // Gives a record of the item database another figure than the content's, as the game's copy may be given.
+    bool amendRecord(int id, const std::string& attribute, Json value);
 
 private:
     class Impl;

@@ -356,7 +356,9 @@ TEST_F(Producing, ATutorialMakesAToolPulseAndMoveModeOffersTheTurn) {
 
 TEST_F(Producing, ASiteIsHurriedAndOpened) {
     startBare([](Account& account) { addBakery(account).merge({{"level", 0}, {"place_time", account.now() - 100}}); });
-    QVDatabaseDefault::shared()->buildingForKey(kBakery)->speed_cash = 6;  // a dearer site than the sample's
+    // A dearer site than the sample's, on both sides: the server prices a hurry from its own figures.
+    QVDatabaseDefault::shared()->buildingForKey(kBakery)->speed_cash = 6;
+    ASSERT_TRUE(game.server().amendRecord(kBakery, "speed_cash", "6"));
     const int exp = game.exp();
     game.tap(kBakeryCell);
     EXPECT_EQ(game.textOf("progressTTF"), "08:20");

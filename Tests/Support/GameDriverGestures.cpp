@@ -117,7 +117,8 @@ void collectPictures(const Node* node, std::vector<Rect>& seen) {
 
 // The map picks its views by their footprints and pictures; everything else is hit by its box.
 testing::AssertionResult canBeHit(const Node& node) {
-    if (dynamic_cast<const QVIsoEntity*>(&node) || !node.worldBoundingBox().isEmpty()) return testing::AssertionSuccess();
+    if (dynamic_cast<const QVIsoEntity*>(&node) || !node.worldBoundingBox().isEmpty())
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << '"' << (node.getNames().empty() ? "?" : node.getNames().front())
                                        << "\" has an empty box, so no touch can hit it";
 }

@@ -85,10 +85,11 @@ void PlatformScreen::showNotice(const std::string& text) {
     Label* label = textOf(text, kNoticeSize, kPaper, 0);
     const float width = std::min(window.width - 2 * kMargin, label->getContentSize().width + 2 * kMargin);
     label->setDimensions({width - 2 * kMargin, 0});
-    m_notice = LayerColor::create(kNoticeColor, {width, kNoticeHeight});
+    const float height = std::max(kNoticeHeight, label->getContentSize().height + kMargin);
+    m_notice = LayerColor::create(kNoticeColor, {width, height});
     m_notice->addName("platformNotice");
-    m_notice->setPosition((window.width - width) / 2, window.height - kNoticeHeight - kMargin);
-    label->setPosition(Point{width, kNoticeHeight} * 0.5f);
+    m_notice->setPosition((window.width - width) / 2, window.height - height - kMargin);
+    label->setPosition(Point{width, height} * 0.5f);
     m_notice->addChild(label);
     addChild(m_notice, 1);
     m_notice->runAction(act::sequence({act::delay(kNoticeSeconds), act::removeSelf()}));

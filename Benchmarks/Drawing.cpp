@@ -1,5 +1,6 @@
 // The full farm's frame as the engine draws it, beside two replays of the same quads.
 
+#include "Figures.h"
 #include "FullFarm.h"
 #include "Measure.h"
 #include "Model/QVGameSession.h"
@@ -76,10 +77,10 @@ bool drawTheSame(const Contender& one, const Contender& other, Size size) {
 }
 
 // The two were timed turn about, so each pair has met the same load on the machine.
-double ratio(const Contender& one, const Contender& other) {
+std::vector<double> ratios(const Contender& one, const Contender& other) {
     std::vector<double> ratios;
     std::ranges::transform(one.times, other.times, back_inserter(ratios), std::divides());
-    return median(ratios);
+    return ratios;
 }
 
 int countAnimals(const Node& node) {
@@ -117,18 +118,20 @@ void drawing(benchmark::State& state) {
         if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size)) {
             state.SkipWithError("a replay draws another picture");
         }
+        std::vector<double> drawCalls;
         for (auto _ : state) {
-            for (Contender* each : {&engine, &gl, &sdl}) each->time();
+            engine.time();
+            drawCalls.push_back(gpu.getDrawCalls());
+            for (Contender* each : {&gl, &sdl}) each->time();
         }
         if (!state.error_occurred()) {
-            state.counters["draw_vs_raw_gl"] = ratio(engine, gl);
-            state.counters["draw_vs_sdl"] = ratio(engine, sdl);
+            setFigure(state, "draw_vs_raw_gl", ratios(engine, gl));
+            setFigure(state, "draw_vs_sdl", ratios(engine, sdl));
+            setFigure(state, "draw_calls", drawCalls);
             state.counters["frame_ms"] = median(engine.times);
         }
     }
     SDL_GL_MakeCurrent(engine.window, engine.context);
-    engine.draw();
-    state.counters["draw_calls"] = gpu.getDrawCalls();
     state.counters["quads"] = static_cast<double>(frame.quads.size());
     state.counters["textures"] = static_cast<double>(pixels.size());
     state.counters["objects"] = static_cast<double>(activePlayer()->entities.size());

@@ -59,8 +59,10 @@ void Window::present() {
     }
 }
 
-void Window::openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) engine::logProblem("cannot open {}: {}", url, SDL_GetError());
+bool Window::openInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    engine::logDebug("cannot open {}: {}", url, SDL_GetError());
+    return false;
 }
 
 std::string Window::clipboard() {
@@ -70,6 +72,10 @@ std::string Window::clipboard() {
 
 void Window::setClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+void Window::warn(const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, text.c_str(), m_window) != 0) showNotice(text);
 }
 
 void Window::showNotice(const std::string& text) {

@@ -28,11 +28,13 @@ public:
     // Shows the frame that was drawn.
     void present();
 
-    void openInBrowser(const std::string& url) override;
+    bool openInBrowser(const std::string& url) override;
     std::string clipboard() override;
     void setClipboard(const std::string& text) override;
-    // In the title bar, for a few seconds.
+    // In the title bar, for a few seconds, and on the terminal.
     void showNotice(const std::string& text) override;
+    // In a box over the window, which waits for its button.
+    void warn(const std::string& text) override;
 
 private:
     SDL_Window* m_window = nullptr;

@@ -19,6 +19,8 @@ public:
     // The item database. A record is an object of its attributes, with its group's name under "group".
     const Json& record(int id) const;
     const std::vector<const Json*>& group(std::string_view name) const;  // in the order of the ids
+    // For tests that play with other figures than the sample's: sets an attribute of a record that exists.
+    bool amend(int id, const std::string& attribute, Json value);
 
     // A value of the game's settings file.
     const std::string& setting(std::string_view key) const { return m_settings[key].toText(); }
@@ -35,6 +37,9 @@ public:
     // The farms that belong to nobody; their samples are named by their game uids.
     std::vector<int> neighbours() const;
 
+    // What was left out of the content because the game could not read it, a line each.
+    const std::vector<std::string>& warnings() const { return m_warnings; }
+
 private:
     bool loadRecords(const std::string& path);
     bool loadSettings(const std::string& path);
@@ -45,6 +50,7 @@ private:
     std::map<std::string, std::string> m_samples;
     Json m_settings;
     Json m_tables;
+    std::vector<std::string> m_warnings;
 };
 
 }  // namespace server

@@ -21,9 +21,8 @@ if(VELMORIA_STRICT)
 endif()
 
 if(VELMORIA_FUZZ)
-    # Sums of absurd numbers are reported, but do not end the search for crashes.
-    set(sanitizers -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-        -fsanitize-recover=signed-integer-overflow,float-cast-overflow)
+    # Every report ends the run, so that a search cannot pass while its log holds faults.
+    set(sanitizers -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
     add_compile_options(-D_GLIBCXX_ASSERTIONS ${sanitizers})
     add_link_options(${sanitizers})
 else()

@@ -13,6 +13,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVPlayerNpc.h"
+#include "Scene/Sprite.h"
 #include "Support/Scenario.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
@@ -262,7 +263,12 @@ TEST_F(Animals, CashHurriesAZooAnimalAndBuysItsFoodAndAPets) {
     game.press(std::to_string(kPigFood));
     game.press("onBuyClick");
     EXPECT_TRUE(hasPaid());
+    const auto* bowl = dynamic_cast<const engine::Sprite*>(pig.getChildByTag(QVIsoNewAnimal::kBowlTag));
+    ASSERT_NE(bowl, nullptr) << "the pig eats from its bowl";
+    EXPECT_TRUE(bowl->isFlipX());
+    EXPECT_EQ(bowl->getPosition(), engine::Point(-50, -40));
     ASSERT_TRUE(waitFor(pig, QVIsoPet::READYHARVEST));
+    EXPECT_EQ(pig.getChildByTag(QVIsoNewAnimal::kBowlTag), nullptr) << "and it is taken away when the pig sleeps";
 
     game.closePopups();
     game.tap(kKennel);

@@ -247,6 +247,31 @@ TEST_F(Orders, ADeletedOrderIsReplacedAfterItsWaitOrForCash) {
     EXPECT_EQ(gains(), (std::vector{0, 0, -3}));
 }
 
+TEST_F(Orders, AWaitingOrderKeepsItsHiddenNoteInItsPlaceOnTheBoard) {
+    start(5, 3);
+    game.tap(kBoard);
+    game.press("card2");
+    game.press("trashbtn");
+    game.closePopups();
+    const auto* board = QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kOrderBoard).front();
+    std::vector<const engine::Node*> notes;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+        for (const engine::Node* child : node.getChildren()) {
+            if (std::ranges::count(child->getNames(), "OrderOkIcon.png") ||
+                std::ranges::count(child->getNames(), "OrderEmptyIcon.png"))
+                notes.push_back(child);
+            collect(*child);
+        }
+    };
+    collect(*board);
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_TRUE(notes[0]->isVisible());
+    EXPECT_FALSE(notes[1]->isVisible()) << "the deleted order waits for its replacement";
+    EXPECT_TRUE(notes[2]->isVisible());
+    EXPECT_FLOAT_EQ(notes[1]->getPosition().x - notes[0]->getPosition().x, 85.8f - 52.8f) << "the second place";
+    EXPECT_TRUE(OrderCarLayer::shared()->getAddNewSuc().contains(gameSession()->orders[1]->dataid));
+}
+
 TEST_F(Orders, AReplacementWhoseReplyIsLostLeavesTheOtherCardsAlone) {
     start(5, 3);
     const auto waits = [](int index) { return OrderUtil::isCoolOrder(gameSession()->orders[index]); };
@@ -359,7 +384,7 @@ TEST_F(Orders, ThePostmanPostsALetterAndBushTakesNoRefusal) {
 
     QVIsoPlayerNpc::replaceOrder(1, *CommUtil::strToDic("order_input=100038:2,order_output=coin:9", ",", "="));
     visitors()->addNpc1();
-    game.tap(Cell{19, 12});
+    tapVisitor(visitors()->getOrderNpc1());
     EXPECT_EQ(game.textOf("goldnumlabel"), "9");
     game.pressText("g_order_no");
     EXPECT_TRUE(game.sent("order/OrderDelete").empty());

@@ -105,6 +105,16 @@ TEST_F(Tutorial, ANewcomerPlaysItFromTheFirstStepToTheLast) {
     EXPECT_FALSE(game.popup<QVNewbieIntroLayer>());
 }
 
+// Through the program's own mouse handling, with clicks held as a person holds them.
+TEST_F(Tutorial, APersonWithAMousePlaysItToTheEnd) {
+    game.start("new");
+    game.touchLikeAPerson();
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.level() >= 3; }));
+    game.screenshot("tutorial-person-level-3");
+    ASSERT_TRUE(newcomer.playUntil(isOver));
+    EXPECT_EQ(game.level(), 4);
+}
+
 TEST_F(Tutorial, ItGoesOnAfterARestartAtEveryEntryOfTheRecord) {
     game.start({.farm = "new", .window = {1280, 720}});
     std::string record;

@@ -104,6 +104,7 @@ void GameDriver::prepare(Start from) {
                                               .serverClock = [&state] { return state.millis() / 1000; }},
                             state.desktop);
     ASSERT_TRUE(phone.switchOn()) << phone.error();
+    phone.java().script.pressesSheetsAfter = 1;
     server().onAccountCreated([edit = from.edit](server::Account& account) {
         // Neither the newspaper nor the seven-day board greets the player, unless the edit brings them back.
         account.player()["lastlogintime"] = account.now();
@@ -134,11 +135,13 @@ void GameDriver::waitForFarm() {
 void GameDriver::quit() {
     m_state->phone->closeApp();
     m_state->fingers.clear();
+    m_state->input.forget();
 }
 
 void GameDriver::kill() {
     m_state->phone->killApp();
     m_state->fingers.clear();
+    m_state->input.forget();
 }
 
 void GameDriver::restart(Duration away) {
@@ -172,6 +175,7 @@ void GameDriver::step(int frames) {
         if (const HttpClient* client = HttpClient::existing()) client->waitUntilIdle();
         ++m_state->frames;
         Director::shared()->step();
+        m_state->input.frameEnded();
         m_state->phone->frameEnded();
     }
 }
@@ -288,6 +292,18 @@ bool GameDriver::reported(const std::string& event, const std::string& label) co
 
 const GameDriver::Texts& GameDriver::openedUrls() const {
     return m_state->desktop.openedUrls;
+}
+
+bool& GameDriver::hasBrowser() {
+    return m_state->desktop.hasBrowser;
+}
+
+bool GameDriver::showsSheet() const {
+    return m_state->phone->java().screen->hasSheet();
+}
+
+std::string GameDriver::notice() const {
+    return m_state->phone->java().screen->currentNotice();
 }
 
 std::string& GameDriver::clipboard() {

@@ -57,6 +57,18 @@ std::string WireClient::signedBody(const std::vector<Command>& commands) {
     return request.write();
 }
 
+std::string WireClient::signedBody(const std::vector<Command>& commands, const std::string& mark,
+                                   const std::string& bytes) {
+    Json request = *Json::parse(signedBody(commands));
+    request.remove("authkey");
+    std::string body = request.write();
+    for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + bytes.size())) {
+        body.replace(at, mark.size(), bytes);
+    }
+    body.pop_back();  // the closing brace, to sign what the server will read
+    return body + R"(,"authkey":")" + server::authkeyOf(*Json::parse(body + '}'), signingText()) + R"("})";
+}
+
 WireReply WireClient::post(const std::string& body, const std::string& path, int timeoutMs) const {
     httplib::Client http(m_server.baseUrl());
     http.set_url_encode(false);

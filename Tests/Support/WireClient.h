@@ -37,6 +37,8 @@ public:
 
     // No two are alike, so none is taken for a resend.
     std::string signedBody(const std::vector<Command>& commands);
+    // The same, with every text `mark` replaced by `bytes`, which need not be UTF-8 (a writer would mend them).
+    std::string signedBody(const std::vector<Command>& commands, const std::string& mark, const std::string& bytes);
     WireReply post(const std::string& body, const std::string& path = "/gateway", int timeoutMs = 30'000) const;
     WireReply get(const std::string& path) const;
 

@@ -88,8 +88,8 @@ ControlButton* makeInputButton(ItemAmount input) {
     addOrderPicture(*button, image, kInputSize.center() - Point{0, 12}, kInputScale);
     showStockUnder(*button, input);
     if (gameSession()->packageItemIsEnough(input.id, input.count)) {
-        // At the end of the count's line, where it hides nothing of the goods.
-        addOrderPicture(*button, kTickImage, {kInputSize.width * 0.88f, kInputSize.height * 0.01f - 20}, 0.75f);
+        // In the corner above the end of the count's line, inside what takes the touch, and clear of the goods.
+        addOrderPicture(*button, kTickImage, {kInputSize.width * 0.9f, 8}, 0.75f);
     }
     return button;
 }

@@ -2,13 +2,14 @@
 
 from art import Canvas, Gradient, chrome, emoji, lit
 from art import palette as p
+from skeletons.visitors import face
 
 DISCOUNTS = {"spe": p.RED, "70": p.ORANGE, "80": p.LEAF, "90": p.BLUE}
 BUFFS = ("🪙", "⭐", "⚙️")
 # By the "condition" of a mission that counts an action.
 MISSIONS = {
     "lottery": "🎰", "openboxs": "🗝️", "getfriendinfo": "🏡", "tradeshop": "🏪", "friendharverst": "🧺", "domate": "💞",
-    "fruitrevive": "🌱", "ordercar": "🚚", "helpnpc": "👧", "ordertrain": "🚂", "destroytree": "🪓",
+    "fruitrevive": "🌱", "ordercar": "🚚", "ordertrain": "🚂", "destroytree": "🪓",
 }  # fmt: skip
 
 
@@ -39,6 +40,7 @@ def build():
         yield f"missionBuff{number}.png", Canvas(96, 96).emoji(sign, 42, 44, 80).emoji("⏫", 74, 74, 40).picture()
     for condition, sign in MISSIONS.items():
         yield f"{condition}.png", emoji(sign, 96)
+    yield "helpnpc.png", face("Girl").fit(96)  # the visitor whose orders count
 
     yield "newsSheet.png", _right_hand_sheet()
     yield "newsFrontPicture.png", _front_picture()

@@ -23,7 +23,11 @@ constexpr double kLargestDifference = 0.5;  // between two pictures that are the
 
 TexturePixels readTextures(Gpu& gpu, const DrawList& frame) {
     TexturePixels pixels;
-    for (const DrawList::Batch& batch : frame.batches) {
+    std::vector<const DrawList::Batch*> batches;
+    for (const DrawList::Batch& batch : frame.batches) batches.push_back(&batch);
+    for (const DrawList::Batch& batch : frame.opaqueBatches) batches.push_back(&batch);
+    for (const DrawList::Batch* each : batches) {
+        const DrawList::Batch& batch = *each;
         if (pixels.contains(batch.texture)) continue;
         Renderer renderer;
         if (Texture* texture = batch.texture) {
@@ -104,32 +108,52 @@ void drawing(benchmark::State& state) {
         Director::shared()->record(renderer);
         gpu.draw(renderer.getDrawList(), {{}, size});
     }};
+    // Every picture whole and blended, as the frame was drawn before its pictures were cut.
+    Renderer wholeRenderer;
+    wholeRenderer.setCutsPictures(false);
+    Contender whole{[&] {
+        Director::shared()->record(wholeRenderer);
+        gpu.draw(wholeRenderer.getDrawList(), {{}, size});
+    }};
+    whole.draw();
     engine.draw();
     const DrawList frame = renderer.getDrawList();
     gpu.capture(frame)->saveToFile(support::screenshotFolder() + "full-farm.png");
     const TexturePixels pixels = readTextures(gpu, frame);
+    const double screens = screensCovered(wholeRenderer.getDrawList());
 
     const GlReplay glReplay(frame, pixels);
     Contender gl{[&] { glReplay.draw(); }};
+    const FillReplay fillReplay(size, screens, pixels);
+    Contender fill{[&] { fillReplay.draw(); }};
     {
         const SdlReplay sdlReplay(frame, pixels);
         Contender sdl{[&] { sdlReplay.draw(); }};
-        if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size)) {
+        if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size) || !drawTheSame(engine, whole, size)) {
             state.SkipWithError("a replay draws another picture");
         }
         for (auto _ : state) {
-            for (Contender* each : {&engine, &gl, &sdl}) each->time();
+            for (Contender* each : {&engine, &gl, &sdl, &fill, &whole}) each->time();
         }
         if (!state.error_occurred()) {
             state.counters["draw_vs_raw_gl"] = ratio(engine, gl);
             state.counters["draw_vs_sdl"] = ratio(engine, sdl);
+            state.counters["draw_vs_fill_limit"] = ratio(engine, fill);
+            state.counters["whole_vs_fill_limit"] = ratio(whole, fill);
+            state.counters["draw_vs_whole"] = ratio(engine, whole);
             state.counters["frame_ms"] = median(engine.times);
+            state.counters["whole_frame_ms"] = median(whole.times);
+            state.counters["fill_limit_ms"] = median(fill.times);
         }
     }
     SDL_GL_MakeCurrent(engine.window, engine.context);
     engine.draw();
     state.counters["draw_calls"] = gpu.getDrawCalls();
-    state.counters["quads"] = static_cast<double>(frame.quads.size());
+    state.counters["quads"] = static_cast<double>(frame.quads.size() + frame.opaqueQuads.size());
+    state.counters["opaque_quads"] = static_cast<double>(frame.opaqueQuads.size());
+    state.counters["screens_covered"] = screens;
+    state.counters["screens_drawn"] = screensCovered(frame);
+    state.counters["screens_blended"] = screensCovered({frame.size, {}, frame.quads, {}, {}, {}});
     state.counters["textures"] = static_cast<double>(pixels.size());
     state.counters["objects"] = static_cast<double>(activePlayer()->entities.size());
     state.counters["animals"] = countAnimals(*Director::shared()->getRunningScene());

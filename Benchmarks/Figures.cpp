@@ -17,6 +17,7 @@ struct Figure {
 constexpr Figure kFigures[] = {
     {"draw_vs_raw_gl", 1.15},
     {"draw_vs_sdl", 1.0},
+    {"draw_vs_fill_limit", 1.5},
     {"draw_calls", 60},
     {"logic_ms", 2},
     {"offscreen_growth", 1.3},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <ranges>
 
 namespace bench {
 namespace {
@@ -22,6 +23,7 @@ GLuint compileStandardShader() {
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_color");
     glBindAttribLocation(program, 2, "a_texCoord");
+    glBindAttribLocation(program, 3, "a_depth");
     glLinkProgram(program);
     return program;
 }
@@ -85,17 +87,28 @@ const void* bufferOffset(std::size_t bytes) {
 
 }  // namespace
 
+// The opaque quads follow the others, nearest first, as the engine sends them.
+std::vector<Quad> allQuads(const DrawList& frame) {
+    std::vector<Quad> quads = frame.quads;
+    quads.insert(quads.end(), frame.opaqueQuads.rbegin(), frame.opaqueQuads.rend());
+    return quads;
+}
+
 GlReplay::GlReplay(const DrawList& frame, const TexturePixels& pixels)
-    : m_frame(frame), m_program(compileStandardShader()), m_vertices(upload(GL_ARRAY_BUFFER, frame.quads)) {
-    std::vector<GLushort> indices;
-    for (std::size_t quad = 0; quad < frame.quads.size(); ++quad) {
-        for (const int corner : kQuadCorners) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    : m_frame(frame), m_program(compileStandardShader()), m_vertices(upload(GL_ARRAY_BUFFER, allQuads(frame))) {
+    std::vector<GLuint> indices;
+    for (std::size_t quad = 0; quad < frame.quads.size() + frame.opaqueQuads.size(); ++quad) {
+        for (const int corner : kQuadCorners) indices.push_back(static_cast<GLuint>(quad * 4 + corner));
     }
     m_indices = upload(GL_ELEMENT_ARRAY_BUFFER, indices);
 
     std::map<const Texture*, GLuint> names;
     for (const auto& [texture, image] : pixels) names[texture] = upload(texture, *image);
     for (const DrawList::Batch& batch : frame.batches) m_textures.push_back(names[batch.texture]);
+    const std::size_t total = frame.quads.size() + frame.opaqueQuads.size();
+    for (const DrawList::Batch& batch : std::views::reverse(frame.opaqueBatches)) {
+        m_opaqueBatches.push_back({names[batch.texture], total - batch.firstQuad - batch.quadCount, batch.quadCount});
+    }
 
     glUseProgram(m_program);
     glUniform4f(glGetUniformLocation(m_program, "u_projection"), 2 / frame.size.width, 2 / frame.size.height, -1, -1);
@@ -103,14 +116,26 @@ GlReplay::GlReplay(const DrawList& frame, const TexturePixels& pixels)
 
 void GlReplay::draw() const {
     glViewport(0, 0, static_cast<GLsizei>(m_frame.size.width), static_cast<GLsizei>(m_frame.size.height));
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(m_program);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
-    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, depth)));
+    for (const GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
+
+    (m_opaqueBatches.empty() ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    for (const OpaqueBatch& batch : m_opaqueBatches) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * std::size(kQuadCorners)), GL_UNSIGNED_INT,
+                       bufferOffset(batch.firstQuad * std::size(kQuadCorners) * sizeof(GLuint)));
+    }
+    glDepthMask(GL_FALSE);
 
     for (std::size_t i = 0; i < m_frame.batches.size(); ++i) {
         const DrawList::Batch& batch = m_frame.batches[i];
@@ -119,9 +144,101 @@ void GlReplay::draw() const {
             glBlendFunc(GL_ONE, destinationOf(batch.blend, GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
         }
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * std::size(kQuadCorners)), GL_UNSIGNED_SHORT,
-                       bufferOffset(batch.firstQuad * std::size(kQuadCorners) * sizeof(GLushort)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * std::size(kQuadCorners)), GL_UNSIGNED_INT,
+                       bufferOffset(batch.firstQuad * std::size(kQuadCorners) * sizeof(GLuint)));
     }
+    glDepthMask(GL_TRUE);
+}
+
+namespace {
+
+// Sutherland and Hodgman's clipping, one side of the screen after the other.
+double visibleArea(const Quad& quad, Size screen) {
+    std::vector<Point> polygon{quad[0].position, quad[1].position, quad[3].position, quad[2].position};
+    const auto clip = [&](auto inside, auto cross) {
+        std::vector<Point> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point a = polygon[i];
+            const Point b = polygon[(i + 1) % polygon.size()];
+            if (inside(a)) kept.push_back(a);
+            if (inside(a) != inside(b)) kept.push_back(cross(a, b));
+        }
+        polygon = std::move(kept);
+    };
+    const auto atX = [](float x) {
+        return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    const auto atY = [](float y) {
+        return [y](Point a, Point b) { return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    clip([](Point p) { return p.x >= 0; }, atX(0));
+    clip([&](Point p) { return p.x <= screen.width; }, atX(screen.width));
+    clip([](Point p) { return p.y >= 0; }, atY(0));
+    clip([&](Point p) { return p.y <= screen.height; }, atY(screen.height));
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+}  // namespace
+
+double screensCovered(const DrawList& frame) {
+    double area = 0;
+    for (const auto* quads : {&frame.quads, &frame.opaqueQuads}) {
+        for (const Quad& quad : *quads) area += visibleArea(quad, frame.size);
+    }
+    return area / (frame.size.width * frame.size.height);
+}
+
+FillReplay::FillReplay(Size screen, double screens, const TexturePixels& pixels)
+    : m_screen(screen), m_program(compileStandardShader()) {
+    const auto largest = std::ranges::max_element(
+        pixels, std::less(), [](const auto& each) { return each.second->getWidth() * each.second->getHeight(); });
+    const Image& image = *largest->second;
+    m_texture = upload(largest->first, image);
+    const float u = std::min(1.f, screen.width / static_cast<float>(image.getWidth()));
+    const float v = std::min(1.f, screen.height / static_cast<float>(image.getHeight()));
+    std::vector<Quad> quads;
+    for (double left = screens; left > 0; left -= 1) {
+        const float share = static_cast<float>(std::min(left, 1.0));
+        const float top = screen.height * share;
+        const Color4 white{255, 255, 255, 255};
+        quads.push_back({{{{0, 0}, white, {0, v * share}},
+                          {{screen.width, 0}, white, {u, v * share}},
+                          {{0, top}, white, {0, 0}},
+                          {{screen.width, top}, white, {u, 0}}}});
+    }
+    m_quads = quads.size();
+    m_vertices = upload(GL_ARRAY_BUFFER, quads);
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < m_quads; ++quad) {
+        for (const int corner : kQuadCorners) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    m_indices = upload(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glUseProgram(m_program);
+    glUniform4f(glGetUniformLocation(m_program, "u_projection"), 2 / screen.width, 2 / screen.height, -1, -1);
+}
+
+void FillReplay::draw() const {
+    glViewport(0, 0, static_cast<GLsizei>(m_screen.width), static_cast<GLsizei>(m_screen.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(m_program);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, depth)));
+    for (const GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads * std::size(kQuadCorners)), GL_UNSIGNED_SHORT, nullptr);
 }
 
 SdlReplay::SdlReplay(const DrawList& frame, const TexturePixels& pixels) : m_size(frame.size) {
@@ -133,11 +250,29 @@ SdlReplay::SdlReplay(const DrawList& frame, const TexturePixels& pixels) : m_siz
 
     std::map<const Texture*, SDL_Texture*> copies;
     for (const auto& [texture, image] : pixels) copies[texture] = upload(m_renderer, texture, *image);
-    for (const DrawList::Batch& recorded : frame.batches) {
-        Batch& batch = m_batches.emplace_back(copies[recorded.texture], toSdl(recorded.blend));
-        for (const Quad& quad : std::span(frame.quads).subspan(recorded.firstQuad, recorded.quadCount)) {
-            repeats(recorded.texture) ? addTiles(quad, batch) : add(quad, batch);
+    // SDL has no depth buffer, so it draws every quad from back to front, the opaque ones blended like the others.
+    struct Placed {
+        const Quad* quad;
+        const DrawList::Batch* batch;
+        bool isOpaquePiece;
+    };
+    std::vector<Placed> backToFront;
+    for (const auto* batches : {&frame.batches, &frame.opaqueBatches}) {
+        const std::vector<Quad>& quads = batches == &frame.batches ? frame.quads : frame.opaqueQuads;
+        for (const DrawList::Batch& recorded : *batches) {
+            for (const Quad& quad : std::span(quads).subspan(recorded.firstQuad, recorded.quadCount)) {
+                backToFront.push_back({&quad, &recorded, batches == &frame.opaqueBatches});
+            }
         }
+    }
+    std::ranges::sort(backToFront, std::greater(), [](const Placed& placed) { return (*placed.quad)[0].depth; });
+    for (const auto& [quad, recorded, isOpaquePiece] : backToFront) {
+        const Blend blend = isOpaquePiece ? Blend::normal() : recorded->blend;
+        SDL_Texture* texture = copies[recorded->texture];
+        if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != toSdl(blend)) {
+            m_batches.emplace_back(texture, toSdl(blend));
+        }
+        repeats(recorded->texture) ? addTiles(*quad, m_batches.back()) : add(*quad, m_batches.back());
     }
 }
 
@@ -158,7 +293,7 @@ void SdlReplay::draw() const {
 
 void SdlReplay::add(const Quad& quad, Batch& batch) const {
     for (const int corner : kQuadCorners) batch.indices.push_back(static_cast<int>(batch.vertices.size()) + corner);
-    for (const auto& [position, color, texCoord] : quad) {
+    for (const auto& [position, color, texCoord, depth] : quad) {
         batch.vertices.push_back(
             {{position.x, m_size.height - position.y}, {color.r, color.g, color.b, color.a}, {texCoord.x, texCoord.y}});
     }

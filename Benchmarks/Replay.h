@@ -23,11 +23,38 @@ public:
 
 private:
     const engine::DrawList& m_frame;
-    std::vector<GLuint> m_textures;  // one a batch
+    struct OpaqueBatch {
+        GLuint texture = 0;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+    };
+
+    std::vector<GLuint> m_textures;            // one a batch
+    std::vector<OpaqueBatch> m_opaqueBatches;  // nearest first
     GLuint m_program = 0;
     GLuint m_vertices = 0;
     GLuint m_indices = 0;
 };
+
+// The fill rate's bound: as many full-screen quads as the frame's pictures cover screens, the last one cut short,
+// blended, with a texture of the frame shown a texel a pixel.
+class FillReplay {
+public:
+    FillReplay(engine::Size screen, double screens, const TexturePixels& pixels);
+
+    void draw() const;
+
+private:
+    engine::Size m_screen;
+    std::size_t m_quads = 0;
+    GLuint m_texture = 0;
+    GLuint m_program = 0;
+    GLuint m_vertices = 0;
+    GLuint m_indices = 0;
+};
+
+// The share of the screen that the quads cover, counted once for each quad that covers it.
+double screensCovered(const engine::DrawList& frame);
 
 // SDL's own renderer for OpenGL ES 2, with batching on, in a window of its own.
 class SdlReplay {

@@ -53,8 +53,9 @@ Canvas& Canvas::draw(Node& node, Size size, Color4 background) {
     return capture(renderer);
 }
 
-Canvas& Canvas::drawScreen() {
+Canvas& Canvas::drawScreen(bool cutsPictures) {
     Renderer renderer;
+    renderer.setCutsPictures(cutsPictures);
     Director::shared()->record(renderer);
     return capture(renderer);
 }

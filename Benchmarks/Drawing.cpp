@@ -23,11 +23,7 @@ constexpr double kLargestDifference = 0.5;  // between two pictures that are the
 
 TexturePixels readTextures(Gpu& gpu, const DrawList& frame) {
     TexturePixels pixels;
-    std::vector<const DrawList::Batch*> batches;
-    for (const DrawList::Batch& batch : frame.batches) batches.push_back(&batch);
-    for (const DrawList::Batch& batch : frame.opaqueBatches) batches.push_back(&batch);
-    for (const DrawList::Batch* each : batches) {
-        const DrawList::Batch& batch = *each;
+    for (const DrawList::Batch& batch : frame.batches) {
         if (pixels.contains(batch.texture)) continue;
         Renderer renderer;
         if (Texture* texture = batch.texture) {
@@ -93,6 +89,31 @@ int countAnimals(const Node& node) {
     return animals;
 }
 
+// The processor's work for a few frames of the full farm, for counting instructions, which load does not change:
+//     LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrames*' \
+//         build/bench/velmoria-bench --probe frames -
+[[gnu::noinline]] void drawFrames(Gpu& gpu, const DrawList& frame) {
+    for (int i = 0; i < 5; ++i) {
+        gpu.draw(frame, {{}, frame.size});
+        glFinish();
+    }
+}
+
+const Probe kFrames("frames", [](const std::string&) {
+    host::Window window;
+    openWindow(window);
+    support::GameDriver game;
+    game.start(fullFarm());
+    overlook(game);
+    Gpu gpu;
+    Renderer renderer;
+    Director::shared()->record(renderer);
+    gpu.draw(renderer.getDrawList(), {{}, renderer.getDrawList().size});
+    glFinish();
+    drawFrames(gpu, renderer.getDrawList());
+    return 0.0;
+});
+
 void drawing(benchmark::State& state) {
     host::Window window;
     openWindow(window);
@@ -108,52 +129,38 @@ void drawing(benchmark::State& state) {
         Director::shared()->record(renderer);
         gpu.draw(renderer.getDrawList(), {{}, size});
     }};
-    // Every picture whole and blended, as the frame was drawn before its pictures were cut.
-    Renderer wholeRenderer;
-    wholeRenderer.setCutsPictures(false);
-    Contender whole{[&] {
-        Director::shared()->record(wholeRenderer);
-        gpu.draw(wholeRenderer.getDrawList(), {{}, size});
-    }};
-    whole.draw();
     engine.draw();
     const DrawList frame = renderer.getDrawList();
     gpu.capture(frame)->saveToFile(support::screenshotFolder() + "full-farm.png");
     const TexturePixels pixels = readTextures(gpu, frame);
-    const double screens = screensCovered(wholeRenderer.getDrawList());
 
     const GlReplay glReplay(frame, pixels);
     Contender gl{[&] { glReplay.draw(); }};
+    const double screens = screensCovered(frame);
     const FillReplay fillReplay(size, screens, pixels);
     Contender fill{[&] { fillReplay.draw(); }};
     {
         const SdlReplay sdlReplay(frame, pixels);
         Contender sdl{[&] { sdlReplay.draw(); }};
-        if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size) || !drawTheSame(engine, whole, size)) {
+        if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size)) {
             state.SkipWithError("a replay draws another picture");
         }
         for (auto _ : state) {
-            for (Contender* each : {&engine, &gl, &sdl, &fill, &whole}) each->time();
+            for (Contender* each : {&engine, &gl, &sdl, &fill}) each->time();
         }
         if (!state.error_occurred()) {
             state.counters["draw_vs_raw_gl"] = ratio(engine, gl);
             state.counters["draw_vs_sdl"] = ratio(engine, sdl);
             state.counters["draw_vs_fill_limit"] = ratio(engine, fill);
-            state.counters["whole_vs_fill_limit"] = ratio(whole, fill);
-            state.counters["draw_vs_whole"] = ratio(engine, whole);
-            state.counters["frame_ms"] = median(engine.times);
-            state.counters["whole_frame_ms"] = median(whole.times);
             state.counters["fill_limit_ms"] = median(fill.times);
+            state.counters["frame_ms"] = median(engine.times);
         }
     }
     SDL_GL_MakeCurrent(engine.window, engine.context);
     engine.draw();
     state.counters["draw_calls"] = gpu.getDrawCalls();
-    state.counters["quads"] = static_cast<double>(frame.quads.size() + frame.opaqueQuads.size());
-    state.counters["opaque_quads"] = static_cast<double>(frame.opaqueQuads.size());
+    state.counters["quads"] = static_cast<double>(frame.quads.size());
     state.counters["screens_covered"] = screens;
-    state.counters["screens_drawn"] = screensCovered(frame);
-    state.counters["screens_blended"] = screensCovered({frame.size, {}, frame.quads, {}, {}, {}});
     state.counters["textures"] = static_cast<double>(pixels.size());
     state.counters["objects"] = static_cast<double>(activePlayer()->entities.size());
     state.counters["animals"] = countAnimals(*Director::shared()->getRunningScene());

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <ranges>
 
 namespace bench {
 namespace {
@@ -23,7 +22,6 @@ GLuint compileStandardShader() {
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_color");
     glBindAttribLocation(program, 2, "a_texCoord");
-    glBindAttribLocation(program, 3, "a_depth");
     glLinkProgram(program);
     return program;
 }
@@ -87,28 +85,17 @@ const void* bufferOffset(std::size_t bytes) {
 
 }  // namespace
 
-// The opaque quads follow the others, nearest first, as the engine sends them.
-std::vector<Quad> allQuads(const DrawList& frame) {
-    std::vector<Quad> quads = frame.quads;
-    quads.insert(quads.end(), frame.opaqueQuads.rbegin(), frame.opaqueQuads.rend());
-    return quads;
-}
-
 GlReplay::GlReplay(const DrawList& frame, const TexturePixels& pixels)
-    : m_frame(frame), m_program(compileStandardShader()), m_vertices(upload(GL_ARRAY_BUFFER, allQuads(frame))) {
-    std::vector<GLuint> indices;
-    for (std::size_t quad = 0; quad < frame.quads.size() + frame.opaqueQuads.size(); ++quad) {
-        for (const int corner : kQuadCorners) indices.push_back(static_cast<GLuint>(quad * 4 + corner));
+    : m_frame(frame), m_program(compileStandardShader()), m_vertices(upload(GL_ARRAY_BUFFER, frame.quads)) {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < frame.quads.size(); ++quad) {
+        for (const int corner : kQuadCorners) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     }
     m_indices = upload(GL_ELEMENT_ARRAY_BUFFER, indices);
 
     std::map<const Texture*, GLuint> names;
     for (const auto& [texture, image] : pixels) names[texture] = upload(texture, *image);
     for (const DrawList::Batch& batch : frame.batches) m_textures.push_back(names[batch.texture]);
-    const std::size_t total = frame.quads.size() + frame.opaqueQuads.size();
-    for (const DrawList::Batch& batch : std::views::reverse(frame.opaqueBatches)) {
-        m_opaqueBatches.push_back({names[batch.texture], total - batch.firstQuad - batch.quadCount, batch.quadCount});
-    }
 
     glUseProgram(m_program);
     glUniform4f(glGetUniformLocation(m_program, "u_projection"), 2 / frame.size.width, 2 / frame.size.height, -1, -1);
@@ -116,26 +103,14 @@ GlReplay::GlReplay(const DrawList& frame, const TexturePixels& pixels)
 
 void GlReplay::draw() const {
     glViewport(0, 0, static_cast<GLsizei>(m_frame.size.width), static_cast<GLsizei>(m_frame.size.height));
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glUseProgram(m_program);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, depth)));
-    for (const GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
-
-    (m_opaqueBatches.empty() ? glDisable : glEnable)(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    for (const OpaqueBatch& batch : m_opaqueBatches) {
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * std::size(kQuadCorners)), GL_UNSIGNED_INT,
-                       bufferOffset(batch.firstQuad * std::size(kQuadCorners) * sizeof(GLuint)));
-    }
-    glDepthMask(GL_FALSE);
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 
     for (std::size_t i = 0; i < m_frame.batches.size(); ++i) {
         const DrawList::Batch& batch = m_frame.batches[i];
@@ -144,10 +119,9 @@ void GlReplay::draw() const {
             glBlendFunc(GL_ONE, destinationOf(batch.blend, GL_ONE, GL_ONE_MINUS_SRC_ALPHA));
         }
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * std::size(kQuadCorners)), GL_UNSIGNED_INT,
-                       bufferOffset(batch.firstQuad * std::size(kQuadCorners) * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * std::size(kQuadCorners)), GL_UNSIGNED_SHORT,
+                       bufferOffset(batch.firstQuad * std::size(kQuadCorners) * sizeof(GLushort)));
     }
-    glDepthMask(GL_TRUE);
 }
 
 namespace {
@@ -188,9 +162,7 @@ double visibleArea(const Quad& quad, Size screen) {
 
 double screensCovered(const DrawList& frame) {
     double area = 0;
-    for (const auto* quads : {&frame.quads, &frame.opaqueQuads}) {
-        for (const Quad& quad : *quads) area += visibleArea(quad, frame.size);
-    }
+    for (const Quad& quad : frame.quads) area += visibleArea(quad, frame.size);
     return area / (frame.size.width * frame.size.height);
 }
 
@@ -226,15 +198,13 @@ FillReplay::FillReplay(Size screen, double screens, const TexturePixels& pixels)
 void FillReplay::draw() const {
     glViewport(0, 0, static_cast<GLsizei>(m_screen.width), static_cast<GLsizei>(m_screen.height));
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
     glUseProgram(m_program);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, depth)));
-    for (const GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, m_texture);
@@ -250,29 +220,11 @@ SdlReplay::SdlReplay(const DrawList& frame, const TexturePixels& pixels) : m_siz
 
     std::map<const Texture*, SDL_Texture*> copies;
     for (const auto& [texture, image] : pixels) copies[texture] = upload(m_renderer, texture, *image);
-    // SDL has no depth buffer, so it draws every quad from back to front, the opaque ones blended like the others.
-    struct Placed {
-        const Quad* quad;
-        const DrawList::Batch* batch;
-        bool isOpaquePiece;
-    };
-    std::vector<Placed> backToFront;
-    for (const auto* batches : {&frame.batches, &frame.opaqueBatches}) {
-        const std::vector<Quad>& quads = batches == &frame.batches ? frame.quads : frame.opaqueQuads;
-        for (const DrawList::Batch& recorded : *batches) {
-            for (const Quad& quad : std::span(quads).subspan(recorded.firstQuad, recorded.quadCount)) {
-                backToFront.push_back({&quad, &recorded, batches == &frame.opaqueBatches});
-            }
+    for (const DrawList::Batch& recorded : frame.batches) {
+        Batch& batch = m_batches.emplace_back(copies[recorded.texture], toSdl(recorded.blend));
+        for (const Quad& quad : std::span(frame.quads).subspan(recorded.firstQuad, recorded.quadCount)) {
+            repeats(recorded.texture) ? addTiles(quad, batch) : add(quad, batch);
         }
-    }
-    std::ranges::sort(backToFront, std::greater(), [](const Placed& placed) { return (*placed.quad)[0].depth; });
-    for (const auto& [quad, recorded, isOpaquePiece] : backToFront) {
-        const Blend blend = isOpaquePiece ? Blend::normal() : recorded->blend;
-        SDL_Texture* texture = copies[recorded->texture];
-        if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().blend != toSdl(blend)) {
-            m_batches.emplace_back(texture, toSdl(blend));
-        }
-        repeats(recorded->texture) ? addTiles(*quad, m_batches.back()) : add(*quad, m_batches.back());
     }
 }
 
@@ -293,7 +245,7 @@ void SdlReplay::draw() const {
 
 void SdlReplay::add(const Quad& quad, Batch& batch) const {
     for (const int corner : kQuadCorners) batch.indices.push_back(static_cast<int>(batch.vertices.size()) + corner);
-    for (const auto& [position, color, texCoord, depth] : quad) {
+    for (const auto& [position, color, texCoord] : quad) {
         batch.vertices.push_back(
             {{position.x, m_size.height - position.y}, {color.r, color.g, color.b, color.a}, {texCoord.x, texCoord.y}});
     }

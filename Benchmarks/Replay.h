@@ -23,14 +23,7 @@ public:
 
 private:
     const engine::DrawList& m_frame;
-    struct OpaqueBatch {
-        GLuint texture = 0;
-        std::size_t firstQuad = 0;
-        std::size_t quadCount = 0;
-    };
-
-    std::vector<GLuint> m_textures;            // one a batch
-    std::vector<OpaqueBatch> m_opaqueBatches;  // nearest first
+    std::vector<GLuint> m_textures;  // one a batch
     GLuint m_program = 0;
     GLuint m_vertices = 0;
     GLuint m_indices = 0;

@@ -12,7 +12,7 @@ from fnmatch import fnmatch
 
 from PIL import Image
 
-from builder import cache, packing, pieces_of_ink, raster, sources
+from builder import cache, packing, raster, sources
 
 TEXTURE = "Crops.png"  # the one texture of the map that the game asks for by name
 _MAX_SIDE = 4096
@@ -35,7 +35,7 @@ def build(bundle):
     bundle.frames.update(dict.fromkeys(indexes[_DECORATIONS_SHEET], _DECORATIONS_SHEET))
 
     inputs = [indexes, [bundle.files[name] for name in sorted({*textures, *loose})]]
-    code = [(sources.ROOT / "builder" / name).read_text() for name in ("map_sheet.py", "packing.py", "pieces_of_ink.py")]
+    code = [(sources.ROOT / "builder" / name).read_text() for name in ("map_sheet.py", "packing.py")]
     packed = cache.converted("map sheet", json.dumps([inputs, code]).encode(), lambda _: _repack(bundle, indexes))
     for texture in textures - {TEXTURE}:
         del bundle.files[texture], bundle.origins[texture]
@@ -87,11 +87,7 @@ def _repack(bundle, indexes):
         raise sources.ContentError("builder/map_sheet.py", error) from error
 
     def rectangles(key, corner, size):
-        x, y = places[key][:2]
-        cut = [(x + left, y + top, width, height, opaque) for left, top, width, height, opaque in cuts[key]]
-        return [x - corner[0], y - corner[1], *size, *places[key], *(number for piece in cut for number in piece)]
-
-    cuts = {key: pieces_of_ink.pieces(ink) for key, ink in inks.items()}
+        return [places[key][0] - corner[0], places[key][1] - corner[1], *size, *places[key]]
 
     files = {TEXTURE: raster.png_bytes(texture)}
     for name, moved in pictures.items():

@@ -14,10 +14,9 @@
 namespace engine {
 
 struct Vertex {
-    Point position;   // screen points
-    Color4 color;     // premultiplied
-    Point texCoord;   // (0, 0) is the texture's upper-left corner, (1, 1) its lower-right
-    float depth = 0;  // set by the Renderer: clip space, nearer for what is drawn later
+    Point position;  // screen points
+    Color4 color;    // premultiplied
+    Point texCoord;  // (0, 0) is the texture's upper-left corner, (1, 1) its lower-right
 };
 
 // Lower left, lower right, upper left, upper right.
@@ -37,18 +36,11 @@ struct DrawList {
 
     // As many as 16-bit indices can reach.
     static constexpr std::size_t kMaxQuadsPerBatch = 16384;
-    // Quads that a 16-bit depth buffer tells apart. Past this many, a picture has no more opaque quads.
-    static constexpr std::size_t kDepthSteps = 65534;
 
     Size size;
     Color4 background{0, 0, 0, 255};
     std::vector<Quad> quads;
     std::vector<Batch> batches;
-    // Quads without transparency, standard shader and no blend, which may go out in any order: each has the depth of
-    // its place among all the quads, so that it hides what was drawn before it and not what comes after. They are
-    // drawn first, nearest first, and the blended quads then only where nothing nearer is opaque.
-    std::vector<Quad> opaqueQuads;
-    std::vector<Batch> opaqueBatches;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kColor, kTexCoord, kDepth };
+enum Attribute : GLuint { kPosition, kColor, kTexCoord };
 
 constexpr int kIndicesPerQuad = 6;
 constexpr int kStreamedRows = 16;
@@ -62,7 +62,6 @@ bool link(GLuint program) {
     glBindAttribLocation(program, kPosition, "a_position");
     glBindAttribLocation(program, kColor, "a_color");
     glBindAttribLocation(program, kTexCoord, "a_texCoord");
-    glBindAttribLocation(program, kDepth, "a_depth");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -113,10 +112,6 @@ void setClip(const std::optional<Rect>& clip, Size picture, const Rect& viewport
     glScissor(x(clip->minX()), y(bottom), x(clip->maxX()) - x(clip->minX()), y(bottom + clip->size.height) - y(bottom));
 }
 
-void deleteRenderbuffer(GLuint name) {
-    glDeleteRenderbuffers(1, &name);
-}
-
 // OpenGL ES 2 has no base vertex, so each batch points the attributes at its own first quad.
 void pointAttributesAt(std::size_t firstQuad) {
     const auto at = [&](std::size_t member) {
@@ -126,22 +121,12 @@ void pointAttributesAt(std::size_t firstQuad) {
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texCoord)));
-    glVertexAttribPointer(kDepth, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, depth)));
 }
 
-void clear(Color4 color, bool withDepth) {
+void clear(Color4 color) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    if (!withDepth) return glClear(GL_COLOR_BUFFER_BIT);
-    glDepthMask(GL_TRUE);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-bool hasDepthBuffer() {
-    GLint bits = 0;
-    glGetIntegerv(GL_DEPTH_BITS, &bits);
-    return bits > 0;
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 }  // namespace
@@ -179,11 +164,9 @@ RefPtr<Image> Gpu::capture(const DrawList& list) {
 }
 
 void Gpu::prepare(const DrawList& list) {
-    for (const auto* batches : {&list.opaqueBatches, &list.batches}) {
-        for (const DrawList::Batch& batch : *batches) {
-            if (batch.texture) prepare(*batch.texture);
-            if (batch.shader) prepare(*batch.shader);
-        }
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.texture) prepare(*batch.texture);
+        if (batch.shader) prepare(*batch.shader);
     }
 }
 
@@ -253,16 +236,6 @@ void Gpu::drawInto(const GpuObject& texture, const DrawList& list, Image* readBa
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
-    GpuObject depth;
-    if (!list.opaqueQuads.empty()) {
-        GLuint name = 0;
-        glGenRenderbuffers(1, &name);
-        depth.assign(m_context, name, deleteRenderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, name);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, toPixel(list.size.width),
-                              toPixel(list.size.height));
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, name);
-    }
 
     submit(list, {0, 0, list.size.width, list.size.height}, RowOrder::TopFirst);
     if (readBack) {
@@ -277,64 +250,28 @@ void Gpu::drawInto(const GpuObject& texture, const DrawList& list, Image* readBa
 void Gpu::submit(const DrawList& list, const Rect& viewport, RowOrder rows) {
     glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
                toPixel(viewport.size.height));
-    const bool hasOpaquePass = !list.opaqueQuads.empty() && hasDepthBuffer();
-    if (!list.opaqueQuads.empty() && !hasOpaquePass && !m_reportedNoDepth) {
-        m_reportedNoDepth = true;
-        logProblem("The framebuffer has no depth buffer, so opaque pieces cover what is drawn after them");
-    }
-    clear(list.background, hasOpaquePass);
+    clear(list.background);
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.name());
-    // The opaque quads follow the others, nearest first.
-    const std::size_t opaqueStart = list.quads.size();
-    const std::size_t total = opaqueStart + list.opaqueQuads.size();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(opaqueStart * sizeof(Quad)), list.quads.data());
-    if (!list.opaqueQuads.empty()) {
-        m_nearestFirst.assign(list.opaqueQuads.rbegin(), list.opaqueQuads.rend());
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(opaqueStart * sizeof(Quad)),
-                        static_cast<GLsizeiptr>(m_nearestFirst.size() * sizeof(Quad)), m_nearestFirst.data());
-    }
-    for (const GLuint attribute : {kPosition, kColor, kTexCoord, kDepth}) glEnableVertexAttribArray(attribute);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(Quad)), list.quads.data(),
+                 GL_STREAM_DRAW);
+    for (const GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
 
     m_drawCalls = 0;
-    if (list.opaqueQuads.empty()) {
-        glDisable(GL_DEPTH_TEST);
-    } else {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glDepthMask(GL_TRUE);
-        useShader(nullptr, list.size, rows);
-        setBlend(Blend::opaque());
-        const DrawList::Batch* previous = nullptr;
-        for (auto batch = list.opaqueBatches.rbegin(); batch != list.opaqueBatches.rend(); ++batch) {
-            if (!previous || previous->clip != batch->clip)
-                setClip(batch->clip, list.size, viewport, rows == RowOrder::TopFirst);
-            const std::size_t first = total - batch->firstQuad - batch->quadCount;
-            drawBatch(*batch, first);
-            previous = &*batch;
-        }
-        glDepthMask(GL_FALSE);
-    }
-
     const DrawList::Batch* previous = nullptr;
     for (const DrawList::Batch& batch : list.batches) {
         if (!previous || previous->shader != batch.shader) useShader(batch.shader.get(), list.size, rows);
         if (!previous || previous->blend != batch.blend) setBlend(batch.blend);
         if (!previous || previous->clip != batch.clip)
             setClip(batch.clip, list.size, viewport, rows == RowOrder::TopFirst);
-        drawBatch(batch, batch.firstQuad);
+        glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture->m_gpuTexture : m_whiteTexture).name());
+        pointAttributesAt(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_SHORT,
+                       nullptr);
+        ++m_drawCalls;
         previous = &batch;
     }
-    glDepthMask(GL_TRUE);
-}
-
-void Gpu::drawBatch(const DrawList::Batch& batch, std::size_t firstQuad) {
-    glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture->m_gpuTexture : m_whiteTexture).name());
-    pointAttributesAt(firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_SHORT, nullptr);
-    ++m_drawCalls;
 }
 
 void Gpu::useShader(const Shader* shader, Size size, RowOrder rows) {

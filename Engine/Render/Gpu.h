@@ -38,7 +38,6 @@ private:
     void createTexture(GpuObject& object, Size size, const void* pixels);
     void drawInto(const GpuObject& texture, const DrawList& list, Image* readBack);
     void submit(const DrawList& list, const Rect& viewport, RowOrder rows);
-    void drawBatch(const DrawList::Batch& batch, std::size_t firstQuad);
     void useShader(const Shader* shader, Size size, RowOrder rows);
 
     std::shared_ptr<GpuObject::Context> m_context = std::make_shared<GpuObject::Context>();
@@ -47,8 +46,6 @@ private:
     GpuObject m_whiteTexture;
     RefPtr<Shader> m_standardShader;
     int m_drawCalls = 0;
-    std::vector<Quad> m_nearestFirst;  // the opaque quads on their way to the GPU
-    bool m_reportedNoDepth = false;
 };
 
 }  // namespace engine

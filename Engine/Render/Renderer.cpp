@@ -19,18 +19,6 @@ std::array<Point, 4> screenCorners(const Rect& rect, const Affine& toScreen) {
             toScreen.apply(Point{right, top})};
 }
 
-// What the texture shows between four edges of a picture, in the quad's order of vertices.
-Quad quadOf(const std::array<Point, 4>& corners, const Rect& source, Size sheet, Color4 tint) {
-    const float left = source.minX() / sheet.width;
-    const float right = source.maxX() / sheet.width;
-    const float top = source.minY() / sheet.height;
-    const float bottom = source.maxY() / sheet.height;
-    return {{{corners[0], tint, {left, bottom}},
-             {corners[1], tint, {right, bottom}},
-             {corners[2], tint, {left, top}},
-             {corners[3], tint, {right, top}}}};
-}
-
 }  // namespace
 
 void Renderer::begin(Size size, Color4 background) {
@@ -38,8 +26,6 @@ void Renderer::begin(Size size, Color4 background) {
     m_list.background = premultiplied(background);
     m_list.quads.clear();
     m_list.batches.clear();
-    m_list.opaqueQuads.clear();
-    m_list.opaqueBatches.clear();
     m_clips.clear();
     m_recording = true;
 }
@@ -55,13 +41,21 @@ void Renderer::drawImage(const Material& material, const Rect& source, const Rec
     // A custom shader may ignore the colour, and other blends may change the screen even at no opacity.
     if (color.a == 0 && !material.shader && material.blend == Blend::normal()) return;
 
-    drawQuad(material,
-             quadOf(screenCorners(target, toScreen), source, material.texture->getContentSize(), premultiplied(color)));
+    const Size sheet = material.texture->getContentSize();
+    const float left = source.minX() / sheet.width;
+    const float right = source.maxX() / sheet.width;
+    const float top = source.minY() / sheet.height;
+    const float bottom = source.maxY() / sheet.height;
+    const auto corners = screenCorners(target, toScreen);
+    const Color4 tint = premultiplied(color);
+    drawQuad(material, {{{corners[0], tint, {left, bottom}},
+                         {corners[1], tint, {right, bottom}},
+                         {corners[2], tint, {left, top}},
+                         {corners[3], tint, {right, top}}}});
 }
 
 void Renderer::drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                                const Affine& toScreen, Color4 color, std::span<const Piece> pieces) {
-    if (!pieces.empty() && m_cutsPictures) return drawPieces(material, pieces, source, target, toScreen, color);
+                                const Affine& toScreen, Color4 color) {
     const bool isWhole = ink.minX() <= source.minX() && ink.maxX() >= source.maxX() && ink.minY() <= source.minY() &&
                          ink.maxY() >= source.maxY();
     if (isWhole) return drawImage(material, source, target, toScreen, color);
@@ -74,61 +68,10 @@ void Renderer::drawTrimmedImage(const Material& material, const Rect& ink, const
               toScreen, color);
 }
 
-// Each edge of a piece is placed once, so that neighbours meet without a gap or an overlap.
-void Renderer::drawPieces(const Material& material, std::span<const Piece> pieces, const Rect& source,
-                          const Rect& target, const Affine& toScreen, Color4 color) {
-    if (!m_recording || !material.texture) return;
-    if (color.a == 0 && !material.shader && material.blend == Blend::normal()) return;
-    const bool mayBeOpaque = color.a == 255 && !material.shader && material.blend == Blend::normal();
-    const float across = target.size.width / source.size.width;
-    const float up = target.size.height / source.size.height;
-    const auto x = [&](float column) { return target.minX() + (column - source.minX()) * across; };
-    const auto y = [&](float row) { return target.minY() + (source.maxY() - row) * up; };
-    const Size sheet = material.texture->getContentSize();
-    const Color4 tint = premultiplied(color);
-    for (const Piece& piece : pieces) {
-        const Rect part = source.intersection(piece.rect);
-        if (part.isEmpty()) continue;
-        const float left = x(part.minX());
-        const float right = x(part.maxX());
-        const float bottom = y(part.maxY());
-        const float top = y(part.minY());
-        const std::array<Point, 4> corners{toScreen.apply(Point{left, bottom}), toScreen.apply(Point{right, bottom}),
-                                           toScreen.apply(Point{left, top}), toScreen.apply(Point{right, top})};
-        const Quad quad = quadOf(corners, part, sheet, tint);
-        if (piece.isOpaque && mayBeOpaque) {
-            drawOpaqueQuad(material.texture, quad);
-        } else {
-            drawQuad(material, quad);
-        }
-    }
-}
-
 void Renderer::drawQuad(const Material& material, const Quad& quad) {
     if (!m_recording || isOutOfSight(quad)) return;
-    const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
-    ++batchFor(m_list.batches, m_list.quads.size(), material, clip).quadCount;
-    const float depth = nextDepth();
-    Quad& added = m_list.quads.emplace_back(quad);
-    for (Vertex& vertex : added) vertex.depth = depth;
-}
-
-void Renderer::drawOpaqueQuad(Texture* texture, Quad quad) {
-    if (m_list.quads.size() + m_list.opaqueQuads.size() >= DrawList::kDepthSteps) return drawQuad({texture}, quad);
-    if (isOutOfSight(quad)) return;
-    const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
-    const Material material{texture, nullptr, Blend::opaque()};
-    ++batchFor(m_list.opaqueBatches, m_list.opaqueQuads.size(), material, clip).quadCount;
-    const float depth = nextDepth();
-    for (Vertex& vertex : quad) vertex.depth = depth;
-    m_list.opaqueQuads.push_back(quad);
-}
-
-// From far to near in clip space, a step of the depth buffer a quad; those past the last step share the nearest.
-float Renderer::nextDepth() const {
-    const std::size_t drawn = std::min(m_list.quads.size() + m_list.opaqueQuads.size(), DrawList::kDepthSteps);
-    constexpr float kStep = 2.f / 65535;
-    return 1 - static_cast<float>(drawn + 1) * kStep;
+    ++batchFor(material).quadCount;
+    m_list.quads.push_back(quad);
 }
 
 void Renderer::fillRect(const Rect& rect, const Affine& toScreen, Color4 color) {
@@ -178,17 +121,17 @@ bool Renderer::isOutOfSight(const Quad& quad) const {
     return right <= sight.minX() || left >= sight.maxX() || top <= sight.minY() || bottom >= sight.maxY();
 }
 
-DrawList::Batch& Renderer::batchFor(std::vector<DrawList::Batch>& batches, std::size_t quadCount,
-                                    const Material& material, const std::optional<Rect>& clip) {
-    if (!batches.empty()) {
-        DrawList::Batch& last = batches.back();
+DrawList::Batch& Renderer::batchFor(const Material& material) {
+    const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
+    if (!m_list.batches.empty()) {
+        DrawList::Batch& last = m_list.batches.back();
         if (last.texture.get() == material.texture && last.shader.get() == material.shader &&
             last.blend == material.blend && last.clip == clip && last.quadCount < DrawList::kMaxQuadsPerBatch) {
             return last;
         }
     }
-    batches.push_back({material.texture, material.shader, material.blend, clip, quadCount, 0});
-    return batches.back();
+    m_list.batches.push_back({material.texture, material.shader, material.blend, clip, m_list.quads.size(), 0});
+    return m_list.batches.back();
 }
 
 void Renderer::fillScreenQuad(const std::array<Point, 4>& corners, Color4 color) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Render/DrawList.h"
-#include "Render/Piece.h"
 
 namespace engine {
 
@@ -19,17 +18,14 @@ public:
     // False in an unseen frame, so that a node can skip costly geometry.
     bool isRecording() const { return m_recording; }
     const DrawList& getDrawList() const { return m_list; }
-    // Off, pictures are drawn whole and blended, as their pieces would look together: the slow way, to compare with.
-    void setCutsPictures(bool cuts) { m_cutsPictures = cuts; }
 
     // Draws `source` of the material's texture (pixels, from the upper left) over `target` (node space).
     // A target of negative width or height mirrors the picture.
     void drawImage(const Material& material, const Rect& source, const Rect& target, const Affine& toScreen,
                    Color4 color = kWhite);
     // The same for a trimmed picture, of which the texture holds only `ink`; the rest of `source` is transparent.
-    // A picture cut into pieces draws only those, and those that are opaque without blending where it can.
     void drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                          const Affine& toScreen, Color4 color, std::span<const Piece> pieces = {});
+                          const Affine& toScreen, Color4 color);
     void drawQuad(const Material& material, const Quad& quad);
 
     // Shapes in node space. A line's width is in screen points, whatever the node's scale.
@@ -46,18 +42,12 @@ private:
     static constexpr Color4 kWhite{255, 255, 255, 255};
 
     bool isOutOfSight(const Quad& quad) const;
-    void drawPieces(const Material& material, std::span<const Piece> pieces, const Rect& source, const Rect& target,
-                    const Affine& toScreen, Color4 color);
-    void drawOpaqueQuad(Texture* texture, Quad quad);
-    float nextDepth() const;
-    static DrawList::Batch& batchFor(std::vector<DrawList::Batch>& batches, std::size_t quadCount,
-                                     const Material& material, const std::optional<Rect>& clip);
+    DrawList::Batch& batchFor(const Material& material);
     void fillScreenQuad(const std::array<Point, 4>& corners, Color4 color);
 
     DrawList m_list;
     std::vector<Rect> m_clips;
     bool m_recording = false;
-    bool m_cutsPictures = true;
 };
 
 }  // namespace engine

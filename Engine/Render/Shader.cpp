@@ -5,7 +5,6 @@ namespace engine {
 // Positions arrive in screen points; u_projection holds the scale (xy) and the offset (zw) to clip space.
 const char* const Shader::kStandardVertexSource = R"(
 attribute vec2 a_position;
-attribute float a_depth;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
 uniform vec4 u_projection;
@@ -13,7 +12,7 @@ varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 
 void main() {
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, a_depth, 1.0);
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
     v_fragmentColor = a_color;
     v_texCoord = a_texCoord;
 }

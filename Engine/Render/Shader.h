@@ -8,8 +8,7 @@
 namespace engine {
 
 // A GLSL ES program. It is compiled when first drawn with, and again after its sources changed or the OpenGL
-// context was lost. The attributes a_position, a_color, a_texCoord and a_depth are bound to 0, 1, 2 and 3 before
-// linking. A vertex program of its own must pass a_depth on as the clip space's z, as the standard one does.
+// context was lost. The attributes a_position, a_color and a_texCoord are bound to 0, 1 and 2 before linking.
 class Shader : public Ref {
 public:
     // Hands v_fragmentColor (premultiplied) and v_texCoord to the fragment program.

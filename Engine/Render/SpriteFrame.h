@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "Render/Piece.h"
 #include "Render/Texture.h"
 
 namespace engine {
@@ -16,21 +13,17 @@ public:
     static SpriteFrame* createWithTexture(Texture* texture, const Rect& rect);
 
     SpriteFrame(Texture* texture, const Rect& rect) : SpriteFrame(texture, rect, rect) {}
-    SpriteFrame(Texture* texture, const Rect& rect, const Rect& ink, std::vector<Piece> pieces = {})
-        : m_texture(texture), m_rect(rect), m_ink(ink), m_pieces(std::move(pieces)) {}
+    SpriteFrame(Texture* texture, const Rect& rect, const Rect& ink) : m_texture(texture), m_rect(rect), m_ink(ink) {}
 
     Texture* getTexture() const { return m_texture.get(); }
     const Rect& getRect() const { return m_rect; }
     const Rect& getInk() const { return m_ink; }
-    // Empty unless the builder cut the ink into pieces.
-    const std::vector<Piece>& getPieces() const { return m_pieces; }
     Size getSize() const { return m_rect.size; }
 
 private:
     RefPtr<Texture> m_texture;
     Rect m_rect;
     Rect m_ink;
-    std::vector<Piece> m_pieces;
 };
 
 }  // namespace engine

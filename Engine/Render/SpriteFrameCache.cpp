@@ -10,19 +10,14 @@
 namespace engine {
 namespace {
 
-// One rectangle, and a second one for the ink if the picture is trimmed, then its pieces if it has any.
+// One rectangle, and a second one for the ink if the picture is trimmed.
 RefPtr<SpriteFrame> parseFrame(Texture* texture, std::string_view text) {
-    std::vector<int> numbers;
-    for (const std::string& number : splitText(text, ',')) numbers.push_back(toInt(number));
-    if (numbers.size() != 4 && numbers.size() < 8) return nullptr;
+    const std::vector<std::string> numbers = splitText(text, ',');
+    if (numbers.size() != 4 && numbers.size() != 8) return nullptr;
     const auto rectAt = [&](std::size_t at) {
-        return Rect{static_cast<float>(numbers[at]), static_cast<float>(numbers[at + 1]),
-                    static_cast<float>(numbers[at + 2]), static_cast<float>(numbers[at + 3])};
+        return Rect{toInt(numbers[at]), toInt(numbers[at + 1]), toInt(numbers[at + 2]), toInt(numbers[at + 3])};
     };
-    const std::size_t inkAt = numbers.size() == 4 ? 0 : 4;
-    std::optional<std::vector<Piece>> pieces = readPieces(std::span<const int>(numbers).subspan(inkAt + 4));
-    if (rectAt(0).isEmpty() || !pieces) return nullptr;
-    return makeRef<SpriteFrame>(texture, rectAt(0), rectAt(inkAt), std::move(*pieces));
+    return rectAt(0).isEmpty() ? nullptr : makeRef<SpriteFrame>(texture, rectAt(0), rectAt(numbers.size() - 4));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void Sprite::draw(Renderer& renderer, const Affine& toScreen) {
     const auto [width, height] = m_frame->getSize();
     const Rect target{m_flipX ? width : 0, m_flipY ? height : 0, m_flipX ? -width : width, m_flipY ? -height : height};
     renderer.drawTrimmedImage({m_frame->getTexture(), getShader(), m_blend}, m_frame->getInk(), m_frame->getRect(),
-                              target, toScreen, getDisplayedColor(), m_frame->getPieces());
+                              target, toScreen, getDisplayedColor());
 }
 
 }  // namespace engine

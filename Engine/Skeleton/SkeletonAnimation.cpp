@@ -111,8 +111,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
     for (const SkeletonData::Slot& slot : m_data->getSlots()) {
         if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
             renderer.drawTrimmedImage(material, attachment->ink, attachment->source, attachment->target,
-                                      toScreen * m_boneToNode[slot.bone], tinted(tint, &m_pose[slot.channels]),
-                                      attachment->pieces);
+                                      toScreen * m_boneToNode[slot.bone], tinted(tint, &m_pose[slot.channels]));
         }
     }
 }

@@ -71,21 +71,16 @@ private:
     }
 
     void readAttachment(const JsonNode& attachment, const JsonNode& region) {
-        std::vector<float> numbers;
-        for (const JsonNode& number : region.children()) numbers.push_back(number.number());
-        const std::size_t inkAt = numbers.size() == 4 ? 0 : 4;
-        std::optional<std::vector<Piece>> pieces =
-            numbers.size() >= 4 ? readPieces(std::span<const float>(numbers).subspan(inkAt + 4)) : std::nullopt;
-        if ((numbers.size() != 4 && numbers.size() < 8) || !pieces) {
-            return fail("the atlas has no region \"" + attachment.name() + '"');
-        }
+        const std::size_t numbers = region.children().size();
+        if (numbers != 4 && numbers != 8) return fail("the atlas has no region \"" + attachment.name() + '"');
         const auto rectAt = [&](std::size_t at) {
-            return Rect{numbers[at], numbers[at + 1], numbers[at + 2], numbers[at + 3]};
+            return Rect{region.at(at).number(), region.at(at + 1).number(), region.at(at + 2).number(),
+                        region.at(at + 3).number()};
         };
         const Rect source = rectAt(0);
         const Point corner = Point{attachment["x"].number(), attachment["y"].number()} - source.size.center();
         m_data.m_attachments.push_back(
-            {attachment.name(), source, {corner * m_scale, source.size * m_scale}, rectAt(inkAt), std::move(*pieces)});
+            {attachment.name(), source, {corner * m_scale, source.size * m_scale}, rectAt(numbers - 4)});
     }
 
     void readSlot(const JsonNode& slot) {

@@ -6,7 +6,6 @@
 
 #include "Core/Geometry.h"
 #include "Core/RefPtr.h"
-#include "Render/Piece.h"
 
 namespace engine {
 
@@ -37,10 +36,9 @@ public:
 
     struct Attachment {
         std::string name;
-        Rect source;                // pixels of the texture
-        Rect target;                // the bone's space
-        Rect ink;                   // the part of the source that is in the texture
-        std::vector<Piece> pieces;  // see SpriteFrame
+        Rect source;  // pixels of the texture
+        Rect target;  // the bone's space
+        Rect ink;     // the part of the source that is in the texture
     };
 
     enum class Curve { Ease, Linear, Step };

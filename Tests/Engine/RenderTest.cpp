@@ -105,33 +105,6 @@ TEST_F(Drawing, ATrimmedFrameKeepsItsSizeAndShowsNothingOfItsNeighbours) {
     EXPECT_THAT(drawn(*sprite), ElementsAre(kBlack, kBlack, kGreen, kBlack));
 }
 
-// The sheet's builder cuts pictures into pieces; the opaque ones are drawn first, nearest first, without blending.
-TEST_F(Drawing, AnOpaquePieceHidesWhatIsBehindItButNotWhatComesAfter) {
-    writeList("cut.plist", entry("texture", "quarters.png") + "<key>frames</key><dict>" +
-                               entry("cut.png", "0,0,20,20,0,0,20,20,0,0,10,20,1,10,0,10,20,0") + "</dict>");
-    frames.addSpriteFramesWithFile("cut.plist");
-    Node* scene = Node::create();
-    scene->addChild(LayerColor::create(kGreen, {20, 20}));
-    Sprite* sprite = Sprite::createWithSpriteFrameName("cut.png");
-    sprite->setPosition(10, 10);
-    scene->addChild(sprite);
-    LayerColor* veil = LayerColor::create(kWhite, {10, 10});
-    veil->setPosition(0, 10);
-    scene->addChild(veil);
-    EXPECT_THAT(drawn(*scene), ElementsAre(kWhite, kGreen, kBlue, kWhite));
-
-    sprite->setFlipX(true);
-    EXPECT_THAT(drawn(*scene), ElementsAre(kWhite, kRed, kWhite, kBlue));
-    sprite->setFlipX(false);
-    sprite->setOpacity(128);
-    EXPECT_NE(drawn(*scene)[2], kBlue);  // a faded picture is blended throughout
-
-    writeList("bad.plist", entry("texture", "quarters.png") + "<key>frames</key><dict>" +
-                               entry("bad.png", "0,0,20,20,0,0,20,20,0,0,10,20") + "</dict>");
-    const support::ProblemLog problems;
-    EXPECT_FALSE(frames.addSpriteFramesWithFile("bad.plist"));
-}
-
 TEST_F(Drawing, APictureThatIsCutShortIsNamedAndShowsNothing) {
     const support::ProblemLog problems;
     files::write(folder.path() + "quarters.png", files::read("quarters.png")->substr(0, 60));

@@ -53,9 +53,8 @@ Canvas& Canvas::draw(Node& node, Size size, Color4 background) {
     return capture(renderer);
 }
 
-Canvas& Canvas::drawScreen(bool cutsPictures) {
+Canvas& Canvas::drawScreen() {
     Renderer renderer;
-    renderer.setCutsPictures(cutsPictures);
     Director::shared()->record(renderer);
     return capture(renderer);
 }

@@ -21,9 +21,8 @@ public:
 
     // Draws the node and its children, at their own places, on a picture of that size.
     Canvas& draw(engine::Node& node, engine::Size size = {1024, 768}, engine::Color4 background = {0, 0, 0, 255});
-    // Draws what the director shows now, without advancing the game; without cutting pictures into pieces, the way
-    // that every picture looks when it is drawn whole.
-    Canvas& drawScreen(bool cutsPictures = true);
+    // Draws what the director shows now, without advancing the game.
+    Canvas& drawScreen();
 
     // Of the last drawing. A point has y up, as in the scene.
     engine::Color4 colorAt(engine::Point point) const;

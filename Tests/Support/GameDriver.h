@@ -159,7 +159,7 @@ public:
 
     // Pictures; nothing is drawn but for these.
     void screenshot(const std::string& name);  // build/screenshots/NAME.png
-    Canvas& drawScreen(bool cutsPictures = true);
+    Canvas& drawScreen();
     void loseGlContext();
 
     // The player, as the game has it

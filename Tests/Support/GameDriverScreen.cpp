@@ -174,8 +174,8 @@ void GameDriver::screenshot(const std::string& name) {
     drawScreen().save(name);
 }
 
-Canvas& GameDriver::drawScreen(bool cutsPictures) {
-    return m_state->canvas.drawScreen(cutsPictures);
+Canvas& GameDriver::drawScreen() {
+    return m_state->canvas.drawScreen();
 }
 
 void GameDriver::loseGlContext() {

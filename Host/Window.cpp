@@ -31,6 +31,7 @@ bool canOpenPages() {
 }  // namespace
 
 Window::~Window() {
+    m_banner.clear();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_Quit();
@@ -69,6 +70,7 @@ Window::Extent Window::size() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(m_window);
+    m_banner.update(SDL_GetTicks64());
     if (m_noticeEnd != 0 && SDL_GetTicks64() >= m_noticeEnd) {
         m_noticeEnd = 0;
         SDL_SetWindowTitle(m_window, kTitle);
@@ -92,7 +94,8 @@ void Window::setClipboard(const std::string& text) {
 }
 
 void Window::warn(const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, text.c_str(), m_window) != 0) showNotice(text);
+    m_banner.show(text, SDL_GetTicks64());
+    showNotice(text);
 }
 
 void Window::showNotice(const std::string& text) {

@@ -155,6 +155,11 @@ TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
 
     game.tap(bodyOf(chick));
     game.screenshot("pen-timer");
+    // The timer stands under the pen, and leaves the hen and what she lays in sight.
+    const Rect hen = chick->getParent()->nodeToWorldTransform().apply(chick->getRect());
+    for (const char* part : {"progressbarBG", "progressTitleTTF", "speedBgBtn"}) {
+        EXPECT_FALSE(game.find(part)->worldBoundingBox().intersects(hen)) << part;
+    }
     game.press("speedUp");
     if (chick->isProducing()) game.press("speedUp");
     EXPECT_EQ(game.cash(), cash - 1);

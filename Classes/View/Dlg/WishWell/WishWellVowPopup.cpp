@@ -100,7 +100,7 @@ void WishWellVowPopup::showWish(WishWellVowCell& cell) {
     if (isWellOnMap()) m_build->grantDueWishes();
     const Wish* wish = wishIn(cell.getSlot());
     if (!wish) return cell.showEmpty();
-    cell.showBusy(toInt(wish->itemId), wish->time - CommUtil::getCurrentTime(),
+    cell.showBusy(toInt(wish->itemId), secondsUntil(wish->time, CommUtil::getCurrentTime()),
                   isOnFriendsFarm() ? std::nullopt : std::optional(getNeedMoney(*wish)));
 }
 
@@ -249,7 +249,7 @@ const Wish* WishWellVowPopup::wishIn(int slot) const {
 
 int WishWellVowPopup::getNeedMoney(const Wish& wish) const {
     const int secondsPerCash = std::max(toInt(m_well->cdTime), 1);
-    const int secondsLeft = std::max(wish.time - CommUtil::getCurrentTime(), 0);
+    const int secondsLeft = std::max(secondsUntil(wish.time, CommUtil::getCurrentTime()), 0);
     return secondsLeft / secondsPerCash + (secondsLeft % secondsPerCash > 0 ? 1 : 0);
 }
 

@@ -91,8 +91,8 @@ int countAnimals(const Node& node) {
 }
 
 // The processor's work for a few frames of the full farm, for counting instructions, which load does not change:
-//     LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrames*' \
-//         build/bench/velmoria-bench --probe frames -
+//     LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrames*'
+//         build/bench/velmoria-bench --probe frames -   (one command line)
 [[gnu::noinline]] void drawFrames(Gpu& gpu, const DrawList& frame) {
     for (int i = 0; i < 5; ++i) {
         gpu.draw(frame, {{}, frame.size});

@@ -4,6 +4,10 @@ from art import Canvas, Gradient, chrome, emoji, lit
 from art import palette as p
 from skeletons.visitors import face
 
+# The newspaper's pages are half of these pictures; on the sheet the market's and the merchants' dialogs would decode
+# them too.
+LOOSE = {"newsSheet.png", "newsFrontPicture.png", "newsPage3.png", "newsPage4.png"}
+
 DISCOUNTS = {"spe": p.RED, "70": p.ORANGE, "80": p.LEAF, "90": p.BLUE}
 BUFFS = ("🪙", "⭐", "⚙️")
 # By the "condition" of a mission that counts an action.

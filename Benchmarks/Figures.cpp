@@ -110,7 +110,7 @@ void FigureReporter::printTable() const {
         if (!measuredFigures().contains(key)) continue;
         const Measured& figure = measuredFigures().at(key);
         const double value = median(figure.values);
-        fmt::print("{:<22}{:>10.3g}{:>10.3g}{:>10.3g}{:>10.3g}   {:.1f} to {:.1f}{}\n", key, value, figure.least(),
+        fmt::print("{:<22}{:>10.4g}{:>10.4g}{:>10.4g}{:>10.4g}   {:.1f} to {:.1f}{}\n", key, value, figure.least(),
                    figure.greatest(), limit, figure.loadFrom, figure.loadTo, value > limit ? "  missed" : "");
     }
 }

@@ -27,6 +27,14 @@ public:
     void visit(Renderer& renderer, const Affine&) override { renderer.begin(Director::shared()->getWinSize()); }
 };
 
+// Its own function, so that a profiler can take the frames alone.
+[[gnu::noinline]] double panOneFrame(GameDriver& game, Point finger) {
+    const double start = threadMillis();
+    game.touchMove(finger);
+    game.step();
+    return threadMillis() - start;
+}
+
 // A finger goes round and round on the map; gives the milliseconds of each frame.
 std::vector<double> pan(int stillObjectFactor) {
     GameDriver game;
@@ -40,15 +48,16 @@ std::vector<double> pan(int stillObjectFactor) {
     };
     std::vector<double> frames;
     game.touchDown(fingerAt(0));
-    for (int frame = 1; frame <= kPannedFrames; ++frame) {
-        const double start = threadMillis();
-        game.touchMove(fingerAt(frame + 2));
-        game.step();
-        frames.push_back(threadMillis() - start);
-    }
+    for (int frame = 1; frame <= kPannedFrames; ++frame) frames.push_back(panOneFrame(game, fingerAt(frame + 2)));
     game.touchUp();
     return frames;
 }
+
+// One pan alone, of the farm with the factor given, for a count of the frames' instructions, which the load on the
+// machine does not move:
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*panOneFrame*'
+//         build/bench/velmoria-bench --probe pan 10   (one command line)
+const Probe kPan("pan", [](const std::string& factor) { return median(pan(std::stoi(factor))); });
 
 // Each repeat pans the full farm and the ten-fold one for the same frames.
 void logic(benchmark::State& state) {

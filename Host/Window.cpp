@@ -1,16 +1,32 @@
 #include "Window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Core/Log.h"
+#include "Core/Parse.h"
 
 namespace host {
 namespace {
 
 constexpr char kTitle[] = "Velmoria";
 constexpr std::uint64_t kNoticeMillis = 6000;
+
+// SDL hands an address to xdg-open in a process of its own, and answers success whether or not there is one to
+// start.
+bool canOpenPages() {
+#ifdef __linux__
+    const char* path = std::getenv("PATH");
+    return std::ranges::any_of(engine::splitText(path ? path : "", ':'), [](const std::string& folder) {
+        return !folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0;
+    });
+#else
+    return true;
+#endif
+}
 
 }  // namespace
 
@@ -62,6 +78,7 @@ void Window::present() {
 }
 
 bool Window::openInBrowser(const std::string& url) {
+    if (!canOpenPages()) return false;
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     engine::logDebug("cannot open {}: {}", url, SDL_GetError());
     return false;

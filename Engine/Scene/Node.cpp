@@ -245,9 +245,10 @@ void Node::noteReordered(const Node* child) {
 
 namespace {
 
-std::pair<int, std::int64_t> drawOrder(const RefPtr<Node>& child) {
-    return {child->getZOrder(), child->getOrderOfArrival()};
-}
+// An object rather than a function, so that the sort inlines it.
+constexpr auto drawOrder = [](const RefPtr<Node>& child) {
+    return std::pair(child->getZOrder(), child->getOrderOfArrival());
+};
 
 }  // namespace
 

@@ -111,9 +111,16 @@ void speedUp(Call& call) {
     if (!well) return;
     if (slot >= kSlots) return call.refuse("there is no such slot");
     Rows wishes = wishesOf(*well);
+    // The game asks a cash point for every "cdTime" left, or a part of one, by its own clock.
+    constexpr std::int64_t kPriceSlack = 60;
+    const std::int64_t period = std::max<std::int64_t>(1, config(call)["cdTime"].toInt());
+    const std::int64_t left = wishes[slot][kItem] != 0 ? wishes[slot][kFinish] - call.now : 0;
+    const auto priceOf = [period](std::int64_t seconds) {
+        return (std::clamp<std::int64_t>(seconds, 0, kDay * 365) + period - 1) / period;
+    };
+    call.account.take(kCash, call.amount("s_points", priceOf(left - kPriceSlack), priceOf(left + kPriceSlack)));
     shelve(wishes, slot);
     (*well)["work_info"] = toText(wishes);
-    call.account.take(kCash, std::max(call.number("s_points"), 0));
 }
 
 void harvest(Call& call) {

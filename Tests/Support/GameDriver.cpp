@@ -87,6 +87,7 @@ void GameDriver::prepare(Start from) {
     state.start = from;
     state.startMillis = from.time * 1000;
     state.frames = 0;
+    state.hand = Dice(from.seed);
     setenv("TZ", "UTC", 1);
     tzset();
     Clock::setSource([&state] { return state.millis(); });

@@ -91,7 +91,7 @@ void WishWellVowPopup::addCell(int slot) {
     const int row = slot / kCellsPerRow;
     const int column = slot % kCellsPerRow;
     cell->setPosition(190.f + 60 * column, 160.f - 70 * row);
-    m_cellHolder->addChild(cell);
+    m_cellHolder->addChild(cell, 0, slot);  // a cell is found by its slot
     slot < m_well->grids ? showWish(*cell) : cell->showForSale(m_well->gridPointsDict->intValue(slot));
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
+#include "Figures.h"
 #include "FrameEnd.h"
 #include "Measure.h"
 #include "Scene/Director.h"
@@ -42,22 +45,25 @@ const Probe kOpening("dialog", [](const std::string& name) {
     return millis;
 });
 
+// Every dialog is opened once a repeat; the figure is the dialog whose median opening is the slowest.
 void dialogs(benchmark::State& state) {
-    std::vector<std::pair<double, std::string>> openings;
+    std::map<std::string, std::vector<double>> openings;
     for (auto _ : state) {
         for (const DialogSample& dialog : support::dialogCatalogue()) {
             const std::optional<double> millis = kOpening.run(dialog.name);
             if (!millis) return state.SkipWithError(fmt::format("{} did not open", dialog.name).c_str());
-            openings.emplace_back(*millis, dialog.name);
+            openings[dialog.name].push_back(*millis);
         }
     }
-    std::ranges::sort(openings, std::greater());
-    state.counters["dialog_open_ms"] = openings.front().first;
-    state.counters["median_ms"] = openings[openings.size() / 2].first;
-    state.counters["dialogs"] = static_cast<double>(openings.size());
-    state.SetLabel("slowest: " + openings.front().second);
+    std::vector<std::pair<double, std::string>> medians;
+    for (const auto& [name, times] : openings) medians.emplace_back(median(times), name);
+    std::ranges::sort(medians, std::greater());
+    setFigure(state, "dialog_open_ms", openings[medians.front().second]);
+    state.counters["median_ms"] = medians[medians.size() / 2].first;
+    state.counters["dialogs"] = static_cast<double>(medians.size());
+    state.SetLabel("slowest: " + medians.front().second);
 }
-BENCHMARK(dialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(dialogs)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

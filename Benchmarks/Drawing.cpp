@@ -1,5 +1,6 @@
 // The full farm's frame as the engine draws it, beside two replays of the same quads.
 
+#include "Figures.h"
 #include "FullFarm.h"
 #include "Measure.h"
 #include "Model/QVGameSession.h"
@@ -76,10 +77,10 @@ bool drawTheSame(const Contender& one, const Contender& other, Size size) {
 }
 
 // The two were timed turn about, so each pair has met the same load on the machine.
-double ratio(const Contender& one, const Contender& other) {
+std::vector<double> ratios(const Contender& one, const Contender& other) {
     std::vector<double> ratios;
     std::ranges::transform(one.times, other.times, back_inserter(ratios), std::divides());
-    return median(ratios);
+    return ratios;
 }
 
 int countAnimals(const Node& node) {
@@ -90,8 +91,8 @@ int countAnimals(const Node& node) {
 }
 
 // The processor's work for a few frames of the full farm, for counting instructions, which load does not change:
-//     LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrames*' \
-//         build/bench/velmoria-bench --probe frames -
+//     LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrames*'
+//         build/bench/velmoria-bench --probe frames -   (one command line)
 [[gnu::noinline]] void drawFrames(Gpu& gpu, const DrawList& frame) {
     for (int i = 0; i < 5; ++i) {
         gpu.draw(frame, {{}, frame.size});
@@ -145,20 +146,22 @@ void drawing(benchmark::State& state) {
         if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size)) {
             state.SkipWithError("a replay draws another picture");
         }
+        std::vector<double> drawCalls;
         for (auto _ : state) {
-            for (Contender* each : {&engine, &gl, &sdl, &fill}) each->time();
+            engine.time();
+            drawCalls.push_back(gpu.getDrawCalls());
+            for (Contender* each : {&gl, &sdl, &fill}) each->time();
         }
         if (!state.error_occurred()) {
-            state.counters["draw_vs_raw_gl"] = ratio(engine, gl);
-            state.counters["draw_vs_sdl"] = ratio(engine, sdl);
-            state.counters["draw_vs_fill_limit"] = ratio(engine, fill);
+            setFigure(state, "draw_vs_raw_gl", ratios(engine, gl));
+            setFigure(state, "draw_vs_sdl", ratios(engine, sdl));
+            setFigure(state, "draw_vs_fill_limit", ratios(engine, fill));
+            setFigure(state, "draw_calls", drawCalls);
             state.counters["fill_limit_ms"] = median(fill.times);
             state.counters["frame_ms"] = median(engine.times);
         }
     }
     SDL_GL_MakeCurrent(engine.window, engine.context);
-    engine.draw();
-    state.counters["draw_calls"] = gpu.getDrawCalls();
     state.counters["quads"] = static_cast<double>(frame.quads.size());
     state.counters["screens_covered"] = screens;
     state.counters["textures"] = static_cast<double>(pixels.size());

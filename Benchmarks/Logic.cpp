@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Controller/QVGameController.h"
+#include "Figures.h"
 #include "FullFarm.h"
 #include "Map/QVLayerUtil.h"
 #include "Measure.h"
@@ -19,13 +20,20 @@ using namespace Tolvane;
 using support::GameDriver;
 
 constexpr int kPannedFrames = 20 * GameDriver::kFramesPerSecond;
-constexpr int kSortedViews = 1000;
 
 // Without a context the director drops what the nodes draw. Visited first, this has it all turned into vertices.
 class VertexRecorder : public Node {
 public:
     void visit(Renderer& renderer, const Affine&) override { renderer.begin(Director::shared()->getWinSize()); }
 };
+
+// Its own function, so that a profiler can take the frames alone.
+[[gnu::noinline]] double panOneFrame(GameDriver& game, Point finger) {
+    const double start = threadMillis();
+    game.touchMove(finger);
+    game.step();
+    return threadMillis() - start;
+}
 
 // A finger goes round and round on the map; gives the milliseconds of each frame.
 std::vector<double> pan(int stillObjectFactor) {
@@ -40,68 +48,60 @@ std::vector<double> pan(int stillObjectFactor) {
     };
     std::vector<double> frames;
     game.touchDown(fingerAt(0));
-    for (int frame = 1; frame <= kPannedFrames; ++frame) {
-        const double start = threadMillis();
-        game.touchMove(fingerAt(frame + 2));
-        game.step();
-        frames.push_back(threadMillis() - start);
-    }
+    for (int frame = 1; frame <= kPannedFrames; ++frame) frames.push_back(panOneFrame(game, fingerAt(frame + 2)));
     game.touchUp();
     return frames;
 }
 
-// Every run plays the same frames, so the median of a frame's times is its cost without the machine's noise.
-std::vector<double> typicalFrames(const std::vector<std::vector<double>>& runs) {
-    std::vector<double> frames;
-    for (int frame = 0; frame < kPannedFrames; ++frame) {
-        std::vector<double> times;
-        for (const std::vector<double>& run : runs) times.push_back(run[frame]);
-        frames.push_back(median(times));
-    }
-    return frames;
-}
+// One pan alone, of the farm with the factor given, for a count of the frames' instructions, which the load on the
+// machine does not move:
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*panOneFrame*'
+//         build/bench/velmoria-bench --probe pan 10   (one command line)
+const Probe kPan("pan", [](const std::string& factor) { return median(pan(std::stoi(factor))); });
 
+// Each repeat pans the full farm and the ten-fold one for the same frames.
 void logic(benchmark::State& state) {
-    std::vector<std::vector<double>> fullRuns;
-    std::vector<std::vector<double>> tenfoldRuns;
+    std::vector<double> slowFrames;
+    std::vector<double> slowGrowths;
+    std::vector<double> typicalGrowths;
     for (auto _ : state) {
-        fullRuns.push_back(pan(1));
-        tenfoldRuns.push_back(pan(10));
+        const std::vector<double> full = pan(1);
+        const std::vector<double> tenfold = pan(10);
+        slowFrames.push_back(percentile(full, 0.99));
+        slowGrowths.push_back(percentile(tenfold, 0.99) / percentile(full, 0.99));
+        typicalGrowths.push_back(median(tenfold) / median(full));
     }
     if (failIfTheGameDid(state)) return;
-    const std::vector<double> full = typicalFrames(fullRuns);
-    const std::vector<double> tenfold = typicalFrames(tenfoldRuns);
-    state.counters["logic_ms"] = percentile(full, 0.99);
-    state.counters["offscreen_growth"] = percentile(tenfold, 0.99) / percentile(full, 0.99);
-    state.counters["median_ms"] = median(full);
-    state.counters["median_growth"] = median(tenfold) / median(full);
+    setFigure(state, "logic_ms", slowFrames);
+    setFigure(state, "offscreen_growth", slowGrowths);
+    setFigure(state, "offscreen_growth_p50", typicalGrowths);
 }
-BENCHMARK(logic)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(logic)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
 
 // From a shuffled layer, so that every view moves, to the children in drawing order.
-void depthSort(benchmark::State& state) {
+void depthSort(benchmark::State& state, int stillObjectFactor, int views, const char* figure) {
     GameDriver game;
-    game.start(fullFarm(2));
+    game.start(fullFarm(stillObjectFactor));
     const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
     Node* layer = stage->getBuildingLayer();
-    while (layer->getChildrenCount() > kSortedViews)
-        layer->getChildren()[layer->getChildrenCount() - 1]->removeFromParent();
+    while (layer->getChildrenCount() > views) layer->getChildren()[layer->getChildrenCount() - 1]->removeFromParent();
     if (failIfTheGameDid(state)) return;
 
     std::mt19937 chance(1);
     std::vector<double> times;
     for (auto _ : state) {
-        for (Node* view : layer->getChildren()) view->setZOrder(static_cast<int>(chance() % kSortedViews));
+        for (Node* view : layer->getChildren()) view->setZOrder(static_cast<int>(chance() % views));
         layer->sortAllChildren();
         const double start = threadMillis();
         QVLayerUtil::shared()->renderScene(layer);
         layer->sortAllChildren();
         times.push_back(threadMillis() - start);
     }
-    state.counters["depth_sort_ms"] = median(times);
+    setFigure(state, figure, times);
     state.counters["views"] = static_cast<double>(stage->getViews().size());
 }
-BENCHMARK(depthSort)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(depthSort, fullFarm, 2, 1000, "depth_sort_ms")->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(depthSort, tenfold, 10, 7000, "depth_sort_7000_ms")->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

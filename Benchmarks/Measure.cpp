@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,11 @@ double residentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
+}
+
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double percentile(std::vector<double> samples, double share) {

@@ -19,6 +19,9 @@ double wallMillis();
 // The processor time of the calling thread, which other programs and waits for the server do not add to.
 double threadMillis();
 double residentMegabytes();
+// What the program has taken from the heap and not given back, in all arenas and in mapped blocks, whether the pages
+// are resident yet or not.
+double heapMegabytes();
 
 // The least value that this share of the samples does not exceed.
 double percentile(std::vector<double> samples, double share);

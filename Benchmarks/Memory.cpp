@@ -1,8 +1,10 @@
-// Resident memory. Mesa's software renderer keeps textures in the process, so they count.
+// Resident memory, and the heap's growth over many visits. Mesa's software renderer keeps textures in the process, so
+// they count.
 
 #include <GLES2/gl2.h>
 
 #include "Controller/QVGameController.h"
+#include "Figures.h"
 #include "FrameEnd.h"
 #include "FullFarm.h"
 #include "Measure.h"
@@ -54,29 +56,60 @@ const Probe kFullFarm("memory", [](const std::string&) {
     return residentMegabytes() - contextOnly;
 });
 
-const Probe kVisits("visits", [](const std::string&) {
+// A leak of this size over all the rounds must show in the figure: with the argument "leak" the probe plants one.
+constexpr double kPlantedLeakMegabytes = 1;
+
+const Probe kVisits("visits", [](const std::string& argument) {
     host::Window window;
     openWindow(window);
     skipRasterising();
     GameDriver game;
     const auto presenter = startOnScreen(game);
+    std::vector<std::unique_ptr<char[]>> leaked;
+    const auto leakBytes = static_cast<std::size_t>(kPlantedLeakMegabytes * (1 << 20) / kRounds);
     double warm = 0;
     for (int round = 1; round <= kRounds; ++round) {
         visitFriendAndGoHome(game);
-        if (round == kWarmUpRounds) warm = residentMegabytes();
+        if (argument == "leak") leaked.push_back(std::make_unique_for_overwrite<char[]>(leakBytes));
+        if (round == kWarmUpRounds) warm = heapMegabytes();
     }
-    return residentMegabytes() - warm;
+    return heapMegabytes() - warm;
 });
 
-void memory(benchmark::State& state, const Probe* probe, const char* figure) {
+std::optional<std::vector<double>> runRepeatedly(const Probe& probe, const std::string& argument = "-") {
+    std::vector<double> values;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        const std::optional<double> value = probe.run(argument);
+        if (!value) return {};
+        values.push_back(*value);
+    }
+    return values;
+}
+
+void fullFarmMemory(benchmark::State& state) {
     for (auto _ : state) {
-        const std::optional<double> megabytes = probe->run();
+        const std::optional<std::vector<double>> megabytes = runRepeatedly(kFullFarm);
         if (!megabytes) return state.SkipWithError("the probe failed");
-        state.counters[figure] = *megabytes;
+        setFigure(state, "memory_mb", *megabytes);
     }
 }
-BENCHMARK_CAPTURE(memory, fullFarm, &kFullFarm, "memory_mb")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(memory, visits, &kVisits, "memory_growth_mb")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullFarmMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Also checks that the figure would show a leak: a run with one planted grows by most of it more than the others.
+void memoryGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::optional<std::vector<double>> megabytes = runRepeatedly(kVisits);
+        const std::optional<double> leaking = kVisits.run("leak");
+        if (!megabytes || !leaking) return state.SkipWithError("the probe failed");
+        const double planted = kPlantedLeakMegabytes * (kRounds - kWarmUpRounds) / kRounds;
+        state.counters["with_planted_leak"] = *leaking;
+        if (*leaking - std::ranges::max(*megabytes) < planted / 2) {
+            return state.SkipWithError("a planted leak does not show in the figure");
+        }
+        setFigure(state, "memory_growth_mb", *megabytes);
+    }
+}
+BENCHMARK(memoryGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "Figures.h"
 #include "FrameEnd.h"
 #include "MainLoop.h"
 #include "Measure.h"
@@ -24,8 +25,8 @@ bool wasDrawnSinceLastAsked() {
     return viewport[2] > 0;
 }
 
-// Gives the time at which the first frame of the farm was finished. The data folder is empty, so the server has to
-// make its database and the accounts as well.
+// Gives the time at which the first frame that shows the farm was finished: the game scene's, once the loading
+// picture has faded away. The data folder is empty, so the server has to make its database and the accounts as well.
 const Probe kStart("start", [](const std::string&) {
     const support::TempFolder data;
     host::Window window;
@@ -36,7 +37,7 @@ const Probe kStart("start", [](const std::string&) {
     double finished = 0;
     const auto watch = makeRef<FrameEnd>([&finished] {
         const QVGameScene* scene = QVGameScene::existing();
-        if (!wasDrawnSinceLastAsked() || !scene || !scene->isRunning()) return;
+        if (!wasDrawnSinceLastAsked() || !scene || !scene->isRunning() || Director::shared()->isInTransition()) return;
         glFinish();
         finished = wallMillis();
         Director::shared()->end();
@@ -53,9 +54,9 @@ void start(benchmark::State& state) {
         if (!finished) return state.SkipWithError("the game did not start");
         times.push_back(*finished - started);
     }
-    state.counters["start_ms"] = median(times);
+    setFigure(state, "start_ms", times);
 }
-BENCHMARK(start)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(start)->Iterations(kRepeats + 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -9,12 +9,15 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    virtual void openInBrowser(const std::string& url) = 0;
+    // False when no browser could be started.
+    virtual bool openInBrowser(const std::string& url) = 0;
     virtual std::string clipboard() = 0;
     virtual void setClipboard(const std::string& text) = 0;
 
     // Tells the player something that is not the game speaking.
     virtual void showNotice(const std::string& text) = 0;
+    // Tells the player of something wrong outside the game, such as a damaged file, until they have read it.
+    virtual void warn(const std::string& text) = 0;
 };
 
 }  // namespace host

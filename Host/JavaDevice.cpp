@@ -1,11 +1,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include <random>
-
-#include "Core/Files.h"
 #include "Core/Log.h"
-#include "Core/Parse.h"
 #include "Ext/JavaClass.h"
 #include "JavaSide.h"
 #include "Scene/Director.h"
@@ -22,18 +18,6 @@ constexpr int kVersionCode = 100;
 constexpr float kTouchSlop = 8.0f;
 constexpr int kDotsPerInch = 160;
 
-// Made on the first start, and kept: the server knows the player by it.
-std::string deviceId(Text dataDir) {
-    const std::string file = dataDir + kDeviceIdFile;
-    std::string id(engine::trimmed(engine::files::read(file).value_or("")));
-    if (id.empty()) {
-        std::random_device random;
-        id = fmt::format("{:08x}{:08x}", random(), random());
-        engine::files::write(file, id);
-    }
-    return id;
-}
-
 // "de" is "de_DE", "zh_tw" is "zh_TW".
 std::string localeOf(const std::string& language) {
     if (language == "en") return "en_US";
@@ -44,13 +28,14 @@ std::string localeOf(const std::string& language) {
     return locale;
 }
 
-// Addresses can come from the server, and the desktop would open any kind of file or program.
+// Addresses can come from the server, and the desktop would open any kind of file or program. The browser opens
+// beside the window, or not at all, so the window says which.
 void openWebPage(JavaSide& java, Text url) {
-    if (url.starts_with("http://") || url.starts_with("https://")) {
-        java.desktop.openInBrowser(url);
-    } else {
-        logDebug("not opened, as it is no web address: {}", url);
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return logDebug("not opened, as it is no web address: {}", url);
     }
+    notify(java, java.desktop.openInBrowser(url) ? "The page was opened in your browser."
+                                                 : "No browser was found to open " + url);
 }
 
 void defineMachineFacts(JavaSide& java) {
@@ -58,7 +43,7 @@ void defineMachineFacts(JavaSide& java) {
     uname(&machine);
 
     engine::JavaTable& methods = java.methods;
-    methods.defineText(kDevice, "getUid", deviceId(java.dataDir));
+    methods.defineText(kDevice, "getUid", java.deviceId);
     methods.defineText(kDevice, "getLanguage", java.language);
     methods.defineText(kDeviceUtil, "getLocale", localeOf(java.language));
     methods.defineText(kDeviceUtil, "getOSVersion", machine.release);
@@ -100,10 +85,7 @@ void defineErrands(JavaSide& java) {
     methods.define(kFBUtil, "showFansWall", [&java](Text url) { openWebPage(java, url); });
 
     // The browser takes the web view's place, so there is nothing to put on the screen, hide or remove.
-    methods.define(kMain, "updateURL", [&java](Text url) {
-        openWebPage(java, url);
-        java.desktop.showNotice("The page was opened in your browser.");
-    });
+    methods.define(kMain, "updateURL", [&java](Text url) { openWebPage(java, url); });
 }
 
 void defineReports(JavaSide& java) {

@@ -19,15 +19,19 @@ std::string newOrderId() {
     return fmt::format("order-{:08x}{:08x}", random(), random());
 }
 
-// Neither service tells the game about a payment that did not come about.
-void pay(JavaSide& java, Text productId, Text method, Text currency) {
-    java.answers.give(java.script.payment, [&java, productId, method, currency](bool succeeded) {
-        if (!succeeded) return;
+// The store's sheet asks first. Neither service tells the game about a payment that did not come about.
+void pay(JavaSide& java, Text productId, Text method, Text currency, std::vector<std::string> lines) {
+    const auto paid = [&java, productId, method, currency](bool succeeded) {
+        if (!succeeded) return notify(java, kPaymentFailedNotice);
         const std::string orderId = newOrderId();
         const server::Json receipt = {{"orderId", orderId}, {"productId", productId}};
-        java.desktop.showNotice(kNoMoneyNotice);
+        notify(java, kNoMoneyNotice);
         native::paySuccess({orderId, productId, method, currency, receipt.write(), "make-believe"});
-    });
+    };
+    ask(java, java.script.payment,
+        {.title = kStoreTitle, .lines = std::move(lines), .accept = "Buy", .answer = [&java, paid](bool bought) {
+             if (bought) java.answers.give(java.script.payment, paid);
+         }});
 }
 
 }  // namespace
@@ -35,9 +39,10 @@ void pay(JavaSide& java, Text productId, Text method, Text currency) {
 void definePayments(JavaSide& java) {
     engine::JavaTable& methods = java.methods;
     methods.defineText(kCppCallJava, "getPayCmd", "GooglePayCmd");
-    methods.define(kPay, "payClicked", [&java](Text productId) { pay(java, productId, "pay_google", "USD"); });
-    methods.define(kPay, "purchase", [&java](Text productId, Text, Text currency, Text, int, int) {
-        pay(java, productId, "pay_self", currency);
+    methods.define(kPay, "payClicked",
+                   [&java](Text productId) { pay(java, productId, "pay_google", "USD", describeProduct(productId)); });
+    methods.define(kPay, "purchase", [&java](Text productId, Text name, Text currency, Text price, int, int) {
+        pay(java, productId, "pay_self", currency, {name, fmt::format("Price: {} {}", currency, price)});
     });
 }
 

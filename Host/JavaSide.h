@@ -6,6 +6,7 @@
 #include "Answers.h"
 #include "Desktop.h"
 #include "Java/JavaTable.h"
+#include "PlatformScreen.h"
 #include "Script.h"
 
 namespace host {
@@ -23,14 +24,23 @@ struct JavaSide {
     std::string dataDir;  // ends in a slash
     std::string channel;
     std::string language;
-    std::string siteUrl = {};  // where the store page and the fan page are
+    std::string siteUrl = {};   // where the store page and the fan page are
+    std::string deviceId = {};  // by which the server knows the player
     std::function<void(const Sale&)> reportSale = {};
 
     engine::JavaTable methods = {};
     Script script = {};
     Answers answers = {};
     bool isSwitchingAccount = false;  // the store's account screen is open
+    engine::RefPtr<PlatformScreen> screen = engine::makeRef<PlatformScreen>();
 };
+
+// Puts a sheet over the app, and lets the script press it when it is the script's to press.
+void ask(JavaSide& java, const Behaviour& behaviour, PlatformScreen::Sheet sheet);
+// In the window, where the player sees it, and to the desktop.
+void notify(JavaSide& java, const std::string& text);
+// What the store's sheet says of a product: its name and its price, as far as the price list knows them.
+std::vector<std::string> describeProduct(const std::string& productId);
 
 void defineDevice(JavaSide& java);        // device facts, errands, analytics, notifications and the web view
 void definePayments(JavaSide& java);      // Google Play and the game's own payment service
@@ -44,6 +54,8 @@ void announceLaunchToStoreChannel(JavaSide& java);
 std::vector<std::string> channelNames();
 
 inline constexpr char kDeviceIdFile[] = "device-id";
+inline constexpr char kStoreTitle[] = "Make-believe store";
 inline constexpr char kNoMoneyNotice[] = "Make-believe store: no money was taken.";
+inline constexpr char kPaymentFailedNotice[] = "Make-believe store: the payment did not go through.";
 
 }  // namespace host

@@ -24,6 +24,14 @@ private:
     std::string m_file;
 };
 
+PlatformScreen::Sheet loginSheet(const std::string& service, const std::string& user,
+                                 std::function<void(bool)> answer) {
+    return {.title = "Log in with make-believe " + service,
+            .lines = {"Velmoria would like to use your account " + user + '.', "No real account is used."},
+            .accept = "Log in",
+            .answer = std::move(answer)};
+}
+
 void sendProfileAndFriends(const Script& script) {
     native::facebookProfileAndFriends(script.facebookUser.uid, script.facebookUser.name, script.facebookPlayers);
 }
@@ -41,7 +49,7 @@ void answerFriends(JavaSide& java, std::vector<Script::Friend> friends, int limi
 }
 
 void answerPost(JavaSide& java, std::function<void(bool succeeded)> answer) {
-    java.desktop.showNotice("Make-believe Facebook: nothing was really posted.");
+    notify(java, "Make-believe Facebook: nothing was really posted.");
     java.answers.give(java.script.facebookPost, std::move(answer));
 }
 
@@ -50,13 +58,18 @@ void defineFacebookSession(JavaSide& java) {
     java.methods.define(kFBUtil, "isLogin", [session] { return session.isOpen(); });
     java.methods.define(kFBUtil, "Logout", [session] { session.close(); });
     java.methods.define(kFBUtil, "Login", [&java, session] {
-        java.desktop.showNotice("Make-believe Facebook: no real account is used.");
-        java.answers.give(java.script.facebookLogin, [&java, session](bool succeeded) {
+        const auto loggedIn = [&java, session](bool succeeded) {
             native::facebookLoginChanged(succeeded);
-            if (!succeeded) return;
+            if (!succeeded) return notify(java, "Make-believe Facebook: the login failed.");
             session.open();
+            notify(java, "Logged in to make-believe Facebook.");
             sendProfileAndFriends(java.script);  // unasked: some dialogs wait for this alone
-        });
+        };
+        // Cancelled, Facebook's login says nothing.
+        ask(java, java.script.facebookLogin,
+            loginSheet("Facebook", java.script.facebookUser.name, [&java, loggedIn](bool accepted) {
+                if (accepted) java.answers.give(java.script.facebookLogin, loggedIn);
+            }));
     });
 }
 
@@ -94,13 +107,17 @@ void defineGooglePlus(JavaSide& java) {
         java.answers.after(1, [&java] { native::googlePlusUserId(java.script.googlePlusUser); });
     });
     methods.define(kGooglePlusUtil, "GooglePlusLogin", [&java, session] {
-        java.desktop.showNotice("Make-believe Google+: no real account is used.");
-        java.answers.give(java.script.googlePlusLogin, [&java, session](bool succeeded) {
+        const auto loggedIn = [&java, session](bool succeeded) {
             native::googlePlusLoginChanged(succeeded);
-            if (!succeeded) return;
+            if (!succeeded) return notify(java, "Make-believe Google+: the login failed.");
             session.open();
+            notify(java, "Logged in to make-believe Google+.");
             native::googlePlusUserId(java.script.googlePlusUser);
-        });
+        };
+        ask(java, java.script.googlePlusLogin,
+            loginSheet("Google+", java.script.googlePlusUser, [&java, loggedIn](bool accepted) {
+                if (accepted) java.answers.give(java.script.googlePlusLogin, loggedIn);
+            }));
     });
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -78,7 +80,7 @@ std::string loginData(const Kit& kit, Text user) {
 
 void logIn(JavaSide& java, const Kit& kit) {
     java.answers.give(java.script.channelLogin, [&java, &kit](bool succeeded) {
-        if (succeeded) java.desktop.showNotice("Make-believe store login: no real account is used.");
+        if (succeeded) notify(java, "Make-believe store login: no real account is used.");
         native::channelMessage("LOGIN", succeeded ? loginData(kit, java.script.channelUser) : kFail);
     });
 }
@@ -109,20 +111,35 @@ JavaSide::Sale saleOf(Text extraInfo) {
     return {.productId = fields[4], .currency = fields[2], .amount = engine::toInt(fields[3])};
 }
 
+// Lines of the store's sheet. A store that is told only an amount knows no product, and its currency "points" is the
+// game's cash.
+std::vector<std::string> describeSale(const JavaSide::Sale& sale) {
+    if (!sale.productId.empty()) return describeProduct(sale.productId);
+    return {fmt::format("{} {}", sale.amount, sale.currency == "coin" ? "Coins" : "Cash"),
+            "Price: as the store lists it"};
+}
+
+// The store's sheet asks first; a sale that does not come about is answered as a failure.
 void buy(JavaSide& java, const Kit& kit, Text first, Text third) {
     const bool byProduct = kit.payment == Payment::Product;
     const JavaSide::Sale sale = byProduct ? JavaSide::Sale{first} : saleOf(third);
     const std::string data = byProduct ? sale.productId : sale.currency + ':' + std::to_string(sale.amount);
 
-    const Behaviour behaviour = java.script.payment;
-    java.answers.after(behaviour.delayFrames, [&java, sale, data, behaviour] {
-        const bool paid = behaviour.outcome == Outcome::Succeed;
-        if (paid) {
-            java.reportSale(sale);  // the game sends no command for this kind of payment
-            java.desktop.showNotice(kNoMoneyNotice);
-        }
-        native::channelMessage("PAY", paid ? data : kFail);
-    });
+    const auto answer = [&java, sale, data](bool bought) {
+        const Behaviour behaviour = java.script.payment;
+        java.answers.after(behaviour.delayFrames, [&java, sale, data, behaviour, bought] {
+            const bool paid = bought && behaviour.outcome == Outcome::Succeed;
+            if (paid) {
+                java.reportSale(sale);  // the game sends no command for this kind of payment
+                notify(java, kNoMoneyNotice);
+            } else if (bought) {
+                notify(java, kPaymentFailedNotice);
+            }
+            native::channelMessage("PAY", paid ? data : kFail);
+        });
+    };
+    ask(java, java.script.payment,
+        {.title = kStoreTitle, .lines = describeSale(sale), .accept = "Buy", .answer = answer});
 }
 
 void handleRequest(JavaSide& java, const Kit& kit, Text code, Text first, Text third) {
@@ -139,7 +156,7 @@ void handleRequest(JavaSide& java, const Kit& kit, Text code, Text first, Text t
     } else if (request == kListFriends) {
         java.answers.after(1, [&java] { native::channelFriends(java.script.channelFriends); });
     } else if (request != kUploadScore) {
-        java.desktop.showNotice("Make-believe store: its own screen would open here.");
+        notify(java, "Make-believe store: its own screen would open here.");
     }
 }
 

@@ -13,13 +13,15 @@ namespace {
 namespace input = engine::input;
 namespace native = Tolvane::native;
 
-constexpr std::int64_t kMouseFinger = -1;
-
-std::vector<native::Pointer> mouseAt(int x, int y) {
-    return {{kMouseFinger, static_cast<float>(x), static_cast<float>(y)}};
-}
-
 }  // namespace
+
+MainLoop::MainLoop(Phone& phone, Window& window)
+    : m_phone(phone), m_window(window), m_input(window, [&window] {
+          const Window::Extent size = window.size();
+          return PhoneInput::Extent{size.width, size.height};
+      }) {
+    m_input.setPlatformScreen(phone.java().screen.get());
+}
 
 void MainLoop::run() {
     const Window::Extent size = m_window.size();
@@ -48,7 +50,7 @@ void MainLoop::runDueFrames() {
     m_lastCount = SDL_GetPerformanceCounter();
     if (!native::advance(elapsed)) return;
     m_window.present();
-    m_pinch.step();
+    m_input.frameEnded();
     m_phone.frameEnded();
 }
 
@@ -68,19 +70,7 @@ void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: m_closed = true; break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); break;
-        case SDL_MOUSEMOTION:
-            if (m_mouseIsDown) native::touchesMoved(mouseAt(event.motion.x, event.motion.y));
-            break;
-        case SDL_MOUSEWHEEL: handleWheel(event.wheel); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: handleFinger(event.tfinger); break;
-        case SDL_KEYDOWN: handleKey(event.key); break;
-        case SDL_TEXTINPUT: input::textEntered(event.text.text); break;
-        case SDL_TEXTEDITING: input::textComposed(event.edit.text); break;
-        default: break;
+        default: m_input.handle(event); break;
     }
 }
 
@@ -91,48 +81,6 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
-        default: break;
-    }
-}
-
-void MainLoop::handleMouseButton(const SDL_MouseButtonEvent& event) {
-    if (event.button != SDL_BUTTON_LEFT) return;
-    m_pinch.stop();
-    m_mouseIsDown = event.state == SDL_PRESSED;
-    (m_mouseIsDown ? native::touchesBegan : native::touchesEnded)(mouseAt(event.x, event.y));
-}
-
-void MainLoop::handleWheel(const SDL_MouseWheelEvent& event) {
-    if (m_mouseIsDown || event.preciseY == 0) return;
-    m_pinch.turn(event.preciseY, static_cast<float>(event.mouseX), static_cast<float>(event.mouseY));
-}
-
-void MainLoop::handleFinger(const SDL_TouchFingerEvent& event) {
-    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touchpad moves the mouse
-    const Window::Extent size = m_window.size();
-    const std::vector<native::Pointer> finger = {
-        {event.fingerId, event.x * static_cast<float>(size.width), event.y * static_cast<float>(size.height)}};
-    switch (event.type) {
-        case SDL_FINGERDOWN: native::touchesBegan(finger); break;
-        case SDL_FINGERMOTION: native::touchesMoved(finger); break;
-        default: native::touchesEnded(finger); break;
-    }
-}
-
-void MainLoop::handleKey(const SDL_KeyboardEvent& event) {
-    switch (event.keysym.sym) {
-        case SDLK_ESCAPE:
-            if (!event.repeat) input::backKeyPressed();
-            break;
-        case SDLK_s:
-            if (!event.repeat && !input::wantsText()) shakeDevice();
-            break;
-        case SDLK_v:
-            if (event.keysym.mod & KMOD_CTRL) input::textEntered(m_window.clipboard());
-            break;
-        case SDLK_BACKSPACE: input::backspacePressed(); break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: input::returnPressed(); break;
         default: break;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <SDL_events.h>
 
-#include "Gestures.h"
+#include "PhoneInput.h"
 
 namespace host {
 
@@ -12,7 +12,7 @@ class Window;
 // Runs the app in the window: hands it the desktop's events as a phone's, and sleeps between its frames.
 class MainLoop {
 public:
-    MainLoop(Phone& phone, Window& window) : m_phone(phone), m_window(window) {}
+    MainLoop(Phone& phone, Window& window);
 
     // Returns when the window is closed or the game quits.
     void run();
@@ -25,17 +25,12 @@ private:
 
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
-    void handleMouseButton(const SDL_MouseButtonEvent& event);
-    void handleWheel(const SDL_MouseWheelEvent& event);
-    void handleFinger(const SDL_TouchFingerEvent& event);
-    void handleKey(const SDL_KeyboardEvent& event);
     void setInBackground(bool inBackground);
 
     Phone& m_phone;
     Window& m_window;
-    WheelPinch m_pinch;
+    PhoneInput m_input;
     Uint64 m_lastCount = 0;  // of the performance counter
-    bool m_mouseIsDown = false;
     bool m_inBackground = false;
     bool m_closed = false;
 };

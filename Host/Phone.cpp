@@ -1,11 +1,15 @@
 #include "Phone.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <filesystem>
+#include <random>
 
 #include "Account.h"
 #include "Core/Files.h"
+#include "Core/Log.h"
+#include "Core/Parse.h"
 #include "GameServer.h"
 #include "Net/QVHttpClient.h"
 #include "Util/StringUtil.h"
@@ -19,6 +23,8 @@ using Tolvane::StringUtil;
 
 constexpr char kSettingsFile[] = "farm_static_data.plist";
 constexpr int kLargeBlockBytes = 256 << 10;
+constexpr std::size_t kLongestDeviceId = 64;
+constexpr char kRecoveryHelp[] = "\"A damaged farm\" in the README tells how to get it back.";
 
 // What the sample settings name where a release would name real services.
 constexpr char kSampleServer[] = "http://127.0.0.1:8642";
@@ -45,6 +51,29 @@ void setSetting(std::string& settings, const std::string& key, const std::string
 // "http://host:80" of "http://host:80/gateway".
 std::string originOf(const std::string& url) {
     return url.substr(0, url.find_first_of("/?#", url.find("//") + 2));
+}
+
+// What this program writes, or a person might: a few letters, digits and marks, with no blank.
+bool isDeviceId(std::string_view id) {
+    const auto isAllowed = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) ||
+               std::string_view("-_.:").find(letter) != std::string_view::npos;
+    };
+    return !id.empty() && id.size() <= kLongestDeviceId && std::ranges::all_of(id, isAllowed);
+}
+
+std::string newDeviceId() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}", random(), random());
+}
+
+// The first of FILE.damaged, FILE.damaged-2 ... that is free, so that nothing kept earlier is lost.
+std::string setAside(const std::string& file) {
+    std::error_code error;
+    std::string aside = file + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file, copy);
+    std::filesystem::rename(file, aside, error);
+    return error ? "" : aside;
 }
 
 // One store does not name the product, and the server takes a bare amount for cash.
@@ -98,6 +127,7 @@ void Phone::closeApp() {
 
 void Phone::killApp() {
     native::shutDown();
+    m_java.screen->clear();
     m_java.answers.clear();
     m_java.isSwitchingAccount = false;
 }
@@ -107,6 +137,47 @@ bool Phone::fail(std::string reason) {
     return false;
 }
 
+void Phone::frameEnded() {
+    m_java.answers.step();
+    std::vector<std::string> warnings;
+    {
+        const std::lock_guard lock(m_warningsMutex);
+        warnings.swap(m_warnings);
+    }
+    for (const std::string& warning : warnings) m_java.desktop.warn(warning);
+}
+
+void Phone::warn(std::string text) {
+    engine::logProblem("{}", text);
+    const std::lock_guard lock(m_warningsMutex);
+    m_warnings.push_back(std::move(text));
+}
+
+// Made on the first start, and kept: the server knows the player by it, so a farm is lost with it. One that is damaged
+// or missing is never replaced unseen.
+std::string Phone::takeDeviceId() {
+    const std::string file = m_java.dataDir + kDeviceIdFile;
+    const std::optional<std::string> stored = files::read(file);
+    const std::string id(engine::trimmed(stored.value_or("")));
+    if (stored && isDeviceId(id)) return id;
+
+    if (stored) {
+        const std::string aside = setAside(file);
+        warn(
+            fmt::format("The device id in {} cannot be read, so this device starts a new farm. What it held is kept "
+                        "in {}; {}",
+                        file, aside.empty() ? file : aside, kRecoveryHelp));
+    } else if (m_server && m_server->holdsPlayers()) {
+        warn(
+            fmt::format("There is no device id in {}, though farms are saved there, so this device starts a new farm. "
+                        "{}",
+                        m_java.dataDir, kRecoveryHelp));
+    }
+    const std::string fresh = newDeviceId();
+    if (!files::write(file, fresh)) engine::logProblem("cannot write {}", file);
+    return fresh;
+}
+
 bool Phone::startServer() {
     m_server = std::make_unique<server::GameServer>(server::ServerConfig{
         .dataDir = m_config.keepsAccounts ? m_java.dataDir : "",
@@ -114,6 +185,7 @@ bool Phone::startServer() {
         .sampleAccount = m_config.farm,
         .seed = m_config.seed,
         .clock = m_config.serverClock,
+        .report = [this](const std::string& line) { warn("The farm store: " + line + '.'); },
     });
     return m_server->start() || fail("cannot start the local server: " + m_server->error());
 }
@@ -131,6 +203,7 @@ std::string Phone::redirected(std::string settings) const {
 }
 
 void Phone::startJava() {
+    m_java.deviceId = takeDeviceId();
     m_java.reportSale = [this](const JavaSide::Sale& sale) {
         if (m_server) credit(*m_server, sale);
     };

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "JavaSide.h"
 
@@ -40,7 +42,8 @@ public:
 
     // The app's life, as the Java side takes part in it.
     void appLaunched() { announceLaunchToStoreChannel(m_java); }
-    void frameEnded() { m_java.answers.step(); }
+    // Also shows the warnings that have come since the last frame.
+    void frameEnded();
     // Like a phone, sends the app to the background first, and lets the commands that this sends arrive.
     void closeApp();
     // Ends the app without warning.
@@ -53,6 +56,9 @@ public:
 private:
     bool fail(std::string reason);
     bool startServer();
+    std::string takeDeviceId();
+    // Logs it, and shows it in the window at the end of the next frame; from any thread.
+    void warn(std::string text);
     std::string redirected(std::string settings) const;
     void startJava();
 
@@ -60,6 +66,8 @@ private:
     JavaSide m_java;
     std::unique_ptr<server::GameServer> m_server;
     std::string m_error;
+    std::mutex m_warningsMutex;
+    std::vector<std::string> m_warnings;
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Script {
     using Friend = Tolvane::native::Friend;
 
     bool online = true;
+
+    // The store's purchase sheet and the logins' sheets wait for the person at the window; given a number of frames,
+    // the script presses them after that long: Cancel when the behaviour's outcome is Cancel, else Buy or Log in.
+    std::optional<int> pressesSheetsAfter;
 
     Behaviour payment;
     Behaviour channelLogin;  // and the switch to another account

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Desktop.h"
+#include "WarningBanner.h"
 
 struct SDL_Window;
 
@@ -28,16 +29,19 @@ public:
     // Shows the frame that was drawn.
     void present();
 
-    void openInBrowser(const std::string& url) override;
+    bool openInBrowser(const std::string& url) override;
     std::string clipboard() override;
     void setClipboard(const std::string& text) override;
-    // In the title bar, for a few seconds.
+    // In the title bar, for a few seconds, and on the terminal.
     void showNotice(const std::string& text) override;
+    // On a band over the game, for half a minute, and in the title bar.
+    void warn(const std::string& text) override;
 
 private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::uint64_t m_noticeEnd = 0;  // in SDL's milliseconds; 0 without a notice
+    WarningBanner m_banner;
 };
 
 }  // namespace host

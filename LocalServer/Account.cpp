@@ -1,7 +1,6 @@
 #include "Account.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "GameData.h"
@@ -10,24 +9,21 @@
 namespace server {
 namespace {
 
-constexpr int kUnbounded = std::numeric_limits<int>::max();
-
 struct Counter {
     int itemId;
     std::string_view rewardKey;  // its name in a list of rewards
     std::string_view playerKey;
-    int least;
-    int most;
+    std::int64_t cap;  // the game's own: more is dropped, as in the game
 };
 
-// The caps are the game's own. It reads the charm from "socialxpbad".
+// It reads the charm from "socialxpbad". Those without a cap may go below 0 while a command runs, which is a debt.
 constexpr Counter kCounters[] = {
-    {kCash, "points", "points", -kUnbounded, kUnbounded},
-    {kCoins, "coin", "coin", -kUnbounded, kUnbounded},
-    {kExperience, "exp", "exp", 0, 4174714},
-    {kEnergy, "visitEnerge", "visit_energy", 0, kUnbounded},
-    {kGiftCards, "giftCard", "giftCard", 0, 40},
-    {kCharm, "charm", "socialxpbad", 0, 48679},
+    {kCash, "points", "points", kMostOfAKind},  // cash is "points" on the wire
+    {kCoins, "coin", "coin", kMostOfAKind},
+    {kExperience, "exp", "exp", 4174714},
+    {kEnergy, "visitEnerge", "visit_energy", kMostOfAKind},
+    {kGiftCards, "giftCard", "giftCard", 40},
+    {kCharm, "charm", "socialxpbad", 48679},
 };
 
 const Counter* counterFor(int itemId) {
@@ -43,6 +39,11 @@ int itemNamed(std::string_view key) {
 bool goesInPackage(const Json& record) {
     const std::string& kind = record["data_type"].toText();
     return kind == "material" || kind == "seed" || kind == "fruit" || kind == "ticket";
+}
+
+// A count that a store kept from before may lie beyond the range, and may come back into it.
+bool leavesRange(std::int64_t sum, std::int64_t amount) {
+    return (sum > kMostOfAKind && amount > 0) || (sum < -kMostOfAKind && amount < 0);
 }
 
 bool isOfType(const Json& record, std::string_view type) {
@@ -78,29 +79,42 @@ int Account::count(int itemId) const {
         objects(), [&](const Json& object) { return object["itemid"].toInt() == itemId && isStored(object); }));
 }
 
-void Account::add(int itemId, int amount) {
+void Account::add(int itemId, std::int64_t amount) {
+    // Both stay far inside 64 bits: a count is at most kMostOfAKind, and so is any amount that can be added to one.
+    if (amount < -kMostOfAKind || amount > kMostOfAKind) return fail(itemId);
     const Json& record = m_data.record(itemId);
+    const std::int64_t sum = count(itemId) + amount;
     if (const Counter* counter = counterFor(itemId)) {
-        const std::int64_t sum = std::int64_t{count(itemId)} + amount;
-        player()[counter->playerKey] = std::clamp<std::int64_t>(sum, counter->least, counter->most);
+        const bool isCapped = counter->cap < kMostOfAKind;
+        if (!isCapped && leavesRange(sum, amount)) return fail(itemId);
+        player()[counter->playerKey] = isCapped ? std::clamp<std::int64_t>(sum, 0, counter->cap) : sum;
         if (itemId == kExperience) riseInLevel();
     } else if (goesInPackage(record)) {
-        m_document["package"][std::to_string(itemId)] += amount;
-    } else if (isOfType(record, "decoration")) {
-        for (int piece = 0; piece < amount; ++piece) setStored(place(itemId, 0, 0), true);
+        if (leavesRange(sum, amount)) return fail(itemId);
+        m_document["package"][std::to_string(itemId)] = sum;
+    } else if (isOfType(record, "decoration") && amount > 0) {
+        if (std::ssize(objects()) + amount > kMostObjects) return fail(itemId);
+        for (std::int64_t piece = 0; piece < amount; ++piece) setStored(place(itemId, 0, 0), true);
     }
 }
 
-void Account::addAll(std::string_view list, int times) {
+void Account::addAll(std::string_view list, std::int64_t times) {
     for (const std::string& entry : split(list, ',')) {
         const std::vector<std::string> fields = split(entry, ':');
-        if (fields.size() == 2) add(itemNamed(fields[0]), static_cast<int>(toNumber(fields[1])) * times);
+        if (fields.size() != 2) continue;
+        const std::int64_t amount = toNumber(fields[1]);
+        if (amount < -kMostOfAKind || amount > kMostOfAKind || times < -kMostOfAKind || times > kMostOfAKind) {
+            fail(itemNamed(fields[0]));
+        } else {
+            add(itemNamed(fields[0]), amount * times);
+        }
     }
 }
 
 bool Account::isInDebt() const {
-    const auto isNegative = [](const Json::Member& item) { return item.value.toInt() < 0; };
-    return count(kCash) < 0 || count(kCoins) < 0 || std::ranges::any_of(m_document["package"].members(), isNegative);
+    const auto isNegative = [](const Json::Member& item) { return item.value.toInt64() < 0; };
+    return count(kCash) < 0 || count(kCoins) < 0 || count(kEnergy) < 0 ||
+           std::ranges::any_of(m_document["package"].members(), isNegative);
 }
 
 const Json& Account::recordOf(const Json& object) const {
@@ -154,7 +168,8 @@ void Account::clearGarbage(int dataid) {
 
 void Account::setLevel(int level) {
     player()["level"] = level;
-    player()["exp"] = std::min(m_data.record(level - 1)["levelupexp"].toInt(), counterFor(kExperience)->most);
+    player()["exp"] =
+        std::min<std::int64_t>(m_data.record(level - 1)["levelupexp"].toInt(), counterFor(kExperience)->cap);
 }
 
 void Account::skipTutorial() {
@@ -177,6 +192,10 @@ void Account::riseInLevel() {
         addAll(reached["reward"].toText());
         addAll(reached["rewardItem"].toText());
     }
+}
+
+void Account::fail(int itemId) {
+    if (m_fault.empty()) m_fault = "the count of " + std::to_string(itemId) + " would leave its range";
 }
 
 int Account::nextDataid() const {

@@ -18,6 +18,11 @@ inline constexpr int kEnergy = 100034;
 inline constexpr int kGiftCards = 100036;
 inline constexpr int kCharm = 100037;
 
+// The most that a player may hold of any one thing (the game keeps its counts in 32 bits), and the most objects that a
+// farm may have, stored ones too.
+inline constexpr std::int64_t kMostOfAKind = 2'000'000'000;
+inline constexpr std::int64_t kMostObjects = 10'000;
+
 // The built-in neighbour, everybody's first friend.
 inline constexpr int kGuideGameuid = 3006;
 
@@ -47,14 +52,17 @@ public:
 
     // Belongings, by item id: the counters above, goods and tickets in the package, and decorations in storage.
     // Experience raises the level and pays its rewards. Nothing here refuses to take too much: a command that leaves
-    // its player in debt is undone as a whole.
+    // its player in debt (energy too) is undone as a whole. Amounts are worked out in 64 bits, and a change that
+    // would take a count beyond kMostOfAKind, or a farm beyond kMostObjects, is not made: it becomes the account's
+    // `fault`, which undoes the command as a whole too.
     int count(int itemId) const;
-    void add(int itemId, int amount);
-    void take(int itemId, int amount) { add(itemId, -amount); }
-    void addAll(std::string_view list, int times = 1);  // "exp:15,coin:15,320001:2"
+    void add(int itemId, std::int64_t amount);
+    void take(int itemId, std::int64_t amount) { add(itemId, -amount); }
+    void addAll(std::string_view list, std::int64_t times = 1);  // "exp:15,coin:15,320001:2"
     void takeAll(std::string_view list) { addAll(list, -1); }
-    void set(int itemId, int amount) { add(itemId, amount - count(itemId)); }
+    void set(int itemId, std::int64_t amount) { add(itemId, amount - count(itemId)); }
     bool isInDebt() const;
+    const std::string& fault() const { return m_fault; }  // empty while every count is in its range
 
     // The objects on the map, and those in storage. A reference to one stays good until it is removed.
     Json& objects() { return m_document["objects"]; }
@@ -83,9 +91,12 @@ private:
     void riseInLevel();
     int nextDataid() const;
 
+    void fail(int itemId);
+
     Json m_document;
     const GameData& m_data;
     std::int64_t m_now;
+    std::string m_fault;
 };
 
 }  // namespace server

@@ -12,6 +12,11 @@ const std::string kAccountKey = "account/";
 const std::string kSharedKey = "shared/";
 constexpr int kFirstPlayer = 100001;  // neighbours have lower game uids
 
+// What every feature takes for granted of an account; anything less is a damaged document.
+bool isAccount(const Json& document, int gameuid) {
+    return document.isObject() && document["player"].isObject() && document["player"]["gameuid"].toInt() == gameuid;
+}
+
 }  // namespace
 
 Account* Accounts::find(int gameuid) {
@@ -20,7 +25,10 @@ Account* Accounts::find(int gameuid) {
     const std::string name = std::to_string(gameuid);
     if (const auto text = m_state.store.read(kAccountKey + name)) {
         std::optional<Json> document = Json::parse(*text);
-        if (!document) return nullptr;
+        if (!document || !isAccount(*document, gameuid)) {
+            noteDamage(kAccountKey + name, *text);
+            return nullptr;
+        }
         return &m_accounts.try_emplace(gameuid, std::move(*document), m_state.data, m_now).first->second;
     }
     return m_state.data.hasSampleAccount(name) ? &createFrom(name, gameuid) : nullptr;
@@ -41,6 +49,11 @@ std::vector<int> Accounts::gameuids() {
     return {all.begin(), all.end()};
 }
 
+bool Accounts::holdsPlayers() {
+    return std::ranges::any_of(m_state.store.keysAfter(kAccountKey),
+                               [](const std::string& name) { return toNumber(name) >= kFirstPlayer; });
+}
+
 Account* Accounts::findBy(const std::string& kind, const std::string& id) {
     const Json& owner = shared(kind + '/' + id);
     return id.empty() || owner.isNull() ? nullptr : find(owner.toInt());
@@ -52,8 +65,23 @@ void Accounts::bind(const std::string& kind, const std::string& id, const Accoun
 
 Json& Accounts::shared(const std::string& name) {
     const auto [place, isNew] = m_shared.try_emplace(name);
-    if (isNew) place->second = Json::parse(m_state.store.read(kSharedKey + name).value_or("")).value_or(Json());
+    if (!isNew) return place->second;
+    if (const std::optional<std::string> text = m_state.store.read(kSharedKey + name)) {
+        if (std::optional<Json> document = Json::parse(*text)) {
+            place->second = std::move(*document);
+        } else {
+            noteDamage(kSharedKey + name, *text);
+        }
+    }
     return place->second;
+}
+
+const std::string& Accounts::fault() const {
+    static const std::string none;
+    for (const auto& [gameuid, account] : m_accounts) {
+        if (!account.fault().empty()) return account.fault();
+    }
+    return none;
 }
 
 void Accounts::save() {
@@ -63,6 +91,11 @@ void Accounts::save() {
     for (const auto& [name, document] : m_shared) {
         if (!document.isNull()) m_state.store.write(kSharedKey + name, document.write());
     }
+}
+
+void Accounts::noteDamage(const std::string& key, const std::string& text) {
+    if (m_damage.empty()) m_damage = key + " is saved but cannot be read";
+    if (m_state.onDamage) m_state.onDamage(key, text);
 }
 
 Account& Accounts::createFrom(const std::string& sample, int gameuid) {

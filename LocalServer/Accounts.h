@@ -22,6 +22,8 @@ struct ServerState {
     Chance chance;
     std::string sampleAccount;
     std::function<void(Account&)> shapeNewAccount;
+    // Hears of each saved document that cannot be read, with its key and text, whenever a command meets it.
+    std::function<void(const std::string& key, const std::string& text)> onDamage;
 };
 
 // Everything that is saved, as one command sees it. What it changes is kept by `save`, or else forgotten.
@@ -29,10 +31,15 @@ class Accounts {
 public:
     Accounts(ServerState& state, std::int64_t now) : m_state(state), m_now(now) {}
 
-    // A neighbour's farm comes into being when it is first asked for.
+    // A neighbour's farm comes into being when it is first asked for. A saved one that cannot be read is none, and
+    // is left as it is.
     Account* find(int gameuid);
     Account& create();
     std::vector<int> gameuids();  // of neighbours and players, ascending
+    bool holdsPlayers();          // whether a player's account is saved
+
+    // What this command met that is saved but cannot be read, in a few words; empty when nothing was.
+    const std::string& damage() const { return m_damage; }
 
     // Who is behind an outside id. The kinds are "uid", "facebook" and "sns".
     Account* findBy(const std::string& kind, const std::string& id);
@@ -48,17 +55,22 @@ public:
     // A document that belongs to no account, such as a ranking.
     Json& shared(const std::string& name);
 
+    // Why the changes cannot be kept: the first `Account::fault` of the open accounts, or the empty text.
+    const std::string& fault() const;
+
     void save();
     ServerState& state() const { return m_state; }
     std::int64_t now() const { return m_now; }
 
 private:
     Account& createFrom(const std::string& sample, int gameuid);
+    void noteDamage(const std::string& key, const std::string& text);
 
     ServerState& m_state;
     std::int64_t m_now;
     std::map<int, Account> m_accounts;
     std::map<std::string, Json> m_shared;
+    std::string m_damage;
 };
 
 }  // namespace server

@@ -49,17 +49,26 @@ struct Deed {
     std::string product = {};
 };
 
-// One command being carried out, from someone who need not have logged in.
+// One command being carried out, from someone who need not have logged in. A command with a text that is not UTF-8 is
+// refused.
 class GuestCall {
 public:
     explicit GuestCall(Accounts& accounts, Json params = {});
 
-    // Fails the command and undoes all that it changed: `return call.refuse("no such field");`
+    // Fails the command and undoes all that it changed: `return call.refuse("no such field");`. A count that would
+    // leave its range (see Account::add) fails it too.
     void refuse(std::string reason);
-    const std::string& refusal() const { return m_refusal; }
+    const std::string& refusal() const;
 
+    // A choice of the player: which item, which cell, which friend.
     int number(std::string_view param) const { return params[param].toInt(); }
     const std::string& text(std::string_view param) const { return params[param].toText(); }
+    // An amount that the player asks for, such as a count to buy: a whole number from `least` to `most`, and never
+    // beyond kMostOfAKind either way. Anything else refuses the command and gives 0.
+    int amount(std::string_view param, std::int64_t least, std::int64_t most) {
+        return amount(params[param], param, least, most);
+    }
+    int amount(const Json& value, std::string_view name, std::int64_t least, std::int64_t most);
 
     const Json params;
     const std::int64_t now;
@@ -81,10 +90,18 @@ public:
     // The player's object that "dataid" names, if it is of this type. Without one, the command is refused.
     Json* object(std::string_view type = "") { return objectOn(account, type); }
     Json* objectOn(Account& owner, std::string_view type = "");
-    // The account that a parameter names by its game uid. Without one, the command is refused.
+    // Another player's account, that a parameter names by its game uid. Without one, the command is refused.
     Account* other(std::string_view param);
 
     void report(const Deed& deed);
+
+    // Takes the cash that the game offers in "speed_cash" for finishing now what has `left` of `total` seconds to go,
+    // when the whole wait costs `fullPrice`. The game prices it by its own clock, and asks nothing for the last
+    // minute; an offer that no clock within a minute of ours would make refuses the command.
+    void payToHurry(std::int64_t left, std::int64_t total, int fullPrice);
+    // Takes what the package holds of the materials in `need` ("100004:2,100005:2"), and the cash price of what it
+    // lacks, which the game offers in "points".
+    void payMaterials(std::string_view need);
 
     Account& account;
 };

@@ -1,9 +1,12 @@
 #include "GameData.h"
 
+#include <fmt/format.h>
 #include <tinyxml2.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "Lists.h"
@@ -28,6 +31,23 @@ std::map<std::string, std::string> readJsonFiles(const fs::path& folder) {
         files[entry.path().stem()] = readFile(entry.path());
     }
     return files;
+}
+
+// Whether every number of an attribute fits the int that the game reads it into, piece by piece as the game splits a
+// list. One beyond would read as the end of the range, and overflow what is added to it.
+bool fitsInt(std::string_view value) {
+    using Limits = std::numeric_limits<int>;
+    for (const char separator : std::string_view(" ,:_|")) {
+        if (value.find(separator) == std::string_view::npos) continue;
+        for (const std::string& piece : split(value, separator)) {
+            if (!fitsInt(piece)) return false;
+        }
+        return true;
+    }
+    if (value.starts_with('+')) value.remove_prefix(1);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    return error != std::errc::result_out_of_range && number >= Limits::min() && number <= Limits::max();
 }
 
 std::string withTimes(std::string text, std::int64_t now) {
@@ -70,6 +90,13 @@ const Json& GameData::record(int id) const {
     return found == m_records.end() ? none : found->second;
 }
 
+bool GameData::amend(int id, const std::string& attribute, Json value) {
+    const auto found = m_records.find(id);
+    if (found == m_records.end()) return false;
+    found->second[attribute] = std::move(value);
+    return true;
+}
+
 const std::vector<const Json*>& GameData::group(std::string_view name) const {
     static const std::vector<const Json*> none;
     const auto found = m_groups.find(name);
@@ -89,6 +116,23 @@ std::vector<int> GameData::neighbours() const {
     return gameuids;
 }
 
+// The language comes from the player's device, so it may name nothing but a language.
+std::string GameData::text(std::string_view language, std::string_view key) const {
+    const auto isCodeLetter = [](char letter) { return (letter >= 'a' && letter <= 'z') || letter == '_'; };
+    if (language.empty() || language.size() > 8 || !std::ranges::all_of(language, isCodeLetter)) return "";
+    const std::string path = (fs::path(m_folder) / ("text_" + std::string(language) + ".xml")).string();
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return "";
+    auto* text =
+        tinyxml2::XMLHandle(document.RootElement()).FirstChildElement("texts").FirstChildElement("text").ToElement();
+    for (; text; text = text->NextSiblingElement("text")) {
+        const char* name = text->Attribute("key");
+        const char* value = text->Attribute("value");
+        if (name && value && key == name) return value;
+    }
+    return "";
+}
+
 bool GameData::loadRecords(const std::string& path) {
     tinyxml2::XMLDocument document;
     if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return false;
@@ -98,7 +142,14 @@ bool GameData::loadRecords(const std::string& path) {
         if (!element->Attribute("id")) continue;
         Json& record = m_records[element->IntAttribute("id")];
         for (auto* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next()) {
-            record[attribute->Name()] = attribute->Value();
+            if (fitsInt(attribute->Value())) {
+                record[attribute->Name()] = attribute->Value();
+            } else {
+                m_warnings.push_back(
+                    fmt::format("the item database's record {} has {}=\"{}\", beyond what the game "
+                                "reads: it is left out",
+                                element->Attribute("id"), attribute->Name(), attribute->Value()));
+            }
         }
         record["group"] = element->Name();
     }

@@ -19,6 +19,8 @@ public:
     // The item database. A record is an object of its attributes, with its group's name under "group".
     const Json& record(int id) const;
     const std::vector<const Json*>& group(std::string_view name) const;  // in the order of the ids
+    // For tests that play with other figures than the sample's: sets an attribute of a record that exists.
+    bool amend(int id, const std::string& attribute, Json value);
 
     // A value of the game's settings file.
     const std::string& setting(std::string_view key) const { return m_settings[key].toText(); }
@@ -26,12 +28,17 @@ public:
     const Json& table(std::string_view name) const { return m_tables[name]; }
     // The bytes of any file of the content.
     std::string file(std::string_view name) const;
+    // The game's text for a key in a language ("de", "zh_cn"); empty when either is unknown.
+    std::string text(std::string_view language, std::string_view key) const;
 
     // The document of a sample account, with each "{now-120}" in it turned into a time.
     Json sampleAccount(const std::string& name, std::int64_t now) const;
     bool hasSampleAccount(const std::string& name) const { return m_samples.contains(name); }
     // The farms that belong to nobody; their samples are named by their game uids.
     std::vector<int> neighbours() const;
+
+    // What was left out of the content because the game could not read it, a line each.
+    const std::vector<std::string>& warnings() const { return m_warnings; }
 
 private:
     bool loadRecords(const std::string& path);
@@ -43,6 +50,7 @@ private:
     std::map<std::string, std::string> m_samples;
     Json m_settings;
     Json m_tables;
+    std::vector<std::string> m_warnings;
 };
 
 }  // namespace server

@@ -1,11 +1,16 @@
 #include "GameServer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "Features/Payment.h"
 #include "Gateway.h"
@@ -16,6 +21,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kRequestsKept = 1000;
+constexpr std::chrono::seconds kLongestSending{10};  // longer than the listener gives a reply
 // Without the charset the library would compress each reply with its slowest setting, for a trip over the loopback.
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 
@@ -65,6 +71,7 @@ class GameServer::Impl {
 public:
     explicit Impl(ServerConfig settings) : config(std::move(settings)), state(config.seed), port(config.port) {
         state.sampleAccount = config.sampleAccount;
+        state.onDamage = [this](const std::string& key, const std::string& text) { keepDamaged(key, text); };
     }
 
     // Gives the reason when it fails, and the empty text otherwise.
@@ -72,6 +79,7 @@ public:
         if (state.store.isOpen()) return "";
         if (const std::string pattern = contestedPattern(); !pattern.empty()) return "two handlers claim " + pattern;
         if (std::string reason = state.data.load(config.contentDir); !reason.empty()) return reason;
+        for (const std::string& warning : state.data.warnings()) tell(warning);
         if (state.data.setting("request_signing_text").empty()) return "the settings hold no request_signing_text";
         if (!state.data.hasSampleAccount(state.sampleAccount)) {
             return "no sample account is named " + state.sampleAccount;
@@ -101,8 +109,9 @@ public:
     const ServerConfig config;
     mutable std::mutex mutex;
     std::condition_variable stopping;
+    std::condition_variable sent;  // a reply has gone, or failed to
     ServerState state;
-    Gateway gateway{state};
+    Gateway gateway{state, config.requestsPerLogin};
     int port;
     std::string error;
     std::vector<Fault> faults;
@@ -112,12 +121,54 @@ public:
 private:
     std::int64_t now() const { return config.clock ? config.clock() : std::time(nullptr); }
 
+    void tell(const std::string& line) const {
+        if (config.report) {
+            config.report(line);
+        } else {
+            fmt::print(stderr, "velmoria-server: {}\n", line);
+        }
+    }
+
+    // A copy goes beside the store, where a person can mend it, and the store keeps it as it is: whoever it belongs
+    // to is refused until it is mended. It is told once a run.
+    void keepDamaged(const std::string& key, const std::string& text) {
+        if (!toldDamage.insert(key).second) return;
+        std::string line = fmt::format("the saved document {} cannot be read, and is left as it is", key);
+        if (!config.dataDir.empty()) {
+            const std::filesystem::path copy = copyAside(key, text);
+            line += fmt::format("; a copy is in {}", copy.string());
+            line += fmt::format(". See \"A damaged farm\" in the README to get it back");
+        }
+        tell(line);
+    }
+
+    // As damaged/account-100001.txt, or with a number when an earlier copy of other text is there.
+    std::filesystem::path copyAside(std::string name, const std::string& text) const {
+        std::ranges::replace(name, '/', '-');
+        const std::filesystem::path folder = config.dataDir / "damaged";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::filesystem::path copy = folder / (name + ".txt");
+        for (int number = 2; std::filesystem::exists(copy, error); ++number) {
+            std::ifstream earlier(copy, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(earlier), {}) == text) return copy;
+            copy = folder / fmt::format("{}-{}.txt", name, number);
+        }
+        std::ofstream(copy, std::ios::binary) << text;
+        return copy;
+    }
+
+    std::set<std::string> toldDamage;
+
     HttpReply serveGateway(const HttpRequest& http, std::unique_lock<std::mutex>& lock) {
         Envelope request(http.body);
+        // A copy whose first is still on its way is a resend if that fails, and an honest repeat if not.
+        sent.wait_for(lock, kLongestSending, [&] { return !gateway.isSending(request); });
         const std::optional<Fault> fault = takeFault(request);
         if (fault) forceEntries(*fault, request);
 
         Json answer = fault && stopsRequest(*fault) ? refusal(*fault) : gateway.answer(request, now());
+        const bool isFresh = (!fault || !stopsRequest(*fault)) && gateway.hasCarriedOut();
         record(http, request.commands, std::as_const(answer)["response"]);
         if (fault && fault->kind == Fault::Kind::RewriteReply) fault->rewrite(answer);
 
@@ -125,7 +176,18 @@ private:
             stopping.wait_for(lock, fault->delay, [this] { return !listener; });
         }
         HttpReply reply = {.contentType = kJsonType, .body = answer.write()};
-        if (!fault || !damage(*fault, reply)) gateway.noteDelivered(request);
+        const bool isDamaged = fault && damage(*fault, reply);
+        if (!isFresh) return reply;
+        if (isDamaged) {
+            gateway.noteDelivery(request, false);
+            return reply;
+        }
+        gateway.noteSending(request);
+        reply.afterSending = [this, request = std::move(request)](bool isDelivered) {
+            const std::lock_guard lock(mutex);
+            gateway.noteDelivery(request, isDelivered);
+            sent.notify_all();
+        };
         return reply;
     }
 
@@ -236,6 +298,12 @@ bool GameServer::editAccount(const std::function<void(Account&)>& edit, int game
     });
 }
 
+bool GameServer::holdsPlayers() const {
+    const std::lock_guard lock(m_impl->mutex);
+    if (!m_impl->state.store.isOpen()) return false;
+    return Accounts(m_impl->state, 0).holdsPlayers();
+}
+
 bool GameServer::creditPurchase(const std::string& productId, int cash, int gameuid) {
     const std::lock_guard lock(m_impl->mutex);
     return m_impl->transact([&](Accounts& accounts) {
@@ -249,6 +317,11 @@ bool GameServer::creditPurchase(const std::string& productId, int cash, int game
 void GameServer::inject(Fault fault) {
     const std::lock_guard lock(m_impl->mutex);
     m_impl->faults.push_back(std::move(fault));
+}
+
+bool GameServer::amendRecord(int id, const std::string& attribute, Json value) {
+    const std::lock_guard lock(m_impl->mutex);
+    return m_impl->state.data.amend(id, attribute, std::move(value));
 }
 
 void GameServer::clearFaults() {

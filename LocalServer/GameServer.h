@@ -20,7 +20,11 @@ struct ServerConfig {
     std::string sampleAccount = "new";  // what a player whom the server does not know starts with
     int port = 0;                       // 0 takes a free one
     std::uint32_t seed = 1;
-    std::function<std::int64_t()> clock;  // Unix seconds, read on the server's threads; empty is the system's clock
+    std::function<std::int64_t()> clock;    // Unix seconds, read on the server's threads; empty is the system's clock
+    std::size_t requestsPerLogin = 50'000;  // a day of busy play, after which the game must log in again (Gateway.h)
+    // Hears, a line at a time and on any thread, what whoever runs the server must know: a saved farm that cannot be
+    // read, content that the game cannot read. Empty prints it to standard error.
+    std::function<void(const std::string& line)> report = {};
 };
 
 // Something that goes wrong with a request to the gateway.
@@ -83,6 +87,7 @@ public:
     void setSampleAccount(std::string name);
     void onAccountCreated(std::function<void(Account&)> edit);  // shapes new players before their first login reply
     bool editAccount(const std::function<void(Account&)>& edit, int gameuid = 0);
+    bool holdsPlayers() const;  // whether a player's account is saved
     // What a store tells the server after a payment: credits the product's row of the price lists, or else `cash`.
     bool creditPurchase(const std::string& productId, int cash = 0, int gameuid = 0);
 
@@ -92,6 +97,8 @@ public:
     std::vector<RecordedRequest> requests() const;  // oldest first; only the latest thousands are kept
     std::vector<RecordedCommand> commands(const std::string& name = "") const;
     void clearRequests();
+    // Gives a record of the item database another figure than the content's, as the game's copy may be given.
+    bool amendRecord(int id, const std::string& attribute, Json value);
 
 private:
     class Impl;

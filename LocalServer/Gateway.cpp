@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "Lists.h"
 #include "Router.h"
 #include "Signature.h"
 
 namespace server {
 namespace {
 
-// Two honest requests can only be alike when they were made within one second of the game's clock.
+// The game resends only the requests that it has in flight: one, or a few after it has gone to the background. A
+// farm's answer can weigh a megabyte.
+constexpr std::size_t kAnswersKept = 8;
+constexpr std::size_t kAnswerBytesKept = 4 << 20;
+constexpr std::int64_t kGamesBatchCommands = 5;  // when its settings say nothing
 constexpr std::int64_t kHonestRepeatSeconds = 1;
-constexpr std::int64_t kRememberedSeconds = 600;  // longer than the game goes on resending
-// A game resends only the request that it has in flight, so a few answers cover every player on this machine. A
-// farm's answer can weigh a megabyte, and a player who visits friends makes one a minute.
-constexpr std::size_t kRememberedAnswers = 16;
 
 bool needsLogin(const Envelope& request) {
     return std::ranges::any_of(request.commands, [](const Envelope::Command& command) {
@@ -43,27 +44,86 @@ Envelope::Envelope(std::string text) : body(std::move(text)), root(Json::parse(b
 }
 
 Json Gateway::answer(const Envelope& request, std::int64_t now) {
+    m_hasCarriedOut = false;
     if (const std::optional<Json> error = objection(request, now)) return *error;
-    if (const Json* response = earlierResponse(request, now)) return withMetadata(*response, now);
+    const Json& root = request.root;
+    const std::optional<Store::Session> session =
+        needsLogin(request) ? std::optional(Store::Session{root["gameuid"].toInt(), root["authcode"].toInt()})
+                            : std::nullopt;
 
-    Json response;
     m_state.store.begin();
+    if (session) {
+        if (std::optional<Json> earlier = earlierAnswer(request, *session, now)) {
+            m_state.store.commit();
+            return *earlier;
+        }
+    }
+    Json response;
     for (const Envelope::Command& command : request.commands) response.push(carryOut(request, command, now));
+    if (session) {
+        // The player's earlier sessions have ended.
+        if (requestsIn(*session) == 0) m_state.store.dropAnswers(session->gameuid, session->authcode);
+        m_state.store.keepAnswer(root["authkey"].toText(), *session, response.write());
+        m_state.store.trimAnswers(*session, kAnswersKept, kAnswerBytesKept);
+    }
     if (!m_state.store.commit()) return failure(kNotSaved, "the changes could not be saved");
-
-    if (needsLogin(request)) remember(request, response, now);
+    if (session) {
+        if (!isHonestRepeat(request, now)) ++requestsIn(*session);  // which took the first's place
+        std::erase_if(m_recent, [now](const auto& entry) {
+            const Recent& recent = entry.second;
+            return recent.stage != Recent::Sending && (now - recent.time > kHonestRepeatSeconds || now < recent.time);
+        });
+        m_recent[root["authkey"].toText()] = {.time = now};
+    }
+    m_hasCarriedOut = true;
     return withMetadata(std::move(response), now);
 }
 
-void Gateway::remember(const Envelope& request, const Json& response, std::int64_t now) {
-    m_answered[request.body] = {.time = now, .response = response, .serial = ++m_answerCount};
-    if (m_answered.size() <= kRememberedAnswers) return;
-    const auto oldest = std::ranges::min_element(m_answered, {}, [](const auto& entry) { return entry.second.serial; });
-    m_answered.erase(oldest);
+// The request's signature is its key, as the signature has been checked.
+std::optional<Json> Gateway::earlierAnswer(const Envelope& request, const Store::Session& session, std::int64_t now) {
+    const Store::Answer earlier = m_state.store.answer(request.root["authkey"].toText());
+    if (earlier.isKnown && isHonestRepeat(request, now)) return {};
+    if (earlier.text) {
+        if (std::optional<Json> response = Json::parse(*earlier.text)) return withMetadata(std::move(*response), now);
+    }
+    if (earlier.isKnown) return failure(kRefused, "the request has been carried out, and its answer is no longer kept");
+
+    if (requestsIn(session) < m_requestsPerLogin) return {};
+    m_state.store.dropAnswers(session.gameuid);
+    m_sessionSizes.erase(session.gameuid);
+    Accounts accounts(m_state, now);
+    accounts.authcode(static_cast<int>(session.gameuid)) = 0;
+    accounts.save();
+    return failure(kSessionExpired, "the session has ended");
 }
 
-void Gateway::noteDelivered(const Envelope& request) {
-    if (const auto found = m_answered.find(request.body); found != m_answered.end()) found->second.wasDelivered = true;
+void Gateway::noteSending(const Envelope& request) {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    if (found != m_recent.end() && found->second.stage == Recent::Answered) found->second.stage = Recent::Sending;
+}
+
+void Gateway::noteDelivery(const Envelope& request, bool isDelivered) {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    if (found == m_recent.end() || found->second.stage > Recent::Sending) return;
+    found->second.stage = isDelivered ? Recent::Delivered : Recent::Lost;
+}
+
+bool Gateway::isSending(const Envelope& request) const {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    return found != m_recent.end() && found->second.stage == Recent::Sending;
+}
+
+std::size_t& Gateway::requestsIn(const Store::Session& session) {
+    SessionSize& size = m_sessionSizes[session.gameuid];
+    if (size.authcode != session.authcode) size = {session.authcode, m_state.store.answerCount(session)};
+    return size.requests;
+}
+
+bool Gateway::isHonestRepeat(const Envelope& request, std::int64_t now) const {
+    const auto found = m_recent.find(request.root["authkey"].toText());
+    if (found == m_recent.end()) return false;
+    const Recent& first = found->second;
+    return first.stage == Recent::Delivered && now >= first.time && now - first.time <= kHonestRepeatSeconds;
 }
 
 Json Gateway::failure(int errorCode, const std::string& message) {
@@ -73,6 +133,12 @@ Json Gateway::failure(int errorCode, const std::string& message) {
 std::optional<Json> Gateway::objection(const Envelope& request, std::int64_t now) {
     const Json& root = request.root;
     if (request.commands.empty()) return failure(kMalformed, "the request holds no commands");
+    // The game sends no more in one request, and each command can cost a farm's worth of work.
+    const std::int64_t setting = toNumber(m_state.data.setting("max_batch_commands"));
+    const std::int64_t mostCommands = setting > 0 ? setting : kGamesBatchCommands;
+    if (std::cmp_greater(request.commands.size(), mostCommands)) {
+        return failure(kMalformed, "a request holds at most " + std::to_string(mostCommands) + " commands");
+    }
     if (root["authkey"].toText() != authkeyOf(root, m_state.data.setting("request_signing_text"))) {
         return failure(kBadSignature, "the request is not signed");
     }
@@ -84,16 +150,6 @@ std::optional<Json> Gateway::objection(const Envelope& request, std::int64_t now
     if (current == 0 || claimed == 0) return failure(kSessionExpired, "not logged in");
     if (claimed != current) return failure(kLoggedInElsewhere, "logged in elsewhere");
     return {};
-}
-
-const Json* Gateway::earlierResponse(const Envelope& request, std::int64_t now) {
-    std::erase_if(m_answered, [now](const auto& entry) { return now - entry.second.time > kRememberedSeconds; });
-    const auto found = m_answered.find(request.body);
-    if (found == m_answered.end()) return nullptr;
-
-    Answered& first = found->second;
-    first.wasResent |= !first.wasDelivered || now - first.time > kHonestRepeatSeconds;
-    return first.wasResent ? &first.response : nullptr;
 }
 
 Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command, std::int64_t now) {

@@ -38,33 +38,55 @@ struct Envelope {
 };
 
 // Checks requests and carries out their commands, each request in one transaction. It knows nothing of HTTP.
+//
+// A player's request is carried out once. Its answer is kept in the transaction of what it changed, under its
+// signature, so that a repeat gets that answer, after a restart too; the signature covers the session and the game's
+// "time", and the game resends the very same bytes. The keys last as long as the session, so that no old request can
+// come round again, and a session that has sent `requestsPerLogin` ends (29): the game logs in again.
+//
+// But the game also sends the same bytes twice on purpose, when it does one thing twice within a second of its clock.
+// It does so only once it has the first answer, where a resend follows a reply that did not arrive; so a copy that
+// comes within a second of an answer that reached the game is carried out again.
 class Gateway {
 public:
-    explicit Gateway(ServerState& state) : m_state(state) {}
+    Gateway(ServerState& state, std::size_t requestsPerLogin) : m_state(state), m_requestsPerLogin(requestsPerLogin) {}
 
     Json answer(const Envelope& request, std::int64_t now);
-    // The reply is on its way. Until then, the same request again can only be a resend.
-    void noteDelivered(const Envelope& request);
+
+    // Whether the latest `answer` carried its request out, rather than refuse it or give an earlier answer.
+    bool hasCarriedOut() const { return m_hasCarriedOut; }
+    // The reply to a request that has just been carried out is on its way until `noteDelivery` tells how it went, and
+    // meanwhile a copy of it must wait.
+    void noteSending(const Envelope& request);
+    void noteDelivery(const Envelope& request, bool isDelivered);
+    bool isSending(const Envelope& request) const;
 
     static Json failure(int errorCode, const std::string& message);
 
 private:
-    struct Answered {
+    // An answer of the last second.
+    struct Recent {
+        enum Stage { Answered, Sending, Delivered, Lost };
         std::int64_t time = 0;
-        Json response;
-        bool wasDelivered = false;
-        bool wasResent = false;
-        std::uint64_t serial = 0;  // the order of answering, as several can come in one second
+        Stage stage = Answered;
     };
 
     std::optional<Json> objection(const Envelope& request, std::int64_t now);
-    const Json* earlierResponse(const Envelope& request, std::int64_t now);
-    void remember(const Envelope& request, const Json& response, std::int64_t now);
+    std::optional<Json> earlierAnswer(const Envelope& request, const Store::Session& session, std::int64_t now);
+    bool isHonestRepeat(const Envelope& request, std::int64_t now) const;
+    std::size_t& requestsIn(const Store::Session& session);
     Json carryOut(const Envelope& request, const Envelope::Command& command, std::int64_t now);
 
     ServerState& m_state;
-    std::map<std::string, Answered> m_answered;  // by the request's body
-    std::uint64_t m_answerCount = 0;
+    const std::size_t m_requestsPerLogin;
+    std::map<std::string, Recent> m_recent;  // by signature
+    // How many requests the store keeps of each player's latest session, as counting them costs more as they grow.
+    struct SessionSize {
+        std::int64_t authcode = 0;
+        std::size_t requests = 0;
+    };
+    std::map<std::int64_t, SessionSize> m_sessionSizes;  // by game uid
+    bool m_hasCarriedOut = false;
 };
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -19,6 +20,47 @@ namespace {
 const Json& nothing() {
     static const Json value;
     return value;
+}
+
+// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one: overlong forms, surrogates and
+// code points beyond U+10FFFF are not.
+std::size_t sequenceAt(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+    }
+    // The second byte's range is narrower after these leads.
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90) ||
+        (lead == 0xF4 && byte(1) > 0x8F)) {
+        return 0;
+    }
+    return length;
+}
+
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = sequenceAt(text.substr(at));
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string asUtf8(std::string_view text) {
+    std::string valid;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = sequenceAt(text.substr(at));
+        valid += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(at, length);
+        at += std::max<std::size_t>(length, 1);
+    }
+    return valid;
 }
 
 }  // namespace
@@ -88,7 +130,8 @@ public:
 
 private:
     void writeText(const std::string& text) {
-        m_writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        const std::string& valid = isUtf8(text) ? text : asUtf8(text);
+        m_writer.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
     }
     void writeArray(const Json& array) {
         m_writer.StartArray();
@@ -159,6 +202,27 @@ int Json::toInt() const {
 
 std::int64_t Json::toInt64() const {
     return m_text == "true" ? 1 : toNumber(m_text);
+}
+
+std::optional<std::int64_t> Json::toWhole() const {
+    if (m_kind != Kind::Number && m_kind != Kind::Text) return {};
+    std::int64_t number = 0;
+    const char* end = m_text.data() + m_text.size();
+    const auto [stop, error] = std::from_chars(m_text.data(), end, number);
+    if (m_text.empty() || error != std::errc() || stop != end) return {};
+    return number;
+}
+
+std::optional<std::string> Json::nameOfNonUtf8() const {
+    if (m_kind == Kind::Text && !isUtf8(m_text)) return "";
+    for (const Json& element : m_elements) {
+        if (std::optional<std::string> name = element.nameOfNonUtf8()) return name;
+    }
+    for (const auto& [name, value] : m_members) {
+        if (!isUtf8(name)) return asUtf8(name);
+        if (std::optional<std::string> inner = value.nameOfNonUtf8()) return inner->empty() ? name : *inner;
+    }
+    return {};
 }
 
 Json& Json::operator+=(std::int64_t amount) {

@@ -40,8 +40,11 @@ public:
 
     // Numbers stay as they were written. Of two members with one name, look-ups find the first.
     static std::optional<Json> parse(std::string_view text);
-    // Leaves out members that are null, so merely looking at one does not add it.
+    // Leaves out members that are null, so merely looking at one does not add it. What is not UTF-8 in a text is
+    // written as U+FFFD, so that the result is always UTF-8.
     std::string write() const;
+    // The name of the first member whose name or text, or any text within, is not UTF-8; none when all are.
+    std::optional<std::string> nameOfNonUtf8() const;
 
     bool isNull() const { return m_kind == Kind::Null; }
     bool isObject() const { return m_kind == Kind::Object; }
@@ -50,6 +53,8 @@ public:
     // Scalars. A boolean is 1 or 0, or "true" or "false".
     int toInt() const;
     std::int64_t toInt64() const;
+    // A number or a text that is all digits, with a minus sign in front or none, and fits in 64 bits.
+    std::optional<std::int64_t> toWhole() const;
     bool toBool() const { return toInt64() != 0; }
     const std::string& toText() const { return m_text; }
     Json& operator+=(std::int64_t amount);

@@ -1,7 +1,13 @@
 #include "Listener.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <optional>
+
+#include "Intake.h"
 #include "Lists.h"
 
 namespace server {
@@ -41,7 +47,11 @@ HttpRequest convert(const httplib::Request& request, std::string body) {
     return {request.path, request.target, std::move(body), std::move(fields)};
 }
 
+// What the worker's thread is to tell a handler once its reply has gone.
+thread_local std::function<void(bool)>* t_afterSending = nullptr;
+
 void send(const HttpReply& reply, httplib::Response& response) {
+    if (t_afterSending) *t_afterSending = reply.afterSending;
     response.status = reply.status;
     if (reply.closeAfter >= reply.body.size()) return response.set_content(reply.body, reply.contentType);
     response.set_content_provider(reply.body.size(), reply.contentType,
@@ -51,10 +61,114 @@ void send(const HttpReply& reply, httplib::Response& response) {
                                   });
 }
 
+// Runs each task on the thread that hands it over: the accepting one, where a connection only joins the intake.
+class AtOnce : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+// A request that the intake has read, and the connection to answer it on. The reply must go out within a time from
+// its first byte, however long it took to make.
+class ReadAhead : public httplib::Stream {
+public:
+    explicit ReadAhead(Intake::Arrival arrival) : m_socket(arrival.socket), m_bytes(std::move(arrival.bytes)) {}
+
+    // Whether all was written while the client still listened. One that has hung up still gets what it can, for a
+    // client may close its side once it has sent its request.
+    bool isDelivered() const { return !m_hasFailed && !m_hasClientLeft; }
+
+    bool is_readable() const override { return m_read < m_bytes.size(); }
+    bool is_writable() const override {
+        if (!m_deadline) m_deadline = Clock::now() + Intake::kWholeRequest;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - Clock::now()).count();
+        pollfd wait = {.fd = m_socket, .events = POLLOUT | POLLRDHUP};
+        const bool isReady = left > 0 && poll(&wait, 1, static_cast<int>(left)) == 1 && (wait.revents & POLLOUT);
+        m_hasClientLeft |= (wait.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+        m_hasFailed |= !isReady;
+        return isReady;
+    }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        size = std::min(size, m_bytes.size() - m_read);
+        std::copy_n(m_bytes.data() + m_read, size, bytes);
+        m_read += size;
+        return static_cast<ssize_t>(size);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        while (is_writable()) {
+            const ssize_t sent = ::send(m_socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0) return sent;
+            if (errno != EAGAIN && errno != EINTR) break;
+        }
+        m_hasFailed = true;
+        return -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address = {};
+        socklen_t length = sizeof address;
+        char text[INET_ADDRSTRLEN] = "";
+        if (name(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+        inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+        ip = text;
+        port = ntohs(address.sin_port);
+    }
+
+    const int m_socket;
+    const std::string m_bytes;
+    std::size_t m_read = 0;
+    mutable std::optional<Clock::time_point> m_deadline;
+    mutable bool m_hasFailed = false;
+    mutable bool m_hasClientLeft = false;
+};
+
+// The library's server, which sees a connection only once the intake has read its request.
+class ReadAheadServer : public httplib::Server {
+public:
+    explicit ReadAheadServer(Intake& intake) : m_intake(intake) {}
+
+    void serve(Intake::Arrival arrival) {
+        const int socket = arrival.socket;
+        ReadAhead stream(std::move(arrival));
+        std::function<void(bool)> afterSending;
+        t_afterSending = &afterSending;
+        bool isClosed = false;
+        process_request(stream, true, isClosed, nullptr);
+        t_afterSending = nullptr;
+        if (afterSending) afterSending(stream.isDelivered());
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        m_intake.add(socket);
+        return true;
+    }
+
+    Intake& m_intake;
+};
+
 }  // namespace
 
-Listener::Listener(const Handler& handler) : m_http(std::make_unique<httplib::Server>()) {
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+Listener::Listener(const Handler& handler) {
+    m_workers = std::make_unique<httplib::ThreadPool>(kThreads);
+    m_intake = std::make_unique<Intake>(kLargestBody, [this](Intake::Arrival arrival) {
+        m_workers->enqueue([this, arrival = std::move(arrival)]() mutable {
+            static_cast<ReadAheadServer&>(*m_http).serve(std::move(arrival));
+        });
+    });
+    m_http = std::make_unique<ReadAheadServer>(*m_intake);
+    m_http->new_task_queue = [] { return new AtOnce; };
     m_http->set_payload_max_length(kLargestBody);
     m_http->set_tcp_nodelay(true);
     m_http->set_keep_alive_max_count(1);  // an idle connection would hold up the stop for seconds
@@ -87,6 +201,8 @@ Listener::Listener(const Handler& handler) : m_http(std::make_unique<httplib::Se
 Listener::~Listener() {
     m_http->stop();
     if (m_thread.joinable()) m_thread.join();
+    m_intake.reset();       // nothing arrives once the accepting thread has ended
+    m_workers->shutdown();  // after the requests being served
 }
 
 int Listener::listen(int port) {

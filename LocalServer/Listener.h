@@ -9,9 +9,12 @@
 
 namespace httplib {
 class Server;
-}
+class ThreadPool;
+}  // namespace httplib
 
 namespace server {
+
+class Intake;
 
 struct HttpRequest {
     std::string path;
@@ -25,9 +28,12 @@ struct HttpReply {
     std::string contentType;
     std::string body;
     std::size_t closeAfter = std::string::npos;  // bytes of the body
+    // Told afterwards whether the whole reply went to a client that was still there to read it.
+    std::function<void(bool isDelivered)> afterSending = {};
 };
 
-// Serves HTTP on the loopback address, and hands every request to one function on one of its threads.
+// Serves HTTP on the loopback address, and hands every request to one function on one of its threads. A request is
+// read in whole before it takes a thread, and must have come within `Intake::kWholeRequest`; its reply has as long.
 class Listener {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
@@ -39,6 +45,8 @@ public:
     int listen(int port);
 
 private:
+    std::unique_ptr<httplib::ThreadPool> m_workers;
+    std::unique_ptr<Intake> m_intake;
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_thread;
 };

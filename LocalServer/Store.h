@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@ struct sqlite3;
 
 namespace server {
 
-// Texts under keys, in one SQLite file.
+// Texts under keys, in one SQLite file, and the answers to requests that have been carried out.
 class Store {
 public:
     // The empty path keeps everything in memory. Gives the reason when it fails, and the empty text otherwise.
@@ -24,8 +25,29 @@ public:
     void begin();
     bool commit();
 
+    // Answers, by the key of their request, each kept in the transaction of what its request changed. A session is a
+    // player's login. Only the latest answers of a session keep their text; the keys stay until the session ends.
+    struct Session {
+        std::int64_t gameuid = 0;
+        std::int64_t authcode = 0;
+    };
+    struct Answer {
+        bool isKnown = false;             // the request has been carried out
+        std::optional<std::string> text;  // empty once it is dropped
+    };
+    Answer answer(const std::string& request);
+    void keepAnswer(const std::string& request, const Session& session, const std::string& text);
+    // Drops the texts of all but the latest `count` answers of the session, and of the latest but one when together
+    // they would be longer than `bytes`.
+    void trimAnswers(const Session& session, std::size_t count, std::size_t bytes);
+    std::size_t answerCount(const Session& session);
+    // All of a player's answers but those of the session with `keptAuthcode`.
+    void dropAnswers(std::int64_t gameuid, std::int64_t keptAuthcode = 0);
+
 private:
-    // Gives the first column of every row.
+    using Row = std::vector<std::optional<std::string>>;  // empty for a null
+    std::vector<Row> query(const char* sql, const std::vector<std::string>& arguments = {});
+    // Gives the first column of every row that is not null.
     std::vector<std::string> run(const char* sql, const std::vector<std::string>& arguments = {});
 
     std::shared_ptr<sqlite3> m_database;

@@ -9,6 +9,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fno-semantic-interposition)
+# Once g++ 12 inlines std::string at -O2 it warns of overflows in its own copies (fixed in g++ 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds$<SEMICOLON>-Wno-stringop-overflow$<SEMICOLON>-Wno-stringop-overread$<SEMICOLON>-Wno-restrict>)
+endif()
 
 if(VELMORIA_STRICT)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
@@ -17,9 +21,8 @@ if(VELMORIA_STRICT)
 endif()
 
 if(VELMORIA_FUZZ)
-    # Sums of absurd numbers are reported, but do not end the search for crashes.
-    set(sanitizers -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-        -fsanitize-recover=signed-integer-overflow,float-cast-overflow)
+    # Every report ends the run, so that a search cannot pass while its log holds faults.
+    set(sanitizers -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
     add_compile_options(-D_GLIBCXX_ASSERTIONS ${sanitizers})
     add_link_options(${sanitizers})
 else()

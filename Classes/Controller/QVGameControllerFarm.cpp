@@ -227,7 +227,8 @@ bool QVGameController::isFixedBuildingShown(int itemId) const {
         case ItemId::kShareBuilding: return atHome && takesPart && QVShareActivityController::shared()->hasActivity();
         case ItemId::kWorshipBuilding: return atHome && takesPart && gameSession()->isActivityOpen("FeteActivity");
         case ItemId::kMysteryBox:
-            return CommUtil::getCurrentTime() - activePlayer()->createtime <= kMysteryBoxSeconds &&
+            // In 64 bits, as the server may send any creation time.
+            return std::int64_t{CommUtil::getCurrentTime()} - activePlayer()->createtime <= kMysteryBoxSeconds &&
                    QVStaticData::shared()->getChanceToOpenMys() != kMysteryBoxesUsedUp;
         case ItemId::kRainbowHorseBuilding: return atHome && !_noShowRainbowHorse();
         default: return true;

@@ -71,8 +71,11 @@ void remindWhenEnergyIsFull() {
     const int energy = activePlayer()->visit_energy;
     const QVLevelDefault* level = QVDatabaseDefault::shared()->levelForKey(activePlayer()->level);
     if (!level || energy > kLowEnergy || energy >= level->maxVisitEnergy) return;
-    const int delay = (level->maxVisitEnergy - energy) * QVPlayer::kSecondsPerEnergy;
-    QVLocalNotification::shared()->send(localized("notifytip02"), delay, "notifytip02");
+    // The server's figures may be absurd; a delay past what a notification can hold is the longest one.
+    const std::int64_t delay = (std::int64_t{level->maxVisitEnergy} - energy) * QVPlayer::kSecondsPerEnergy;
+    QVLocalNotification::shared()->send(
+        localized("notifytip02"), static_cast<int>(std::min<std::int64_t>(delay, std::numeric_limits<int>::max())),
+        "notifytip02");
 }
 
 void rewardFacebookBinding() {

@@ -1,5 +1,8 @@
 // The work of every frame and every second, and the moves to and from the background.
 
+#include <algorithm>
+#include <limits>
+
 #include "Controller/QVAudioEngine.h"
 #include "Controller/QVChestManager.h"
 #include "Controller/QVGameController.h"
@@ -40,11 +43,13 @@ void refillEnergy() {
     QVPlayer* player = activePlayer();
     const int now = CommUtil::getCurrentTime();
     if (player->energyTime == 0) player->energyTime = now;
-    const int periods = (now - player->energyTime) / QVPlayer::kSecondsPerEnergy;
+    // In 64 bits, as the server may send any time.
+    const std::int64_t periods = (std::int64_t{now} - player->energyTime) / QVPlayer::kSecondsPerEnergy;
     if (periods < 1) return;
     QVNetCommand::create(Command::kEnergy)->add("action", "refresh")->send();
     player->energyTime = now;
-    player->updatePlayerData(PlayerValue::kVisitEnergy, periods);
+    player->updatePlayerData(PlayerValue::kVisitEnergy,
+                             static_cast<int>(std::min<std::int64_t>(periods, std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -65,7 +70,10 @@ void QVGameController::doOnGameTick() {
 
 void QVGameController::onGameTickSound() {
     if (m_ticksUntilBirdSong-- > 0) return;
-    m_ticksUntilBirdSong = Random::between(1, kLongestBirdPause);
+    // The draw is a 31-bit integer scaled in single precision, so the very top of its range rounds to 1 and the
+    // pause to kLongestBirdPause + 1.
+    const float draw = static_cast<float>(Random::next()) * 0x1p-31f;
+    m_ticksUntilBirdSong = 1 + static_cast<int>(static_cast<float>(kLongestBirdPause) * draw);
     QVAudioEngine::shared()->playEffect("BirdSing");
 }
 

@@ -36,35 +36,45 @@ void keepInOrder(QVIsoEntity& mover, const QVIsoEntity& other) {
 
 }  // namespace
 
-struct QVLayerUtil::Item {
-    QVIsoEntity* view = nullptr;
-    QVRect footprint;
-    bool isVisited = false;
-};
-
+// Every view that has its corner before another's far edges on both axes stands behind it, however far away. Among
+// those not placed yet the walk always takes the latest child, so that the order is the one that a walk over the
+// children from the last to the first, for each view placed, gives.
 void QVLayerUtil::renderScene(Node* layer) {
     if (!layer) return;
-    std::vector<Item> items;
+    m_views.clear();
+    m_footprints.clear();
     for (Node* child : layer->getChildren()) {
-        if (auto* view = dynamic_cast<QVIsoEntity*>(child)) items.push_back({view, view->getIsoRect()});
+        if (auto* view = dynamic_cast<QVIsoEntity*>(child)) {
+            m_views.push_back(view);
+            m_footprints.push_back(view->getIsoRect());
+        }
     }
+    m_unplaced.reset(m_footprints);
     m_nextZOrder = 0;
-    for (Item& item : items) {
-        if (!item.isVisited) place(item, items);
+    for (int view = 0; view < static_cast<int>(m_views.size()); ++view) {
+        if (m_unplaced.contains(view)) place(view);
     }
+    m_views.clear();
 }
 
-// Depth first: what stands behind the item, the latest child first, and then the item itself.
-void QVLayerUtil::place(Item& item, std::vector<Item>& all) {
-    item.isVisited = true;
-    for (Item* other = all.data() + all.size(); other != all.data();) {
-        --other;
-        if (!other->isVisited && isBehind(other->footprint.corner(), item.footprint)) place(*other, all);
+void QVLayerUtil::place(int first) {
+    m_unplaced.take(first);
+    m_path.assign(1, first);
+    while (!m_path.empty()) {
+        const QVRect& footprint = m_footprints[m_path.back()];
+        const int behind = m_unplaced.latestBefore(footprint.x + footprint.width, footprint.y + footprint.height);
+        if (behind >= 0) {
+            m_unplaced.take(behind);
+            m_path.push_back(behind);
+            continue;
+        }
+        QVIsoEntity* view = m_views[m_path.back()];
+        m_path.pop_back();
+        const int zOrder = m_nextZOrder++;
+        if (view->getZOrder() == zOrder) continue;  // spares the layer a new sort
+        view->setZOrder(zOrder);
+        view->setOrderOfArrival(zOrder);
     }
-    const int zOrder = m_nextZOrder++;
-    if (item.view->getZOrder() == zOrder) return;  // spares the layer a new sort
-    item.view->setZOrder(zOrder);
-    item.view->setOrderOfArrival(zOrder);
 }
 
 void QVLayerUtil::renderScene(Node* layer, QVIsoEntity* mover) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Map/CornerIndex.h"
 #include "Prelude.h"
 
 namespace engine {
@@ -19,11 +20,15 @@ public:
     void renderScene(Node* layer, QVIsoEntity* mover);
 
 private:
-    struct Item;
-
-    void place(Item& item, std::vector<Item>& all);
+    // Depth first: what stands behind the view, the latest child first, and then the view itself.
+    void place(int first);
 
     int m_nextZOrder = 0;
+    // Kept from sort to sort, with their room
+    std::vector<QVIsoEntity*> m_views;
+    std::vector<QVRect> m_footprints;
+    CornerIndex m_unplaced;
+    std::vector<int> m_path;  // from the view that the walk began with to the one being placed
 };
 
 }  // namespace Tolvane

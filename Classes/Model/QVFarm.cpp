@@ -2,6 +2,7 @@
 
 #include "Database/QVDatabaseDefault.h"
 #include "Util/CommUtil.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 
@@ -20,11 +21,13 @@ void QVFarm::startProduce(std::string_view plantId) {
 }
 
 void QVFarm::speedUp() {
-    if (plantRecord) plant_time = CommUtil::getCurrentTime() - (plantRecord->grow_second + kSpeedUpMargin);
+    if (plantRecord) {
+        plant_time = secondsBefore(CommUtil::getCurrentTime(), std::int64_t{plantRecord->grow_second} + kSpeedUpMargin);
+    }
 }
 
 int QVFarm::getProductTimeLeft() const {
-    return plantRecord ? plant_time + plantRecord->grow_second - CommUtil::getCurrentTime() : 0;
+    return plantRecord ? secondsUntilEnd(plant_time, plantRecord->grow_second, CommUtil::getCurrentTime()) : 0;
 }
 
 int QVFarm::getCacheKeyNum() const {

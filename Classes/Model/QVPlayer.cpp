@@ -3,6 +3,7 @@
 #include "Model/QVPlayer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Controller/QVAudioEngine.h"
 #include "Controller/QVGameController.h"
@@ -22,6 +23,12 @@ namespace {
 
 constexpr int kEventGarbageLevel = 16;
 constexpr std::string_view kHelpedAway = "2";  // a helped_state: only the owner still sees such event garbage
+
+// The server's figures may be absurd, and a counter stops at the end of its range rather than wrap.
+int savedSum(int value, std::int64_t amount) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 struct NumberField {
     const char* key;
@@ -218,18 +225,18 @@ int QVPlayer::getDecorationInOwnCount(int itemId) const {
 }
 
 void QVPlayer::updateCashAndCoin(int cash, int coins) {
-    points -= cash;
-    coin -= coins;
+    points = savedSum(points, -std::int64_t{cash});
+    coin = savedSum(coin, -std::int64_t{coins});
     if (cash > 0) QVAudioEngine::shared()->playEffect("useCash");
     announceAccountChange();
 }
 
 void QVPlayer::updatePlayerData(std::string_view name, int delta) {
-    if (name == PlayerValue::kExp) exp += delta;
-    if (name == PlayerValue::kVisitEnergy) visit_energy += delta;
-    if (name == PlayerValue::kPoints) points += delta;
-    if (name == PlayerValue::kCoin) coin += delta;
-    if (name == PlayerValue::kGiftCard) giftCard = std::min(giftCard + delta, kMaxGiftCards);
+    if (name == PlayerValue::kExp) exp = savedSum(exp, delta);
+    if (name == PlayerValue::kVisitEnergy) visit_energy = savedSum(visit_energy, delta);
+    if (name == PlayerValue::kPoints) points = savedSum(points, delta);
+    if (name == PlayerValue::kCoin) coin = savedSum(coin, delta);
+    if (name == PlayerValue::kGiftCard) giftCard = std::min(savedSum(giftCard, delta), kMaxGiftCards);
     announceAccountChange();
 }
 

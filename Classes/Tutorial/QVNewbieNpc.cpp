@@ -20,6 +20,7 @@ constexpr Size kLabelSize{kBubbleSize.width - 20, kBubbleSize.height - 10};
 constexpr float kTailHeight = 24;
 constexpr float kFontSize = 18;
 constexpr int kLabelTag = 100;
+constexpr int kBubbleHolderTag = 2510;
 
 // The tips about the three chickens follow how far the player has got. Empty when there is nothing to say.
 std::string currentTipFor(const std::string& key) {
@@ -61,7 +62,6 @@ void QVNewbieNpc::initTip() {
     bubble->setCapInsets({81, 68, 1, 2});
     bubble->setPreferredSize(kBubbleSize);
     bubble->setAnchorPoint({});
-    bubble->setPosition(m_figure->getWidth() - 52, m_figure->getHeight() - 72);
     bubble->setVisible(false);
 
     Label* label = Label::create("", TutorialStyle::kFont, kFontSize, kLabelSize, TextAlignment::Center);
@@ -69,8 +69,37 @@ void QVNewbieNpc::initTip() {
     label->setColor(TutorialStyle::kInk);
     label->setPosition(kBubbleSize.width / 2, (kBubbleSize.height + kTailHeight) / 2);
     bubble->addChild(label, 0, kLabelTag);
-    removeChild(std::exchange(m_bubble, bubble));
-    addChild(bubble);
+    m_bubbleHolder->removeAllChildren();
+    m_bubble = bubble;
+    m_bubbleHolder->addChild(bubble);
+}
+
+void QVNewbieNpc::onEnter() {
+    GuideView::onEnter();
+    UIUtil::addChildToLayer(ContainerTag::kLoot, m_bubbleHolder, kBubbleHolderTag);
+    followHer();
+}
+
+void QVNewbieNpc::onExit() {
+    m_bubbleHolder->removeFromParent();
+    GuideView::onExit();
+}
+
+// The stage is drawn before the layers over it, so the holder is in place before it is drawn.
+void QVNewbieNpc::visit(Renderer& renderer, const Affine& parentToScreen) {
+    followHer();
+    GuideView::visit(renderer, parentToScreen);
+}
+
+void QVNewbieNpc::followHer() {
+    const Node* layer = m_bubbleHolder->getParent();
+    if (!layer || !m_figure) return;
+    const Point corner{m_figure->getWidth() - 52, m_figure->getHeight() - 72};  // in her view
+    const Point at = layer->convertToNodeSpace(convertToWorldSpace(corner));
+    const Point across = layer->convertToNodeSpace(convertToWorldSpace(corner + Point{1, 0}));
+    m_bubbleHolder->setPosition(at);
+    m_bubbleHolder->setScale(at.distanceTo(across));
+    m_bubbleHolder->setVisible(isVisible());
 }
 
 void QVNewbieNpc::showTip(const std::string& key) {

@@ -6,7 +6,8 @@
 namespace Tolvane {
 
 // The girl who leads through the newbie tutorial. She speaks through a bubble over her head, and a tap on her replays
-// the last explanation.
+// the last explanation. The bubble follows her on the stage but is drawn over the dialogs and the HUD, which would
+// otherwise hide what she says about them.
 class QVNewbieNpc : public GuideView {
 public:
     void initSkin() override;
@@ -19,13 +20,21 @@ public:
     // What she and her bubble cover of the stage.
     Rect getSpeakingArea() const;
 
+    void onEnter() override;
+    void onExit() override;
+    void visit(Renderer& renderer, const Affine& parentToScreen) override;
+
 private:
     void initTip();
     // Pops the bubble in, or stops it at its full size.
     void tipAction(bool pops);
 
+    // Puts the holder where her head is, at the stage's zoom.
+    void followHer();
+
     RefPtr<QVNpcSpinNode> m_figure;
     RefPtr<Node> m_bubble;
+    RefPtr<Node> m_bubbleHolder = Node::create();  // in the layer over the popups
 };
 
 }  // namespace Tolvane

@@ -5,10 +5,12 @@ import random
 from accounts._farm import GUIDE, Farm, group, record
 from accounts._plan import lay_out
 
+# gameuid: name, level and the built-in portrait that fits the name (1 a woman, 2 a man, 3 a girl, 4 a boy,
+# 5 a grandmother, 6 a cowboy, 7 anyone in a straw hat)
 NEIGHBOURS = {
-    GUIDE: ("Bush", 32), 4001: ("Maya", 8), 4002: ("Otto", 12), 4003: ("Priya", 15), 4004: ("Jonas", 19),
-    4005: ("Amara", 22), 4006: ("Felix", 26), 4007: ("Noor", 30), 4008: ("Diego", 35), 4009: ("Ingrid", 41),
-    4010: ("Kenji", 48), 4011: ("Zoë", 57),
+    GUIDE: ("Bush", 32, 2), 4001: ("Maya", 8, 3), 4002: ("Otto", 12, 4), 4003: ("Priya", 15, 1), 4004: ("Jonas", 19, 2),
+    4005: ("Amara", 22, 7), 4006: ("Felix", 26, 6), 4007: ("Noor", 30, 1), 4008: ("Diego", 35, 2), 4009: ("Ingrid", 41, 5),
+    4010: ("Kenji", 48, 7), 4011: ("Zoë", 57, 3),
 }  # fmt: skip
 
 
@@ -16,8 +18,8 @@ def build():
     yield "new.json", _newcomer().document()
     yield "grown.json", _player("Sunny Meadow", 25, coins=60_000, cash=150, capacity=300, stock=8).document()
     yield "veteran.json", _player("Golden Acres", 64, coins=900_000, cash=800, capacity=725, stock=6).document()
-    for gameuid, (name, level) in NEIGHBOURS.items():
-        farm = _established(name, level, gameuid)
+    for gameuid, (name, level, portrait) in NEIGHBOURS.items():
+        farm = _established(name, level, gameuid, portrait)
         farm.sections["friends"] = {}
         yield f"{gameuid}.json", farm.document()
 
@@ -37,8 +39,8 @@ def _newcomer():
     return farm
 
 
-def _established(name, level, seed):
-    farm = Farm(name, level, portrait=1 + seed % 7)
+def _established(name, level, seed, portrait=7):
+    farm = Farm(name, level, portrait)
     farm.player["socialxpbad"] = int(record(level // 5)["charmValue"])
     lay_out(farm, random.Random(seed))
     return farm

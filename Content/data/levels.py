@@ -27,7 +27,7 @@ def build():
             "levelupexp": _experience(level),
             "levelupexpC": _experience(level),
             "charmValue": round(TOP_CHARM * (level / 29) ** 2.6),
-            "maxVisitEnergy": 10 + level // 3,
+            "maxVisitEnergy": 8 if level <= 1 else 10 + level // 3,  # the HUD counts the first level out of 8
             "cashtocoin": 20 + 2 * level,
             "reward": _money(level),
             "rewardItem": _goods(level, unlocked),

@@ -2,6 +2,7 @@
 
 from art import Canvas, chrome, emoji, lit, palette as p
 from art.chrome import BLUE, GREEN, ORANGE, PURPLE, RED, WOOD, box, document
+from pictures import portraits
 
 LOOSE = {"smokePuff.png"}
 
@@ -32,7 +33,7 @@ def build():
     yield "materialStorage.png", _barn()
     yield "trainStationIcon.png", _sticker("🚂", 96)
     yield "smokePuff.png", Canvas(64, 64).circle(32, 32, 30, p.WHITE, stroke=None, opacity=0.6).picture()
-    yield "isFriendImg.png", Canvas(90, 90).rect(1, 1, 88, 88, lit(p.SKY), 12, stroke=None).emoji("👨‍🌾", 45, 48, 80).picture()
+    yield "isFriendImg.png", portraits.bush()
 
 
 def _medallion(side, finish, character):

@@ -1,6 +1,7 @@
 """The pictures of the order board, the visitor's order, the train's boxes and its ranking."""
 
 from art import Canvas, chrome, darker, emoji, lit, palette as p
+from skeletons.visitors import face
 
 _NOTES = {1: (p.CREAM, p.RED), 2: ("#dff3ff", p.BLUE), 3: ("#efe2ff", p.PURPLE)}  # by order type: paper, pin
 
@@ -17,8 +18,8 @@ def build():
     yield "orderTrash.png", emoji("🗑", 44)
     yield "empty.png", emoji("🧺", 90)
     yield "orderUnknown.png", emoji("❓", 70)
-    yield "npcorder.png", _portrait("👩‍🌾", p.SKY)
-    yield "npcMisson.png", _portrait("👨‍🌾", p.LIME)
+    yield "npcorder.png", _portrait("Girl", p.SKY)  # the two visitors who ask for goods
+    yield "npcMisson.png", _portrait("Bush", p.LIME)
 
     for suffix, wood in (("", p.TIMBER), ("_visit", p.STEEL)):
         yield f"openLabel{suffix}.png", _open_box(wood).picture()
@@ -41,8 +42,8 @@ def _note(paper, pin):
     return note.path("M166,104 L151,107 L148,123 Z", darker(paper, 0.15)).circle(85, 12, 8, lit(pin))
 
 
-def _portrait(face, sky):
-    return Canvas(240, 240).circle(120, 120, 116, lit(p.WOOD)).circle(120, 120, 105, lit(sky)).emoji(face, 120, 116, 164).picture()
+def _portrait(person, sky):
+    return Canvas(240, 240).circle(120, 120, 116, lit(p.WOOD)).circle(120, 120, 105, lit(sky)).place(face(person).fit(170), 120, 124).picture()
 
 
 def _box(wood):

@@ -1,6 +1,7 @@
 """The built-in portraits, of the size of the default one."""
 
 from art import Canvas, lit, palette
+from skeletons.visitors import face
 
 _PORTRAITS = {
     "portrait_1": ("👩‍🌾", palette.SKY),
@@ -10,10 +11,19 @@ _PORTRAITS = {
     "portrait_5": ("👵", palette.PURPLE),
     "portrait_6": ("🤠", palette.ORANGE),
     "portrait_7": ("🧑‍🌾", palette.STRAW),
-    "npc_head_img": ("🧔", palette.GRASS),
 }
 
 
 def build():
-    for name, (face, colour) in _PORTRAITS.items():
-        yield f"{name}.png", Canvas(90, 90).rect(1, 1, 88, 88, lit(colour), radius=12).emoji(face, 45, 48, 78).picture()
+    for name, (character, colour) in _PORTRAITS.items():
+        yield f"{name}.png", _tile(colour).emoji(character, 45, 48, 78).picture()
+    yield "npc_head_img.png", bush()
+
+
+def bush():
+    """The neighbour, drawn as on his walks across the farm."""
+    return _tile(palette.GRASS).place(face("Bush").fit(80), 45, 50).picture()
+
+
+def _tile(colour):
+    return Canvas(90, 90).rect(1, 1, 88, 88, lit(colour), radius=12)

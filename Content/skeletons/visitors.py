@@ -44,6 +44,12 @@ def build():
     yield from _monkey().files("Monkey")
 
 
+def face(name):
+    """Head and shoulders of one of the people, as the map draws them, for the portraits of dialogs."""
+    outfit = _PEOPLE[name]
+    return Canvas().place(_torso(outfit), 0, 38).place(_head(outfit)).picture()
+
+
 def _head(outfit):
     head = Canvas()
     if outfit.girl:

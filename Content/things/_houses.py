@@ -1,6 +1,6 @@
 """Building parts that several features share."""
 
-from art import Iso, darker, lit, palette as p
+from art import Iso, darker, lighter, lit, palette as p
 
 
 def yard(size, colour=p.SAND):
@@ -40,16 +40,26 @@ def spoked_wheel(radius, colour=p.WOOD):
 
 
 def present(scene, x, y, size, colour, ribbon=p.GOLD, z=0, h=None):
-    """A wrapped box with a bow."""
+    """A wrapped box with an overhanging lid, a ribbon round both and a bow with tails."""
     h, band = h or size * 0.8, size * 0.16
-    scene.box(x, y, size, size, h, colour, z)
-    for wall in (scene.left_wall(x, y + size / 2, z), scene.right_wall(x + size / 2, y, z)):
+    lid, rim = size * 1.12, h * 0.24
+    scene.box(x, y, size, size, h - rim, colour, z)
+    for dx, dy in ((-0.22, 0.5), (0.18, 0.5), (0.5, -0.22), (0.5, 0.2)):  # dots on the two walls that show
+        wall = scene.left_wall(x + dx * size, y + size / 2, z) if dy == 0.5 else scene.right_wall(x + size / 2, y + dx * size, z)
         with wall:
-            scene.rect(-band / 2, -h, band, h, ribbon, width=1)
-    scene.ground(x, y, size, band, ribbon, 0, z + h, width=1).ground(x, y, band, size, ribbon, 0, z + h, width=1)
+            scene.circle(0, -(h - rim) * 0.45, size * 0.06, lighter(colour, 0.35), stroke=None)
+    scene.box(x, y, lid, lid, rim, lighter(colour, 0.08), z + h - rim)
+    for wall, reach in ((scene.left_wall(x, y + size / 2, z), size), (scene.right_wall(x + size / 2, y, z), size)):
+        with wall:
+            scene.rect(-band / 2, -(h - rim), band, h - rim, ribbon, width=1)
+    for wall in (scene.left_wall(x, y + lid / 2, z + h - rim), scene.right_wall(x + lid / 2, y, z + h - rim)):
+        with wall:
+            scene.rect(-band / 2, -rim, band, rim, ribbon, width=1)
+    scene.ground(x, y, lid, band, ribbon, 0, z + h, width=1).ground(x, y, band, lid, ribbon, 0, z + h, width=1)
     with scene.spot(x, y, z + h, size / 60):
-        scene.path("M0,0 C-12,-26 -34,-8 -20,0 Q-10,3 0,0 Z M0,0 C12,-26 34,-8 20,0 Q10,3 0,0 Z", lit(ribbon), width=80 / size)
-        return scene.circle(0, -2, 4.5, ribbon, width=80 / size)
+        scene.path("M0,0 L-16,18 L-10,20 L-6,26 Z M0,0 L14,20 L8,21 L6,27 Z", darker(ribbon, 0.12), width=80 / size)
+        scene.path("M0,0 C-16,-36 -44,-12 -26,0 Q-12,4 0,0 Z M0,0 C16,-36 44,-12 26,0 Q12,4 0,0 Z", lit(ribbon), width=80 / size)
+        return scene.circle(0, -2, 6, ribbon, width=80 / size)
 
 
 def balloons(scene, x, y, z, lift=110, colours=(p.RED, p.GOLD, p.BLUE)):

@@ -137,7 +137,7 @@ def _gifts(many):
     scene = Iso().shadow(0, 0, 62)
     if many:
         present(present(scene, -20, -20, 44, p.BLUE, p.WHITE, h=62), 26, -14, 32, p.LEAF, p.RED)
-    return present(scene, 4 * many, 18 * many, 44, p.RED).picture()
+    return present(scene, 4 * many, 18 * many, 44 if many else 54, p.RED).picture()
 
 
 def _sign_in_box(emblem):

@@ -65,6 +65,14 @@ def _jug(content, emblem):
     return jug.ellipse(-4, -69, 24, 5, lighter(content, 0.4)).circle(0, -24, 16, p.CREAM).emoji(emblem, 0, -24, 23).picture()
 
 
+def _corn_bread():
+    """A golden slab with a cob beside it: a flat bread alone is read as a plate."""
+    slab = Iso().box(0, 0, 66, 66, 30, "#e3a83c", top="#f5cd63")
+    for x, y in ((-14, -8), (10, -18), (4, 8), (-20, 12), (20, 2)):
+        slab.ellipse(x * 0.9, y * 0.5 - 44, 3.2, 1.8, darker("#f5cd63", 0.18), stroke=None)
+    return Canvas().place(slab.picture()).place(emoji("🌽", 50), 30, 8, rotation=-20).picture()
+
+
 def _sugar():
     cubes = Iso()
     for x, y, z in ((-17, -6, 0), (19, -12, 0), (4, 26, 0), (0, 0, 28)):
@@ -130,6 +138,6 @@ def _basket_of(character):
 
 _OWN_DRAWINGS = {"Cream": lambda: _jug(p.WHITE, "🐄"), "Syrup": lambda: _jug("#d98a2b", "🎋"), "Sugar": _sugar,
                  "Cocoa": cocoa_pod, "Net": _net, "Sugarcane": _cane, "CoffeeBean": lambda: emoji("🫘").dyed(p.WOOD, 2.6),
-                 "Nectar": lambda: _jug(darker(p.PINK, 0.05), "🌼")}
+                 "Nectar": lambda: _jug(darker(p.PINK, 0.05), "🌼"), "CornBread": _corn_bread}
 _PEN_TOOLS = {"CowHouse": _pail, "SheepHouse": lambda: emoji("✂️"), "DuckHouse": lambda: _basket_of("🪶"),
               "BeeHouse": lambda: _basket_of("🍯")}

@@ -6,6 +6,7 @@ from things import _map
 from things._houses import balloons, barrier, present, scaffold
 
 _TRAIN_SCALE = 1.2  # at which the game shows its skeleton
+_GOODS = "goods"  # the truck's load of crate, sack and bale
 
 
 def build():
@@ -42,16 +43,19 @@ def _cab(scene, side):
 
 
 def _truck(side, load):
-    scene = Iso().box_shadow(0, 0, 156, 58)
+    """`load` is an emoji heaped in the crates, or `_GOODS`: the board's orders vary, so the way out shows none of them."""
+    scene = Iso().box_shadow(0, 0, 156, 58).box(0, 0, 164, 50, 10, p.COAL, 8)  # the chassis joins cab, bed and axles
     if side < 0:
         _cab(scene, side)
     x = -42 * side
     scene.box(x, 0, 88, 64, 32, p.TIMBER, 16, "boards").ground(x, 0, 78, 54, p.BARK, 0, 48)
-    if load:
+    if load == _GOODS:
+        scene.crate(x - 20, -10, 30, z=46).sack(x + 22, -8, p.SAND, 1.1, 46).bale(x, 16, 46, 40, 22)
+    elif load:
         scene.crate(x - 20, 0, 36, load, 46).crate(x + 20, 0, 36, load, 46)
     if side > 0:
         _cab(scene, side)
-    _wheels(scene, 34, (-52, 52))
+    _wheels(scene, 32, (-50 * side, 44 * side))
     return scene.picture()
 
 
@@ -60,14 +64,14 @@ def _truck_files(truck):
     # name: (heading, load, mirrored onto the y axis, driving)
     for name, (side, load, mirrored, driving) in {
         "Empty": (1, None, False, False), "FullLoad": (1, "🪙", False, False), "FullLoad_getCoin": (1, "🪙", False, False),
-        "Go_1": (1, "🍎", False, True), "Go_2": (1, "🍎", True, True),
+        "Go_1": (1, _GOODS, False, True), "Go_2": (1, _GOODS, True, True),
         "Empty_Back_1": (-1, None, False, True), "Empty_Back_2": (-1, None, True, True),
         "Full_Back_1": (-1, "🪙", True, True), "Full_Back_2": (-1, "🪙", False, True),
     }.items():
         look = motion.hold("body", picture=rig.picture(f"{side}{load}", _truck(side, load)), scaleX=-1 if mirrored else 1)
         rig.animate(name, 0.8, look, motion.bob("body", 3, 3 if driving else 1) if load or driving else [])
     yield from rig.files(truck.name)
-    yield _map.icon(truck, _truck(1, "🍎"))
+    yield _map.icon(truck, _truck(1, _GOODS))
 
 
 def _engine(scene, x, colour):

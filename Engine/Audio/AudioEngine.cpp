@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -24,16 +25,30 @@ constexpr int kChannels = 16;  // effects at once; one more is dropped
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA writes every step of its search for one to standard error, line after line; the device
+// says it once instead. SDL loads the library only when it tries it, so the handler is set through the loader, and
+// the library stays loaded so that the handler stays.
+void quietenAlsa() {
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (auto* setHandler = alsa ? reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr) {
+        setHandler(ignoreAlsa);
+    }
+}
+
 // The sound device, open for as long as this lives.
 class Device {
 public:
     Device() {
+        quietenAlsa();
         m_isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         m_isOpen = m_isStarted && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
         if (m_isOpen) {
             Mix_AllocateChannels(kChannels);
         } else {
-            logDebug("no sound: {}", SDL_GetError());
+            logProblem("There is no sound device, so the game plays without sound ({}).", SDL_GetError());
         }
     }
     Device(const Device&) = delete;

@@ -72,7 +72,20 @@ void Director::startAnimation() {
     m_unspentTime = 0;
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay == m_overlay) return;
+    if (m_overlay) {
+        m_overlay->onExit();
+        m_overlay->cleanup();
+    }
+    m_overlay = overlay;
+    if (!overlay) return;
+    overlay->onEnter();
+    overlay->onEnterTransitionDidFinish();
+}
+
 void Director::shutDown() {
+    setOverlay(nullptr);
     m_nextScene.reset();
     m_transition.reset();
     leaveRunningScene();
@@ -133,6 +146,7 @@ void Director::advanceTransition() {
 void Director::visitScene(Renderer& renderer) {
     if (m_runningScene) m_runningScene->visit(renderer, {});
     if (m_transition) m_transition->draw(renderer);
+    if (m_overlay) m_overlay->visit(renderer, {});
 }
 
 void Director::countForStats(double elapsedSeconds) {

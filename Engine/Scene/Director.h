@@ -39,6 +39,10 @@ public:
     void replaceScene(Scene* scene, float fadeDownSeconds = 0);
     Scene* getRunningScene() const { return m_runningScene.get(); }
     bool isInTransition() const;
+    // What the platform itself shows over every scene and its transition. It runs, with its actions, timers and
+    // touch handlers, from when it is set until another takes its place or the director shuts down.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return m_overlay.get(); }
 
     // Frames
     void setAnimationInterval(double seconds) { m_interval = seconds; }
@@ -85,6 +89,7 @@ private:
     RefPtr<Scene> m_nextScene;
     float m_nextFadeSeconds = 0;
     std::unique_ptr<FadeDownTransition> m_transition;
+    RefPtr<Node> m_overlay;
 
     double m_interval = 1.0 / 30;
     double m_unspentTime = 0;

@@ -18,4 +18,9 @@ Point GLView::convertToScene(Point pixel) const {
     return (Point{pixel.x, m_frameSize.height - pixel.y} - getViewport().origin) / getScale();
 }
 
+Point GLView::convertToPixel(Point scene) const {
+    const Point frame = scene * getScale() + getViewport().origin;
+    return {frame.x, m_frameSize.height - frame.y};
+}
+
 }  // namespace engine

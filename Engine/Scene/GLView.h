@@ -28,6 +28,8 @@ public:
     Rect getViewport() const;
     // From a frame pixel, counted from the upper left, to a point of the scene.
     Point convertToScene(Point pixel) const;
+    // And back.
+    Point convertToPixel(Point scene) const;
 
 private:
     Size m_frameSize{1024, 768};

@@ -174,7 +174,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || !verify(!child->m_parent && child != this, "the child already has a parent")) return;
     const RefPtr<Node> held(child);
     childrenToChange().push_back(held);
-    m_childrenAreUnsorted = true;
+    noteReordered(child);
     child->m_parent = this;
     child->m_zOrder = zOrder;
     child->m_tag = tag;
@@ -194,6 +194,8 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
     std::erase(childrenToChange(), child);
+    if (m_onlyReorderedChild == child) m_childrenAreUnsorted = false;  // the others are in order
+    if (!m_childrenAreUnsorted) m_onlyReorderedChild = nullptr;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -230,14 +232,51 @@ void Node::reorderChild(Node* child, int zOrder) {
 
 void Node::setOrderOfArrival(std::int64_t arrival) {
     m_arrival = arrival;
-    if (m_parent) m_parent->m_childrenAreUnsorted = true;
+    if (m_parent) m_parent->noteReordered(this);
 }
+
+void Node::noteReordered(const Node* child) {
+    if (!std::exchange(m_childrenAreUnsorted, true)) {
+        m_onlyReorderedChild = child;
+    } else if (m_onlyReorderedChild != child) {
+        m_onlyReorderedChild = nullptr;
+    }
+}
+
+namespace {
+
+// An object rather than a function, so that the sort inlines it.
+constexpr auto drawOrder = [](const RefPtr<Node>& child) {
+    return std::pair(child->getZOrder(), child->getOrderOfArrival());
+};
+
+}  // namespace
 
 void Node::sortAllChildren() {
     if (!std::exchange(m_childrenAreUnsorted, false)) return;
-    const auto drawOrder = [](const RefPtr<Node>& child) { return std::pair(child->m_zOrder, child->m_arrival); };
+    if (const Node* child = std::exchange(m_onlyReorderedChild, nullptr)) return moveIntoPlace(child);
     if (!std::ranges::is_sorted(*m_children, {}, drawOrder))
         std::ranges::stable_sort(childrenToChange(), {}, drawOrder);
+}
+
+// Where a stable sort would put it: after the others that come before it in drawing order, and after those in the same
+// order that are before it now.
+void Node::moveIntoPlace(const Node* child) {
+    const Children::List& children = *m_children;
+    const auto now = std::ranges::find(children, child, &RefPtr<Node>::get);
+    if (now == children.end()) return;
+    const std::pair order(child->m_zOrder, child->m_arrival);
+    const auto before = std::ranges::upper_bound(children.begin(), now, order, {}, drawOrder);
+    const auto after = std::ranges::lower_bound(now + 1, children.end(), order, {}, drawOrder);
+    const auto from = now - children.begin();
+    const auto to = (before - children.begin()) + (after - (now + 1));
+    if (to == from) return;
+    Children::List& list = childrenToChange();
+    if (to < from) {
+        std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    } else {
+        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
+    }
 }
 
 void Node::onEnter() {

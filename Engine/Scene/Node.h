@@ -196,6 +196,8 @@ private:
     template <class Visit>
     void forEachChild(Visit visit);
     Children::List& childrenToChange();
+    void noteReordered(const Node* child);
+    void moveIntoPlace(const Node* child);
     void addTimer(TimerCall call, float interval, Scheduler::Repeat repeat);
     void advanceActions(float seconds);
 
@@ -220,6 +222,8 @@ private:
     Node* m_parent = nullptr;
     std::shared_ptr<Children::List> m_children;  // shared with walks in progress, and copied if it changes under one
     bool m_childrenAreUnsorted = false;
+    // While only this child has a new order since the last sort, the others are still in theirs.
+    const Node* m_onlyReorderedChild = nullptr;  // only compared
     int m_tag = kNoTag;
     int m_zOrder = 0;
     std::int64_t m_arrival = 0;

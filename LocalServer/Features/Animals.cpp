@@ -90,9 +90,10 @@ void payForFood(Call& call, int food, bool withCash) {
     withCash ? call.account.take(kCash, call.data.record(food)["cash_cost"].toInt()) : call.account.take(food, 1);
 }
 
-// Gives the time at which a period must have begun to be over now.
-std::int64_t payForSpeedUp(Call& call, const Animal& animal) {
-    call.account.take(kCash, call.number("speed_cash"));
+// Takes the price of ending the period that began at `start`, and gives the time at which it must have begun to be
+// over now.
+std::int64_t payForSpeedUp(Call& call, const Animal& animal, std::int64_t start) {
+    call.payToHurry(start + animal.period() - call.now, animal.period(), animal.number("speed_cash"));
     return call.now - animal.period() - kSpeedUpMargin;
 }
 
@@ -123,7 +124,7 @@ void feedInPen(Call& call, Animal& animal) {
 
 void speedUpInPen(Call& call, Animal& animal) {
     if (animal.fields[kFed] == 0) return call.refuse("it has not been fed");
-    animal.fields[kFed] = payForSpeedUp(call, animal);
+    animal.fields[kFed] = payForSpeedUp(call, animal, animal.fields[kFed]);
 }
 
 // A pen's "state" counts the thefts that its owner has not felt yet.
@@ -176,8 +177,8 @@ void feedInZoo(Call& call, Animal& animal) {
 }
 
 void speedUpInZoo(Call& call, Animal& animal) {
-    const std::int64_t start = payForSpeedUp(call, animal);
     Fields& fields = animal.fields;
+    const std::int64_t start = payForSpeedUp(call, animal, fields[kHarvested] > 0 ? fields[kHarvested] : fields[kFed]);
     if (fields[kHarvested] == 0) {
         fields[kFed] = start;
     } else {
@@ -221,7 +222,9 @@ void mate(Call& call) {
         return call.refuse("they are not ready to mate");
     const int young = call.number("bornid");
     if (isAway) {
-        call.account.take(kEnergy, call.data.record(second["itemid"].toInt())["care_value"].toInt());
+        const Json& partner = call.data.record(second["itemid"].toInt());
+        if (partner["map_item_id"].toInt() != kZooHouse) return call.refuse("that is no zoo animal");
+        call.account.take(kEnergy, partner["care_value"].toInt());
         call.account.add(kCharm, 1);
         call.report({Deed::MateAtFriend, young});
     }
@@ -236,9 +239,9 @@ void levelUpZoo(Call& call) {
     const int level = (*house)["level"].toInt();
     const Json& materials = call.data.table("zoo")["zooUpdate"][std::to_string(level)];
     if (materials.isNull()) return call.refuse("it is at its last level");
-    for (const int material : numbers(materials.toText()))
-        call.account.take(material, std::min(call.account.count(material), level + 1));
-    call.account.take(kCash, call.number("points"));
+    Rows need;
+    for (const int material : numbers(materials.toText())) need.push_back({material, level + 1});
+    call.payMaterials(toText(need));
     (*house)["level"] = level + 1;
 }
 

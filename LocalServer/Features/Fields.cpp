@@ -2,6 +2,9 @@
 
 #include "Features/Fields.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace server {
 namespace {
 
@@ -10,6 +13,7 @@ constexpr int kFullYield = 2;
 constexpr int kGraceSeconds = 60;
 constexpr int kLuckyFindPercent = 4;
 constexpr int kFirstLuckyLevel = 5;
+const std::vector<int> kLuckyFinds = {100004, 100005, 100006, 100007, 100008, 100009, 100031, 100032, 100033};
 
 const Json& cropOn(const Call& call, const Json& field) {
     return call.data.record(field["plant_id"].toInt());
@@ -33,11 +37,16 @@ void plant(Call& call) {
     call.report({Deed::Plant, seedId});
 }
 
+// The game sends this for a field that is ripe already too, for nothing.
 void speedUp(Call& call) {
     Json* field = call.object("farmland");
     if (!field) return;
-    (*field)["plant_time"] = call.now - cropOn(call, *field)["grow_second"].toInt();
-    call.account.take(kCash, call.number("speed_cash"));
+    const Json& crop = cropOn(call, *field);
+    const std::int64_t growth = crop["grow_second"].toInt();
+    const bool grows = (*field)["plant_id"].toBool();
+    call.payToHurry(grows ? (*field)["plant_time"].toInt64() + growth - call.now : 0, growth,
+                    crop["speed_cash"].toInt());
+    (*field)["plant_time"] = call.now - growth;
 }
 
 void harvest(Call& call) {
@@ -46,7 +55,8 @@ void harvest(Call& call) {
     if (!isRipe(call, *field)) return call.refuse("nothing is ripe there");
     const int cropId = (*field)["plant_id"].toInt();
     const int stolen = (*field)["state"].toInt();
-    const int isNews = stolen > call.number("state") ? 1 : 0;  // the game makes up for that theft with experience
+    // The game makes up with experience for a theft that it has not shown yet; "state" is the thefts that it has.
+    const int isNews = stolen > std::max(0, call.number("state")) ? 1 : 0;
 
     call.account.add(cropId, kFullYield - stolen);
     call.account.add(kExperience, cropOn(call, *field)["output_exp"].toInt() * (1 + isNews));
@@ -56,15 +66,17 @@ void harvest(Call& call) {
     call.report({Deed::Harvest, cropId, kFullYield - stolen});
 }
 
-// The visitor's game has taken the crop already, so a field that has changed since the visit began loses nothing.
+// One crop of a ripe field that no visitor has stolen from yet, as the game allows.
 void steal(Call& call) {
     Account* owner = call.other("friendGameUid");
     Json* field = owner ? call.objectOn(*owner, "farmland") : nullptr;
     if (!field) return;
     const int cropId = call.number("itemid");
-    if (call.data.record(cropId)["data_type"].toText() != "seed") return call.refuse("that grows on no field");
+    if ((*field)["plant_id"].toInt() != cropId || !isRipe(call, *field) || (*field)["state"].toInt() > 0) {
+        return call.refuse("there is no such crop to steal");
+    }
 
-    if (isRipe(call, *field)) (*field)["state"] = 1;
+    (*field)["state"] = 1;
     call.account.add(cropId, 1);
     call.account.take(kEnergy, 1);
     call.report({Deed::Steal, cropId});
@@ -81,9 +93,13 @@ const Feature kFeature({
 
 void addLuckyFind(Call& call) {
     if (call.account.level() < kFirstLuckyLevel || !call.chance.percent(kLuckyFindPercent)) return;
-    const int itemId = call.chance.oneOf<int>({100004, 100005, 100006, 100007, 100008, 100009, 100031, 100032, 100033});
+    const int itemId = call.chance.oneOf<int>(kLuckyFinds);
     call.account.add(itemId, 1);
     call.reply["randReward"] = {{"item_id", itemId}, {"num", 1}};
+}
+
+bool isLuckyFind(int itemId) {
+    return std::ranges::count(kLuckyFinds, itemId) > 0;
 }
 
 }  // namespace server

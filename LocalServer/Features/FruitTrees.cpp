@@ -78,8 +78,10 @@ void steal(Call& call) {
 void speedUp(Call& call) {
     Json* tree = call.object("fruit");
     if (!tree) return;
-    (*tree)["plant_time"] = call.now - call.account.recordOf(*tree)["second_to_output"].toInt() - kSpeedUpMargin;
-    call.account.take(kCash, std::max(0, call.number("speed_cash")));
+    const Json& kind = call.account.recordOf(*tree);
+    const std::int64_t growth = kind["second_to_output"].toInt();
+    call.payToHurry((*tree)["plant_time"].toInt64() + growth - call.now, growth, kind["speed_cash"].toInt());
+    (*tree)["plant_time"] = call.now - growth - kSpeedUpMargin;
 }
 
 void askToRevive(Call& call) {

@@ -2,6 +2,8 @@
 
 #include "Features/Land.h"
 
+#include "Features/Fields.h"
+
 namespace server {
 namespace {
 
@@ -102,15 +104,23 @@ void sowFirstMushroom(Call& call) {
     if (call.account.gameuid() == kMushroomHost) sprout(call, kHelpAsked);
 }
 
-// Pests
+// Pests and the monkey. The game makes them up, so the server only bounds what they bring: a pest carries one of the
+// harvest's lucky finds, and a monkey sits on a building.
 
 void takePestReward(Call& call) {
-    if (call.data.record(call.number("itemid"))["group"].toText() != "Item") return call.refuse("no such item");
+    constexpr int kPestsADay = 6;  // as many as the game lets onto the farm at once
+    Json& rewarded = call.account["land"]["pestRewards"];
+    if (rewarded["day"].toInt64() != call.now / kDay) rewarded = {{"day", call.now / kDay}, {"count", 0}};
+    if (!isLuckyFind(call.number("itemid")) || rewarded["count"].toInt() >= kPestsADay) {
+        return call.refuse("no pest carries that");
+    }
+    rewarded["count"] += 1;
     call.account.add(call.number("itemid"), 1);
 }
 
 void driveMonkeyOff(Call& call) {
     constexpr int kCoinsDropped = 50;
+    if (!call.object()) return;
     call.account.take(kEnergy, 2);
     call.account.add(kCoins, kCoinsDropped);
     call.reply["rewards"] = {{"type", "coin"}, {"coin", kCoinsDropped}};
@@ -118,6 +128,7 @@ void driveMonkeyOff(Call& call) {
 
 void arrestMonkey(Call& call) {
     constexpr char kLoot[] = "100004:2";
+    if (!call.object()) return;
     spendTool(call, kNet, "userCash");
     call.account.addAll(kLoot);
     call.reply["rewards"] = {{"type", "item"}, {"items", kLoot}};

@@ -68,8 +68,9 @@ void visit(Call& call) {
     call.report({Deed::Visit, host->gameuid()});
 }
 
-// A game uid is public, so it only counts from someone who has been in that account before.
-Account& identify(GuestCall& call, const std::string& uid) {
+// A game uid is public, so it only counts from someone who has been in that account before. When what the proofs lead
+// to cannot be read there is none: a new account in its place would leave the player's farm behind unseen.
+Account* identify(GuestCall& call, const std::string& uid) {
     const std::pair<const char*, std::string> proofs[] = {
         {"facebook", call.text("fbUid")},
         {"sns", call.text("snsUid")},
@@ -77,13 +78,19 @@ Account& identify(GuestCall& call, const std::string& uid) {
         {"uid", uid},
     };
     for (const auto& [kind, id] : proofs) {
-        if (Account* known = call.accounts.findBy(kind, id)) return *known;
+        if (Account* known = call.accounts.findBy(kind, id)) return known;
     }
+    if (!call.accounts.damage().empty()) return nullptr;
 
     Account& account = call.accounts.create();
     account.player()["uid"] = uid;
+    // The sample names the new farm in English; the player reads its name in the language of the device.
+    if (const std::string name = call.data.text(call.text("language"), "newFarmName");
+        account.sample() == "new" && !name.empty()) {
+        account.player()["displayname"] = name;
+    }
     call.accounts.bind("uid", uid, account);
-    return account;
+    return &account;
 }
 
 // Not from the server's seeded chance, which would give the same codes after every start.
@@ -103,7 +110,9 @@ void logIn(GuestCall& guest) {
     const std::string& uid = guest.text("uid").empty() ? guest.text("deviceId") : guest.text("uid");
     if (uid.empty()) return guest.refuse("the login names nobody");
 
-    Account& account = identify(guest, uid);
+    Account* found = identify(guest, uid);
+    if (!found) return guest.refuse("the farm cannot be read: " + guest.accounts.damage());
+    Account& account = *found;
     guest.accounts.bind("returning", std::to_string(account.gameuid()) + '/' + uid, account);
     guest.accounts.setLastPlayer(account);
     const Json& authcode = guest.accounts.authcode(account.gameuid()) = newAuthcode();

@@ -146,12 +146,11 @@ void putUp(Call& call) {
     if (!stall) return;
     if ((*stall)["itemcnt"].toBool()) return call.refuse("the stall is taken");
     const int itemId = call.number("itemid");
-    const int count = call.number("itemcnt");
-    const int price = call.number("price");
-    const int highestPrice = std::max(1, count * call.data.record(itemId)["maxsell_coin"].toInt());
-    if (count < 1 || count > kMostInOneStall || price < 1 || price > highestPrice) {
-        return call.refuse("that is no fair offer");
-    }
+    const int count = call.amount("itemcnt", 1, kMostInOneStall);
+    const std::int64_t highestPrice =
+        std::max<std::int64_t>(1, count * call.data.record(itemId)["maxsell_coin"].toInt64());
+    const int price = call.amount("price", 1, std::min(highestPrice, kMostOfAKind));
+    if (!call.refusal().empty()) return;
 
     call.account.take(itemId, count);
     stall->merge({{"itemid", itemId}, {"itemcnt", count}, {"price", price}, {"create_time", call.now}});

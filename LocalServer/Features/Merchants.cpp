@@ -125,7 +125,12 @@ void replaceTask(Call& call) {
 void speedUpTask(Call& call) {
     Json* task = namedTask(call);
     if (!task) return;
-    call.account.take(kCash, std::max(1, call.number("cost")));
+    // The game asks 3 cash, or 1 for the last 2,400 seconds, by its own clock.
+    constexpr std::int64_t kCheapSeconds = 2400;
+    constexpr std::int64_t kClockSlack = 60;
+    const std::int64_t left = (*task)["readyAt"].toInt64() - call.now;
+    call.account.take(kCash, call.amount("cost", left - kClockSlack > kCheapSeconds ? 3 : 1,
+                                         left + kClockSlack > kCheapSeconds ? 3 : 1));
     task->remove("readyAt");
     listMerchants(call);
 }

@@ -4,6 +4,7 @@
 #include "Features/Orders.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "Features/Mine.h"
@@ -235,12 +236,18 @@ const Feature kFeature({
 }  // namespace
 
 std::vector<const Json*> orderGoods(const Account& account, Ore ore) {
+    // Many goods come from one source, and counting a source walks the whole farm.
+    std::map<int, bool> isOwned;
+    const auto owns = [&](int source) {
+        const auto [known, isNew] = isOwned.try_emplace(source);
+        if (isNew) known->second = account.owned(source) > 0;
+        return known->second;
+    };
     std::vector<const Json*> goods;
     for (const Json* item : account.data().group("Item")) {
         const int source = (*item)["map_item_id"].toInt();
         if ((*item)["order_weight"].toInt() <= 0 || (*item)["unlock_level"].toInt() > account.level()) continue;
-        if ((source == kMine) == (ore == Ore::Only) && (source == 0 || account.owned(source) > 0))
-            goods.push_back(item);
+        if ((source == kMine) == (ore == Ore::Only) && (source == 0 || owns(source))) goods.push_back(item);
     }
     return goods;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Feature.h"
 #include "Signature.h"
 
@@ -19,14 +21,43 @@ void takeStatistics(PageCall& call) {
     if (call.fields["token"].toText() != token) forbid(call);
 }
 
+// In characters, as many as the help dialog's boxes take; the kind and the title are one of its few choices. A
+// player asks for help a few times a day at most, and the store must not grow with whatever is sent.
+constexpr std::pair<const char*, std::size_t> kTicketFields[] = {
+    {"pay_uid", 20}, {"type", 100}, {"title", 100}, {"description", 1000}, {"email", 50},
+};
+constexpr std::size_t kTicketsPerDay = 10;
+constexpr int kAllTicketsPerDay = 1000;  // the sender's game uid is not proven
+
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 void takeTicket(PageCall& call) {
     const Json& fields = call.fields;
     if (fields["gkey"].toText() != call.data.setting("support_gkey") ||
         fields["auth"].toText() != md5(fields["email"].toText() + call.data.setting("support_ticket_key"))) {
         return forbid(call);
     }
-    Json& ticket = call.accounts.shared("tickets").push({{"time", call.accounts.now()}});
-    for (const char* key : {"pay_uid", "type", "title", "description", "email"}) ticket[key] = fields[key];
+    for (const auto& [key, longest] : kTicketFields) {
+        if (characters(fields[key].toText()) > longest) {
+            call.status = 413;
+            call.body = fmt::format("The {} is longer than {} characters", key, longest);
+            return;
+        }
+    }
+    // One document a player and a day.
+    const std::int64_t day = call.accounts.now() / kDay;
+    Json& tickets = call.accounts.shared(fmt::format("tickets/{}/{}", day, fields["pay_uid"].toText()));
+    Json& dayCount = call.accounts.shared(fmt::format("tickets/{}", day));
+    if (tickets.size() >= kTicketsPerDay || dayCount.toInt() >= kAllTicketsPerDay) {
+        call.status = 429;
+        call.body = "Too many tickets today";
+        return;
+    }
+    dayCount = dayCount.toInt() + 1;
+    Json& ticket = tickets.push({{"time", call.accounts.now()}});
+    for (const auto& [key, longest] : kTicketFields) ticket[key] = fields[key];
 }
 
 void showPage(PageCall& call, std::string_view title, std::string_view text) {

@@ -13,22 +13,23 @@ constexpr std::size_t kPrice = 0;
 constexpr std::size_t kAmount = 1;
 constexpr std::size_t kIcon = 2;
 
-void sell(Call& call, int itemId, int count) {
+void sell(Call& call, int itemId, const Json& count, std::string_view name) {
     const Json& record = call.data.record(itemId);
-    if (record["group"].toText() != "Item" || count < 0) return call.refuse("that is not for sale");
-    call.account.take(kCash, std::max(0, record["cash_cost"].toInt()) * count);
-    call.account.add(itemId, count);
+    if (record["group"].toText() != "Item") return call.refuse("that is not for sale");
+    const int pieces = call.amount(count, name, 0, kMostOfAKind);
+    call.account.take(kCash, std::max(0, record["cash_cost"].toInt()) * std::int64_t{pieces});
+    call.account.add(itemId, pieces);
 }
 
 void buyItems(Call& call) {
-    if (call.params.has("itemId")) return sell(call, call.number("itemId"), call.number("itemAccount"));
+    if (call.params.has("itemId")) return sell(call, call.number("itemId"), call.params["itemAccount"], "itemAccount");
     for (const auto& [itemId, count] : call.params["items"].members()) {
-        sell(call, static_cast<int>(toNumber(itemId)), count.toInt());
+        sell(call, static_cast<int>(toNumber(itemId)), count, "a count of items");
     }
 }
 
-void buyMissingCoins(Call& call, int coins) {
-    if (coins < 0) return call.refuse("coins are not bought back");
+void buyMissingCoins(Call& call) {
+    const int coins = call.amount(call.params["source"]["num"], "num", 0, kMostOfAKind);
     const int rate = std::max(1, call.data.record(call.account.level())["cashtocoin"].toInt());
     const auto cash = static_cast<int>(std::lround(static_cast<float>(coins) / static_cast<float>(rate)));
     call.account.take(kCash, std::max(1, cash));
@@ -37,7 +38,7 @@ void buyMissingCoins(Call& call, int coins) {
 
 void buyCoins(Call& call) {
     const Json& source = call.params["source"];
-    if (source["type"].toText() == "lackCoinBuy") return buyMissingCoins(call, source["num"].toInt());
+    if (source["type"].toText() == "lackCoinBuy") return buyMissingCoins(call);
 
     const Json& pack = call.data.table("prices")["rechargeCoin"].at(source["id"].toInt());
     if (pack.at(kIcon).toText() != "cash") return call.refuse("that pack is not sold for cash");

@@ -29,12 +29,11 @@ std::string nextNeed(const Account& account, const Storage& storage) {
     return join(entries, ',');
 }
 
-// "itemArr" is what comes out of the storage, and "points" pays for the rest.
 void upgrade(Call& call) {
     const Storage& storage = call.text("type") == "crop" ? kSeeds : kMaterials;
-    if (nextNeed(call.account, storage).empty()) return call.refuse("the storage cannot grow");
-    for (const Json& item : call.params["itemArr"]) call.account.take(item["id"].toInt(), item["count"].toInt());
-    call.account.take(kCash, call.number("points"));
+    const std::string need = nextNeed(call.account, storage);
+    if (need.empty()) return call.refuse("the storage cannot grow");
+    call.payMaterials(need);
     call.account.player()[storage.capacity] += kStep;
     call.reply = nextNeed(call.account, storage);
 }

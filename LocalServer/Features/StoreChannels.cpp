@@ -32,7 +32,9 @@ void checkPp(GuestCall& call) {
 void checkKuaiYong(PageCall& call) {
     const std::string user = userOf(call.fields["tokenKey"].toText());
     call.contentType = "application/json";
-    call.body = (user.empty() ? Json{{"code", 1}} : Json{{"code", 0}, {"data", {{"guid", user}}}}).write();
+    Json answer{{"code", user.empty() ? 1 : 0}};
+    if (!user.empty()) answer["data"] = Json{{"guid", user}};
+    call.body = answer.write();
 }
 
 std::string newOrderNumber(Call& call) {

@@ -53,8 +53,11 @@ private:
 void hurryBuilding(Call& call) {
     Json* site = call.object("workshop");
     if (!site) return;
-    (*site)["place_time"] = call.now - call.account.recordOf(*site)["build_time"].toInt() - kGraceSeconds;
-    call.account.take(kCash, call.number("speed_cash"));
+    const Json& kind = call.account.recordOf(*site);
+    const std::int64_t building = kind["build_time"].toInt();
+    const std::int64_t left = (*site)["level"].toBool() ? 0 : (*site)["place_time"].toInt64() + building - call.now;
+    call.payToHurry(left, building, kind["speed_cash"].toInt());
+    (*site)["place_time"] = call.now - building - kGraceSeconds;
 }
 
 void openBuilding(Call& call) {
@@ -97,11 +100,14 @@ void addProduct(Call& call) {
 void hurryProduct(Call& call) {
     Json* workshop = call.object("workshop");
     if (!workshop) return;
-    call.account.take(kCash, call.number("speed_cash"));
     Queue queue(call, *workshop);
     auto product = std::ranges::find_if(queue.products, [&](const auto& each) { return queue.endOf(each) > call.now; });
-    // It may have finished by itself while the command was on its way.
-    if (product == queue.products.end() || (*product)[kItem] != call.number("itemid")) return;
+    // It may have finished by itself while the command was on its way, for nothing.
+    const bool isMaking = product != queue.products.end() && (*product)[kItem] == call.number("itemid");
+    const Json& item = call.data.record(call.number("itemid"));
+    call.payToHurry(isMaking ? queue.endOf(*product) - call.now : 0, item["second_to_output"].toInt(),
+                    item["speed_cash"].toInt());
+    if (!isMaking) return;
 
     (*product)[kStart] = call.now - queue.fullSeconds(*product);
     for (std::int64_t start = call.now; ++product != queue.products.end(); start = queue.endOf(*product)) {
@@ -144,12 +150,14 @@ void addStar(Call& call) {
     const int itemId = call.number("itemid");
     const Json* first = call.account.objectOf(itemId);
     if (!first || (*first)["lv"].toInt() >= kMostStars) return call.refuse("no such workshop lacks a star");
+    const int stars = (*first)["lv"].toInt();
+    call.payMaterials(call.account.recordOf(*first)[stars <= 0   ? "levelup1"
+                                                    : stars == 1 ? "levelup2"
+                                                                 : "levelup3"]
+                          .toText());
     for (Json& object : call.account.objects()) {
         if (object["itemid"].toInt() == itemId) object["lv"] += 1;
     }
-    for (const Json& material : call.params["itemArr"])
-        call.account.take(material["id"].toInt(), material["count"].toInt());
-    call.account.take(kCash, call.number("points"));
 }
 
 const Feature kFeature({

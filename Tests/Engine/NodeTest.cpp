@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "Action/Actions.h"
 #include "Scene/Node.h"
 
@@ -48,6 +50,32 @@ TEST_F(Nodes, SortByZThenArrivalWhichSettingZRenews) {
     EXPECT_THAT(tagsInDrawOrder(), testing::ElementsAre(3, 1, 2));
     first->setZOrder(5);
     EXPECT_THAT(tagsInDrawOrder(), testing::ElementsAre(3, 2, 1));
+}
+
+// One child changed, or several, or removed: the draw order must be that of a stable sort of the order before.
+TEST_F(Nodes, ReorderedChildrenEndWhereAFullSortWouldPutThem) {
+    std::mt19937 chance(3);
+    const auto below = [&](int bound) { return static_cast<int>(chance() % bound); };
+    int nextTag = 0;
+    for (int child = 0; child < 30; ++child) addChild(below(4), nextTag++);
+    for (int step = 0; step < 400; ++step) {
+        std::vector<Node*> expected(root->getChildren().begin(), root->getChildren().end());
+        for (int change = below(3) == 0 ? 2 : 1; change > 0; --change) {
+            Node* child = root->getChildren()[below(root->getChildrenCount())];
+            switch (below(5)) {
+                case 0: child->setOrderOfArrival(root->getChildren()[0]->getOrderOfArrival()); break;
+                case 1: child->removeFromParent(); break;
+                case 2: expected.push_back(addChild(below(4), nextTag++)); break;
+                default: child->setZOrder(below(4));
+            }
+        }
+        std::erase_if(expected, [&](const Node* child) { return child->getParent() != root; });
+        std::ranges::stable_sort(
+            expected, {}, [](const Node* child) { return std::pair(child->getZOrder(), child->getOrderOfArrival()); });
+        std::vector<int> expectedTags;
+        for (const Node* child : expected) expectedTags.push_back(child->getTag());
+        ASSERT_EQ(tagsInDrawOrder(), expectedTags) << "step " << step;
+    }
 }
 
 TEST_F(Nodes, TurnClockwiseAboutTheirAnchor) {

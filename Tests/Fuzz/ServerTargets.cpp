@@ -28,7 +28,7 @@ public:
         m_state.data.load(support::contentFolder());
         m_state.sampleAccount = "veteran";
         m_state.store.open("");
-        Gateway gateway(m_state);
+        Gateway gateway(m_state, ServerConfig().requestsPerLogin);
         m_login = call(gateway, "LoginNew", Json::object(), kStartTime)["data"];
         for (const std::string& key : m_state.store.keysAfter("")) m_saved[key] = m_state.store.read(key).value();
     }
@@ -46,7 +46,7 @@ public:
         std::construct_at(&m_state.chance, 1);
         m_state.store.open("");
         for (const auto& [key, value] : m_saved) m_state.store.write(key, value);
-        Gateway gateway(m_state);
+        Gateway gateway(m_state, ServerConfig().requestsPerLogin);
         std::int64_t now = kStartTime;
 
         for (const std::string& line : split(input, '\n')) {
@@ -87,14 +87,16 @@ public:
 private:
     Json call(Gateway& gateway, const std::string& name, const Json& params, std::int64_t now) {
         const Json& login = m_login["login"];
-        Json request = {{"gameuid", login["gameuid"]}, {"uid", "device"}, {"authcode", login["authcode"]}};
+        // A line may repeat itself, and its "time" tells the copies apart as it would in the game.
+        Json request = {{"gameuid", login["gameuid"]},
+                        {"uid", "device"},
+                        {"authcode", login["authcode"]},
+                        {"time", ++m_requestCount}};
         request["data"].push({{"commandName", name}, {"params", Json::array({params})}});
         request["authkey"] =
             authkeyOf(Json::parse(request.write()).value_or(Json()), m_state.data.setting("request_signing_text"));
         const Envelope envelope(request.write());
-        const Json reply = gateway.answer(envelope, now);
-        gateway.noteDelivered(envelope);
-        return reply["response"].at(0);
+        return gateway.answer(envelope, now)["response"].at(0);
     }
 
     // Learns the parameters' names from the handlers' sources, and likely values from the login's reply.
@@ -144,6 +146,7 @@ private:
     ServerState m_state{1};
     Json m_login;
     std::map<std::string, std::string> m_saved;
+    int m_requestCount = 0;
 
     std::map<std::string, Texts> m_routes;  // the names that go with each pattern
     std::map<std::string, std::vector<Json>> m_valuesByName;

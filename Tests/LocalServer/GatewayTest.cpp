@@ -49,6 +49,9 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
     forged.replace(forged.find("230055"), 6, "230056");
     WireClient stranger(server, "device-2");
     stranger.gameuid = kGuideGameuid;
+    // The game's settings allow five.
+    const WireClient::Command look = {"LoadUserData", Json::object()};
+    const std::vector<WireClient::Command> tooMany(6, look);
 
     const std::pair<std::string, int> cases[] = {
         {"", 1},
@@ -58,11 +61,13 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
         {stranger.signedBody({kBuyHay}), 29},
         // A login in the same batch does not vouch for the rest.
         {stranger.signedBody({{"LoginNew", Json::object()}, kBuyHay}), 29},
+        {client.signedBody(tooMany), 1},
     };
     for (const auto& [body, code] : cases) EXPECT_EQ(client.post(body).json()["errorCode"].toInt(), code) << body;
     EXPECT_EQ(client.call("building/Teleport")["errorCode"].toInt(), 3);
     EXPECT_EQ(client.call("EnergyCmd", {{"action", "juggle"}})["errorCode"].toInt(), 3);
     EXPECT_EQ(saved().document().write(), before);
+    EXPECT_TRUE(client.post(client.signedBody({look, look, look, look, look})).json().has("response"));
 }
 
 TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
@@ -81,6 +86,7 @@ TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
     EXPECT_EQ(client.run("LoadWorld")["guideInfo1"].toText(), "");
 }
 
+// The game can send the same bytes twice on purpose: it takes a mine's products one at a time.
 TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
     logInAs("new");
     const std::string body = client.signedBody({kBuyHay});
@@ -95,7 +101,7 @@ TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
     EXPECT_EQ(resent["metadata"]["server_time"].toInt64(), now);
 }
 
-// The gateway keeps a few answers only, and each of those in the same second could be the one to go.
+// Only the latest answers of a session are kept whole, and many in one second must not push out the newest.
 TEST_F(Gateway, TheLatestAnswerIsKeptForItsResendAfterManyInOneSecond) {
     logInAs("new");
     std::string last;
@@ -103,6 +109,89 @@ TEST_F(Gateway, TheLatestAnswerIsKeptForItsResendAfterManyInOneSecond) {
     now += 30;
     client.post(last);
     EXPECT_EQ(saved().owned(kHayBale), 20);
+}
+
+// However many requests come between, and whether or not the server has been restarted since.
+TEST_F(Gateway, NoRequestOfASessionIsCarriedOutTwice) {
+    const support::TempFolder folder;
+    ServerConfig onDisk = config();
+    onDisk.dataDir = folder.path();
+    std::vector<std::string> bodies;
+    std::vector<std::string> answers;
+    int authcode = 0;
+    {
+        GameServer first(onDisk);
+        ASSERT_TRUE(first.start()) << first.error();
+        WireClient player(first);
+        player.logIn();
+        authcode = player.authcode;
+        for (int i = 0; i < 20; ++i) {
+            bodies.push_back(player.signedBody({kBuyHay}));
+            answers.push_back(player.post(bodies.back()).json()["response"].write());
+        }
+    }
+    GameServer second(onDisk);
+    ASSERT_TRUE(second.start()) << second.error();
+    now += 300;
+    WireClient player(second);
+    EXPECT_EQ(player.post(bodies.back()).json()["response"].write(), answers.back());
+    for (const std::string& body : {bodies.front(), bodies[10]}) player.post(body);
+    int owned = 0;
+    second.editAccount([&owned](Account& account) { owned = account.owned(kHayBale); });
+    EXPECT_EQ(owned, 20);
+
+    // A new login ends the session: what it sent is refused now, and never carried out again.
+    player.logIn();
+    EXPECT_NE(player.authcode, authcode);
+    EXPECT_EQ(player.post(bodies.front()).json()["errorCode"].toInt(), 1006);
+}
+
+TEST_F(Gateway, WhatIsRememberedIsBoundedAndALongSessionEnds) {
+    ServerConfig bounded = config();
+    bounded.requestsPerLogin = 30;
+    GameServer server(bounded);
+    server.setSampleAccount("veteran");
+    ASSERT_TRUE(server.start()) << server.error();
+    WireClient player(server);
+    player.logIn();
+
+    const auto rename = [&player](int name) {
+        return player.signedBody({{"user/ChangeFarmName", {{"farmname", name}}}});
+    };
+    const auto farmName = [&server] {
+        std::string name;
+        server.editAccount([&name](Account& account) { name = account["player"]["displayname"].toText(); });
+        return name;
+    };
+    std::vector<std::string> bodies;
+    for (int name = 1; name <= 20; ++name) player.post(bodies.emplace_back(rename(name)));
+    // The answer of an old one is forgotten, but not that it was carried out.
+    now += 30;
+    const Json forgotten = player.post(bodies.front()).json();
+    EXPECT_EQ(forgotten["errorCode"].toInt(), 4) << forgotten.write();
+    EXPECT_EQ(farmName(), "20");
+    EXPECT_TRUE(player.post(bodies[15]).json()["response"].at(0)["status"].toBool());
+    EXPECT_EQ(farmName(), "20");
+
+    // Big answers push out the others sooner; the newest stays.
+    server.editAccount([](Account& account) { account["player"]["displayname"] = std::string(500'000, 'x'); });
+    const WireClient::Command visit = {"GetFriendInfo", {{"fgameuid", player.gameuid}}};
+    const std::string heavy = player.signedBody({visit, visit, visit, visit, visit});
+    player.post(heavy);
+    const std::string heavier = player.signedBody({visit, visit, visit, visit, visit});
+    const support::WireReply newest = player.post(heavier);
+    now += 30;
+    EXPECT_EQ(player.post(heavy).json()["errorCode"].toInt(), 4);
+    EXPECT_EQ(player.post(heavier).json()["response"].write(), newest.json()["response"].write());
+
+    // 30 requests in all.
+    for (int name = 21; name <= 28; ++name) player.post(rename(name));
+    EXPECT_EQ(player.call("user/ChangeFarmName", {{"farmname", 29}})["errorCode"].toInt(), 29);
+    EXPECT_EQ(farmName(), "28");
+    player.logIn();
+    EXPECT_EQ(player.post(heavier).json()["errorCode"].toInt(), 1006);
+    player.run("user/ChangeFarmName", {{"farmname", 32}});
+    EXPECT_EQ(farmName(), "32");
 }
 
 TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
@@ -114,6 +203,14 @@ TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
     EXPECT_EQ(client.post(body).status, 200);
     EXPECT_EQ(client.post(body).status, 200);
     EXPECT_EQ(saved().owned(kHayBale), 1);
+
+    // A reply that was made after its client had given up did not reach it, even when the copy comes at once.
+    server.inject({.kind = Fault::Kind::Delay, .delay = 300ms});
+    const std::string late = client.signedBody({kBuyHay});
+    EXPECT_EQ(client.post(late, "/gateway", 100).status, 0);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(client.post(late).status, 200);
+    EXPECT_EQ(saved().owned(kHayBale), 2);
 }
 
 TEST_F(Gateway, FaultsStrikeAsAsked) {

@@ -211,6 +211,32 @@ TEST_F(Handlers, StatisticsAndTicketsNeedTheirKeys) {
     EXPECT_EQ(client.get("/nowhere").status, 404);
 }
 
+// As many characters as the help dialog's boxes take; the game sends the ticket in its address.
+TEST_F(Handlers, TicketsAreBoundedInSizeAndInNumberPerPlayerAndDay) {
+    logInAs("new");
+    const GameData& data = saved().data();
+    const auto fields = [&](int payUid, const std::string& description, const std::string& email = "a@b.de") {
+        return "gkey=" + data.setting("support_gkey") + "&pay_uid=" + std::to_string(payUid) + "&email=" + email +
+               "&auth=" + md5(email + data.setting("support_ticket_key")) +
+               "&type=Help&title=Help&description=" + description;
+    };
+    const auto send = [&](auto... arguments) {
+        return client.post("", "/support/apiofficial/mobile/?method=factory.newTicket&" + fields(arguments...)).status;
+    };
+    std::string longest;
+    for (int i = 0; i < 1000; ++i) longest += "%C3%A9";
+    EXPECT_EQ(send(100001, longest), 200);
+    EXPECT_EQ(send(100001, longest + "x"), 413);
+    EXPECT_EQ(send(100001, "x", std::string(51, 'a') + "@b.de"), 413);
+    EXPECT_EQ(client.post(fields(100001, std::string(900'000, 'x')), "/support/apiofficial/mobile/").status, 413);
+
+    for (int sent = 1; sent < 10; ++sent) EXPECT_EQ(send(100001, "again"), 200) << sent;
+    EXPECT_EQ(send(100001, "again"), 429);
+    EXPECT_EQ(send(100002, "another%20player"), 200);
+    now += 86400;
+    EXPECT_EQ(send(100001, "the%20next%20day"), 200);
+}
+
 TEST_F(Handlers, EveryInputCanBeHadAtTheLevelThatAsksForIt) {
     logInAs("new");
     const GameData& data = saved().data();

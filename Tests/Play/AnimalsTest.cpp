@@ -13,6 +13,8 @@
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVPlayerNpc.h"
+#include "Scene/ParticleSystem.h"
+#include "Scene/Sprite.h"
 #include "Support/Scenario.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
@@ -153,6 +155,11 @@ TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
 
     game.tap(bodyOf(chick));
     game.screenshot("pen-timer");
+    // The timer stands under the pen, and leaves the hen and what she lays in sight.
+    const Rect hen = chick->getParent()->nodeToWorldTransform().apply(chick->getRect());
+    for (const char* part : {"progressbarBG", "progressTitleTTF", "speedBgBtn"}) {
+        EXPECT_FALSE(game.find(part)->worldBoundingBox().intersects(hen)) << part;
+    }
     game.press("speedUp");
     if (chick->isProducing()) game.press("speedUp");
     EXPECT_EQ(game.cash(), cash - 1);
@@ -257,7 +264,12 @@ TEST_F(Animals, CashHurriesAZooAnimalAndBuysItsFoodAndAPets) {
     game.press(std::to_string(kPigFood));
     game.press("onBuyClick");
     EXPECT_TRUE(hasPaid());
+    const auto* bowl = dynamic_cast<const engine::Sprite*>(pig.getChildByTag(QVIsoNewAnimal::kBowlTag));
+    ASSERT_NE(bowl, nullptr) << "the pig eats from its bowl";
+    EXPECT_TRUE(bowl->isFlipX());
+    EXPECT_EQ(bowl->getPosition(), engine::Point(-50, -40));
     ASSERT_TRUE(waitFor(pig, QVIsoPet::READYHARVEST));
+    EXPECT_EQ(pig.getChildByTag(QVIsoNewAnimal::kBowlTag), nullptr) << "and it is taken away when the pig sleeps";
 
     game.closePopups();
     game.tap(kKennel);
@@ -335,6 +347,25 @@ TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
     restartAndCompare({kTruffle});
     ASSERT_EQ(all<QVIsoNewAnimal>().size(), 2u);
     EXPECT_FALSE(caressed(2)->canHarvest());
+}
+
+TEST_F(Animals, TheFirstMelodyLastsSevenSecondsAndTheLaterOnesSix) {
+    startWith(ItemId::kZooHouse, [](Account&, Json& zoo) { zoo["feed_info"] = "10010:1:1:0:0:1"; });
+    QVIsoNewAnimalHouse& house = the<QVIsoNewAnimalHouse>();
+    const auto plays = [&] {
+        return std::ranges::any_of(house.getChildren(),
+                                   [](const Node* child) { return dynamic_cast<const ParticleSystem*>(child); });
+    };
+    for (const int seconds : {7, 6, 6}) {
+        house.onDoubleClick();
+        ASSERT_TRUE(plays());
+        int ticks = 0;
+        while (plays() && ticks < 20) {
+            house.onGameTick();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, seconds);
+    }
 }
 
 TEST_F(Animals, APetRunsToItsFilledBowlSleepsAndIsHarvestedByTheWhistle) {
@@ -512,7 +543,7 @@ TEST_F(Animals, TheCircusOwnerWalksUpAndATapSendsHimBack) {
     auto* record = make<QVPlayerNpc>();
     record->setbaseCacheKey("ShowMan");
     record->setendPoint({22, 9});
-    QVIsoCircusNpc* owner = QVIsoCircusNpc::create();
+    const RefPtr<QVIsoCircusNpc> owner = QVIsoCircusNpc::create();
     owner->initData(record);
     owner->initSkin();
     QVGameController::shared()->addToIsoStageLayer(owner, 0, true);
@@ -528,6 +559,12 @@ TEST_F(Animals, TheCircusOwnerWalksUpAndATapSendsHimBack) {
     owner->onClick();
     game.wait(14s);
     EXPECT_EQ(owner->getPosition(), QVMap::gridToOpengl(22, 9));
+    owner->dispose();
+    EXPECT_EQ(owner->getParent(), nullptr);
+
+    RefPtr<QVIsoCircusNpc> stranger = QVIsoCircusNpc::create();
+    stranger->move2circus();  // without a record he stays where he is
+    EXPECT_FALSE(stranger->getIsMoving());
 }
 
 TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {

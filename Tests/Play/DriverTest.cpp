@@ -153,6 +153,14 @@ TEST_F(Driver, FingersAndTheWheelMoveTheMap) {
         game.step();
     }
     EXPECT_NEAR(cellWidth(), width * 0.8f * 1.12f, 1);
+
+    // And so they do through the program's own handling of the mouse.
+    game.touchLikeAPerson();
+    game.pinch(1.12f * 1.12f);
+    EXPECT_NEAR(cellWidth(), width * 0.8f * 1.12f * 1.12f * 1.12f, 1);
+    const Point before = game.pointOf(Cell{2, 3});
+    game.drag({400, 400}, {500, 300});
+    EXPECT_NEAR(game.pointOf(Cell{2, 3}).distanceTo(before + Point{100, -100}), 0, 25);
 }
 
 }  // namespace

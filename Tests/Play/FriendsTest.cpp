@@ -280,6 +280,11 @@ TEST_F(Friends, PlayersAreAddedFromTheSuggestionsAndByAWellFormedId) {
     start();
     openBar();
     game.press("onAddFriendClick");
+    // Each suggestion shows the player's own portrait: Maya's is the girl.
+    const auto* portrait = dynamic_cast<Sprite*>(game.find("portrait1"));
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->getDisplayFrame(),
+              QVTextureController::shared()->createSpriteFrameTryFromSheet("portrait_3.png"));
     game.press("addBtn1");
     EXPECT_EQ(game.lastSent("relation/ApplyLifeFriend")["fgameuid"].toInt(), 4001);
     game.screenshot("friend-suggestions");

@@ -8,6 +8,7 @@
 #include "Controller/QVTextureController.h"
 #include "Controller/QVTrainManager.h"
 #include "Core/Clock.h"
+#include "Core/Random.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
@@ -463,6 +464,31 @@ TEST_F(GameFlow, APopupMayLeaveTheTickQueueDuringItsTick) {
     game.wait(3s);
     EXPECT_EQ(first->ticks, 1);
     EXPECT_EQ(second->ticks, 0);
+}
+
+TEST_F(GameFlow, TheBirdsPauseGrowsWithTheDrawAndTheTopOfItsRangeRoundsUp) {
+    startAtLevel(8);
+    int second = 0;
+    std::vector<int> songs;
+    const auto listener = makeRef<Ref>();
+    NotifyUtil::shared()->addObserver(
+        listener.get(),
+        [&](Ref* file) {
+            if (textOf(file).find("BirdSing") != std::string::npos) songs.push_back(second);
+        },
+        AudioEngine::kSoundStarted);
+    const struct {
+        int draw;
+        int gap;  // seconds from one song to the next
+    } cases[] = {{0, 2}, {1 << 30, 12}, {(1 << 30) + (1 << 29), 17}, {Random::kMax, 22}};
+    for (const auto& [draw, gap] : cases) {
+        Random::setSource([draw = draw] { return draw; });
+        songs.clear();
+        for (second = 0; songs.size() < 3 && second < 100; ++second) controller().doOnGameTick();
+        ASSERT_EQ(songs.size(), 3) << draw;
+        EXPECT_EQ(songs[2] - songs[1], gap) << draw;
+    }
+    Random::setSource({});
 }
 
 TEST_F(GameFlow, StatisticsAreSignedAndEncoded) {

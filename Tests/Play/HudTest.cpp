@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "GameServer.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -15,6 +18,7 @@
 #include "View/Dlg/Notice/QVLevelOpenLayer.h"
 #include "View/Dlg/Offers/CashDiscountUI.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
+#include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Storage/QVFullLayer.h"
 #include "View/Dlg/Storage/QVTicketLayer.h"
 #include "View/Dlg/Storage/StorageLayer.h"
@@ -86,6 +90,16 @@ TEST_F(Hud, CountersFollowThePlayerAndTheButtonsOpenTheirDialogs) {
     EXPECT_FALSE(game.shows("shopBtn"));
     game.wait(3s);
     EXPECT_TRUE(game.shows("shopBtn"));
+}
+
+// The first level counts energy out of 8, and a new farm starts with its energy full and a name in the language
+// of the device.
+TEST_F(Hud, ANewFarmStartsWithItsEnergyFullAndANameInThePlayersLanguage) {
+    game.start({.farm = "new", .language = "de"});
+    game.closePopups();
+    EXPECT_TRUE(game.showsText("8/8"));
+    EXPECT_FALSE(game.showsText("10/8"));
+    EXPECT_TRUE(game.showsText("Mein Hof"));
 }
 
 TEST_F(Hud, TheDiscountCountsDownToTheOffersOwnEnd) {
@@ -282,6 +296,45 @@ TEST_F(Hud, TicketsAreSoldWhileTheCashLasts) {
     game.restart();
     EXPECT_EQ(game.cash(), 0);
     EXPECT_EQ(game.stock(ItemId::kGreenTicket), tickets + 1);
+}
+
+// A server may send any figure: counters stop at the ends of their range, and nothing on the way overflows.
+TEST_F(Hud, AbsurdFiguresFromTheServerNeitherWrapNorAbort) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const auto loginSends = [this](std::vector<std::pair<const char*, int>> figures) {
+        game.server().inject({.kind = server::Fault::Kind::RewriteReply,
+                              .command = "LoginNew",
+                              .rewrite = [figures](server::Json& reply) {
+                                  server::Json& login = (*reply["response"].begin())["data"]["login"];
+                                  for (const auto& [name, value] : figures) login[name] = value;
+                              }});
+    };
+    startGrown();
+
+    // The reminder of full energy, the bars and the counters.
+    loginSends({{"visit_energy", kLeast}});
+    game.restart();
+    loginSends({{"visit_energy", kMost},
+                {"exp", kLeast},
+                {"points", kMost},
+                {"coin", kLeast},
+                {"createtime", kLeast},
+                {"energyTime", kLeast}});
+    game.restart();
+    game.closePopups();
+    game.wait(2s);                                             // for the energy's refill
+    EXPECT_TRUE(game.showsText(std::to_string(kMost) + "/"));  // the energy bar
+    activePlayer()->updateCashAndCoin(-1, 1);
+    EXPECT_EQ(activePlayer()->points, kMost);
+    EXPECT_EQ(activePlayer()->coin, kLeast);
+
+    // The shop lists what the next levels bring.
+    loginSends({{"level", kMost}});
+    game.restart();
+    game.closePopups();
+    game.press("shopBtn");
+    EXPECT_TRUE(game.popup<ShopUI>());
 }
 
 TEST_F(Hud, AnAchievementIsCountedAnnouncedClaimedAndKept) {

@@ -107,9 +107,30 @@ TEST_F(MapStage, ATapFindsAViewByItsFootprintThenByItsPicture) {
 
     game.tap(kGrass);
     game.drag(game.pointOf(kBakeryCell), game.pointOf(kBakeryCell) + Point{60, 0});
-    press(game.pointOf(kBakeryCell), 200ms);  // too long for a tap, too short for a move
     EXPECT_THAT(bakery->taps, ElementsAre("click"));
     EXPECT_FALSE(stage()->getIsMoving());
+}
+
+// A click of a mouse lasts 60 to 300 ms, which is longer than the 100 ms after which a press selects the view.
+TEST_F(MapStage, APersonsClickOfAnyLengthUpToTheLiftIsATap) {
+    game.touchLikeAPerson();
+    int clicks = 0;
+    for (const GameDriver::Duration held : {30ms, 60ms, 120ms, 200ms, 250ms, 280ms}) {
+        press(game.pointOf(kBakeryCell), held);
+        game.wait(400ms);
+        EXPECT_EQ(std::ranges::count(bakery->taps, "click"), ++clicks) << "held " << held.count() << " ms";
+        EXPECT_FALSE(stage()->getIsMoving());
+    }
+    // Longer, it lifts the building and is no tap; a finger that drifts off is none either.
+    press(game.pointOf(kBakeryCell), 500ms);
+    EXPECT_TRUE(stage()->getIsMoving());
+    game.tap(kGrass);
+    game.touchDown(game.pointOf(kBakeryCell));
+    game.wait(150ms);
+    game.glideTo(game.pointOf(kBakeryCell) + Point{40, 0});
+    game.touchUp();
+    game.wait(400ms);
+    EXPECT_EQ(std::ranges::count(bakery->taps, "click"), clicks);
 }
 
 TEST_F(MapStage, TheTilesAnswerAPickTooAndAPanCentresAView) {

@@ -6,6 +6,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/OrderUtil.h"
 #include "View/Dlg/NpcOrder/QVNpcOrderLayer.h"
@@ -134,6 +135,27 @@ TEST_F(Orders, AHeldInputNamesItsGoodsAndACardLeftBeforeTheLiftIsNotChosen) {
     EXPECT_EQ(game.textOf("goldLabel"), "40");
 }
 
+// The count under a wanted good reads as one line, "5 / 2", and the tick that says it is enough stands beside that
+// line, clear of the picture.
+TEST_F(Orders, AWantedGoodsCountReadsAsOneLineWithItsTickBeside) {
+    start(5, 3);
+    game.tap(kBoard);
+    game.press("card1");
+    Node* wheat = game.find("320001");
+    ASSERT_TRUE(wheat);
+    const auto ink = [](const Label* label) { return label->nodeToWorldTransform().apply(label->getInkBox()); };
+    const Rect held = ink(wheat->getChildByTag<Label>(12));
+    const Rect wanted = ink(wheat->getChildByTag<Label>(11));
+    EXPECT_NEAR(wanted.minX() - held.maxX(), 3, 3);
+    EXPECT_NEAR(wanted.center().y, held.center().y, 1);
+
+    const Children parts = wheat->getChildren();
+    const Rect picture = parts[0]->worldBoundingBox();
+    const Rect tick = parts[parts.size() - 1]->worldBoundingBox();
+    EXPECT_GT(tick.minX(), picture.center().x);
+    EXPECT_LT(tick.center().y, picture.minY() + picture.size.height / 4);
+}
+
 TEST_F(Orders, MissingGoodsArePaidInCashAndARewardDoesNotOutliveItsAccount) {
     start(5, 3);
     game.tap(kBoard);
@@ -223,6 +245,31 @@ TEST_F(Orders, ADeletedOrderIsReplacedAfterItsWaitOrForCash) {
     game.waitUntil([&] { return !waits(2); });
     EXPECT_EQ(gameSession()->orders[1]->order_input, bought);
     EXPECT_EQ(gains(), (std::vector{0, 0, -3}));
+}
+
+TEST_F(Orders, AWaitingOrderKeepsItsHiddenNoteInItsPlaceOnTheBoard) {
+    start(5, 3);
+    game.tap(kBoard);
+    game.press("card2");
+    game.press("trashbtn");
+    game.closePopups();
+    const auto* board = QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kOrderBoard).front();
+    std::vector<const engine::Node*> notes;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+        for (const engine::Node* child : node.getChildren()) {
+            if (std::ranges::count(child->getNames(), "OrderOkIcon.png") ||
+                std::ranges::count(child->getNames(), "OrderEmptyIcon.png"))
+                notes.push_back(child);
+            collect(*child);
+        }
+    };
+    collect(*board);
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_TRUE(notes[0]->isVisible());
+    EXPECT_FALSE(notes[1]->isVisible()) << "the deleted order waits for its replacement";
+    EXPECT_TRUE(notes[2]->isVisible());
+    EXPECT_FLOAT_EQ(notes[1]->getPosition().x - notes[0]->getPosition().x, 85.8f - 52.8f) << "the second place";
+    EXPECT_TRUE(OrderCarLayer::shared()->getAddNewSuc().contains(gameSession()->orders[1]->dataid));
 }
 
 TEST_F(Orders, AReplacementWhoseReplyIsLostLeavesTheOtherCardsAlone) {
@@ -337,7 +384,7 @@ TEST_F(Orders, ThePostmanPostsALetterAndBushTakesNoRefusal) {
 
     QVIsoPlayerNpc::replaceOrder(1, *CommUtil::strToDic("order_input=100038:2,order_output=coin:9", ",", "="));
     visitors()->addNpc1();
-    game.tap(Cell{19, 12});
+    tapVisitor(visitors()->getOrderNpc1());
     EXPECT_EQ(game.textOf("goldnumlabel"), "9");
     game.pressText("g_order_no");
     EXPECT_TRUE(game.sent("order/OrderDelete").empty());

@@ -1,6 +1,7 @@
 // Sowing, harvesting and baking, through the tool menu and the timer bar.
 
 #include "Account.h"
+#include "Controller/CursorController.h"
 #include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Lists.h"
@@ -8,8 +9,10 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Tutorial/QVTAConfig.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -353,7 +356,9 @@ TEST_F(Producing, ATutorialMakesAToolPulseAndMoveModeOffersTheTurn) {
 
 TEST_F(Producing, ASiteIsHurriedAndOpened) {
     startBare([](Account& account) { addBakery(account).merge({{"level", 0}, {"place_time", account.now() - 100}}); });
-    QVDatabaseDefault::shared()->buildingForKey(kBakery)->speed_cash = 6;  // a dearer site than the sample's
+    // A dearer site than the sample's, on both sides: the server prices a hurry from its own figures.
+    QVDatabaseDefault::shared()->buildingForKey(kBakery)->speed_cash = 6;
+    ASSERT_TRUE(game.server().amendRecord(kBakery, "speed_cash", "6"));
     const int exp = game.exp();
     game.tap(kBakeryCell);
     EXPECT_EQ(game.textOf("progressTTF"), "08:20");
@@ -420,6 +425,51 @@ TEST_F(Producing, BreadIsQueuedHurriedAndCollected) {
     EXPECT_EQ(game.cash(), 93);
     EXPECT_EQ(record(kBakeryId).finishedList.size(), 2u);
     EXPECT_EQ(record(kBakeryId).grids, 3);
+}
+
+// The recipe leans to a side of the finger that keeps it inside the window and most of the loaf in sight.
+TEST_F(Producing, TheRecipeStandsBesideTheLoafWithItsLinesInPlace) {
+    startBare(addBakery);
+    game.tap(kBakeryCell);
+    liftTool("334005", {512, 300});
+    const engine::Node* cursor = CursorController::shared()->getCurrentCursor();
+    ASSERT_NE(cursor, nullptr);
+    const engine::Node* panel = cursor->getChildByTag(GameTool::kRecipePanelTag);
+    ASSERT_NE(panel, nullptr);
+    const engine::Size loaf = cursor->getChildren()[0]->getContentSize();
+    const engine::Size paper = panel->getContentSize();
+    const engine::Point reach{loaf.width / 3 + paper.width / 3 + 10, loaf.height / 3 + paper.height / 3 + 10};
+    EXPECT_EQ(panel->getPosition(), engine::Point(0, reach.y));
+    EXPECT_FLOAT_EQ(panel->getScale(), 0.9f);
+    game.screenshot("recipe-panel");
+
+    const auto labelAt = [&](engine::Point point) -> const engine::Label* {
+        for (const engine::Node* child : panel->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (label && label->getPosition().distanceTo(point) < 0.01f) return label;
+        }
+        return nullptr;
+    };
+    const engine::Label* title = labelAt({paper.width / 2, paper.height * 11 / 12});
+    ASSERT_NE(title, nullptr);
+    EXPECT_THAT(title->getString(), testing::HasSubstr(" X "));
+    EXPECT_NE(labelAt({paper.width / 2, paper.height / 12}), nullptr) << "the time";
+    const engine::Node* wheat = nullptr;
+    for (const engine::Node* child : panel->getChildren()) {
+        if (!dynamic_cast<const engine::Label*>(child)) wheat = wheat ? wheat : child;
+    }
+    ASSERT_NE(wheat, nullptr);
+    EXPECT_EQ(wheat->getPosition(), engine::Point(paper.width / 8, paper.height * 2 / 3));
+    EXPECT_FLOAT_EQ(wheat->getScale(), 0.76f);
+    const engine::Label* held =
+        labelAt(wheat->getPosition() + engine::Point{0.3f * wheat->getContentSize().width + 15, 0});
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(labelAt(held->getPosition() + engine::Point{held->getContentSize().width / 2 + 15, 0}), nullptr)
+        << "the needed count";
+
+    game.glideTo({1020, 764});
+    EXPECT_EQ(panel->getPosition(), engine::Point(-reach.x, -reach.y)) << "down and to the left of the corner";
+    game.touchUp();
 }
 
 // A building out of sight has no ticks, so a loaf may be done before the bakery knows it. The next one must not start

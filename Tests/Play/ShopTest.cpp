@@ -14,6 +14,7 @@
 #include "SNS/SNSPlatform.h"
 #include "Script.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Offers/BuyAndReward.h"
@@ -135,6 +136,89 @@ TEST_F(Purchases, ASwipePicksNothingAndAPullBuysOnFreeGroundOnly) {
     EXPECT_FALSE(game.popup());
     expectPurseNowAndAfterRestart(400, 0);
     EXPECT_EQ(standing(kBarrels), 1);
+}
+
+TEST_F(Purchases, ACellsPriceBoxGrowsWithItsDigitsAndTheStripScrollsToItsTarget) {
+    startWith(5000, 20);
+    const auto member = [](const Node* cell, const std::string& name) -> Node* {
+        std::vector<Node*> open{const_cast<Node*>(cell)};
+        while (!open.empty()) {
+            Node* node = open.back();
+            open.pop_back();
+            if (std::ranges::count(node->getNames(), name)) return node;
+            for (Node* child : node->getChildren()) open.push_back(child);
+        }
+        return nullptr;
+    };
+    for (const auto& [itemId, width] : {std::pair{kBarrels, 42.f}, {kWindmill, 56.f}}) {
+        const auto* price = dynamic_cast<const Label*>(member(openShopAt(itemId), "priceText"));
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->getDimensions(), Size(width, 26)) << price->getString();
+    }
+
+    // A swipe along the strip buys nothing, but leaves the handle at its own size.
+    const ShopItem* fountain = openShopAt(kFountain);
+    auto* handle = member(fountain, "m_clickBtn");
+    handle->setScale(0.8f);
+    const Point grip = game.pointOf(fountain->getChildByTag(1));
+    game.drag(grip, grip + Point{-300, 10});
+    EXPECT_FLOAT_EQ(handle->getScale(), 1);
+
+    ShopUI* shop = ShopUI::shared();
+    int row = 0;
+    const auto firstShownX = [&] {  // the list's offset, from where the row's cell stands
+        const float cellX = shop->getCell(row)->convertToWorldSpace({}).x;
+        return cellX - game.find("itemLayer")->convertToWorldSpace({}).x - 192.f * static_cast<float>(row);
+    };
+    std::size_t longest = 0;
+    int longestTab = 0;
+    for (int tab = 0; tab < ShopUI::kTabs; ++tab) {
+        shop->setTabIndex(tab);
+        if (shop->getCurListEx().size() > longest)
+            std::tie(longest, longestTab) = std::pair{shop->getCurListEx().size(), tab};
+    }
+    shop->setTabIndex(longestTab);
+    ASSERT_GE(shop->getCurListEx().size(), 8u);
+    openShopAt(shop->getCurListEx()[3]->id);
+    row = shop->getCurrentItemIndex();
+    ASSERT_EQ(row, 3);
+    const float beyondView = std::max(0.f, 192.f * static_cast<float>(shop->getCurListEx().size()) - 960);
+    EXPECT_FLOAT_EQ(firstShownX(), -std::min(192.f * static_cast<float>(row), beyondView));
+    openShopAt(shop->getCurListEx().front()->id);
+    row = 0;
+    EXPECT_FLOAT_EQ(firstShownX(), 0) << "a target in the first row is brought back into sight";
+
+    const Point resting = shop->getNode()->getPosition();
+    game.press("shopBtn");
+    game.settle();
+    EXPECT_FALSE(shop->getIsShopShow());
+    EXPECT_EQ(shop->getNode()->getPosition(), resting);
+    const auto* close = member(shop->getNode(), "shopBtn");
+    EXPECT_TRUE(dynamic_cast<const ControlButton&>(*close).isEnabled());
+    EXPECT_FLOAT_EQ(close->getScale(), 1);
+}
+
+// The card that the shop points out pulses, and at its largest its picture stays under the card's title.
+TEST_F(Purchases, APointedOutCardsPulseStaysUnderItsTitle) {
+    startWith(500, 0);
+    const ShopItem* card = openShopAt(kBarrels);
+    const auto inCard = [card](const Node* node) {
+        while (node && node != card) node = node->getParent();
+        return node == card;
+    };
+    const Node* picture = nullptr;
+    const Node* title = nullptr;
+    for (const Node* node : game.findAll("testImg")) picture = inCard(node) ? node : picture;
+    for (const Node* node : game.findAll("nameTxtBg")) title = inCard(node) ? node : title;
+    ASSERT_TRUE(picture && title);
+    float highest = 0;
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame, game.step()) {
+        highest = std::max(highest, picture->worldBoundingBox().maxY());
+        largest = std::max(largest, picture->getScale());
+    }
+    EXPECT_GT(largest, 1.5f);  // it did pulse
+    EXPECT_LT(highest, title->worldBoundingBox().minY());
 }
 
 TEST_F(Purchases, FencesJoinAsTheyAreBoughtAndMovedButNotToAnUnpaidPiece) {

@@ -200,7 +200,9 @@ private:
     void readRecords() {
         EXPECT_THAT(secretsInLog(game), IsEmpty());
         for (const server::RecordedCommand& command : game.server().commands()) {
-            fmt::print("    > {} {}\n", command.name, command.params.write());
+            const std::string line = "    > " + printed(command);
+            EXPECT_THAT(secretsIn({line}), IsEmpty());
+            fmt::print("{}\n", line);
             if (command.name == "LoginNew" && command.reply.has("data")) m_missedCommands = false;
             // After a request that was lost, the game may well ask for what the server cannot give.
             if (command.reply.has("errorCode") && !m_network && !isStaleOffer(command)) {

@@ -3,6 +3,7 @@
 #include "Ext/JavaClass.h"
 #include "Ext/NativeEntry.h"
 #include "Ext/QVDevice.h"
+#include "GameServer.h"
 #include "Java/JavaTable.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -110,6 +111,9 @@ TEST_P(EveryStore, LogsInAndSellsAPackThatOutlastsARestart) {
     game.restart();
     EXPECT_EQ(std::pair(game.cash(), game.coins()), std::pair(cash, coins));
     EXPECT_THAT(secretsInLog(game), testing::IsEmpty());
+    GameDriver::Texts printout;
+    for (const server::RecordedCommand& command : game.server().commands()) printout.push_back(printed(command));
+    EXPECT_THAT(secretsIn(printout), testing::IsEmpty());
 }
 
 const ChannelCase kChannels[] = {

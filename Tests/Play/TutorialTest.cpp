@@ -7,9 +7,14 @@
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Model/QVGameSession.h"
+#include "Scene/Director.h"
+#include "Scene/NineSliceSprite.h"
+#include "Scene/Sprite.h"
 #include "Support/Newcomer.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Tutorial/BushVisit.h"
+#include "Tutorial/QVBushNpc.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVNewbieNpc.h"
 #include "Tutorial/QVTAManager.h"
@@ -39,6 +44,17 @@ constexpr char kFullRecord[] =
 
 int currentStep() {
     return QVNewTutorialManager::shared()->getCurrentStep();
+}
+
+// The guide's record of a newcomer who has done every lesson up to that entry.
+server::Json recordUpTo(std::string_view last) {
+    server::Json steps = server::Json::object();
+    for (const std::string& entry : splitText(kFullRecord, ',')) {
+        const std::vector<std::string> step = splitText(entry, ':');
+        steps[step[0]] = toInt(step[1]);
+        if (step[0] == last) break;
+    }
+    return steps;
 }
 
 class Tutorial : public Scenario {
@@ -87,6 +103,16 @@ TEST_F(Tutorial, ANewcomerPlaysItFromTheFirstStepToTheLast) {
     game.wait(1s);
     EXPECT_TRUE(isOver());
     EXPECT_FALSE(game.popup<QVNewbieIntroLayer>());
+}
+
+// Through the program's own mouse handling, with clicks held as a person holds them.
+TEST_F(Tutorial, APersonWithAMousePlaysItToTheEnd) {
+    game.start("new");
+    game.touchLikeAPerson();
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.level() >= 3; }));
+    game.screenshot("tutorial-person-level-3");
+    ASSERT_TRUE(newcomer.playUntil(isOver));
+    EXPECT_EQ(game.level(), 4);
 }
 
 TEST_F(Tutorial, ItGoesOnAfterARestartAtEveryEntryOfTheRecord) {
@@ -141,6 +167,48 @@ TEST_F(Tutorial, TheArrowFindsAChickenHouseInTheFirstColumn) {
     });
     ASSERT_TRUE(newcomer.playUntil([&] { return game.shows("tutorialArrow"); }));
     EXPECT_LT(game.pointOf(game.find("tutorialArrow")).distanceTo(game.pointOf(Cell{1, 15})), 150);
+}
+
+// The arrow rests on the neighbour's hat, and a tap just under its point, on his head, is a tap on him.
+TEST_F(Tutorial, TheArrowTouchesTheNeighbourAndATapUnderItsPointGreetsHim) {
+    game.start("new", [](server::Account& account) { account["guide"]["steps"] = recordUpTo("SecondOrderFinished"); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 140 && game.shows("tutorialArrow"); }));
+    game.wait(1600ms);  // the map may still be scrolling to it
+    const Node* arrow = game.find("tutorialArrow");
+    float tip = std::numeric_limits<float>::max();  // it bounces up from where it rests
+    for (int frame = 0; frame < 45; ++frame, game.step()) tip = std::min(tip, arrow->worldBoundingBox().minY());
+    const Rect neighbour = QVNewTutorialManager::getBushNpc()->getSkinNode()->worldBoundingBox();
+    EXPECT_NEAR(tip, neighbour.maxY(), 12);
+    EXPECT_NEAR(arrow->worldBoundingBox().center().x, neighbour.center().x, neighbour.size.width / 4);
+
+    game.tap(Point{neighbour.center().x, neighbour.maxY() - 20});
+    EXPECT_GT(currentStep(), 140);
+}
+
+// The guide asks for the shop to be opened, and what she says stays in sight over it: nothing drawn after her words,
+// but her bubble, covers them.
+TEST_F(Tutorial, TheGuidesWordsStayOverTheShopThatSheAsksFor) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChickHouse"); }));
+    game.press("onShopBtn");
+    ASSERT_TRUE(game.popup<ShopUI>());
+    game.wait(1s);
+
+    const Node* words = game.findText("npcTip_buyChickHouse");
+    ASSERT_TRUE(words);
+    const Rect box = words->worldBoundingBox();
+    bool isAfterThem = false;
+    for (const Node* node : game.nodes()) {
+        isAfterThem |= node == words;
+        if (!isAfterThem || node == words || node->getParent() == words->getParent()) continue;
+        const bool draws = dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSliceSprite*>(node) ||
+                           dynamic_cast<const Label*>(node);
+        EXPECT_FALSE(draws && node->worldBoundingBox().intersects(box))
+            << (node->getNames().empty() ? "" : node->getNames()[0]);
+    }
 }
 
 // The neighbour's walk onto the farm holds the camera still. A player who was invited to his farm before a restart sees
@@ -210,8 +278,15 @@ protected:
         return game.waitUntil([&] { return game.showsText(text); }, 20s);
     }
 
+    // Once the map has scrolled to it, the whole arrow is in the window.
     void followNextArrow() {
         ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+        game.wait(1600ms);
+        const Rect window{{}, Director::shared()->getWinSize()};
+        for (int frame = 0; frame < 45; ++frame, game.step()) {
+            const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+            ASSERT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()})) << frame;
+        }
         newcomer.act();
     }
 };

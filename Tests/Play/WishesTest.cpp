@@ -1,4 +1,5 @@
 #include "Account.h"
+#include "Controller/CursorController.h"
 #include "Controller/QVGameController.h"
 #include "Model/ItemId.h"
 #include "Scene/Director.h"
@@ -104,6 +105,36 @@ TEST_F(Wishes, AreDraggedInPaidToTheLastCoinHurriedAndHarvested) {
     game.restart();
     EXPECT_EQ(game.stock(kBolt), bolts + 2);
     EXPECT_EQ(game.cash(), 50 - 10 - 6);
+}
+
+// A person grips a card anywhere on its picture, not only at its middle.
+TEST_F(Wishes, APersonDragsEveryCardFromAnywhereOnItAndFillsTheWell) {
+    startWithOpenWell(600);
+    game.touchLikeAPerson();
+    game.tap(kWellCell);
+    ASSERT_TRUE(game.popup<WishWellVowPopup>());
+    int cards = 0;
+    for (int input = 0; input < 14; ++input) {
+        const std::string name = fmt::format("inputBtn{}", input);
+        if (!game.shows(name)) continue;
+        ++cards;
+        const Point grip = game.aimAt(game.find(name));
+        game.touchDown(grip);
+        game.glideTo(grip + Point{0, 30});
+        EXPECT_TRUE(CursorController::shared()->getCurrentCursor()) << name;
+        game.glideTo(grip);  // and back, away from the well
+        game.touchUp();
+    }
+    EXPECT_GT(cards, 3);
+    const Node* cells = game.find("cellLayer");
+    for (int slot = 0; slot < static_cast<int>(cells->getChildrenCount()); ++slot) {
+        EXPECT_TRUE(cells->getChildByTag(slot)) << "the cell of slot " << slot;
+    }
+    game.drag(game.aimAt(game.find("inputBtn0")), {490, 310});
+    EXPECT_NE(game.textOf("Btn_title2"), "0");
+    game.screenshot("well-filled-by-a-person");
+    game.press("vowBtn");
+    EXPECT_LT(game.coins(), 600);
 }
 
 TEST_F(Wishes, AVisitToAFriendsWellLeavesOursAsItWas) {

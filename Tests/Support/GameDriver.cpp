@@ -87,6 +87,7 @@ void GameDriver::prepare(Start from) {
     state.start = from;
     state.startMillis = from.time * 1000;
     state.frames = 0;
+    state.hand = Dice(from.seed);
     setenv("TZ", "UTC", 1);
     tzset();
     Clock::setSource([&state] { return state.millis(); });
@@ -104,6 +105,8 @@ void GameDriver::prepare(Start from) {
                                               .serverClock = [&state] { return state.millis() / 1000; }},
                             state.desktop);
     ASSERT_TRUE(phone.switchOn()) << phone.error();
+    phone.java().script.pressesSheetsAfter = 1;
+    state.input.setPlatformScreen(phone.java().screen.get());
     server().onAccountCreated([edit = from.edit](server::Account& account) {
         // Neither the newspaper nor the seven-day board greets the player, unless the edit brings them back.
         account.player()["lastlogintime"] = account.now();
@@ -134,11 +137,13 @@ void GameDriver::waitForFarm() {
 void GameDriver::quit() {
     m_state->phone->closeApp();
     m_state->fingers.clear();
+    m_state->input.forget();
 }
 
 void GameDriver::kill() {
     m_state->phone->killApp();
     m_state->fingers.clear();
+    m_state->input.forget();
 }
 
 void GameDriver::restart(Duration away) {
@@ -172,6 +177,7 @@ void GameDriver::step(int frames) {
         if (const HttpClient* client = HttpClient::existing()) client->waitUntilIdle();
         ++m_state->frames;
         Director::shared()->step();
+        m_state->input.frameEnded();
         m_state->phone->frameEnded();
     }
 }
@@ -288,6 +294,18 @@ bool GameDriver::reported(const std::string& event, const std::string& label) co
 
 const GameDriver::Texts& GameDriver::openedUrls() const {
     return m_state->desktop.openedUrls;
+}
+
+bool& GameDriver::hasBrowser() {
+    return m_state->desktop.hasBrowser;
+}
+
+bool GameDriver::showsSheet() const {
+    return m_state->phone->java().screen->hasSheet();
+}
+
+std::string GameDriver::notice() const {
+    return m_state->phone->java().screen->currentNotice();
 }
 
 std::string& GameDriver::clipboard() {

@@ -98,6 +98,7 @@ public:
     std::int64_t now() const;  // Unix seconds
 
     // Gestures; each settles afterwards. One at a cell first moves the map if the cell is near the edge or beyond it.
+    // One on a node touches it anywhere in what it shows (see aimAt()), and fails when its box is empty.
     void tap(Point point);
     void tap(Cell cell);
     void tap(Node* node);
@@ -115,6 +116,11 @@ public:
     void shake();
     // Into the edit box that was tapped; '\b' is the backspace key and '\n' the return key.
     void type(const std::string& text);
+
+    // From now on the gestures above go through the desktop program's own handling of SDL's mouse events, with a
+    // person's timing: a tap is held 60 to 250 ms, a drag moves ten points an event and two events a frame, a pinch
+    // is a turn of the wheel. The mouse is one finger.
+    void touchLikeAPerson(bool person = true);
 
     // The pieces of a gesture; no frame runs but the ones of glideTo().
     void touchDown(Point point, int finger = 0);
@@ -147,6 +153,8 @@ public:
     std::string textOf(const std::string& name, int index = 0) const;  // of a label, a button or an edit box
     std::string translate(const std::string& key) const;
     Point pointOf(const Node* node) const;  // the middle of what can be seen of it
+    // Where a person would touch it: anywhere in one of its pictures that can be seen, away from the picture's edges.
+    Point aimAt(const Node* node);
 
     // Popups
     Tolvane::QVPopup* popup() const;
@@ -184,6 +192,11 @@ public:
     std::vector<Texts> javaCalls(const std::string& method) const;  // the arguments of each, as texts
     bool reported(const std::string& event, const std::string& label) const;  // to the analytics
     const Texts& openedUrls() const;
+    bool& hasBrowser();  // whether the desktop finds one to open them in
+    // What the platform shows over the game: the store's and the logins' sheets, and short notices. Their buttons are
+    // "sheetAccept" and "sheetCancel". The script presses the sheets unless script().pressesSheetsAfter is reset.
+    bool showsSheet() const;
+    std::string notice() const;  // the one on screen
     std::string& clipboard();
 
     // The log

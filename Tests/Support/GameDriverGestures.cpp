@@ -1,14 +1,23 @@
 // The driver's fingers and keys.
 
+#include <SDL_events.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Gestures.h"
 #include "Input/Input.h"
 #include "Map/QVMap.h"
 #include "Scene/Director.h"
+#include "Scene/GLView.h"
+#include "Scene/NineSliceSprite.h"
+#include "Scene/Sprite.h"
+#include "Skeleton/SkeletonAnimation.h"
 #include "Support/DriverState.h"
+#include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameScene.h"
+#include "Widget/ScrollView.h"
 
 namespace support {
 namespace {
@@ -23,6 +32,15 @@ constexpr Point kToolLift = {0, 60};
 constexpr float kPinchReach = 80;
 constexpr int kPinchFrames = 5;
 constexpr Size kWorldSize = {7170, 4030};
+
+// A person's hand
+constexpr int kShortestClickMillis = 60;
+constexpr int kLongestClickMillis = 250;
+constexpr float kMouseStep = 10;    // points an event
+constexpr int kEventsPerFrame = 2;  // a mouse reports at 60 Hz
+constexpr float kAimMargin = 0.2f;  // of a picture's width and height, on each side, where nobody aims
+constexpr float kZoomPerNotch = 1.12f;
+constexpr int kWheelFrames = 8;
 
 Size windowSize() {
     return Director::shared()->getWinSize();
@@ -41,11 +59,90 @@ Node* stage() {
     return stage;
 }
 
+SDL_Event mouseButton(Point point, bool down) {
+    const Point pixel = GLView::shared()->convertToPixel(point);
+    SDL_Event event = {};
+    event.button = {.type = static_cast<Uint32>(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                    .button = SDL_BUTTON_LEFT,
+                    .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                    .clicks = 1,
+                    .x = static_cast<Sint32>(std::lround(pixel.x)),
+                    .y = static_cast<Sint32>(std::lround(pixel.y))};
+    return event;
+}
+
+SDL_Event mouseMotion(Point point) {
+    const Point pixel = GLView::shared()->convertToPixel(point);
+    SDL_Event event = {};
+    event.motion = {.type = SDL_MOUSEMOTION,
+                    .state = SDL_BUTTON_LMASK,
+                    .x = static_cast<Sint32>(std::lround(pixel.x)),
+                    .y = static_cast<Sint32>(std::lround(pixel.y))};
+    return event;
+}
+
+SDL_Event wheel(float notches, Point at) {
+    const Point pixel = GLView::shared()->convertToPixel(at);
+    SDL_Event event = {};
+    event.wheel = {.type = SDL_MOUSEWHEEL,
+                   .y = static_cast<Sint32>(std::lround(notches)),
+                   .direction = SDL_MOUSEWHEEL_NORMAL,
+                   .preciseY = notches,
+                   .mouseX = static_cast<Sint32>(std::lround(pixel.x)),
+                   .mouseY = static_cast<Sint32>(std::lround(pixel.y))};
+    return event;
+}
+
+bool isPicture(const Node* node) {
+    return dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSliceSprite*>(node) ||
+           dynamic_cast<const SkeletonAnimation*>(node);
+}
+
+Rect clipOf(const Node* node) {
+    Rect clip = {{}, windowSize()};
+    for (const Node* outer = node->getParent(); outer; outer = outer->getParent()) {
+        if (dynamic_cast<const ScrollView*>(outer)) clip = clip.intersection(outer->worldBoundingBox());
+    }
+    return clip;
+}
+
+void collectPictures(const Node* node, std::vector<Rect>& seen) {
+    if (!node->isVisible()) return;
+    if (isPicture(node) && node->getOpacity() > 0) {
+        const Rect box = node->worldBoundingBox().intersection(clipOf(node));
+        if (!box.isEmpty()) seen.push_back(box);
+    }
+    for (const Node* child : node->getChildren()) collectPictures(child, seen);
+}
+
+// The map picks its views by their footprints and pictures; everything else is hit by its box.
+testing::AssertionResult canBeHit(const Node& node) {
+    if (dynamic_cast<const QVIsoEntity*>(&node) || !node.worldBoundingBox().isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << (node.getNames().empty() ? "?" : node.getNames().front())
+                                       << "\" has an empty box, so no touch can hit it";
+}
+
 }  // namespace
+
+host::PhoneInput::Extent windowPixels() {
+    const Size frame = GLView::shared()->getFrameSize();
+    return {static_cast<int>(frame.width), static_cast<int>(frame.height)};
+}
+
+void GameDriver::touchLikeAPerson(bool person) {
+    ASSERT_TRUE(m_state->fingers.empty()) << "A finger is down";
+    m_state->isPerson = person;
+    m_state->hand = Dice(m_state->start.seed);
+}
 
 void GameDriver::tap(Point point) {
     touchDown(point);
-    step();
+    if (m_state->isPerson) {
+        wait(Duration(m_state->hand.between(kShortestClickMillis, kLongestClickMillis)));
+    } else {
+        step();
+    }
     touchUp();
     settle();
 }
@@ -57,7 +154,8 @@ void GameDriver::tap(Cell cell) {
 
 void GameDriver::tap(Node* node) {
     ASSERT_TRUE(node) << "There is nothing to tap";
-    tap(pointOf(node));
+    ASSERT_TRUE(canBeHit(*node));
+    tap(aimAt(node));
 }
 
 void GameDriver::press(const std::string& name, int index) {
@@ -95,6 +193,7 @@ void GameDriver::dragTool(const std::string& name, const std::vector<Cell>& path
 
 void GameDriver::dragTool(Node* tool, const std::vector<Cell>& path) {
     ASSERT_TRUE(tool) << "There is nothing to drag";
+    ASSERT_TRUE(canBeHit(*tool));
     const Point grip = pointOf(tool);
     touchDown(grip);
     step();
@@ -112,6 +211,11 @@ void GameDriver::dragTool(Node* tool, const std::vector<Cell>& path) {
 }
 
 void GameDriver::pinch(float factor) {
+    if (m_state->isPerson) {
+        m_state->input.handle(wheel(std::log(factor) / std::log(kZoomPerNotch), windowSize().center()));
+        step(kWheelFrames);
+        return settle();
+    }
     const auto fingersAt = [middle = windowSize().center()](float spread) -> std::vector<input::Finger> {
         const Point reach = {kPinchReach * spread, 0};
         return {{0, middle - reach}, {1, middle + reach}};
@@ -125,8 +229,9 @@ void GameDriver::pinch(float factor) {
     settle();
 }
 
+// As Esc gives it, so that the platform's sheets see it first.
 void GameDriver::back() {
-    input::backKeyPressed();
+    m_state->input.pressBack();
     settle();
 }
 
@@ -151,16 +256,27 @@ void GameDriver::type(const std::string& text) {
 
 void GameDriver::touchDown(Point point, int finger) {
     m_state->fingers[finger] = point;
-    input::touchBegan(finger, point);
+    if (!m_state->isPerson) return input::touchBegan(finger, point);
+    EXPECT_EQ(finger, 0) << "A mouse has one finger";
+    m_state->input.handle(mouseButton(point, true));
 }
 
 void GameDriver::touchMove(Point point, int finger) {
     m_state->fingers[finger] = point;
-    input::touchMoved(finger, point);
+    if (!m_state->isPerson) return input::touchMoved(finger, point);
+    m_state->input.handle(mouseMotion(point));
 }
 
 void GameDriver::glideTo(Point point, int finger) {
     const Point from = m_state->fingers[finger];
+    if (m_state->isPerson) {
+        const int events = static_cast<int>(std::ceil(from.distanceTo(point) / kMouseStep));
+        for (int event = 1; event <= events; ++event) {
+            touchMove(lerp(from, point, static_cast<float>(event) / static_cast<float>(events)), finger);
+            if (event % kEventsPerFrame == 0 || event == events) step();
+        }
+        return;
+    }
     const float frames = std::ceil(from.distanceTo(point) / kGlideStep);
     for (float frame = 1; frame <= frames; ++frame) {
         touchMove(lerp(from, point, frame / frames), finger);
@@ -169,14 +285,30 @@ void GameDriver::glideTo(Point point, int finger) {
 }
 
 void GameDriver::touchUp(int finger) {
-    input::touchEnded(finger, m_state->fingers[finger]);
+    const Point point = m_state->fingers[finger];
     m_state->fingers.erase(finger);
+    if (!m_state->isPerson) return input::touchEnded(finger, point);
+    m_state->input.handle(mouseButton(point, false));
 }
 
 Point GameDriver::pointOf(Cell cell) const {
     const Point middle = lerp(QVMap::gridToOpengl(cell.x, cell.y), QVMap::gridToOpengl(cell.x + 1, cell.y + 1), 0.5f);
     const Node* map = stage();
     return map ? map->convertToWorldSpace(middle) : Point{};
+}
+
+Point GameDriver::aimAt(const Node* node) {
+    // A view of the map is picked by its footprint first, and its picture may stand behind another's.
+    if (!node || dynamic_cast<const QVIsoEntity*>(node)) return pointOf(node);
+    std::vector<Rect> pictures;
+    collectPictures(node, pictures);
+    if (pictures.empty()) return pointOf(node);
+    const Rect& picture = m_state->hand.pick(pictures);
+    const auto along = [this](float start, float length) {
+        const float share = kAimMargin + (1 - 2 * kAimMargin) * static_cast<float>(m_state->hand.below(101)) / 100;
+        return start + length * share;
+    };
+    return {along(picture.minX(), picture.size.width), along(picture.minY(), picture.size.height)};
 }
 
 void GameDriver::lookAt(Cell cell) {

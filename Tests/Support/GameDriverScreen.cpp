@@ -4,6 +4,7 @@
 
 #include "Controller/QVPopupManager.h"
 #include "Core/NotificationCenter.h"
+#include "PlatformScreen.h"
 #include "Scene/Director.h"
 #include "Support/DriverState.h"
 #include "Text/BitmapLabel.h"
@@ -48,8 +49,18 @@ Nodes onScreen(Node* root, const std::function<bool(const Node*)>& matches) {
     return nodes;
 }
 
+// With what the platform shows over the game.
 Nodes onScreen(const std::function<bool(const Node*)>& matches) {
-    return onScreen(Director::shared()->getRunningScene(), matches);
+    Nodes nodes = onScreen(Director::shared()->getRunningScene(), matches);
+    if (Node* overlay = Director::shared()->getOverlay())
+        std::ranges::move(onScreen(overlay, matches), back_inserter(nodes));
+    return nodes;
+}
+
+// A sheet of the store or of a login covers everything.
+Node* platformSheet() {
+    const auto* screen = dynamic_cast<const host::PlatformScreen*>(Director::shared()->getOverlay());
+    return screen ? screen->getSheetNode() : nullptr;
 }
 
 void sortInReadingOrder(Nodes& nodes) {
@@ -64,7 +75,8 @@ void sortInReadingOrder(Nodes& nodes) {
 }
 
 Nodes search(const QVPopup* popup, const std::function<bool(const Node*)>& matches) {
-    Nodes nodes = onScreen(popup ? popup->getNode() : nullptr, matches);
+    Nodes nodes = onScreen(platformSheet(), matches);
+    if (nodes.empty()) nodes = onScreen(popup ? popup->getNode() : nullptr, matches);
     if (nodes.empty()) nodes = onScreen(matches);
     sortInReadingOrder(nodes);
     return nodes;

@@ -27,6 +27,10 @@ using namespace Tolvane;
 using namespace std::chrono_literals;
 
 constexpr int kTriesToGetHome = 80;
+constexpr int kShortestPressFrames = 2;  // 60 ms
+constexpr int kLongestPressFrames = 8;   // 250 ms
+constexpr float kFingerStep = 10;        // points an event
+constexpr int kMovesPerFrame = 2;
 constexpr int kLongestPause = 6;  // frames; a dialog takes six to open, so many touches meet one that is still moving
 constexpr int kNeighbours[] = {3006, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011};
 constexpr const char* kTexts[] = {"4003",     "Rose",          " ",
@@ -124,18 +128,15 @@ bool RandomPlayer::isBored() {
 void RandomPlayer::tap() {
     const Target target = chooseTarget();
     note("tap {}", target.name);
-    touch(target.point);
-    m_game.touchUp();
+    press(target.point);
 }
 
 void RandomPlayer::doubleTap() {
     const Target target = chooseTarget();
     note("double tap {}", target.name);
-    touch(target.point);
-    m_game.touchUp();
+    press(target.point);
     m_game.step(m_dice.below(3));
-    touch(target.point);
-    m_game.touchUp();
+    press(target.point);
 }
 
 // On a map object, this picks it up and may carry it off.
@@ -374,14 +375,26 @@ Point RandomPlayer::anywhere() {
 }
 
 void RandomPlayer::touch(Point point, int finger) {
+    m_fingers[finger] = point;
     m_game.touchDown(point, finger);
     m_game.step();
 }
 
+void RandomPlayer::press(Point point) {
+    touch(point);
+    m_game.step(m_dice.between(kShortestPressFrames, kLongestPressFrames) - 1);
+    m_game.touchUp();
+}
+
 void RandomPlayer::follow(const std::vector<Point>& path, int finger) {
     for (const Point point : path) {
-        m_game.touchMove(point, finger);
-        m_game.step();
+        const Point from = m_fingers[finger];
+        const int moves = std::max(1, static_cast<int>(std::ceil(from.distanceTo(point) / kFingerStep)));
+        for (int move = 1; move <= moves; ++move) {
+            m_game.touchMove(lerp(from, point, static_cast<float>(move) / static_cast<float>(moves)), finger);
+            if (move % kMovesPerFrame == 0 || move == moves) m_game.step();
+        }
+        m_fingers[finger] = point;
     }
 }
 

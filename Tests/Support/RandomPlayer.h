@@ -71,7 +71,9 @@ private:
     std::vector<Point> choosePath(Point from);
     Point anywhere();
 
+    // As a person's hand: a press lasts 60 to 250 ms, and a finger moves ten points an event, two events a frame.
     void touch(Point point, int finger = 0);
+    void press(Point point);
     void follow(const std::vector<Point>& path, int finger = 0);
     void leaveWhatIsOpen();
     bool isBored();
@@ -81,6 +83,7 @@ private:
     Dice m_dice;
     engine::WeakPtr<Tolvane::QVIsoEntity> m_lastObject;
     std::map<std::string, int> m_timesUsed;  // by the name of a target or a dialog
+    std::map<int, Point> m_fingers;          // where each one is down
 };
 
 }  // namespace support

@@ -10,6 +10,8 @@
 #include "Model/QVEntity.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Sprite.h"
+#include "Tutorial/QVBushNpc.h"
+#include "Tutorial/QVNewTutorialManager.h"
 #include "Util/CommUtil.h"
 #include "Util/UIUtil.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -18,6 +20,7 @@ namespace Tolvane {
 namespace {
 
 constexpr float kArrowSide = 100;
+constexpr float kJump = 40;
 constexpr GridPoint kFirstField{14, 5};
 
 struct Place {
@@ -61,6 +64,17 @@ const QVEntity* findObject(int itemId, int wantedState) {
     return found == objects.end() ? nullptr : *found;
 }
 
+// The neighbour is drawn shorter than his place's cell assumes: the arrow's point rests on his hat instead.
+std::optional<Point> overNeighbour() {
+    const QVBushNpc* neighbour = QVNewTutorialManager::getBushNpc();
+    const Node* figure = neighbour ? neighbour->getSkinNode() : nullptr;
+    const Node* layer = UIUtil::getContainerByTag(ContainerTag::kAnimation);
+    if (!figure || !layer) return {};
+    const Rect drawn = figure->worldBoundingBox();
+    const Point top = layer->convertToNodeSpace({drawn.center().x, drawn.maxY()});
+    return top + Point{0, kArrowSide / 2};
+}
+
 }  // namespace
 
 QVTAction::Verdict QVTAShowArrow::checkAction(const std::string& argument) {
@@ -79,6 +93,9 @@ void QVTAShowArrow::enterAction() {
 }
 
 std::optional<Point> QVTAShowArrow::findEntityPosition() const {
+    if (piece(0) == "Bush") {
+        if (const std::optional<Point> point = overNeighbour()) return point;
+    }
     const Place* place = std::ranges::find(kPlaces, piece(0), &Place::name);
     if (place != std::end(kPlaces)) return QVMap::gridToOpengl(place->cell);
 
@@ -97,8 +114,11 @@ void QVTAShowArrow::showArrow(Point point) {
     m_arrow->setScaleX(kArrowSide / m_arrow->getContentSize().width);
     m_arrow->setScaleY(kArrowSide / m_arrow->getContentSize().height);
     m_arrow->setPosition(point);
-    m_arrow->runAction(act::repeatForever(act::jumpBy(1.5f, {}, 40, 2)));
-    if (!stage->getViewPort().contains(point)) centreOn(point, 1.5f);
+    m_arrow->runAction(act::repeatForever(act::jumpBy(1.5f, {}, kJump, 2)));
+    // All of it, as high as it jumps, is to be seen: an arrow cut by the window's edge points at nothing.
+    const Rect reach{point - Point{kArrowSide / 2, kArrowSide / 2}, Size{kArrowSide, kArrowSide + kJump}};
+    const Rect seen = stage->getViewPort();
+    if (!seen.contains(reach.origin) || !seen.contains({reach.maxX(), reach.maxY()})) centreOn(point, 1.5f);
     UIUtil::addChildToLayer(ContainerTag::kAnimation, m_arrow, ContainerTag::kAnimation, ContainerTag::kAnimation);
 }
 

@@ -121,7 +121,10 @@ void QVIsoDecoration::showStillPicture() {
     getSkinNode()->setPosition(corner + Point{size.width / 2, -size.height});
 
     m_linkVariant = 0;
-    if (isLinkIso()) return QVIsoDecLinkController::shared()->decIsochangSkin(this);
+    if (isLinkIso()) {
+        cullByPicture();
+        return QVIsoDecLinkController::shared()->decIsochangSkin(this);
+    }
     setDisplayContentRect({getPosition(), size});
     setContentPositionOffset(corner.x, corner.y, true);
 }
@@ -139,6 +142,11 @@ void QVIsoDecoration::changeSkin(int variant) {
     showImage(m_pictureSprite, decoration->name + kLinkSuffixes[variant] + "_1_SW.png");
     m_pictureSprite->setScaleX(variant == kAlongY ? -1.0f : 1.0f);
     getSkinNode()->setPosition(footOfPicture(decoration->assetposinfo, variant, m_pictureSprite->getContentSize()));
+    cullByPicture();
+}
+
+void QVIsoDecoration::cullByPicture() {
+    if (m_pictureSprite) setCullingBox(getSkinNode()->nodeToParentTransform().apply(m_pictureSprite->boundingBox()));
 }
 
 QVRect QVIsoDecoration::getIsoRect2() const {

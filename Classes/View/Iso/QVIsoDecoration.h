@@ -74,6 +74,8 @@ private:
 
     void showSkeleton();
     void showStillPicture();
+    // A joined picture has no display rectangle; its own box culls it.
+    void cullByPicture();
     void pulse();
     void _setCanScale() { m_canScale = true; }
     void openStorage();

@@ -52,8 +52,9 @@ void showGauge(Node& column, const Node& foot, Node& cap) {
 void QVIsoDecoration::initCapacityInfo(std::string_view storageId, int level) {
     const bool holdsSeeds = toInt(storageId) == ItemId::kSeedStorage;
     const std::string stem = holdsSeeds ? "SeedStorage_tip" : "MaterialStorage_tip";
+    const int row = std::clamp(level, 1, kLevels) - 1;
     m_capacityInfo.clear();
-    for (const Point position : (holdsSeeds ? kSeedTips : kMaterialTips)[std::clamp(level, 1, kLevels) - 1]) {
+    for (const Point position : (holdsSeeds ? kSeedTips : kMaterialTips)[row]) {
         m_capacityInfo.push_back({stem + std::to_string(m_capacityInfo.size() + 1) + ".png", position});
     }
 }

@@ -190,7 +190,7 @@ void QVIsoNewAnimal::endInteractionJump() {
 }
 
 void QVIsoNewAnimal::sleep() {
-    removeChild(std::exchange(m_bowl, nullptr));
+    removeChildByTag(kBowlTag);
     ZooRoamer::sleep();
 }
 

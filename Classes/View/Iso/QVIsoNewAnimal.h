@@ -15,6 +15,8 @@ class QVNewAnimal;
 // and mates once it has been caressed enough. Every action changes the record at once; no reply is read.
 class QVIsoNewAnimal : public ZooRoamer {
 public:
+    static constexpr int kBowlTag = 102;  // the child that is its food bowl while it eats
+
     static QVIsoNewAnimal* create() { return make<QVIsoNewAnimal>(); }
     QVIsoNewAnimal();
     ~QVIsoNewAnimal() override;
@@ -90,7 +92,6 @@ private:
     bool mayChooseAmong(const std::vector<RefPtr<QVNewAnimal>>& mates) const;
 
     RefPtr<Sprite> m_matingTip;
-    RefPtr<Sprite> m_bowl;
     int m_tipTicks;
     bool m_waitingForTap = false;  // it stands still because its tool menu is open
     bool m_keepWaiting = false;    // the menu is closing only to make way for another panel of its own

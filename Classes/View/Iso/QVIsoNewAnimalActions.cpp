@@ -205,12 +205,13 @@ void QVIsoNewAnimal::animalEat(bool useCash) {
     dropPath();
     setRotation(0);
     setPetState(EAT);
-    if (!isAlpaca()) m_bowl = CommUtil::imageToSprite("aniEatBow.png");
-    if (m_bowl) {
+    removeChildByTag(kBowlTag);
+    Sprite* bowl = isAlpaca() ? nullptr : CommUtil::imageToSprite("aniEatBow.png");
+    if (bowl) {
         const Breed* breed = tameBreedOf(*getAnimalRecord());
-        m_bowl->setFlipX(true);
-        m_bowl->setPosition(breed ? breed->bowl : Point{});
-        addChild(m_bowl);
+        bowl->setFlipX(true);
+        bowl->setPosition(breed ? breed->bowl : Point{});
+        addChild(bowl, 0, kBowlTag);
     }
     play(Pose::Eat, Callback::create(this, &QVIsoNewAnimal::sleep));
     getPetNode()->setScaleX(-1);

@@ -16,6 +16,7 @@
 #include "Tutorial/QVTANewManager.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
@@ -74,7 +75,7 @@ QVIsoPastureAnimal::State QVIsoPastureAnimal::getState() const {
 }
 
 int QVIsoPastureAnimal::remainHarvestTime() const {
-    return std::max(0, m_feedTime + m_record->grow_second - CommUtil::secondNow());
+    return std::max(0, secondsUntilEnd(m_feedTime, m_record->grow_second, CommUtil::secondNow()));
 }
 
 int QVIsoPastureAnimal::getSpeedPoint() const {
@@ -223,7 +224,7 @@ void QVIsoPastureAnimal::doFeedUseCashSuc() {
 void QVIsoPastureAnimal::speedUpProducing(int cashPrice) {
     stopAllActions();
     if (remainHarvestTime() <= ProgressBar::kFreeSeconds) cashPrice = 0;
-    m_feedTime = CommUtil::secondNow() - m_record->grow_second - kSpeedUpMargin;
+    m_feedTime = secondsBefore(CommUtil::secondNow(), std::int64_t{m_record->grow_second} + kSpeedUpMargin);
     payForSpeedUp(*m_pasture, cashPrice, *m_record, "QVIsoPastureAnimal");
 
     QVNetCommand* command = QVNetCommand::create("building/PastureSpeedUp")

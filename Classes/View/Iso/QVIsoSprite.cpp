@@ -84,8 +84,19 @@ void QVIsoSprite::wake() {
     if (auto* layer = dynamic_cast<ViewLayer*>(getParent())) layer->wake(this);
 }
 
+void QVIsoSprite::setCullingBox(const Rect& box) {
+    m_cullingBox = box;
+    m_hasCullingBox = true;
+}
+
+bool QVIsoSprite::isCulledByBox() const {
+    if (!m_hasCullingBox || m_isDisplaySizeSet || isBeingMoved()) return false;
+    const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    return stage && !stage->getViewPort().intersects(nodeToParentTransform().apply(m_cullingBox));
+}
+
 void QVIsoSprite::visit(Renderer& renderer, const Affine& parentToScreen) {
-    if (isInViewPort()) QVNode::visit(renderer, parentToScreen);
+    if (isInViewPort() && !isCulledByBox()) QVNode::visit(renderer, parentToScreen);
 }
 
 bool QVIsoSprite::isBeingMoved() const {

@@ -30,6 +30,11 @@ public:
     // For content whose anchor is not its top-left corner.
     void adjustByAnchorPoint(Point anchor);
 
+    // A view whose picture joins its neighbours' has no display rectangle, so it is never hidden; a box in its own
+    // space spares drawing it while the box is out of sight. It only culls: picking, depth, ticks and the layer's
+    // sleepers see the view as before, visible and awake.
+    void setCullingBox(const Rect& box);
+
     // Whether the view is to be drawn. A view with a display size is also shown or hidden accordingly, unless it
     // is being dragged.
     virtual bool isInViewPort();
@@ -59,6 +64,8 @@ protected:
     bool isDisplaySizeSet() const { return m_isDisplaySizeSet; }
     // True while the view hangs in the layer of things being dragged.
     bool isBeingMoved() const;
+    // Out of sight by the culling box, when it has one and no display rectangle.
+    bool isCulledByBox() const;
     // True when a visit would do nothing but compare the display rectangle with the view port.
     virtual bool canSleep() const { return m_isDisplaySizeSet; }
     void wake();
@@ -70,7 +77,9 @@ private:
     std::string m_className;
     Rect m_displayRect;
     Point m_contentOffset;
+    Rect m_cullingBox;
     bool m_isDisplaySizeSet = false;
+    bool m_hasCullingBox = false;
     bool m_isAsleep = false;
     bool m_isDrawGrid = false;
     bool m_isGridToRed = false;

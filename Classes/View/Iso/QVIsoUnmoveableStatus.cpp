@@ -91,13 +91,14 @@ void QVIsoUnmoveable::showOrderNotes() {
     const Size board = m_sprite->getContentSize();
     for (std::size_t index = 0; index < std::min(orders.size(), std::size(kNotePoints)); ++index) {
         QVUserOrder* order = orders[index];
-        if (OrderUtil::isCoolOrder(order)) {
-            OrderCarLayer::shared()->getAddNewSuc().insert(order->dataid);
-            continue;
-        }
         const Point point = kNotePoints[index];
-        addIcon(*m_statusContainer, OrderUtil::isOrderReady(order) ? "OrderOkIcon.png" : "OrderEmptyIcon.png",
-                {point.x - board.width / 2 + 15, board.height - point.y - 25});
+        Sprite* icon =
+            addIcon(*m_statusContainer, OrderUtil::isOrderReady(order) ? "OrderOkIcon.png" : "OrderEmptyIcon.png",
+                    {point.x - board.width / 2 + 15, board.height - point.y - 25});
+        // A waiting order keeps its place on the board, unseen until its replacement comes.
+        if (!OrderUtil::isCoolOrder(order)) continue;
+        if (icon) icon->setVisible(false);
+        OrderCarLayer::shared()->getAddNewSuc().insert(order->dataid);
     }
 }
 

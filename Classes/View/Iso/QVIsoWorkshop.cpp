@@ -17,6 +17,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/Reward.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/ClickTips/BoardUtil.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
@@ -309,9 +310,9 @@ void QVIsoWorkshop::displaySpeedCreatePopup() {
 
 void QVIsoWorkshop::speedUpConstruction(int cashPrice) {
     const QVBuildingDefault& record = *getBuildingRecord();
-    const int left = getModel()->place_time + record.build_time - CommUtil::getCurrentTime();
+    const int left = secondsUntilEnd(getModel()->place_time, record.build_time, CommUtil::getCurrentTime());
     const int cash = left <= ProgressBar::kFreeSeconds ? 0 : cashPrice;
-    getModel()->place_time -= record.build_time + kSpeedUpMargin;
+    getModel()->place_time = secondsBefore(getModel()->place_time, std::int64_t{record.build_time} + kSpeedUpMargin);
     Production::payForSpeedUp(*this, cash, record.name);
     getModel()->setState();
     addIdentity(QVNetCommand::create(kBuildCommand)->add("speed_cash", cash)->add("action", "buildSpeedUp"))->send();

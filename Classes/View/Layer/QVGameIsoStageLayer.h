@@ -144,7 +144,7 @@ private:
     void onEnterMoving();
     void _showRotateTick();
     void dragSelection(const Touch& touch);
-    void releaseSelection();
+    void releaseSelection(QVIsoEntity* touched);
     void _doMove();
     void returnToLastPlace();
     void endMoved(Touch* touch);
@@ -193,6 +193,7 @@ private:
     std::uint32_t m_touchBeginTime = 0;
     RefPtr<QVIsoEntity> m_movingEntity;  // selected by the press, and lifted once m_isMoving is set
     bool m_isMoving = false;
+    bool m_holdEnded = false;  // the press's animation has run out, whether or not move mode came of it
     bool m_touchOnToolMenu = false;
     int m_touchMoveCount = 0;  // since the selection
     int m_touchEndCount = 0;

@@ -96,6 +96,7 @@ void QVGameIsoStageLayer::onMove(const Touch& touch) {
     mark->runAction(act::sequence({act::fadeIn(kHoldFadeSeconds), act::fadeOut(kHoldFadeSeconds),
                                    act::call(this, &QVGameIsoStageLayer::onEnterMoving)}));
     m_movingEntity = view;
+    m_holdEnded = false;
     m_touchMoveCount = m_touchEndCount = 0;
     m_tint._buildingTint(*view);
 }
@@ -113,6 +114,7 @@ void QVGameIsoStageLayer::_removeArrow() {
 
 void QVGameIsoStageLayer::onEnterMoving() {
     if (!m_movingEntity) return;
+    m_holdEnded = true;
     QVIsoEntity& view = *m_movingEntity;
     if (!view.getModel()) return cancelHold();  // it has left the map meanwhile
     if (view.getModel()->targeted && dynamic_cast<QVIsoWorkshop*>(&view)) {
@@ -156,9 +158,16 @@ void QVGameIsoStageLayer::dragSelection(const Touch& touch) {
     if (!m_edgeScrollStep) relink(view, cell, placeable);
 }
 
-void QVGameIsoStageLayer::releaseSelection() {
+// A press lifted before its animation has run out is a tap, however long it was: most clicks of a mouse, and many
+// taps of a finger, outlast the 100 ms after which the press selects the view.
+void QVGameIsoStageLayer::releaseSelection(QVIsoEntity* touched) {
     const bool endsTheLongPress = ++m_touchEndCount == 1 && m_touchMoveCount == 0;
-    if (!m_isMoving) return cancelHold();
+    if (!m_isMoving) {
+        const bool isTap = !m_holdEnded;
+        cancelHold();
+        if (isTap) endPlainTouch(touched);
+        return;
+    }
     if (!std::exchange(m_touchOnToolMenu, false) && !endsTheLongPress) _doMove();
 }
 

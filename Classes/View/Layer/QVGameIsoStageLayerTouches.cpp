@@ -99,7 +99,7 @@ void QVGameIsoStageLayer::onTouchEnded(Touch* touch) {
     highlightParcel(nullptr);
 
     if (const RefPtr<Node> item = getShopItem(); item && m_isBuy) return dropShopItem(*item);
-    m_movingEntity ? releaseSelection() : endPlainTouch(touched);
+    m_movingEntity ? releaseSelection(touched) : endPlainTouch(touched);
     UIUtil::setCursorDragging(false);
     QVGlobalData::shared()->shopItemPicked = false;
 }

@@ -40,8 +40,10 @@ Children::List ViewLayer::wakefulChildren(const Node& layer) {
 }
 
 void ViewLayer::wake(const Node* child) {
-    const auto found = std::ranges::find(m_sleepers, child, &Sleeper::node);
-    if (found != m_sleepers.end()) found->box = kEverywhere;
+    for (std::vector<Sleeper>* sleepers : {&m_sleepers, &m_nextSleepers}) {
+        const auto found = std::ranges::find(*sleepers, child, &Sleeper::node);
+        if (found != sleepers->end()) found->box = kEverywhere;
+    }
 }
 
 void ViewLayer::removeChild(Node* child, bool cleanup) {
@@ -49,26 +51,25 @@ void ViewLayer::removeChild(Node* child, bool cleanup) {
     ContainerLayer::removeChild(child, cleanup);
 }
 
+// One walk visits what may be in sight and notes who sleeps from now on: a view that its visit has hidden, or a
+// sleeper that stays out of sight.
 void ViewLayer::visit(Renderer& renderer, const Affine& parentToScreen) {
     if (!isVisible()) return;
     const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
     const Rect sight = stage ? stage->getViewPort() : kEverywhere;
     const Affine toScreen = parentToScreen * nodeToParentTransform();
     sortAllChildren();
-    for (Node* child : childrenNear(*this, sight)) {
-        if (child->getParent() == this) child->visit(renderer, toScreen);
-    }
-    noteSleepers(sight);
-}
-
-void ViewLayer::noteSleepers(const Rect& sight) {
-    const auto keep = [this](const Sleeper& sleeper) { m_nextSleepers.push_back(sleeper); };
     m_nextSleepers.clear();
-    walk(sight, keep, [&](Node* child) {
-        auto* view = child->isVisible() ? nullptr : dynamic_cast<QVIsoSprite*>(child);
-        if (view && view->fallAsleep()) keep({view, view->getBoundBox()});
-    });
+    walk(
+        sight, [this](const Sleeper& sleeper) { m_nextSleepers.push_back(sleeper); },
+        [&](Node* child) {
+            if (child->getParent() != this) return;  // an earlier one's visit took it away
+            child->visit(renderer, toScreen);
+            auto* view = child->isVisible() || child->getParent() != this ? nullptr : dynamic_cast<QVIsoSprite*>(child);
+            if (view && view->fallAsleep()) m_nextSleepers.push_back({view, view->getBoundBox()});
+        });
     m_sleepers.swap(m_nextSleepers);
+    m_nextSleepers.clear();  // a view that wakes or leaves is looked for in both
 }
 
 }  // namespace Tolvane

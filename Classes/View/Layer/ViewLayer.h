@@ -27,11 +27,10 @@ private:
 
     template <class OnSleeper, class OnOther>
     void walk(const Rect& area, OnSleeper onSleeper, OnOther onOther) const;
-    void noteSleepers(const Rect& sight);
 
     // In the order of the children. Where that has changed, the rest count as awake until the next visit.
     std::vector<Sleeper> m_sleepers;
-    std::vector<Sleeper> m_nextSleepers;  // keeps its room from frame to frame
+    std::vector<Sleeper> m_nextSleepers;  // filled during a visit; keeps its room from frame to frame
 };
 
 // The map views, each under its data id.

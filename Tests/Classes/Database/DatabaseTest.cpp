@@ -98,6 +98,28 @@ TEST_F(ItemDatabase, ACircularShopOrderLosesNothing) {
     EXPECT_THAT(idsOf(list), UnorderedElementsAreArray(idsOf(db.buildingList)));
 }
 
+// Read as the end of the range, such a number would overflow the sums that the game makes with it.
+TEST_F(ItemDatabase, ANumberBeyondItsFieldIsLeftOutWithALine) {
+    const support::ProblemLog problems;
+    const auto& db = load(R"(<Group n="Item"/><Group n="Building"/>
+        <Item id="1" grow_second="99999999999999999999" speed_cash="-2147483649" maxsell_coin="1e39"
+        input_id="7:4294967296" sell_coin="2147483647" output_exp="-2147483648"/>
+        <Building id="2" grid="3,99999999999"/>)");
+
+    const QVItemDefault& crop = *db.itemForKey(1);
+    EXPECT_EQ(crop.grow_second, 0);
+    EXPECT_EQ(crop.speed_cash, 0);
+    EXPECT_EQ(crop.maxsell_coin, 0);
+    EXPECT_TRUE(crop.input_id.empty());
+    EXPECT_EQ(crop.sell_coin, 2147483647);
+    EXPECT_EQ(crop.output_exp, -2147483648);
+    EXPECT_THAT(db.buildingForKey(2)->grid, FieldsAre("", -1, -1));
+    EXPECT_THAT(problems.lines(),
+                UnorderedElementsAre(HasSubstr("record 1 has grow_second="), HasSubstr("record 1 has speed_cash="),
+                                     HasSubstr("record 1 has maxsell_coin="), HasSubstr("record 1 has input_id="),
+                                     HasSubstr("record 2 has grid=")));
+}
+
 TEST_F(ItemDatabase, TheReaderAlsoKnowsUndeclaredRecords) {
     write(R"(<Odd id="7" name="first"/><Odd id="7" name="last"/>)");
     const QVDBLocalXMLParser& reader = *QVDBLocalXMLParser::shared();

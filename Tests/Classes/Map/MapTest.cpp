@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <random>
+
 #include "Controller/QVExpanedWallController.h"
 #include "Controller/QVIsoDecLinkController.h"
 #include "Controller/QVIsoInitManager.h"
@@ -135,6 +138,47 @@ TEST_F(FarmGrid, ViewsAreDrawnAfterWhatStandsBehindThem) {
 
     const Children drawn = layer->getChildren();
     EXPECT_THAT((std::vector<const Node*>(drawn.begin(), drawn.end())), ElementsAre(post, wall, laterTwin, twin));
+}
+
+// The sort as it was first written: for each view, a walk over all the others. The fast one must give its order.
+std::vector<int> zOrdersOfTheFirstSort(const std::vector<QVRect>& footprints) {
+    std::vector<int> zOrders(footprints.size(), -1);
+    int next = 0;
+    const std::function<void(std::size_t)> place = [&](std::size_t view) {
+        zOrders[view] = -2;  // visited
+        for (std::size_t other = footprints.size(); other-- > 0;) {
+            const QVRect& far = footprints[view];
+            const bool isBehind = footprints[other].x < far.x + far.width && footprints[other].y < far.y + far.height;
+            if (zOrders[other] == -1 && isBehind) place(other);
+        }
+        zOrders[view] = next++;
+    };
+    for (std::size_t view = 0; view < footprints.size(); ++view) {
+        if (zOrders[view] == -1) place(view);
+    }
+    return zOrders;
+}
+
+TEST_F(FarmGrid, TheDepthSortKeepsTheOrderOfTheFirstOneOnRandomFarms) {
+    std::mt19937 chance(7);
+    const auto within = [&](int low, int high) { return std::uniform_int_distribution(low, high)(chance); };
+    for (int farm = 0; farm < 150; ++farm) {
+        layer->removeAllChildren();
+        // Crowded ones overlap and repeat footprints, which makes cycles; sparse ones are spread far and wide.
+        const int spread = within(1, 3) == 1 ? 4 : 60;
+        std::vector<QVRect> footprints(within(0, 120));
+        std::vector<QVIsoEntity*> views;
+        for (QVRect& footprint : footprints) {
+            footprint = {within(-spread, spread), within(-spread, spread), within(1, 4), within(1, 4)};
+            views.push_back(put(footprint));
+            views.back()->setZOrder(within(0, 3) == 0 ? within(-5, 200) : 0);
+        }
+        QVLayerUtil::shared()->renderScene(layer);
+
+        std::vector<int> zOrders;
+        for (const QVIsoEntity* view : views) zOrders.push_back(view->getZOrder());
+        ASSERT_EQ(zOrders, zOrdersOfTheFirstSort(footprints)) << "farm " << farm;
+    }
 }
 
 TEST_F(FarmGrid, AWalkerPassesBehindAndBeforeABuilding) {

@@ -41,6 +41,7 @@ constexpr char kDatabase[] = R"(<Data>
   <Level id="2" levelupexp="30" charmValue="250" unlockItem="220007,210001,220001"/>
   <Level id="3" levelupexp="60" charmValue="500"/>
   <Item id="320001" type="crop" data_type="seed" grow_second="60"/>
+  <Item id="320098" type="crop" data_type="seed" grow_second="2147483647"/>
   <Item id="334005" type="machine" data_type="material" second_to_output="100"/>
   <Item id="100003" type="machine" data_type="material"/>
   <Item id="100026" type="ticket" data_type="ticket"/>
@@ -133,6 +134,18 @@ TEST_F(Model, AFieldGrowsRipensAndCanBeSpedUp) {
     }
 
     field->startProduce("320001");
+    field->speedUp();
+    EXPECT_TRUE(field->isReadyToHarvest());
+}
+
+// Added to a time, the longest span that the item database can hold would overflow.
+TEST_F(Model, ACropOfTheLongestGrowthNeitherOverflowsNorRipensUnlessSpedUp) {
+    auto* field = own<QVFarm>(ItemId::kField);
+    field->startProduce("320098");
+    field->setState();
+    EXPECT_EQ(field->getBuildState(), State::Producing);
+    EXPECT_EQ(field->getProductTimeLeft(), std::numeric_limits<int>::max());
+    EXPECT_EQ(field->getCacheKeyNum(), 0);
     field->speedUp();
     EXPECT_TRUE(field->isReadyToHarvest());
 }

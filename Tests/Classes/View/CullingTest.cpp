@@ -76,6 +76,34 @@ TEST_F(Culling, ASleepingViewComesBackWhenItOrTheCameraMovesAndItsSkeletonGoesOn
     }
 }
 
+// As a fence or a path has it: out of sight its picture is not drawn, yet it stays shown and awake for the game.
+TEST_F(Culling, ABoxThatOnlyCullsSparesTheDrawingAndLeavesTheViewShown) {
+    struct Picture : Node {
+        void visit(Renderer&, const Affine&) override { ++visits; }
+        int visits = 0;
+    };
+    game.start("new", [](server::Account& account) { account.skipTutorial(); });
+    QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    const Point inside = stage->getViewPort().center();
+    QVIsoSprite* view = make<QVIsoSprite>();
+    auto* picture = make<Picture>();
+    view->addChild(picture);
+    view->setCullingBox({-25, 0, 50, 50});
+    stage->getBuildingLayer()->addChild(view);
+    const auto isDrawnAt = [&](Point position) {
+        view->setPosition(position);
+        picture->visits = 0;
+        game.step(2);
+        return picture->visits > 0;
+    };
+
+    EXPECT_FALSE(isDrawnAt(inside + Point{2000, 0}));
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(isDrawnAt(inside + Point{40, 0})) << "the box meets the sight";
+    EXPECT_FALSE(isDrawnAt(inside - Point{0, 2000}));
+    EXPECT_TRUE(isDrawnAt(inside));
+}
+
 TEST_F(Culling, TheMapOfAGrownFarmTakesFewDrawCalls) {
     game.start("veteran");
     game.pinch(0.2f);

@@ -27,14 +27,14 @@ constexpr int kCountLabelTag = 2;
 constexpr float kFontSize = 20;
 constexpr float kPanelScale = 0.9f;
 constexpr float kPanelGap = 10;
-constexpr float kPanelFrame = 16;
-constexpr float kInputScale = 0.56f;
+constexpr float kInputScale = 0.76f;
+constexpr float kInputTextGap = 15;
 
 // Where a panel can stand, in units of its reach.
 constexpr Point kAbove{0, 1}, kBelow{0, -1}, kLeft{-1, 0}, kRight{1, 0};
 constexpr Point kUpLeft{-1, 1}, kUpRight{1, 1}, kDownLeft{-1, -1}, kDownRight{1, -1};
 
-// As shares of the paper inside the recipe panel's frame.
+// As shares of the recipe panel's size.
 constexpr Point kInputPlaces[] = {{1 / 8.0, 2 / 3.0}, {1 / 8.0, 1 / 3.0}, {5 / 8.0, 2 / 3.0}, {5 / 8.0, 1 / 3.0}};
 
 // Kinds that no view offers at present.
@@ -46,8 +46,7 @@ bool hasCursor(ToolKind kind) {
 }
 
 Point placeOn(const Node& panel, Point share) {
-    const Size paper{panel.getContentSize().width - 2 * kPanelFrame, panel.getContentSize().height - 2 * kPanelFrame};
-    return {kPanelFrame + paper.width * share.x, kPanelFrame + paper.height * share.y};
+    return {panel.getContentSize().width * share.x, panel.getContentSize().height * share.y};
 }
 
 Label* paperLabel(const std::string& text, Color3 color = kInk) {
@@ -61,13 +60,10 @@ void addInput(Node& panel, AttributeList::Pair input, Point position) {
     Node* icon = put(panel, picture(iconOf(input.id)), position);
     icon->setScale(kInputScale);
     const int held = gameSession()->getItemCountInPackageById(input.id);
-    Point textStart = position + Point{0.3f * icon->getContentSize().width + 2, 0};
-    for (Label* label : {paperLabel(std::to_string(held), held < input.count ? colors::kRed : kInk),
-                         paperLabel(" / " + std::to_string(input.count))}) {
-        label->setAnchorPoint({0, 0.5f});
-        put(panel, label, textStart, 1);
-        textStart.x += label->getContentSize().width;
-    }
+    Label* count = paperLabel(std::to_string(held), held < input.count ? colors::kRed : kInk);
+    put(panel, count, position + Point{0.3f * icon->getContentSize().width + kInputTextGap, 0}, 1);
+    put(panel, paperLabel(" / " + std::to_string(input.count)),
+        count->getPosition() + Point{count->getContentSize().width / 2 + kInputTextGap, 0}, 1);
 }
 
 // The stars count, but not the merchants' buff.
@@ -152,9 +148,10 @@ Node* GameTool::createMakeInfoNode(const std::string& productId) {
 
     Node* panel = picture("makeInfoBg.png");
     panel->setScale(kPanelScale);
-    // Far enough to leave the product in sight.
-    const Point halves = cursor->getChildren()[0]->getContentSize().center() + panel->boundingBox().size.center();
-    m_panelReach = halves + Point{kPanelGap, kPanelGap};
+    // Far enough to leave most of the product in sight.
+    const Size product = cursor->getChildren()[0]->getContentSize();
+    const Size paper = panel->getContentSize();
+    m_panelReach = {product.width / 3 + paper.width / 3 + kPanelGap, product.height / 3 + paper.height / 3 + kPanelGap};
     put(*cursor, panel, {0, m_panelReach.y}, 1, kRecipePanelTag);
 
     const std::string title = localized(m_item->name) + " X " + std::to_string(m_item->make_num_onetime);

@@ -1,8 +1,10 @@
 #include "View/Dlg/Friend/QVRecommendFriendCell.h"
 
 #include "Model/QVGameSession.h"
+#include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "Util/UIUtil.h"
+#include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Friend/FriendUtil.h"
 #include "Widget/ControlButton.h"
 
@@ -15,6 +17,7 @@ QVRecommendFriendCell::~QVRecommendFriendCell() = default;
 void QVRecommendFriendCell::bind(LayoutBindings& layout) {
     for (int number = 1; Slot & slot : m_slots) {
         layout.member("icon", number, slot.card);
+        layout.member("portrait", number, slot.portrait);
         layout.member("friendName", number, slot.name);
         layout.member("levelNum", number, slot.level);
         layout.member("addBtn", number, slot.addButton);
@@ -37,6 +40,7 @@ void QVRecommendFriendCell::drawCell(int row) {
         const Dictionary* player = playerIn(number++);
         slot.card->setVisible(player != nullptr);
         if (!player) continue;
+        showImage(slot.portrait, FriendUtil::portraitOf(player->text("photourl")));
         UIUtil::fitLabelText(slot.name, FriendUtil::nameOf(*player), true);
         slot.level->setString(player->text("level"));
         slot.addButton->setEnabled(!FriendUtil::isAdded(*player));

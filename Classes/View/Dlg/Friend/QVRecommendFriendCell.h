@@ -18,6 +18,7 @@ public:
 private:
     struct Slot {
         RefPtr<Node> card;
+        RefPtr<Sprite> portrait;
         RefPtr<Label> name;
         RefPtr<Label> level;
         RefPtr<ControlButton> addButton;

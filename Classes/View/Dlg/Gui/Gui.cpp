@@ -64,7 +64,7 @@ void Gui::observeBars() {
         const auto makeRoom = [=, this] {
             if (!m_ui) return;
             m_ui->friendButton->setVisible(!isOpen);
-            m_ui->shopButton->setVisible(!isOpen && !isVisiting());
+            m_ui->shopButton->setVisible(!isOpen && (!isFriendBar || !isVisiting()));
             if (isFriendBar && isVisiting()) m_ui->goHomeButton->setVisible(!isOpen);
         };
         SafeNotificationCenter::shared()->addObserver(this, makeRoom, name);
@@ -101,6 +101,7 @@ void Gui::initialize() {
                    ui.strip.panel, ui.energyReminder, ui.discountPanel, ui.guideButton, ui.ticketButton,
                    ui.specialOfferButton, ui.giftBagPanel},
                   false);
+    ui.messagePanel->setVisible(true);
     ui.firstRechargeButton->setVisible(!gameSession()->rechargeValue.empty());
     ui.storeCentrePanel->setVisible(QVUtilies::getMetaDataValue("SNS_CHANNEL") == "xiaomi");
     ui.ticketBar->setVisible(activePlayer()->level >= kTicketLevel);

@@ -1,6 +1,8 @@
 // The HUD's counters, and the level-up that a full experience bar brings.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Controller/QVChestManager.h"
 #include "Controller/QVGameController.h"
@@ -34,9 +36,16 @@ std::string shownName(const std::string& name) {
     return name.starts_with("nul") ? localized("MyFarm") : name;
 }
 
+// Whole, and within what an int holds whatever the server sent; not a number is 0.
+int wholeOf(float value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // A player above level 60 has less experience than the level began with, since it is cut.
 std::string fraction(float value, float max) {
-    return std::to_string(std::max(static_cast<int>(value), 0)) + "/" + std::to_string(static_cast<int>(max));
+    return std::to_string(std::max(wholeOf(value), 0)) + "/" + std::to_string(wholeOf(max));
 }
 
 float shareOf(float value, float max) {
@@ -108,11 +117,11 @@ bool Gui::drawLevelBars() {
     if (!current || (!isBeginner && !previous)) return false;
 
     const int start = isBeginner ? 0 : previous->getLevelupexp();
-    const int gained = player.exp - start;
+    const std::int64_t gained = std::int64_t{player.exp} - start;  // the server may send any experience
     const int needed = current->getLevelupexp() - start;
     const std::string name = player.displayname.empty() ? std::to_string(player.gameuid) : player.displayname;
     // Above the level at which experience is cut, it falls short of the level's start.
-    updateProgressBar(m_ui->levelBar, std::max(gained, 0), needed, name);
+    updateProgressBar(m_ui->levelBar, static_cast<float>(std::max<std::int64_t>(gained, 0)), needed, name);
     updateProgressBar(m_ui->energyBar, player.visit_energy, isBeginner ? kFirstLevelEnergy : current->maxVisitEnergy);
     return gained >= needed && player.level != kTopLevel;
 }

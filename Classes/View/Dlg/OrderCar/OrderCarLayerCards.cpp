@@ -28,7 +28,7 @@ constexpr int kFirstCardTag = 888;
 constexpr float kCardFontSize = 22;
 constexpr float kPressedScale = 0.8f;
 constexpr Size kInputSize{90, 90};
-constexpr float kInputScale = 0.8f;  // clear of the counts of the row above
+constexpr float kInputScale = 1;
 constexpr Color3 kRaisedPay{255, 100, 255};
 constexpr char kTickImage[] = "right.png";
 
@@ -88,7 +88,8 @@ ControlButton* makeInputButton(ItemAmount input) {
     addOrderPicture(*button, image, kInputSize.center() - Point{0, 12}, kInputScale);
     showStockUnder(*button, input);
     if (gameSession()->packageItemIsEnough(input.id, input.count)) {
-        addOrderPicture(*button, kTickImage, {kInputSize.width * 0.5f, kInputSize.height * 0.2f}, 0.75f);
+        // In the corner above the end of the count's line, inside what takes the touch, and clear of the goods.
+        addOrderPicture(*button, kTickImage, {kInputSize.width * 0.9f, 8}, 0.75f);
     }
     return button;
 }

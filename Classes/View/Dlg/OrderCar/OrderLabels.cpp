@@ -42,11 +42,25 @@ Sprite* addOrderPicture(Node& parent, const std::string& image, Point position, 
 void showStockUnder(Node& picture, ItemAmount wanted) {
     const float width = picture.getContentSize().width;
     const int held = gameSession()->getItemCountInPackageById(wanted.id);
-    Label* heldLabel = replaceCount(picture, kHeldTag, std::to_string(held), width / 3.3f);
-    // A long count grows away from the slash.
-    heldLabel->setAnchorPoint({0.8f, 0.5f});
+    Label* heldLabel = replaceCount(picture, kHeldTag, std::to_string(held), 0);
     if (held < wanted.count) heldLabel->setColor(colors::kRed);
-    replaceCount(picture, kWantedTag, "   / " + std::to_string(wanted.count), width / 2)->setAnchorPoint({0.4f, 0.5f});
+    const std::string rest = std::to_string(wanted.count);
+    Label* wantedLabel = replaceCount(picture, kWantedTag, "   / " + rest, 0);
+
+    // The wanted count's text opens with three spaces. The two are set as one line, "3 / 2", centred under the picture,
+    // so the spaces are drawn under the held count's last figure.
+    const float scale = heldLabel->getScale();
+    const float spaces =
+        (wantedLabel->getContentSize().width - Label::create("/ " + rest, kGameFont, 32)->getContentSize().width) *
+        scale;
+    const float heldWidth = heldLabel->getContentSize().width * scale;
+    const float gap = 4;
+    const float line = heldWidth + gap + wantedLabel->getContentSize().width * scale - spaces;
+    const float left = width / 2 - line / 2;
+    heldLabel->setAnchorPoint({0, 0.5f});
+    heldLabel->setPositionX(left);
+    wantedLabel->setAnchorPoint({0, 0.5f});
+    wantedLabel->setPositionX(left + heldWidth + gap - spaces);
 }
 
 }  // namespace Tolvane

@@ -11,6 +11,7 @@
 #include "Util/QVGlobalData.h"
 #include "Util/QVLocalization.h"
 #include "Util/ShopUtil.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Shop/QVSpeTreePop.h"
 #include "View/Dlg/Shop/ShopTutorialTarget.h"
@@ -25,6 +26,14 @@ namespace {
 constexpr int kHandleTouchPriority = 32;
 constexpr float kPictureScale = 1.2f;
 constexpr float kCountFontSize = 20;
+constexpr float kNameFontSize = 18;
+constexpr float kPriceHeight = 26;
+
+// The price's box grows with its digits, but is never narrower than three of them.
+Size priceBox(const std::string& price) {
+    const int digits = price.size() < 4 ? 3 : static_cast<int>(price.size());
+    return {98.f * static_cast<float>(digits) / 7, kPriceHeight};
+}
 
 bool isAnimal(const QVDBBaseDefault* record) {
     return dynamic_cast<const QVAnimalDefault*>(record) != nullptr;
@@ -131,16 +140,22 @@ void ShopItem::showPicture() {
 }
 
 void ShopItem::initStaticText() {
-    m_name->setString(localized(m_record->name));
-    m_info->setString(description());
+    if (m_record->name.empty()) {
+        m_name->setString({});
+        m_info->setString({});
+        return;
+    }
+    m_name->setFontSize(kNameFontSize);
+    UIUtil::fitLabelText(m_name, localized(m_record->name));
+    // The description has two lines to wrap in before it shrinks, so a long one stays readable.
     m_info->setColor(isUnlock() ? kInk : colors::kGray);
+    m_info->setString(description());
 }
 
 std::string ShopItem::description() const {
     if (m_nextStepLevel > 0 && m_nextStepCount > 0 && !isAnimal(m_record)) {
         return localized("unLockcountatlevel", m_nextStepLevel, m_nextStepCount);
     }
-    if (m_record->name.empty()) return {};
     if (!isUnlock()) {
         return m_record->unlock_charmLevel > 0 ? localized("Store_levelOpen", m_record->unlock_charmLevel)
                                                : fmt::format("{} {}", localized("requiresLevel"), m_unlockLevel);
@@ -186,6 +201,7 @@ void ShopItem::initDynamicText() {
         std::to_string(costsCash ? m_record->cash_cost : activePlayer()->getBuyableItemCoinPrice(itemId));
     showImage(m_currency, iconOf(costsCash ? ItemId::kCash : ItemId::kCoin));
     m_price->setString(price);
+    m_price->setDimensions(priceBox(price));
     m_priceBeforeSale->setString(price);
     m_salePrice->setString(std::to_string(gameSession()->isSaleItem(itemId)));
     m_storedCount->setString(localized("ownCount") + std::to_string(activePlayer()->getDecorationInOwnCount(itemId)));

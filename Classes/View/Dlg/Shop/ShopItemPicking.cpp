@@ -77,6 +77,7 @@ int ShopItem::randSpecialTreeId(int itemId) {
 }
 
 void ShopItem::onClickBtn(ControlButton* sender) {
+    sender->setScale(1);
     // The slightest rise sets the upward mark, also at the start of a swipe along the strip.
     const bool isPulledOut = sender->hasMovedVertically() || !sender->isHighlighted();
     if (!m_record || !sender->hasMovedUpward() || !isPulledOut) return;

@@ -40,8 +40,10 @@ constexpr float kSlideSeconds = 0.3f;
 
 bool isListed(const QVDBBaseDefault& record, int level) {
     const bool isRolled = record.in_store == kTreeTab && !record.specialuid.empty();
-    return record.in_store >= 0 && record.in_store < ShopUI::kTabs && !isRolled &&
-           record.unlock_level <= std::min(kHighestListedLevel, level + kLevelsListedAhead);
+    // Compared before adding, as the server may send any level.
+    const int listedLevel =
+        level >= kHighestListedLevel - kLevelsListedAhead ? kHighestListedLevel : level + kLevelsListedAhead;
+    return record.in_store >= 0 && record.in_store < ShopUI::kTabs && !isRolled && record.unlock_level <= listedLevel;
 }
 
 void reportClick(const std::string& label) {
@@ -181,14 +183,19 @@ void ShopUI::showList(bool reload) {
         m_list->refresh(rows);
     }
 
-    if (std::ranges::count(getCurListEx(), m_currentItemId, &QVDBBaseDefault::id) > 0) scrollTo(getCurrentItemIndex());
+    // Without a target the list keeps where the player left it; a target in the first row is brought back into sight.
+    const bool animates = std::exchange(m_animatesScroll, true);
+    if (std::ranges::count(getCurListEx(), m_currentItemId, &QVDBBaseDefault::id) > 0) {
+        scrollTo(getCurrentItemIndex(), animates);
+    }
 }
 
-void ShopUI::scrollTo(int row) {
+// A row near the end scrolls only as far as the last row goes, so the strip never shows empty cells.
+void ShopUI::scrollTo(int row, bool animates) {
     const int rows = m_list->numberOfCells();
-    const float beyondView = std::max(0.f, kCellSize.width * rows - kListSize.width);
-    const Point offset{-std::min(kCellSize.width * row, beyondView), 0};
-    if (std::exchange(m_animatesScroll, true)) {
+    const float beyondView = std::max(0.f, kCellSize.width * static_cast<float>(rows) - kListSize.width);
+    const Point offset{-std::min(kCellSize.width * static_cast<float>(row), beyondView), 0};
+    if (animates) {
         m_list->getTableView()->setContentOffsetInDuration(offset, kScrollSeconds);
     } else {
         m_list->getTableView()->setContentOffset(offset);
@@ -236,11 +243,21 @@ void ShopUI::onTicketBtn() {
 }
 
 void ShopUI::onShopBtn() {
+    m_slideStart = getNode()->getPosition();
     m_closeButton->setEnabled(false);
     const Point drop{0, 100 - getNode()->getContentSize().height / 2};
     getNode()->runAction(
-        act::sequence({act::easeBackIn(act::moveBy(kSlideSeconds, drop)), act::call(this, &ShopUI::hide)}));
+        act::sequence({act::easeBackIn(act::moveBy(kSlideSeconds, drop)), act::call(this, &ShopUI::endSlideOut)}));
     QVTAManager::shared()->removeAni();
+}
+
+// The strip is put back where it slid from, for its next showing.
+void ShopUI::endSlideOut() {
+    m_closeButton->setScale(1);
+    m_closeButton->setEnabled(true);
+    getNode()->setPosition(m_slideStart);
+    getNode()->stopAllActions();
+    hide();
 }
 
 void ShopUI::hide() {

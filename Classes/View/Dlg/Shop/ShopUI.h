@@ -80,12 +80,13 @@ private:
     void showTabButtons();
     void pointOutNewItem();
     void showList(bool reload);
-    void scrollTo(int row);
+    void scrollTo(int row, bool animates);
     void showTabTips();
     void showDiscountMsg();
 
     void onTabBtn(ControlButton* sender);
     void onShopBtn();
+    void endSlideOut();
     void onTicketBtn();
 
     std::array<Tab, kTabs> m_tabs;
@@ -103,6 +104,7 @@ private:
     int m_lastSpecialForest = 0;
     bool m_animatesScroll = false;
     bool m_isShown = false;
+    Point m_slideStart;  // where the close button's slide began
 };
 
 }  // namespace Tolvane

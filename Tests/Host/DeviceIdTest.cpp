@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "Core/Files.h"
+#include "GameServer.h"
+#include "Store.h"
+#include "Support/DriverState.h"
+#include "Support/ProblemLog.h"
+#include "Support/WireClient.h"
+
+namespace {
+
+using namespace support;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace files = engine::files;
+
+// The phone on a data folder that lasts, as the desktop program has it.
+class DeviceId : public testing::Test {
+protected:
+    // Switches on, ends a frame, and gives the device id that the game is told.
+    std::string switchOn(const std::function<void(host::Phone&)>& meanwhile = {}) {
+        host::Phone phone(host::PhoneConfig{.contentDir = contentFolder(), .dataDir = data.path()}, desktop);
+        EXPECT_TRUE(phone.switchOn()) << phone.error();
+        if (meanwhile) meanwhile(phone);
+        phone.frameEnded();
+        return phone.java().deviceId;
+    }
+    std::string idFile() const { return data.path() + host::kDeviceIdFile; }
+    std::vector<std::string> warnings() { return std::exchange(desktop.warnings, {}); }
+
+    TempFolder data;
+    NotedDesktop desktop;
+    ProblemLog problems;
+};
+
+// The server knows the player by the device id alone, so a farm is never left behind unseen.
+TEST_F(DeviceId, ADamagedOrMissingIdIsToldAndKeptAside) {
+    const std::string first =
+        switchOn([](host::Phone& phone) { WireClient(*phone.server(), phone.java().deviceId).logIn(); });
+    EXPECT_THAT(warnings(), IsEmpty()) << "a first start, with no farm yet";
+    files::write(idFile(), first + "\n");
+    EXPECT_EQ(switchOn(), first);
+
+    const std::string junk[] = {"", " \n", std::string("\xff\x01\x02", 3), "two words", std::string(65, 'x')};
+    for (const std::string& text : junk) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        files::write(idFile(), text);
+        const std::string fresh = switchOn();
+        EXPECT_NE(fresh, first);
+        EXPECT_EQ(files::read(idFile()), fresh);
+        const std::string aside = idFile() + ".damaged";
+        EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr(idFile()), HasSubstr(aside), HasSubstr("README"))));
+        EXPECT_EQ(files::read(aside), text);
+        std::filesystem::remove(aside);
+    }
+
+    std::filesystem::remove(idFile());
+    EXPECT_NE(switchOn(), first);
+    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr("no device id"), HasSubstr(data.path()), HasSubstr("README"))));
+    EXPECT_EQ(problems.lines().size(), std::size(junk) + 1) << "each is in the log too";
+}
+
+TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
+    files::write(idFile(), "device-1");
+    switchOn([](host::Phone& phone) { WireClient(*phone.server()).logIn(); });
+    {
+        server::Store store;
+        ASSERT_EQ(store.open(data.path() + "server.sqlite"), "");
+        store.write("account/100001", "{\"player\": {\"gameuid\": 1000");
+    }
+    switchOn(
+        [](host::Phone& phone) { EXPECT_EQ(WireClient(*phone.server()).call("LoginNew")["errorCode"].toInt(), 4); });
+    EXPECT_THAT(warnings(),
+                ElementsAre(AllOf(HasSubstr("account/100001"), HasSubstr(data.path() + "damaged/account-100001.txt"),
+                                  HasSubstr("README"))));
+}
+
+}  // namespace

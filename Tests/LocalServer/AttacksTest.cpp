@@ -1,0 +1,336 @@
+// What a client that is not the game may send, and what the server makes of it.
+
+#include <gmock/gmock.h>
+#include <rapidjson/document.h>
+
+#include <iostream>
+
+#include "Feature.h"
+#include "Lists.h"
+#include "Support/Dice.h"
+#include "Support/Environment.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using Attacks = support::WireTest;
+
+constexpr int kTicket = 100024;  // 3 cash
+constexpr int kGreenTicket = 100030;
+constexpr int kWheat = 320001;
+constexpr int kPumpkin = 320011;  // 14,400 s, and 7 cash to hurry them all
+constexpr int kChick = 10002;
+constexpr int kPig = 10010;
+constexpr int kDog = 10033;  // not sold by the circus
+
+// On the "grown" farm.
+constexpr int kRipeField = 3;
+constexpr int kPen = 48;
+constexpr int kAppleTree = 33;
+constexpr int kZooHouse = 69;
+constexpr int kBakery = 55;
+constexpr int kWell = 240004;
+
+bool isUtf8Json(const std::string& text) {
+    rapidjson::Document document;
+    return !document.Parse<rapidjson::kParseValidateEncodingFlag>(text.c_str()).HasParseError();
+}
+
+struct Attack {
+    const char* what;
+    std::string command;
+    Json params;
+};
+
+// A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
+// under construction, a wish for a day, a pile of tickets near the top, no energy, and a box of the ten days' offer to
+// open.
+void shapeFarm(Account& account) {
+    const std::int64_t now = account.now();
+    (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
+    (*account.object(kPen))["feed_info"] = "10002:" + std::to_string(now);
+    (*account.object(kZooHouse))["feed_info"] = "10010:" + std::to_string(now) + ":" + std::to_string(now) + ":0:0:1";
+    (*account.object(kAppleTree)).merge({{"plant_time", now}, {"harvest_cnt", 0}});
+    (*account.object(kBakery)).merge({{"level", 0}, {"place_time", now}});
+    account.set(kGreenTicket, kMostOfAKind - 1);
+    account.set(kEnergy, 0);
+    account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
+    account.objectOf(kWell)->merge(
+        {{"level", 1}, {"grids", 1}, {"work_info", "100004:1:" + std::to_string(now + kDay)}});
+}
+
+// On that farm, each must be refused.
+std::vector<Attack> attacks() {
+    const std::string pig = std::to_string(kPig);
+    return {
+        {"wraps round in 32 bits", "BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", 1431655765}}},
+        {"beyond 32 bits", "BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", 1'000'000'000'000}}},
+        {"beyond 64 bits", "BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", "99999999999999999999"}}},
+        {"a negative count", "BuyItemCommand", {{"items", {{"100024", -5}}}}},
+        {"a count that is no number", "BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", "2e9"}}},
+        {"a stored count past its top", "BuyItemCommand", {{"itemId", kGreenTicket}, {"itemAccount", 2}}},
+        {"coins sold back", "BuySouceByCash", {{"source", {{"type", "lackCoinBuy"}, {"num", -5000}}}}},
+        {"a stall of 2^31 - 1",
+         "order/TradeCmd",
+         {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", kWheat}, {"itemcnt", 2147483647}, {"price", 1}}},
+        {"a stall above its price",
+         "order/TradeCmd",
+         {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", kWheat}, {"itemcnt", 1}, {"price", 1000}}},
+        {"a field hurried for a refund", "building/FarmlandSpeedUp", {{"dataid", kRipeField}, {"speed_cash", -1000}}},
+        {"a field hurried for nothing", "building/FarmlandSpeedUp", {{"dataid", kRipeField}, {"speed_cash", 0}}},
+        {"a pen hurried for a refund",
+         "building/PastureSpeedUp",
+         {{"dataid", kPen}, {"itemindex", 0}, {"itemid", kChick}, {"speed_cash", -1000}}},
+        {"a zoo house hurried for a refund",
+         "building/PastureSpeedUp",
+         {{"itemtype", "zoo"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}, {"speed_cash", -1000}}},
+        {"a tree hurried for nothing", "building/FruitSpeedUp", {{"dataid", kAppleTree}, {"speed_cash", 0}}},
+        {"a building hurried for a refund",
+         "building/WorkshopBuild",
+         {{"action", "buildSpeedUp"}, {"dataid", kBakery}, {"speed_cash", -50}}},
+        {"materials given back for a storage",
+         "building/StorageUpgrade",
+         {{"type", "machine"}, {"itemArr", Json::array({{{"id", 100007}, {"count", -50}}})}, {"points", -100}}},
+        {"a zoo house raised for a refund",
+         "ZooCmd",
+         {{"action", "levelUp"}, {"dataid", kZooHouse}, {"points", -1000}}},
+        {"a pest that brings a building", "reward/GetRandomReward", {{"itemid", 230083}}},
+        {"a monkey driven off without energy", "MonkeyCommand", {{"action", "driven"}, {"dataid", kBakery}}},
+        {"a monkey on no building", "MonkeyCommand", {{"action", "arrest"}, {"dataid", 9999}}},
+        {"a refresh of the circus that pays", "CircusCmd", {{"action", "refresh"}, {"usecash", -50}}},
+        {"a building from the circus",
+         "CircusCmd",
+         {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", 230083}, {"useGuide", 0}}},
+        {"a beginner's present for a veteran",
+         "CircusCmd",
+         {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", kDog}, {"useGuide", 1}}},
+        {"a building from the mystery box",
+         "CircusCmd",
+         {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", 230083}, {"useGuide", 2}}},
+        {"a wish hurried for nothing",
+         "WishingWellCmd",
+         {{"action", "speedUp"}, {"useCash", 1}, {"s_points", 0}, {"itemId", 100004}, {"itemindex", 0}}},
+        {"a star of the well for nothing", "WishingWellCmd", {{"action", "levelUp"}, {"useCash", 1}, {"s_points", 0}}},
+        {"a box of the ten days' offer that holds more than the game rolls",
+         "other/ActivityBase",
+         {{"activitykey", "BuyTenDay"},
+          {"action", "getAwardByKey"},
+          {"activityParams", {{"key", "3"}, {"add", "1000"}}}}},
+        {"a caress without energy",
+         "ZooCmd",
+         {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
+    };
+}
+
+TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
+    logInAs("grown", shapeFarm);
+    for (const auto& [what, command, params] : attacks()) {
+        const std::string before = saved().document().write();
+        const Json entry = client.call(command, params);
+        EXPECT_EQ(entry["errorCode"].toInt(), 4) << what << ": " << entry.write();
+        EXPECT_EQ(saved().document().write(), before) << what;
+    }
+    EXPECT_LE(saved().count(kGreenTicket), kMostOfAKind);
+}
+
+// The game's own figures, by its clock, pass; a minute off is the most that is let through.
+TEST_F(Attacks, AHurryCostsWhatTheServerWorksOut) {
+    logInAs("grown", shapeFarm);
+    struct Case {
+        const char* what;
+        std::string command;
+        Json params;
+        int price;  // of hurrying after 600 s, or -1 for a refusal
+    };
+    const auto pen = [](int cash) {
+        return Json{{"dataid", kPen}, {"itemindex", 0}, {"itemid", kChick}, {"speed_cash", cash}};
+    };
+    now += 600;
+    const Case cases[] = {
+        {"pumpkins: 7 of 14,400 s, 13,800 to go",
+         "building/FarmlandSpeedUp",
+         {{"dataid", kRipeField}, {"speed_cash", 6}},
+         -1},
+        {"pumpkins at their price", "building/FarmlandSpeedUp", {{"dataid", kRipeField}, {"speed_cash", 7}}, 7},
+        {"a chick: 1 of 1,200 s", "building/PastureSpeedUp", pen(1), 1},
+        {"a chick, again", "building/PastureSpeedUp", pen(0), 0},  // it is done now, within the free minute
+        {"an apple tree: 4 cash for 7,200 s, 6,600 to go",
+         "building/FruitSpeedUp",
+         {{"dataid", kAppleTree}, {"speed_cash", 3}},
+         -1},
+        {"an apple tree at its price", "building/FruitSpeedUp", {{"dataid", kAppleTree}, {"speed_cash", 4}}, 4},
+    };
+    for (const auto& [what, command, params, price] : cases) {
+        const int cash = saved().count(kCash);
+        const Json entry = client.call(command, params);
+        EXPECT_EQ(entry["status"].toBool(), price >= 0) << what << ": " << entry.write();
+        EXPECT_EQ(cash - saved().count(kCash), std::max(price, 0)) << what;
+    }
+}
+
+TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
+    logInAs("grown");
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    server.editAccount([](Account& account) { account.set(kEnergy, 3); }, visitor.gameuid);
+    const auto steal = [&](int owner, int crop) {
+        return visitor
+            .call("building/FarmlandFriendHarvest",
+                  {{"friendGameUid", owner}, {"dataid", kRipeField}, {"itemid", crop}})["status"]
+            .toBool();
+    };
+
+    EXPECT_FALSE(steal(visitor.gameuid, kWheat)) << "from the own farm";
+    EXPECT_FALSE(steal(client.gameuid, 320002)) << "a crop that the field does not grow";
+    EXPECT_TRUE(steal(client.gameuid, kWheat));
+    EXPECT_FALSE(steal(client.gameuid, kWheat)) << "a field that has been stolen from";
+    EXPECT_EQ(saved(visitor.gameuid).count(kEnergy), 2);
+    const int experience = saved().count(kExperience);
+    EXPECT_EQ(client.run("building/FarmlandHarvest", {{"dataid", kRipeField + 1}, {"state", -1}})["beTheif"].toInt(), 0)
+        << "news of a theft that did not happen";
+    EXPECT_EQ(saved().count(kExperience) - experience, 1);
+
+    const auto driveMonkeyOff = [&] {
+        return visitor.call("MonkeyCommand", {{"action", "driven"}, {"dataid", kBakery}})["status"].toBool();
+    };
+    EXPECT_TRUE(driveMonkeyOff());
+    EXPECT_FALSE(driveMonkeyOff()) << "with no energy left";
+    EXPECT_EQ(saved(visitor.gameuid).count(kEnergy), 0);
+    EXPECT_FALSE(
+        visitor.call("order/TradeCmd", {{"action", "doTrade"}, {"frienduid", visitor.gameuid}, {"dataid", 0}})["status"]
+            .toBool())
+        << "a stall of the own market";
+
+    for (int pest = 0; pest < 6; ++pest) visitor.run("reward/GetRandomReward", {{"itemid", 100004}});
+    EXPECT_FALSE(visitor.call("reward/GetRandomReward", {{"itemid", 100004}})["status"].toBool()) << "a seventh pest";
+}
+
+TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {
+    EXPECT_TRUE(server.start());
+    const std::string junk = "\xff\xfe\xc3(";
+    support::WireClient stranger(server, "@@");
+    const support::WireReply login =
+        stranger.post(stranger.signedBody({{"LoginNew", {{"deviceId", "@@"}}}}, "@@", junk));
+    ASSERT_EQ(login.status, 200);
+    EXPECT_TRUE(isUtf8Json(login.body)) << login.body;
+    EXPECT_EQ(login.json()["response"].at(0)["errorCode"].toInt(), 4);
+    EXPECT_THAT(login.json()["response"].at(0)["errorMsg"].toText(), testing::HasSubstr("deviceId"));
+
+    // What a store holds from before is mended on the way out.
+    client.logIn();
+    server.editAccount([&junk](Account& account) { account.player()["displayname"] = "Farmer " + junk; });
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    const support::WireReply farm =
+        visitor.post(visitor.signedBody({{"GetFriendInfo", {{"fgameuid", client.gameuid}}}}));
+    EXPECT_TRUE(isUtf8Json(farm.body));
+    EXPECT_THAT(farm.json()["response"].at(0)["data"]["displayname"].toText(),
+                testing::StartsWith("Farmer \xEF\xBF\xBD"));
+}
+
+// Values that no honest game sends where it sends a number, a choice or a text.
+Json hostileValue(support::Dice& dice, const std::vector<int>& choices) {
+    switch (dice.below(10)) {
+        case 0:
+            return dice.pick(std::vector<std::int64_t>{-1, -1000, -2147483648LL, 2147483647, 4294967296LL,
+                                                       1'000'000'000'000LL, 9223372036854775807LL});
+        case 1: return dice.pick(std::vector<std::string>{"", "abc", "-0", "1e9", "99999999999999999999", "3.5", "@@"});
+        case 2: return dice.chance(50) ? Json(true) : Json::array({Json(1), Json("x")});
+        case 3: return Json{{"100024", dice.pick(std::vector{-5, 2147483647})}, {"dataid", 1}};
+        case 4: return Json::array({Json{{"id", 100007}, {"count", -1000}}, Json{{"dataid", dice.pick(choices)}}});
+        default: return dice.pick(choices);
+    }
+}
+
+// Whatever the player did, what it holds stays in range and out of debt.
+void expectSound(const Account& account) {
+    EXPECT_TRUE(account.fault().empty()) << account.fault();
+    EXPECT_FALSE(account.isInDebt());
+    for (const int counter : {kCash, kCoins, kEnergy}) EXPECT_LE(account.count(counter), kMostOfAKind) << counter;
+    for (const auto& [itemId, count] : account["package"].members()) {
+        EXPECT_LE(count.toInt64(), kMostOfAKind) << itemId;
+    }
+    EXPECT_LE(std::ssize(account.objects()), kMostObjects);
+}
+
+// The hostile client of scripts/soak, written from the protocol alone. The player buys tickets at their price and
+// sends the attacks above, and a second player sends every command of the server with hostile values, naming the
+// neighbours, itself or nobody. In the end the player owns what was paid for and no more, and every reply was UTF-8
+// JSON. SOAK_SEED and SOAK_EVENTS make it another, or a longer one.
+TEST_F(Attacks, AHostileClientGetsWhatItPaysForAndNoMore) {
+    const int seed = support::fromEnvironment("SOAK_SEED", 1);
+    const int rounds = support::fromEnvironment("SOAK_EVENTS", 200);
+    std::cout << "Hostile client: SOAK_SEED=" << seed << " SOAK_EVENTS=" << rounds << std::endl;
+    support::Dice dice(static_cast<std::uint32_t>(seed));
+    logInAs("grown", [](Account& account) {
+        shapeFarm(account);
+        account.set(kCash, 100'000);
+    });
+    support::WireClient other(server, "device-2");
+    other.logIn();
+
+    std::vector<Route<Call>> routes;
+    for (const Handlers& feature : Feature::all())
+        routes.insert(routes.end(), feature.commands.begin(), feature.commands.end());
+    std::vector<int> choices = {0, 1, 2, 3, 10, 4001, 4009, kGuideGameuid, other.gameuid, 100024, 230083, 10010};
+    const Account othersFarm = saved(other.gameuid);
+    for (const Json& object : othersFarm.objects()) choices.push_back(object["dataid"].toInt());
+    constexpr const char* kParams[] = {
+        "dataid",      "itemid",    "itemId",   "itemAccount",   "itemcnt",     "price",     "speed_cash",
+        "cashCost",    "points",    "cost",     "s_points",      "usecash",     "useCash",   "use_cash",
+        "userCash",    "itemindex", "index",    "friendGameUid", "fgameuid",    "frienduid", "friendUid",
+        "fuid",        "num",       "count",    "items",         "itemArr",     "source",    "activityParams",
+        "animal1",     "animal2",   "bornid",   "character",     "missionid",   "buffid",    "energyId",
+        "rewardIndex", "giftIndex", "timeId",   "iso_x",         "iso_y",       "dir",       "buytype",
+        "type",        "new_order", "useGuide", "reward_key",    "displayname", "message",
+    };
+
+    const std::vector<Attack> table = attacks();
+    int sent = 0;
+    int accepted = 0;
+    Json expected = saved().document();
+    const std::string junk = "\xff\xc0\xed\xa0\x80";
+    for (int round = 0; round < rounds; ++round) {
+        if (dice.chance(20)) {
+            const int tickets = dice.between(1, 5);
+            client.run("BuyItemCommand", {{"itemId", kTicket}, {"itemAccount", tickets}});
+            expected["player"]["points"] += -3 * tickets;
+            expected["package"]["100024"] += tickets;
+        } else if (dice.chance(30)) {
+            const Attack& attack = dice.pick(table);
+            EXPECT_EQ(client.call(attack.command, attack.params)["errorCode"].toInt(), 4) << attack.what;
+        } else {
+            const std::string_view pattern = dice.pick(routes).pattern;
+            Json params = Json::object();
+            for (const std::string& condition :
+                 split(pattern.substr(std::min(pattern.find('?'), pattern.size())), '&')) {
+                const std::size_t equals = condition.find('=');
+                if (equals != std::string::npos)
+                    params[condition.substr(condition.starts_with('?'), equals - condition.starts_with('?'))] =
+                        condition.substr(equals + 1);
+            }
+            for (int param = dice.between(1, 6); param > 0; --param)
+                params[dice.pick(kParams)] = hostileValue(dice, choices);
+            const std::string name(pattern.substr(0, pattern.find('?')));
+            const support::WireReply reply = other.post(other.signedBody({{name, params}}, "@@", junk));
+            ASSERT_EQ(reply.status, 200) << name << " " << params.write();
+            EXPECT_TRUE(isUtf8Json(reply.body)) << name;
+            ++sent;
+            accepted += reply.json()["response"].at(0)["status"].toBool() ? 1 : 0;
+            if (round % 10 == 0) expectSound(saved(other.gameuid));
+        }
+        if (testing::Test::HasFailure()) break;
+    }
+    expectSound(saved(other.gameuid));
+    std::cout << "Hostile client: " << accepted << " of " << sent << " commands with hostile values were carried out"
+              << std::endl;
+    const Account after = saved();
+    for (const auto& [section, value] : expected.members()) {
+        EXPECT_EQ(after[section].write(), value.write())
+            << section << "; replay: SOAK_SEED=" << seed << " SOAK_EVENTS=" << rounds;
+    }
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <mutex>
+
+#include "Core/Files.h"
+#include "GameData.h"
+#include "GameServer.h"
+#include "Store.h"
+#include "Support/Folders.h"
+#include "Support/WireClient.h"
+
+namespace server {
+namespace {
+
+using support::WireClient;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kAccount[] = "account/100001";
+constexpr char kBinding[] = "shared/uid/device-1";
+
+// A server on files of its own, whose reports the test reads.
+class DamagedStore : public testing::Test {
+protected:
+    DamagedStore() : m_server(std::make_unique<GameServer>(config())) {}
+
+    ServerConfig config() {
+        return {.dataDir = folder.path(),
+                .contentDir = support::contentFolder(),
+                .report = [this](const std::string& line) {
+                    const std::lock_guard lock(m_mutex);
+                    m_reports.push_back(line);
+                }};
+    }
+
+    GameServer& server() { return *m_server; }
+    // With the server stopped, as a person with a tool would.
+    void overwrite(const std::string& key, const std::string& text) {
+        m_server.reset();
+        Store store;
+        ASSERT_EQ(store.open(folder.path() + "server.sqlite"), "");
+        store.write(key, text);
+        m_server = std::make_unique<GameServer>(config());
+        ASSERT_TRUE(m_server->start()) << m_server->error();
+    }
+    std::optional<std::string> saved(const std::string& key) {
+        m_server->stop();
+        Store store;
+        EXPECT_EQ(store.open(folder.path() + "server.sqlite"), "");
+        std::optional<std::string> text = store.read(key);
+        EXPECT_TRUE(m_server->start());
+        return text;
+    }
+    std::vector<std::string> reports() {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_reports, {});
+    }
+
+    support::TempFolder folder;
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_reports;
+    std::unique_ptr<GameServer> m_server;
+};
+
+// Nothing that holds a player's farm is replaced without a word: the login is refused, the document stays as it is
+// and a copy lies beside the store, until a person has mended it.
+TEST_F(DamagedStore, AFarmThatCannotBeReadIsNeverReplacedByANewOne) {
+    ASSERT_TRUE(server().start()) << server().error();
+    ASSERT_EQ(WireClient(server()).logIn()["login"]["gameuid"].toInt(), 100001);
+    ASSERT_TRUE(server().editAccount([](Account& account) { account.set(kCoins, 4321); }));
+    const std::string good = saved(kAccount).value();
+
+    const std::pair<const char*, std::string> damages[] = {
+        {kAccount, good.substr(0, good.size() / 2)},  // cut off
+        {kAccount, "[]"},
+        {kAccount, R"({"player": {"gameuid": 100002}})"},
+        {kBinding, "{"},
+    };
+    for (const auto& [key, text] : damages) {
+        SCOPED_TRACE(std::string(key) + " = " + text);
+        overwrite(key, text);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const Json entry = WireClient(server()).call("LoginNew");
+            EXPECT_EQ(entry["errorCode"].toInt(), 4) << entry.write();
+            EXPECT_THAT(entry["errorMsg"].toText(), HasSubstr(key));
+        }
+        const bool isAccount = std::string(key) == kAccount;
+        const std::string copy =
+            folder.path() + "damaged/" + (isAccount ? "account-100001" : "shared-uid-device-1") + ".txt";
+        EXPECT_THAT(reports(), ElementsAre(AllOf(HasSubstr(key), HasSubstr(copy), HasSubstr("README"))));
+        EXPECT_EQ(saved(key), text) << "kept as it was";
+        EXPECT_EQ(engine::files::read(copy), text);
+        std::filesystem::remove(copy);
+
+        overwrite(key, isAccount ? good : "100001");  // mended, as the README says
+        EXPECT_EQ(WireClient(server()).logIn()["login"]["coin"].toInt(), 4321);
+        EXPECT_THAT(reports(), IsEmpty());
+    }
+}
+
+// The game would read such a number as the end of its range, and overflow the sums that it makes with it.
+TEST(ServerGameData, LeavesOutANumberBeyondWhatTheGameReadsWithALine) {
+    const support::TempFolder content;
+    std::filesystem::copy_file(support::contentFolder() + "farm_static_data.plist",
+                               content.path() + "farm_static_data.plist");
+    ASSERT_TRUE(engine::files::write(content.path() + "database.local.xml", R"(<database>
+        <Item id="1" grow_second="99999999999999999999" input_id="7:2,8:-2147483649" sell_coin="2147483647"
+              tint="#a884e8" order_coin="-2147483648" output="1.5"/>
+        </database>)"));
+
+    GameData data;
+    ASSERT_EQ(data.load(content.path()), "");
+    const Json& crop = data.record(1);
+    EXPECT_TRUE(crop["grow_second"].isNull());
+    EXPECT_TRUE(crop["input_id"].isNull());
+    for (const char* kept : {"sell_coin", "tint", "order_coin", "output"}) EXPECT_TRUE(crop.has(kept)) << kept;
+    EXPECT_THAT(data.warnings(),
+                ElementsAre(HasSubstr("record 1 has grow_second="), HasSubstr("record 1 has input_id=")));
+}
+
+}  // namespace
+}  // namespace server

@@ -90,6 +90,31 @@ int countAnimals(const Node& node) {
     return animals;
 }
 
+// The processor's work for a few frames of the full farm, for counting instructions, which load does not change:
+//     LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrames*'
+//         build/bench/velmoria-bench --probe frames -   (one command line)
+[[gnu::noinline]] void drawFrames(Gpu& gpu, const DrawList& frame) {
+    for (int i = 0; i < 5; ++i) {
+        gpu.draw(frame, {{}, frame.size});
+        glFinish();
+    }
+}
+
+const Probe kFrames("frames", [](const std::string&) {
+    host::Window window;
+    openWindow(window);
+    support::GameDriver game;
+    game.start(fullFarm());
+    overlook(game);
+    Gpu gpu;
+    Renderer renderer;
+    Director::shared()->record(renderer);
+    gpu.draw(renderer.getDrawList(), {{}, renderer.getDrawList().size});
+    glFinish();
+    drawFrames(gpu, renderer.getDrawList());
+    return 0.0;
+});
+
 void drawing(benchmark::State& state) {
     host::Window window;
     openWindow(window);
@@ -112,6 +137,9 @@ void drawing(benchmark::State& state) {
 
     const GlReplay glReplay(frame, pixels);
     Contender gl{[&] { glReplay.draw(); }};
+    const double screens = screensCovered(frame);
+    const FillReplay fillReplay(size, screens, pixels);
+    Contender fill{[&] { fillReplay.draw(); }};
     {
         const SdlReplay sdlReplay(frame, pixels);
         Contender sdl{[&] { sdlReplay.draw(); }};
@@ -122,17 +150,20 @@ void drawing(benchmark::State& state) {
         for (auto _ : state) {
             engine.time();
             drawCalls.push_back(gpu.getDrawCalls());
-            for (Contender* each : {&gl, &sdl}) each->time();
+            for (Contender* each : {&gl, &sdl, &fill}) each->time();
         }
         if (!state.error_occurred()) {
             setFigure(state, "draw_vs_raw_gl", ratios(engine, gl));
             setFigure(state, "draw_vs_sdl", ratios(engine, sdl));
+            setFigure(state, "draw_vs_fill_limit", ratios(engine, fill));
             setFigure(state, "draw_calls", drawCalls);
+            state.counters["fill_limit_ms"] = median(fill.times);
             state.counters["frame_ms"] = median(engine.times);
         }
     }
     SDL_GL_MakeCurrent(engine.window, engine.context);
     state.counters["quads"] = static_cast<double>(frame.quads.size());
+    state.counters["screens_covered"] = screens;
     state.counters["textures"] = static_cast<double>(pixels.size());
     state.counters["objects"] = static_cast<double>(activePlayer()->entities.size());
     state.counters["animals"] = countAnimals(*Director::shared()->getRunningScene());

@@ -54,7 +54,9 @@ std::vector<double> pan(int stillObjectFactor) {
 }
 
 // One pan alone, of the farm with the factor given, for a count of the frames' instructions, which the load on the
-// machine does not move; docs/performance.md gives the call of callgrind that counts them.
+// machine does not move:
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*panOneFrame*'
+//         build/bench/velmoria-bench --probe pan 10   (one command line)
 const Probe kPan("pan", [](const std::string& factor) { return median(pan(std::stoi(factor))); });
 
 // Each repeat pans the full farm and the ten-fold one for the same frames.

@@ -124,6 +124,93 @@ void GlReplay::draw() const {
     }
 }
 
+namespace {
+
+// Sutherland and Hodgman's clipping, one side of the screen after the other.
+double visibleArea(const Quad& quad, Size screen) {
+    std::vector<Point> polygon{quad[0].position, quad[1].position, quad[3].position, quad[2].position};
+    const auto clip = [&](auto inside, auto cross) {
+        std::vector<Point> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point a = polygon[i];
+            const Point b = polygon[(i + 1) % polygon.size()];
+            if (inside(a)) kept.push_back(a);
+            if (inside(a) != inside(b)) kept.push_back(cross(a, b));
+        }
+        polygon = std::move(kept);
+    };
+    const auto atX = [](float x) {
+        return [x](Point a, Point b) { return Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    const auto atY = [](float y) {
+        return [y](Point a, Point b) { return Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    clip([](Point p) { return p.x >= 0; }, atX(0));
+    clip([&](Point p) { return p.x <= screen.width; }, atX(screen.width));
+    clip([](Point p) { return p.y >= 0; }, atY(0));
+    clip([&](Point p) { return p.y <= screen.height; }, atY(screen.height));
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+}  // namespace
+
+double screensCovered(const DrawList& frame) {
+    double area = 0;
+    for (const Quad& quad : frame.quads) area += visibleArea(quad, frame.size);
+    return area / (frame.size.width * frame.size.height);
+}
+
+FillReplay::FillReplay(Size screen, double screens, const TexturePixels& pixels)
+    : m_screen(screen), m_program(compileStandardShader()) {
+    const auto largest = std::ranges::max_element(
+        pixels, std::less(), [](const auto& each) { return each.second->getWidth() * each.second->getHeight(); });
+    const Image& image = *largest->second;
+    m_texture = upload(largest->first, image);
+    const float u = std::min(1.f, screen.width / static_cast<float>(image.getWidth()));
+    const float v = std::min(1.f, screen.height / static_cast<float>(image.getHeight()));
+    std::vector<Quad> quads;
+    for (double left = screens; left > 0; left -= 1) {
+        const float share = static_cast<float>(std::min(left, 1.0));
+        const float top = screen.height * share;
+        const Color4 white{255, 255, 255, 255};
+        quads.push_back({{{{0, 0}, white, {0, v * share}},
+                          {{screen.width, 0}, white, {u, v * share}},
+                          {{0, top}, white, {0, 0}},
+                          {{screen.width, top}, white, {u, 0}}}});
+    }
+    m_quads = quads.size();
+    m_vertices = upload(GL_ARRAY_BUFFER, quads);
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < m_quads; ++quad) {
+        for (const int corner : kQuadCorners) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    m_indices = upload(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glUseProgram(m_program);
+    glUniform4f(glGetUniformLocation(m_program, "u_projection"), 2 / screen.width, 2 / screen.height, -1, -1);
+}
+
+void FillReplay::draw() const {
+    glViewport(0, 0, static_cast<GLsizei>(m_screen.width), static_cast<GLsizei>(m_screen.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(m_program);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads * std::size(kQuadCorners)), GL_UNSIGNED_SHORT, nullptr);
+}
+
 SdlReplay::SdlReplay(const DrawList& frame, const TexturePixels& pixels) : m_size(frame.size) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

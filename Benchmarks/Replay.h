@@ -29,6 +29,26 @@ private:
     GLuint m_indices = 0;
 };
 
+// The fill rate's bound: as many full-screen quads as the frame's pictures cover screens, the last one cut short,
+// blended, with a texture of the frame shown a texel a pixel.
+class FillReplay {
+public:
+    FillReplay(engine::Size screen, double screens, const TexturePixels& pixels);
+
+    void draw() const;
+
+private:
+    engine::Size m_screen;
+    std::size_t m_quads = 0;
+    GLuint m_texture = 0;
+    GLuint m_program = 0;
+    GLuint m_vertices = 0;
+    GLuint m_indices = 0;
+};
+
+// The share of the screen that the quads cover, counted once for each quad that covers it.
+double screensCovered(const engine::DrawList& frame);
+
 // SDL's own renderer for OpenGL ES 2, with batching on, in a window of its own.
 class SdlReplay {
 public:

@@ -29,7 +29,7 @@ constexpr float kSheetWidth = 520;
 constexpr float kMargin = 24;
 constexpr float kTitleSize = 26;
 constexpr float kLineSize = 22;
-constexpr float kLineHeight = 34;
+constexpr float kLineGap = 10;
 constexpr Size kButtonSize = {180, 56};
 constexpr float kNoticeSize = 20;
 constexpr float kNoticeHeight = 48;
@@ -85,10 +85,11 @@ void PlatformScreen::showNotice(const std::string& text) {
     Label* label = textOf(text, kNoticeSize, kPaper, 0);
     const float width = std::min(window.width - 2 * kMargin, label->getContentSize().width + 2 * kMargin);
     label->setDimensions({width - 2 * kMargin, 0});
-    m_notice = LayerColor::create(kNoticeColor, {width, kNoticeHeight});
+    const float height = std::max(kNoticeHeight, label->getContentSize().height + kMargin);
+    m_notice = LayerColor::create(kNoticeColor, {width, height});
     m_notice->addName("platformNotice");
-    m_notice->setPosition((window.width - width) / 2, window.height - kNoticeHeight - kMargin);
-    label->setPosition(Point{width, kNoticeHeight} * 0.5f);
+    m_notice->setPosition((window.width - width) / 2, window.height - height - kMargin);
+    label->setPosition(Point{width, height} * 0.5f);
     m_notice->addChild(label);
     addChild(m_notice, 1);
     m_notice->runAction(act::sequence({act::delay(kNoticeSeconds), act::removeSelf()}));
@@ -135,14 +136,19 @@ void PlatformScreen::putOverTheApp() {
     setContentSize(director->getWinSize());
 }
 
-// A sheet rises from the bottom of the window, as a phone's does, over a shade on the app.
+// A sheet rises from the bottom of the window, as a phone's does, over a shade on the app. Its texts wrap, and each
+// stands below the one before it.
 void PlatformScreen::buildSheet() {
     const Sheet& sheet = m_sheets.front();
     const Size window = Director::shared()->getWinSize();
     const float width = std::min(kSheetWidth, window.width);
     const float textWidth = width - 2 * kMargin;
-    const float height =
-        kMargin * 3 + kTitleSize + kLineHeight * static_cast<float>(sheet.lines.size() + 1) + kButtonSize.height;
+
+    std::vector<Label*> texts = {textOf(sheet.title, kTitleSize, kInk, textWidth)};
+    for (const std::string& line : sheet.lines) texts.push_back(textOf(line, kLineSize, kInk, textWidth));
+    float textHeight = kLineGap * static_cast<float>(texts.size());
+    for (const Label* text : texts) textHeight += text->getContentSize().height;
+    const float height = kMargin * 3 + textHeight + kButtonSize.height;
 
     m_sheetNode = LayerColor::create(kShade, window);
     LayerColor* panel = LayerColor::create(kSheetColor, {width, height});
@@ -151,15 +157,11 @@ void PlatformScreen::buildSheet() {
     m_sheetNode->addChild(panel);
 
     float top = height - kMargin;
-    Label* title = textOf(sheet.title, kTitleSize, kInk, textWidth);
-    title->setPosition(width / 2, top - kTitleSize / 2);
-    panel->addChild(title);
-    top -= kTitleSize + kLineHeight / 2;
-    for (const std::string& line : sheet.lines) {
-        Label* label = textOf(line, kLineSize, kInk, textWidth);
-        label->setPosition(width / 2, top - kLineHeight / 2);
-        panel->addChild(label);
-        top -= kLineHeight;
+    for (Label* text : texts) {
+        const float tall = text->getContentSize().height;
+        text->setPosition(width / 2, top - tall / 2);
+        panel->addChild(text);
+        top -= tall + kLineGap;
     }
 
     Node* cancel = buttonOf("Cancel", kCancelColor, kInk, kCancelName);

@@ -1,10 +1,13 @@
 #include "Window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Core/Log.h"
+#include "Core/Parse.h"
 
 namespace host {
 namespace {
@@ -12,9 +15,23 @@ namespace {
 constexpr char kTitle[] = "Velmoria";
 constexpr std::uint64_t kNoticeMillis = 6000;
 
+// SDL hands an address to xdg-open in a process of its own, and answers success whether or not there is one to
+// start.
+bool canOpenPages() {
+#ifdef __linux__
+    const char* path = std::getenv("PATH");
+    return std::ranges::any_of(engine::splitText(path ? path : "", ':'), [](const std::string& folder) {
+        return !folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0;
+    });
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 Window::~Window() {
+    m_banner.clear();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_Quit();
@@ -53,6 +70,7 @@ Window::Extent Window::size() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(m_window);
+    m_banner.update(SDL_GetTicks64());
     if (m_noticeEnd != 0 && SDL_GetTicks64() >= m_noticeEnd) {
         m_noticeEnd = 0;
         SDL_SetWindowTitle(m_window, kTitle);
@@ -60,6 +78,7 @@ void Window::present() {
 }
 
 bool Window::openInBrowser(const std::string& url) {
+    if (!canOpenPages()) return false;
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     engine::logDebug("cannot open {}: {}", url, SDL_GetError());
     return false;
@@ -75,7 +94,8 @@ void Window::setClipboard(const std::string& text) {
 }
 
 void Window::warn(const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, text.c_str(), m_window) != 0) showNotice(text);
+    m_banner.show(text, SDL_GetTicks64());
+    showNotice(text);
 }
 
 void Window::showNotice(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Desktop.h"
+#include "WarningBanner.h"
 
 struct SDL_Window;
 
@@ -33,13 +34,14 @@ public:
     void setClipboard(const std::string& text) override;
     // In the title bar, for a few seconds, and on the terminal.
     void showNotice(const std::string& text) override;
-    // In a box over the window, which waits for its button.
+    // On a band over the game, for half a minute, and in the title bar.
     void warn(const std::string& text) override;
 
 private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::uint64_t m_noticeEnd = 0;  // in SDL's milliseconds; 0 without a notice
+    WarningBanner m_banner;
 };
 
 }  // namespace host

@@ -18,9 +18,12 @@ struct Counter {
 
 // It reads the charm from "socialxpbad". Those without a cap may go below 0 while a command runs, which is a debt.
 constexpr Counter kCounters[] = {
-    {kCash, "points", "points", kMostOfAKind}, {kCoins, "coin", "coin", kMostOfAKind},
-    {kExperience, "exp", "exp", 4174714},      {kEnergy, "visitEnerge", "visit_energy", kMostOfAKind},
-    {kGiftCards, "giftCard", "giftCard", 40},  {kCharm, "charm", "socialxpbad", 48679},
+    {kCash, "points", "points", kMostOfAKind},  // cash is "points" on the wire
+    {kCoins, "coin", "coin", kMostOfAKind},
+    {kExperience, "exp", "exp", 4174714},
+    {kEnergy, "visitEnerge", "visit_energy", kMostOfAKind},
+    {kGiftCards, "giftCard", "giftCard", 40},
+    {kCharm, "charm", "socialxpbad", 48679},
 };
 
 const Counter* counterFor(int itemId) {
@@ -36,6 +39,11 @@ int itemNamed(std::string_view key) {
 bool goesInPackage(const Json& record) {
     const std::string& kind = record["data_type"].toText();
     return kind == "material" || kind == "seed" || kind == "fruit" || kind == "ticket";
+}
+
+// A count that a store kept from before may lie beyond the range, and may come back into it.
+bool leavesRange(std::int64_t sum, std::int64_t amount) {
+    return (sum > kMostOfAKind && amount > 0) || (sum < -kMostOfAKind && amount < 0);
 }
 
 bool isOfType(const Json& record, std::string_view type) {
@@ -78,11 +86,11 @@ void Account::add(int itemId, std::int64_t amount) {
     const std::int64_t sum = count(itemId) + amount;
     if (const Counter* counter = counterFor(itemId)) {
         const bool isCapped = counter->cap < kMostOfAKind;
-        if (!isCapped && (sum < -kMostOfAKind || sum > kMostOfAKind)) return fail(itemId);
+        if (!isCapped && leavesRange(sum, amount)) return fail(itemId);
         player()[counter->playerKey] = isCapped ? std::clamp<std::int64_t>(sum, 0, counter->cap) : sum;
         if (itemId == kExperience) riseInLevel();
     } else if (goesInPackage(record)) {
-        if (sum < -kMostOfAKind || sum > kMostOfAKind) return fail(itemId);
+        if (leavesRange(sum, amount)) return fail(itemId);
         m_document["package"][std::to_string(itemId)] = sum;
     } else if (isOfType(record, "decoration") && amount > 0) {
         if (std::ssize(objects()) + amount > kMostObjects) return fail(itemId);

@@ -116,6 +116,23 @@ std::vector<int> GameData::neighbours() const {
     return gameuids;
 }
 
+// The language comes from the player's device, so it may name nothing but a language.
+std::string GameData::text(std::string_view language, std::string_view key) const {
+    const auto isCodeLetter = [](char letter) { return (letter >= 'a' && letter <= 'z') || letter == '_'; };
+    if (language.empty() || language.size() > 8 || !std::ranges::all_of(language, isCodeLetter)) return "";
+    const std::string path = (fs::path(m_folder) / ("text_" + std::string(language) + ".xml")).string();
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return "";
+    auto* text =
+        tinyxml2::XMLHandle(document.RootElement()).FirstChildElement("texts").FirstChildElement("text").ToElement();
+    for (; text; text = text->NextSiblingElement("text")) {
+        const char* name = text->Attribute("key");
+        const char* value = text->Attribute("value");
+        if (name && value && key == name) return value;
+    }
+    return "";
+}
+
 bool GameData::loadRecords(const std::string& path) {
     tinyxml2::XMLDocument document;
     if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return false;

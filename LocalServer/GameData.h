@@ -28,6 +28,8 @@ public:
     const Json& table(std::string_view name) const { return m_tables[name]; }
     // The bytes of any file of the content.
     std::string file(std::string_view name) const;
+    // The game's text for a key in a language ("de", "zh_cn"); empty when either is unknown.
+    std::string text(std::string_view language, std::string_view key) const;
 
     // The document of a sample account, with each "{now-120}" in it turned into a time.
     Json sampleAccount(const std::string& name, std::int64_t now) const;

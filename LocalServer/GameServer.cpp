@@ -7,6 +7,7 @@
 #include <ctime>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -134,16 +135,27 @@ private:
         if (!toldDamage.insert(key).second) return;
         std::string line = fmt::format("the saved document {} cannot be read, and is left as it is", key);
         if (!config.dataDir.empty()) {
-            std::string name = key;
-            std::ranges::replace(name, '/', '-');
-            const std::filesystem::path copy = config.dataDir / "damaged" / (name + ".txt");
-            std::error_code error;
-            std::filesystem::create_directories(copy.parent_path(), error);
-            if (!std::filesystem::exists(copy, error)) std::ofstream(copy, std::ios::binary) << text;
+            const std::filesystem::path copy = copyAside(key, text);
             line += fmt::format("; a copy is in {}", copy.string());
             line += fmt::format(". See \"A damaged farm\" in the README to get it back");
         }
         tell(line);
+    }
+
+    // As damaged/account-100001.txt, or with a number when an earlier copy of other text is there.
+    std::filesystem::path copyAside(std::string name, const std::string& text) const {
+        std::ranges::replace(name, '/', '-');
+        const std::filesystem::path folder = config.dataDir / "damaged";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::filesystem::path copy = folder / (name + ".txt");
+        for (int number = 2; std::filesystem::exists(copy, error); ++number) {
+            std::ifstream earlier(copy, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(earlier), {}) == text) return copy;
+            copy = folder / fmt::format("{}-{}.txt", name, number);
+        }
+        std::ofstream(copy, std::ios::binary) << text;
+        return copy;
     }
 
     std::set<std::string> toldDamage;

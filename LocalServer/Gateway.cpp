@@ -61,11 +61,14 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
     Json response;
     for (const Envelope::Command& command : request.commands) response.push(carryOut(request, command, now));
     if (session) {
+        // The player's earlier sessions have ended.
+        if (requestsIn(*session) == 0) m_state.store.dropAnswers(session->gameuid, session->authcode);
         m_state.store.keepAnswer(root["authkey"].toText(), *session, response.write());
         m_state.store.trimAnswers(*session, kAnswersKept, kAnswerBytesKept);
     }
     if (!m_state.store.commit()) return failure(kNotSaved, "the changes could not be saved");
     if (session) {
+        if (!isHonestRepeat(request, now)) ++requestsIn(*session);  // which took the first's place
         std::erase_if(m_recent, [now](const auto& entry) {
             const Recent& recent = entry.second;
             return recent.stage != Recent::Sending && (now - recent.time > kHonestRepeatSeconds || now < recent.time);
@@ -85,8 +88,9 @@ std::optional<Json> Gateway::earlierAnswer(const Envelope& request, const Store:
     }
     if (earlier.isKnown) return failure(kRefused, "the request has been carried out, and its answer is no longer kept");
 
-    if (m_state.store.answerCount(session) < m_requestsPerLogin) return {};
-    m_state.store.endSession(session);
+    if (requestsIn(session) < m_requestsPerLogin) return {};
+    m_state.store.dropAnswers(session.gameuid);
+    m_sessionSizes.erase(session.gameuid);
     Accounts accounts(m_state, now);
     accounts.authcode(static_cast<int>(session.gameuid)) = 0;
     accounts.save();
@@ -107,6 +111,12 @@ void Gateway::noteDelivery(const Envelope& request, bool isDelivered) {
 bool Gateway::isSending(const Envelope& request) const {
     const auto found = m_recent.find(request.root["authkey"].toText());
     return found != m_recent.end() && found->second.stage == Recent::Sending;
+}
+
+std::size_t& Gateway::requestsIn(const Store::Session& session) {
+    SessionSize& size = m_sessionSizes[session.gameuid];
+    if (size.authcode != session.authcode) size = {session.authcode, m_state.store.answerCount(session)};
+    return size.requests;
 }
 
 bool Gateway::isHonestRepeat(const Envelope& request, std::int64_t now) const {

@@ -74,11 +74,18 @@ private:
     std::optional<Json> objection(const Envelope& request, std::int64_t now);
     std::optional<Json> earlierAnswer(const Envelope& request, const Store::Session& session, std::int64_t now);
     bool isHonestRepeat(const Envelope& request, std::int64_t now) const;
+    std::size_t& requestsIn(const Store::Session& session);
     Json carryOut(const Envelope& request, const Envelope::Command& command, std::int64_t now);
 
     ServerState& m_state;
     const std::size_t m_requestsPerLogin;
     std::map<std::string, Recent> m_recent;  // by signature
+    // How many requests the store keeps of each player's latest session, as counting them costs more as they grow.
+    struct SessionSize {
+        std::int64_t authcode = 0;
+        std::size_t requests = 0;
+    };
+    std::map<std::int64_t, SessionSize> m_sessionSizes;  // by game uid
     bool m_hasCarriedOut = false;
 };
 

@@ -10,9 +10,11 @@ constexpr int kBusyMillis = 2000;  // how long another process may keep the file
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS documents (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
     // `serial` gives the order of answering, as several can come in one second.
-    "CREATE TABLE IF NOT EXISTS answers (serial INTEGER PRIMARY KEY, request TEXT NOT NULL UNIQUE, "
-    "gameuid INTEGER NOT NULL, authcode INTEGER NOT NULL, response TEXT)",
+    ("CREATE TABLE IF NOT EXISTS answers (serial INTEGER PRIMARY KEY, request TEXT NOT NULL UNIQUE, "
+     "gameuid INTEGER NOT NULL, authcode INTEGER NOT NULL, response TEXT)"),
     "CREATE INDEX IF NOT EXISTS answers_of_session ON answers (gameuid, authcode)",
+    // A session can hold thousands of answers, of which a few keep their text.
+    "CREATE INDEX IF NOT EXISTS answers_kept ON answers (gameuid, authcode, serial) WHERE response IS NOT NULL",
 };
 
 }  // namespace
@@ -70,10 +72,6 @@ void Store::keepAnswer(const std::string& request, const Session& session, const
 }
 
 void Store::trimAnswers(const Session& session, std::size_t count, std::size_t bytes) {
-    const std::string gameuid = std::to_string(session.gameuid);
-    const std::string authcode = std::to_string(session.authcode);
-    run("DELETE FROM answers WHERE gameuid = CAST(?1 AS INTEGER) AND authcode != CAST(?2 AS INTEGER)",
-        {gameuid, authcode});
     run("UPDATE answers SET response = NULL WHERE serial IN ("
         " SELECT serial FROM ("
         "  SELECT serial, row_number() OVER newest AS place, sum(length(CAST(response AS BLOB))) OVER newest AS total"
@@ -81,7 +79,8 @@ void Store::trimAnswers(const Session& session, std::size_t count, std::size_t b
         "  WHERE gameuid = CAST(?1 AS INTEGER) AND authcode = CAST(?2 AS INTEGER) AND response IS NOT NULL"
         "  WINDOW newest AS (ORDER BY serial DESC))"
         " WHERE place > 1 AND (place > CAST(?3 AS INTEGER) OR total > CAST(?4 AS INTEGER)))",
-        {gameuid, authcode, std::to_string(count), std::to_string(bytes)});
+        {std::to_string(session.gameuid), std::to_string(session.authcode), std::to_string(count),
+         std::to_string(bytes)});
 }
 
 std::size_t Store::answerCount(const Session& session) {
@@ -91,8 +90,9 @@ std::size_t Store::answerCount(const Session& session) {
     return rows.empty() ? 0 : std::stoull(rows.front());
 }
 
-void Store::endSession(const Session& session) {
-    run("DELETE FROM answers WHERE gameuid = CAST(?1 AS INTEGER)", {std::to_string(session.gameuid)});
+void Store::dropAnswers(std::int64_t gameuid, std::int64_t keptAuthcode) {
+    run("DELETE FROM answers WHERE gameuid = CAST(?1 AS INTEGER) AND authcode != CAST(?2 AS INTEGER)",
+        {std::to_string(gameuid), std::to_string(keptAuthcode)});
 }
 
 std::vector<Store::Row> Store::query(const char* sql, const std::vector<std::string>& arguments) {

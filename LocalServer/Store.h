@@ -38,10 +38,11 @@ public:
     Answer answer(const std::string& request);
     void keepAnswer(const std::string& request, const Session& session, const std::string& text);
     // Drops the texts of all but the latest `count` answers of the session, and of the latest but one when together
-    // they would be longer than `bytes`. The other sessions of the player end.
+    // they would be longer than `bytes`.
     void trimAnswers(const Session& session, std::size_t count, std::size_t bytes);
     std::size_t answerCount(const Session& session);
-    void endSession(const Session& session);
+    // All of a player's answers but those of the session with `keptAuthcode`.
+    void dropAnswers(std::int64_t gameuid, std::int64_t keptAuthcode = 0);
 
 private:
     using Row = std::vector<std::optional<std::string>>;  // empty for a null

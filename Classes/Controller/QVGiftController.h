@@ -24,12 +24,17 @@ public:
     // By the place in its list; one beyond the list does nothing.
     void doAcceptAction(int index);
     void doDeleteReciveAction(int index) { settle(reciveList, index, "deleteRecive"); }
-    void doAgreeRequest(int index) { settle(requestList, index, "agreeRequest"); }
-    void doDeleteRequestAction(int index) { settle(requestList, index, "deleteRequest"); }
+    void doAgreeRequest(int index) { settle(requestList, index, "agreeRequest", true); }
+    void doDeleteRequestAction(int index) { settle(requestList, index, "deleteRequest", true); }
     // Ends the wait for the next gift; the caller takes the cash.
     void doSpeedUpAction();
 
-    std::vector<int> giftList;  // the item ids on offer
+    // Whether that item is among the gifts on offer.
+    bool isOffered(int itemId) const;
+    // The item ids on offer, in their order.
+    std::vector<int> offeredItemIds() const;
+
+    Gifts giftList;  // each holds one gift on offer: its item id as the key, "1" as the value
     Gifts reciveList;
     Gifts requestList;
     std::string sendUids;
@@ -37,7 +42,8 @@ public:
     int acceptTime = 0;
 
 private:
-    static bool settle(Gifts& list, int index, std::string_view action);
+    // The server reads an answer to a request with its "action" last.
+    static bool settle(Gifts& list, int index, std::string_view action, bool actionLast = false);
 };
 
 }  // namespace Tolvane

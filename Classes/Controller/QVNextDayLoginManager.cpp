@@ -12,6 +12,7 @@
 #include "Tutorial/QVTAction.h"
 #include "Util/CommUtil.h"
 #include "Util/QVStaticData.h"
+#include "Util/TimeUnits.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
 #include "View/Dlg/Gui/Gui.h"
@@ -62,7 +63,7 @@ void QVNextDayLoginManager::start() {
 }
 
 int QVNextDayLoginManager::getSecondsLeft() {
-    return QVStaticData::shared()->getLastTimeOfMysterious() - CommUtil::getCurrentTime();
+    return secondsUntil(QVStaticData::shared()->getLastTimeOfMysterious(), CommUtil::getCurrentTime());
 }
 
 void QVNextDayLoginManager::onGameTick() {

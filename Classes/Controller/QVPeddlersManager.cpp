@@ -129,11 +129,11 @@ void QVPeddlersManager::onTick() {
 }
 
 int QVPeddlersManager::getRestSecondsLeft() const {
-    return data().intValue(kRestStart) + kRestSeconds - CommUtil::getCurrentTime();
+    return secondsUntilEnd(data().intValue(kRestStart), kRestSeconds, CommUtil::getCurrentTime());
 }
 
 int QVPeddlersManager::getServiceSecondsLeft() const {
-    return data().intValue(kServiceEnd) - CommUtil::getCurrentTime();
+    return secondsUntil(data().intValue(kServiceEnd), CommUtil::getCurrentTime());
 }
 
 bool QVPeddlersManager::isFinish() const {

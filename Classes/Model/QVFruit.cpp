@@ -4,6 +4,7 @@
 
 #include "Database/QVDatabaseDefault.h"
 #include "Util/CommUtil.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 
@@ -30,11 +31,11 @@ int QVFruit::getPlantTime() {
 
 int QVFruit::secondsGrown() {
     const int start = getPlantTime();
-    return CommUtil::getCurrentTime() - start;
+    return secondsSince(start, CommUtil::getCurrentTime());
 }
 
 void QVFruit::speedUp() {
-    plant_time = CommUtil::getCurrentTime() - (millisToHarvest() + kSpeedUpMargin);
+    plant_time = secondsBefore(CommUtil::getCurrentTime(), std::int64_t{millisToHarvest()} + kSpeedUpMargin);
 }
 
 void QVFruit::relive() {

@@ -17,6 +17,7 @@
 #include "Util/OrderUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 
@@ -194,7 +195,7 @@ void QVGameSession::loadTrain(const Dictionary& data) {
     (isVisiting() ? neighbourTrainOrderReward : trainOrderReward) = data.text("trainOrderReward");
     (isVisiting() ? neighbourTrainOrderStart : trainOrderStart) = data.intValue("trainOrderStart");
 
-    const int untilDeparture = trainOrderStart + kTrainStaySeconds - CommUtil::getCurrentTime();
+    const int untilDeparture = secondsUntilEnd(trainOrderStart, kTrainStaySeconds, CommUtil::getCurrentTime());
     if (isVisiting() || untilDeparture <= 0) return;
     QVLocalNotification::shared()->send(localized("trainIsGoing"), untilDeparture, "trainIsGoing");
 }

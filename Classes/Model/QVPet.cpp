@@ -9,6 +9,7 @@
 #include "Model/QVPetBuilding.h"
 #include "Model/ReadFields.h"
 #include "Util/CommUtil.h"
+#include "Util/TimeUnits.h"
 #include "View/Iso/QVIsoNewAnimalHouse.h"
 
 namespace Tolvane {
@@ -70,7 +71,7 @@ void QVPet::eatFood() {
 }
 
 int QVPet::getRemainHarvestTime() {
-    return std::max(0, updateTime + period() - CommUtil::getCurrentTime());
+    return std::max(0, secondsUntilEnd(updateTime, period(), CommUtil::getCurrentTime()));
 }
 
 bool QVPet::isHarvestable() {
@@ -104,7 +105,7 @@ void QVNewAnimal::eatFood() {
 }
 
 int QVNewAnimal::getRemainHarvestTime() {
-    return std::max(0, (isAdult() ? productTime : feedTime) + period() - CommUtil::getCurrentTime());
+    return std::max(0, secondsUntilEnd(isAdult() ? productTime : feedTime, period(), CommUtil::getCurrentTime()));
 }
 
 bool QVNewAnimal::isFeedable() {
@@ -118,7 +119,7 @@ int QVNewAnimal::getSpeedPoint() {
 }
 
 void QVNewAnimal::speedup() {
-    const int longEnoughAgo = CommUtil::getCurrentTime() - period() - kSpeedUpMargin;
+    const int longEnoughAgo = secondsBefore(CommUtil::getCurrentTime(), std::int64_t{period()} + kSpeedUpMargin);
     if (isAdult()) {
         feedTime -= productTime - longEnoughAgo;
         productTime = longEnoughAgo;

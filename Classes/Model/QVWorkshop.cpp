@@ -7,6 +7,7 @@
 #include "Model/ReadFields.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
+#include "Util/TimeUnits.h"
 
 namespace Tolvane {
 
@@ -110,7 +111,7 @@ bool QVWorkshop::isBuilt() {
 }
 
 bool QVWorkshop::isConstructing() {
-    return place_time != 0 && level == 0 && CommUtil::getCurrentTime() - place_time < buildTime();
+    return place_time != 0 && level == 0 && secondsSince(place_time, CommUtil::getCurrentTime()) < buildTime();
 }
 
 bool QVWorkshop::isConstructionComplete() {

@@ -21,15 +21,15 @@ public:
 
     // For the requests sent from now on. A time-out of 0 seconds is none.
     void setTimeouts(int connectSeconds, int totalSeconds);
-    bool getUsePersistConnection() const { return m_options.keepConnection; }
-    void setUsePersistConnection(bool persist) { m_options.keepConnection = persist; }
+    // Also for the requests already waiting: the worker reads it as each transfer starts.
+    bool getUsePersistConnection() const { return m_worker.keepsConnection(); }
+    void setUsePersistConnection(bool persist) { m_worker.setKeepConnection(persist); }
 
 private:
     void dispatchResponseCallbacks();
 
-    HttpOptions m_options{
-        .keepConnection = true, .ipv4Only = true, .acceptCompression = true, .finishOnShutdown = true};
-    HttpWorker m_worker;
+    HttpOptions m_options{.ipv4Only = true, .acceptCompression = true, .finishOnShutdown = true};
+    HttpWorker m_worker{true};
 };
 
 }  // namespace Tolvane

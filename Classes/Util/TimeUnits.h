@@ -17,6 +17,14 @@ inline int secondsUntilEnd(std::int64_t start, std::int64_t span, std::int64_t n
     return static_cast<int>(std::clamp<std::int64_t>(start + span - now, Limits::min(), Limits::max()));
 }
 
+// The seconds from `now` to `time`, and from `time` to `now`, in the same way.
+inline int secondsUntil(std::int64_t time, std::int64_t now) {
+    return secondsUntilEnd(time, 0, now);
+}
+inline int secondsSince(std::int64_t time, std::int64_t now) {
+    return secondsUntilEnd(now, 0, time);
+}
+
 // A time `span` seconds before `now`, kept within an int.
 inline int secondsBefore(std::int64_t now, std::int64_t span) {
     return secondsUntilEnd(now, -span, 0);

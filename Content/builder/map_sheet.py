@@ -8,6 +8,7 @@ import functools
 import io
 import json
 import plistlib
+import re
 from fnmatch import fnmatch
 
 from PIL import Image
@@ -22,6 +23,10 @@ _LEFT_OUT = (
     "*UI.atlas", "animals_sheet.plist", "*Destroy.atlas", "CropHarvest.atlas", "Machine_ConstructComplete.atlas",
     "vehicles_sheet.plist", "workshops_sheet.plist",
 )  # fmt: skip
+# The icons of what the shop sells and the rewards show, which no view of the map draws, go on sheets of their own
+# (and the game finds them there by its index of frames), so that the map's texture does not hold them all the time.
+_ICON_SHEETS = {f"{kind}_sheet.plist": f"{kind}_icons" for kind in ("buildings", "decorations", "pens", "trees")}
+_ICON = re.compile(r"\d+\.png")
 # The game wants to find a decoration as a file, but draws the frame of that name if there is one.
 _DECORATIONS = "things/decorations.py"
 _DECORATIONS_SHEET = "placed_decorations.plist"
@@ -33,10 +38,19 @@ def build(bundle):
     loose = [name for name in sorted(bundle.files) if name.endswith(".png") and bundle.origins[name] == _DECORATIONS]
     indexes[_DECORATIONS_SHEET] = {name: (name, None) for name in loose if name not in textures}
     bundle.frames.update(dict.fromkeys(indexes[_DECORATIONS_SHEET], _DECORATIONS_SHEET))
+    icons = {}
+    for sheet, icon_sheet in _ICON_SHEETS.items():
+        if sheet in indexes:
+            icons[icon_sheet] = {name: indexes[sheet].pop(name) for name in list(indexes[sheet]) if _ICON.fullmatch(name)}
+            bundle.frames.update(dict.fromkeys(icons[icon_sheet], f"{icon_sheet}.plist"))
+            for name in (f"{icon_sheet}.plist", f"{icon_sheet}.png"):
+                bundle.origins.setdefault(name, bundle.origins[sheet])
+            if not indexes[sheet]:
+                del indexes[sheet], bundle.files[sheet], bundle.origins[sheet]
 
-    inputs = [indexes, [bundle.files[name] for name in sorted({*textures, *loose})]]
+    inputs = [indexes, icons, [bundle.files[name] for name in sorted({*textures, *loose})]]
     code = [(sources.ROOT / "builder" / name).read_text() for name in ("map_sheet.py", "packing.py")]
-    packed = cache.converted("map sheet", json.dumps([inputs, code]).encode(), lambda _: _repack(bundle, indexes))
+    packed = cache.converted("map sheet", json.dumps([inputs, code]).encode(), lambda _: _repack(bundle, indexes, icons))
     for texture in textures - {TEXTURE}:
         del bundle.files[texture], bundle.origins[texture]
     for name in (TEXTURE, _DECORATIONS_SHEET):
@@ -61,25 +75,26 @@ def _read_index(name, data):
     return {picture: (sheet["texture"], list(map(int, rect.split(",")))) for picture, rect in sheet["frames"].items()}
 
 
-def _index_file(name, rects):
+def _index_file(name, rects, texture=TEXTURE):
     if name.endswith(".atlas"):
-        return json.dumps({"image": TEXTURE, "regions": rects}).encode()
+        return json.dumps({"image": texture, "regions": rects}).encode()
     frames = {picture: ",".join(map(str, rect)) for picture, rect in rects.items()}
-    return plistlib.dumps({"texture": TEXTURE, "frames": frames}, sort_keys=False)
+    return plistlib.dumps({"texture": texture, "frames": frames}, sort_keys=False)
 
 
-def _repack(bundle, indexes):
+def _repack(bundle, indexes, icons):
     """The keys of the new files, as JSON."""
     read = functools.cache(lambda file: Image.open(io.BytesIO(bundle.read(file))))
+    files = {}
+    for icon_sheet, index in icons.items():
+        files.update(_pack_apart(icon_sheet, _inks(read, index)))
     inks = {}  # by their pixels, so that equal pictures are stored once
     pictures = {name: {} for name in indexes}
     for name, index in indexes.items():
-        for picture, (file, rect) in index.items():
-            x, y, width, height = rect or (0, 0, *read(file).size)
-            ink, corner = _trimmed(read(file).crop((x, y, x + width, y + height)))
+        for picture, (ink, corner, size) in _inks(read, index).items():
             key = cache.digest(repr(ink.size).encode() + ink.tobytes())
             inks[key] = ink
-            pictures[name][picture] = key, corner, (width, height)
+            pictures[name][picture] = key, corner, size
 
     try:
         texture, places = packing.pack(inks, _MAX_SIDE)
@@ -89,14 +104,33 @@ def _repack(bundle, indexes):
     def rectangles(key, corner, size):
         return [places[key][0] - corner[0], places[key][1] - corner[1], *size, *places[key]]
 
-    files = {TEXTURE: raster.png_bytes(texture)}
+    files[TEXTURE] = raster.png_bytes(texture)
     for name, moved in pictures.items():
         files[name] = _index_file(name, {picture: rectangles(*found) for picture, found in moved.items()})
     return json.dumps({name: cache.store(data) for name, data in files.items()}).encode()
 
 
-def _trimmed(image):
-    """Without its transparent margins, but for the one pixel that smooths its edge; and where that part begins."""
-    left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
-    box = max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height)
-    return image.crop(box), box[:2]
+def _inks(read, index):
+    """`{picture: (ink, corner, size)}` of the pictures of an index."""
+    found = {}
+    for picture, (file, rect) in index.items():
+        x, y, width, height = rect[:4] if rect else (0, 0, *read(file).size)
+        # A sheet's frame may already be without its margins: then its ink follows, and only that is in the file.
+        left, top, right, bottom = (rect[4], rect[5], rect[4] + rect[6], rect[5] + rect[7]) if rect and len(rect) == 8 else (x, y, x + width, y + height)  # fmt: skip
+        ink, inner = packing.trimmed(read(file).crop((left, top, right, bottom)))
+        found[picture] = ink, (left - x + inner[0], top - y + inner[1]), (width, height)
+    return found
+
+
+def _pack_apart(sheet, inks):
+    """A sheet of its own for these pictures, with its index."""
+    try:
+        texture, places = packing.pack({picture: ink for picture, (ink, _, _) in inks.items()})
+    except ValueError as error:
+        raise sources.ContentError("builder/map_sheet.py", error) from error
+    rects = {}
+    for picture, (_, corner, size) in inks.items():
+        x, y = places[picture][:2]
+        rects[picture] = [x - corner[0], y - corner[1], *size, *places[picture]]
+    return {f"{sheet}.png": raster.png_bytes(texture), f"{sheet}.plist": _index_file(".plist", rects, f"{sheet}.png")}
+

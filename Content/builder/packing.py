@@ -8,6 +8,13 @@ MAX_SIDE = 2048  # the largest texture that every OpenGL ES 2 phone takes
 _MARGIN = 1  # each picture's edge is repeated this far, so that filtering never reads a neighbour
 
 
+def trimmed(image):
+    """Without its transparent margins, but for the one pixel that smooths its edge; and where that part begins."""
+    left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
+    box = max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height)
+    return image.crop(box), box[:2]
+
+
 def pack(images, max_side=MAX_SIDE):
     """One sheet of all `{name: image}`: returns `(sheet, {name: (x, y, width, height)})`, y down."""
     pages = pack_pages(images, max_side)

@@ -73,15 +73,25 @@ def _generate(source):
 
 
 def _sheets(images, sheet, texture):
+    """Each picture is packed without its transparent margins; its frame then gives the part that is in the texture."""
+    inks = {name: packing.trimmed(image) for name, image in images.items()}
     files, frames = {}, {}
-    for page, (image, rects) in enumerate(packing.pack_pages(images), 1):
+    for page, (image, rects) in enumerate(packing.pack_pages({name: ink for name, (ink, _) in inks.items()}), 1):
         if page > 1:
             texture = f"{sheet}_{page}.png"
         description = f"{sheet}.plist" if page == 1 else f"{sheet}_{page}.plist"
         files[texture] = image
-        files[description] = {"texture": texture, "frames": {name: "%d,%d,%d,%d" % rects[name] for name in sorted(rects)}}
+        files[description] = {"texture": texture, "frames": {name: _frame(rects[name], inks[name][1], images[name].size) for name in sorted(rects)}}  # fmt: skip
         frames.update(dict.fromkeys(rects, description))
     return files, frames
+
+
+def _frame(ink, corner, size):
+    """x,y,width,height, and the ink's rectangle after them where the picture lost a margin."""
+    x, y, width, height = ink
+    if (width, height) == size:
+        return "%d,%d,%d,%d" % ink
+    return "%d,%d,%d,%d,%d,%d,%d,%d" % (x - corner[0], y - corner[1], *size, *ink)
 
 
 if __name__ == "__main__":

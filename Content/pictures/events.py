@@ -2,6 +2,7 @@
 
 from art import Canvas, chrome, emoji
 from art.chrome import GRAY, GREEN, PAPER, box, document
+from skeletons.visitors import face
 
 _TABS = {"Personal": "📣", "Invite": "🎯", "Global": "🌍", "GlobalPrevious": "🏆"}
 
@@ -12,7 +13,10 @@ def _tab(finish, sign, size=40):
 
 
 def _doubled(sign):
-    return Canvas(260, 240).emoji(sign, 120, 110, 190).raw(chrome.lettering(200, 220, 84, "x2", "#ffe27a")).picture()
+    """An emoji, or a picture, with "x2" over its corner."""
+    canvas = Canvas(260, 240)
+    canvas = canvas.emoji(sign, 120, 110, 190) if isinstance(sign, str) else canvas.place(sign.fit(190), 120, 110)
+    return canvas.raw(chrome.lettering(200, 220, 84, "x2", "#ffe27a")).picture()
 
 
 def build():
@@ -21,7 +25,7 @@ def build():
         yield f"ge{name}TabUnselect.png", _tab(PAPER, sign)
         yield f"ge{name}TabDisabled.png", _tab(GRAY, sign, 26)
 
-    yield "npcOrderDouble.png", _doubled("🧑‍🌾")
+    yield "npcOrderDouble.png", _doubled(face("Girl"))  # the visitor who asks for goods
     yield "orderCarDouble.png", _doubled("🚚")
     yield "geInviteImg.png", emoji("💌", 84)
     yield "geTrainOrderImg.png", emoji("🚂", 84)

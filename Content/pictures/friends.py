@@ -4,7 +4,8 @@ from art import Canvas, chrome, emoji, lit, palette
 from art.chrome import BLUE, GREEN, ORANGE, PAPER, RED, WOOD, Finish, emblem
 
 # The local server hands this out as everybody's Facebook picture.
-LOOSE = {"facebookPicture.png"}
+# The friend dialog's backdrop is nearly half of these pictures, and only that dialog shows it.
+LOOSE = {"facebookPicture.png", "friendBarBg.png"}
 
 _IDLE_TAB = Finish("#f0cd8e", "#dcaa62", WOOD.dark, WOOD.edge)
 _FIELD = Finish("#fff", "#fffdf5", "#e6dcc4", "#b98c4e")

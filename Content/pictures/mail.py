@@ -3,6 +3,9 @@
 from art import Canvas, chrome, emoji
 from art.chrome import GRAY, GREEN, PAPER, PURPLE, RED, SAND, WOOD, box, document, shape, stroke
 
+# The thanks-letter book's two pages are a quarter of these pictures, and only the book shows them.
+LOOSE = {"ThkTopPage.png", "ThkTrailerPage.png"}
+
 _FLAGS = {"en": "🇬🇧", "zh_tw": "繁", "zh_cn": "简", "de": "🇩🇪", "it": "🇮🇹", "ru": "🇷🇺", "nl": "🇳🇱", "pl": "🇵🇱",
           "pt": "🇵🇹", "th": "🇹🇭", "es": "🇪🇸", "fr": "🇫🇷"}  # fmt: skip
 _BOXES = {"littlebox": (100, 0), "mediumbox": (120, 100), "bigbox": (140, 190), "hugebox": (160, 260)}

@@ -2,13 +2,18 @@
 
 from art import Canvas, Gradient, chrome, emoji, lit
 from art import palette as p
+from skeletons.visitors import face
+
+# The newspaper's pages are half of these pictures; on the sheet the market's and the merchants' dialogs would decode
+# them too.
+LOOSE = {"newsSheet.png", "newsFrontPicture.png", "newsPage3.png", "newsPage4.png"}
 
 DISCOUNTS = {"spe": p.RED, "70": p.ORANGE, "80": p.LEAF, "90": p.BLUE}
 BUFFS = ("🪙", "⭐", "⚙️")
 # By the "condition" of a mission that counts an action.
 MISSIONS = {
     "lottery": "🎰", "openboxs": "🗝️", "getfriendinfo": "🏡", "tradeshop": "🏪", "friendharverst": "🧺", "domate": "💞",
-    "fruitrevive": "🌱", "ordercar": "🚚", "helpnpc": "👧", "ordertrain": "🚂", "destroytree": "🪓",
+    "fruitrevive": "🌱", "ordercar": "🚚", "ordertrain": "🚂", "destroytree": "🪓",
 }  # fmt: skip
 
 
@@ -39,6 +44,7 @@ def build():
         yield f"missionBuff{number}.png", Canvas(96, 96).emoji(sign, 42, 44, 80).emoji("⏫", 74, 74, 40).picture()
     for condition, sign in MISSIONS.items():
         yield f"{condition}.png", emoji(sign, 96)
+    yield "helpnpc.png", face("Girl").fit(96)  # the visitor whose orders count
 
     yield "newsSheet.png", _right_hand_sheet()
     yield "newsFrontPicture.png", _front_picture()

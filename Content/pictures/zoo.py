@@ -3,6 +3,10 @@
 from art import Canvas, emoji, lit
 from art import palette as p
 
+# The book's and the circus ring's pictures are half of the zoo's pictures; on the sheet every zoo dialog, the zoo
+# house's among them, would decode them too.
+LOOSE = {"animalBook.png", "circusRing.png"}
+
 _BREEDS = {"pig": "🐖", "rabbit": "🐇", "horse": "🐎"}
 _RARITIES = (p.LEAF, p.BLUE, p.PURPLE, p.GOLD)
 

@@ -34,8 +34,12 @@ public:
     Transfer(CURL* handle, HttpResponse& response) : m_handle(handle), m_response(response) {}
 
     void perform(const HttpOptions& options, const std::atomic<bool>& quit) {
+        const HttpRequest& request = *m_response.getHttpRequest();
         setConnection(options);
-        setRequest(*m_response.getHttpRequest());
+        if (options.acceptCompression && request.method == HttpRequest::Method::Post) {
+            set(CURLOPT_ACCEPT_ENCODING, "");  // whatever this libcurl can decode
+        }
+        setRequest(request);
         set(CURLOPT_WRITEFUNCTION, appendBytes);
         set(CURLOPT_WRITEDATA, &m_response.body);
         set(CURLOPT_HEADERFUNCTION, appendBytes);
@@ -71,7 +75,6 @@ private:
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         if (options.ipv4Only) set(CURLOPT_IPRESOLVE, long{CURL_IPRESOLVE_V4});
-        if (options.acceptCompression) set(CURLOPT_ACCEPT_ENCODING, "");
     }
 
     void setRequest(const HttpRequest& request) {
@@ -100,8 +103,15 @@ private:
 
 }  // namespace
 
+struct HttpWorker::Handle {
+    CurlHandle curl = newHandle();
+};
+
 class HttpWorker::Thread {
 public:
+    Thread(const std::atomic<bool>& keepConnection, std::shared_ptr<Handle> shared)
+        : m_keepConnection(keepConnection), m_shared(std::move(shared)) {}
+
     ~Thread() {
         change([this] { m_quit = true; });
         m_thread.join();
@@ -149,10 +159,10 @@ private:
     }
 
     void run() {
-        const CurlHandle kept = newHandle();
         while (const Job* job = awaitJob()) {
-            Transfer(job->options.keepConnection ? kept.get() : newHandle().get(), *job->response)
-                .perform(job->options, m_quit);
+            const bool keeps = m_shared && m_keepConnection;
+            const CurlHandle own = keeps ? CurlHandle{nullptr, curl_easy_cleanup} : newHandle();
+            Transfer(keeps ? m_shared->curl.get() : own.get(), *job->response).perform(job->options, m_quit);
             change([this] { ++m_finished; });
         }
     }
@@ -162,17 +172,20 @@ private:
     std::deque<Job> m_jobs;  // the finished ones come first
     std::size_t m_finished = 0;
     std::atomic<bool> m_quit = false;
+    const std::atomic<bool>& m_keepConnection;
+    const std::shared_ptr<Handle> m_shared;
     std::thread m_thread{&Thread::run, this};
 };
 
-HttpWorker::HttpWorker() {
+HttpWorker::HttpWorker(bool keepConnection) : m_keepConnection(keepConnection) {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (keepConnection) m_shared = std::make_shared<Handle>();
 }
 
 HttpWorker::~HttpWorker() = default;
 
 void HttpWorker::add(HttpResponse* response, const HttpOptions& options) {
-    if (!m_thread) m_thread = std::make_unique<Thread>();
+    if (!m_thread) m_thread = std::make_unique<Thread>(m_keepConnection, m_shared);
     m_thread->add(response, options);
 }
 

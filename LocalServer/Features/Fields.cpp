@@ -55,7 +55,8 @@ void harvest(Call& call) {
     if (!isRipe(call, *field)) return call.refuse("nothing is ripe there");
     const int cropId = (*field)["plant_id"].toInt();
     const int stolen = (*field)["state"].toInt();
-    const int isNews = stolen > call.number("state") ? 1 : 0;  // the game makes up for that theft with experience
+    // The game makes up with experience for a theft that it has not shown yet; "state" is the thefts that it has.
+    const int isNews = stolen > std::max(0, call.number("state")) ? 1 : 0;
 
     call.account.add(cropId, kFullYield - stolen);
     call.account.add(kExperience, cropOn(call, *field)["output_exp"].toInt() * (1 + isNews));

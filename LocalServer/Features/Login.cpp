@@ -84,6 +84,11 @@ Account* identify(GuestCall& call, const std::string& uid) {
 
     Account& account = call.accounts.create();
     account.player()["uid"] = uid;
+    // The sample names the new farm in English; the player reads its name in the language of the device.
+    if (const std::string name = call.data.text(call.text("language"), "newFarmName");
+        account.sample() == "new" && !name.empty()) {
+        account.player()["displayname"] = name;
+    }
     call.accounts.bind("uid", uid, account);
     return &account;
 }

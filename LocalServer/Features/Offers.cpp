@@ -63,13 +63,15 @@ void buyTodaysPair(Call& call) {
     for (std::size_t at = 0; at + 1 < items.size(); at += 2) call.account.add(items[at], items[at + 1]);
 }
 
-// The game rolls the cash itself.
+// The game rolls the cash itself: 5 to 20 in the first box, 20 to 49 in the second.
 void openBox(Call& call) {
     Json& progress = state(call)["tenDays"];
     const int bought = progress["bought"].toInt();
     if ((bought != 3 && bought != 10) || progress["box"].toInt() == bought) return call.refuse("there is no box");
     progress["box"] = bought;
-    call.account.add(kCash, call.params["activityParams"]["add"].toInt());
+    const bool isFirst = bought == 3;
+    call.account.add(kCash,
+                     call.amount(call.params["activityParams"]["add"], "add", isFirst ? 5 : 20, isFirst ? 20 : 49));
 }
 
 void claimFund(Call& call) {

@@ -2,6 +2,7 @@
 // shelf.
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Feature.h"
@@ -111,9 +112,16 @@ void speedUp(Call& call) {
     if (!well) return;
     if (slot >= kSlots) return call.refuse("there is no such slot");
     Rows wishes = wishesOf(*well);
+    // The game asks a cash point for every "cdTime" left, or a part of one, by its own clock.
+    constexpr std::int64_t kPriceSlack = 60;
+    const std::int64_t period = std::max<std::int64_t>(1, config(call)["cdTime"].toInt());
+    const std::int64_t left = wishes[slot][kItem] != 0 ? wishes[slot][kFinish] - call.now : 0;
+    const auto priceOf = [period](std::int64_t seconds) {
+        return (std::clamp<std::int64_t>(seconds, 0, kDay * 365) + period - 1) / period;
+    };
+    call.account.take(kCash, call.amount("s_points", priceOf(left - kPriceSlack), priceOf(left + kPriceSlack)));
     shelve(wishes, slot);
     (*well)["work_info"] = toText(wishes);
-    call.account.take(kCash, std::max(call.number("s_points"), 0));
 }
 
 void harvest(Call& call) {
@@ -135,7 +143,11 @@ void buyStar(Call& call) {
     Json* well = openWell(call);
     if (!well) return;
     if ((*well)["level"].toInt() >= kMostStars) return call.refuse("the well has all its stars");
-    call.account.take(kCash, std::max(call.number("s_points"), 0));
+    // The game's price of the coins that are missing, in its own arithmetic; 0 or less when none are, which it sends.
+    const std::int64_t missing = coinsForNextStar(call, (*well)["level"].toInt()) - (*well)["cost_coin"].toInt64();
+    const auto price = static_cast<std::int64_t>(std::ceil(static_cast<float>(missing) / 10000.0f * 5.0f * 6.0f));
+    const int offered = call.amount("s_points", price, std::max<std::int64_t>(price, 0));
+    call.account.take(kCash, std::max(offered, 0));
     (*well)["cost_coin"] = coinsForNextStar(call, (*well)["level"].toInt());
     (*well)["level"] += 1;
 }

@@ -43,6 +43,9 @@ public:
             "grown 2\nlogin/displayname\nloadgame/package []",
             "veteran 3\nloadgame/buildings/0/iso_x \"x\"\nloadgame/pets/0/iso_x 2147483647\nloadgame/zoos/0/iso_y "
             "2147483647",
+            // Times at the ends of the range, which a sum with the clock overflowed.
+            "grown 4\nloadgame/trainOrderStart -2147483648\nlogin/createtime -2147483648\nlogin/energyTime "
+            "-2147483648\nlogin/visit_energy 2147483647",
         };
     }
 

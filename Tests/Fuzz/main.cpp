@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "Core/Files.h"
 #include "Core/Parse.h"
@@ -56,8 +58,28 @@ extern "C" const char* __asan_default_options() {
            "detect_stack_use_after_return=0";
 }
 
+namespace {
+
+// The leak check is off above, so libFuzzer's second run of an input that took more memory than it gave back, to look
+// for a leak, would only double the time. Unless the command line asks for it, it is left out.
+void skipLeakRuns(int& argc, char**& argv) {
+    static std::vector<char*> arguments;
+    static char flag[] = "-detect_leaks=0";
+    arguments.assign(argv, argv + argc);
+    if (std::ranges::any_of(arguments, [](const char* argument) { return std::strstr(argument, "-detect_leaks="); })) {
+        return;
+    }
+    arguments.insert(arguments.begin() + 1, flag);
+    arguments.push_back(nullptr);
+    argc = static_cast<int>(arguments.size()) - 1;
+    argv = arguments.data();
+}
+
+}  // namespace
+
 // Without a target it lists them. FUZZ_SEEDS names a folder to write the target's seeds to.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    skipLeakRuns(*argc, *argv);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // An input may name any host. This way all that the game fetches stays on the loopback address.

@@ -30,6 +30,7 @@ constexpr int kPen = 48;
 constexpr int kAppleTree = 33;
 constexpr int kZooHouse = 69;
 constexpr int kBakery = 55;
+constexpr int kWell = 240004;
 
 bool isUtf8Json(const std::string& text) {
     rapidjson::Document document;
@@ -43,7 +44,8 @@ struct Attack {
 };
 
 // A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
-// under construction, a pile of tickets near the top, and no energy.
+// under construction, a wish for a day, a pile of tickets near the top, no energy, and a box of the ten days' offer to
+// open.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -53,6 +55,9 @@ void shapeFarm(Account& account) {
     (*account.object(kBakery)).merge({{"level", 0}, {"place_time", now}});
     account.set(kGreenTicket, kMostOfAKind - 1);
     account.set(kEnergy, 0);
+    account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
+    account.objectOf(kWell)->merge(
+        {{"level", 1}, {"grids", 1}, {"work_info", "100004:1:" + std::to_string(now + kDay)}});
 }
 
 // On that farm, each must be refused.
@@ -103,6 +108,15 @@ std::vector<Attack> attacks() {
         {"a building from the mystery box",
          "CircusCmd",
          {{"action", "buy"}, {"dataid", kZooHouse}, {"itemId", 230083}, {"useGuide", 2}}},
+        {"a wish hurried for nothing",
+         "WishingWellCmd",
+         {{"action", "speedUp"}, {"useCash", 1}, {"s_points", 0}, {"itemId", 100004}, {"itemindex", 0}}},
+        {"a star of the well for nothing", "WishingWellCmd", {{"action", "levelUp"}, {"useCash", 1}, {"s_points", 0}}},
+        {"a box of the ten days' offer that holds more than the game rolls",
+         "other/ActivityBase",
+         {{"activitykey", "BuyTenDay"},
+          {"action", "getAwardByKey"},
+          {"activityParams", {{"key", "3"}, {"add", "1000"}}}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -172,6 +186,10 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
     EXPECT_TRUE(steal(client.gameuid, kWheat));
     EXPECT_FALSE(steal(client.gameuid, kWheat)) << "a field that has been stolen from";
     EXPECT_EQ(saved(visitor.gameuid).count(kEnergy), 2);
+    const int experience = saved().count(kExperience);
+    EXPECT_EQ(client.run("building/FarmlandHarvest", {{"dataid", kRipeField + 1}, {"state", -1}})["beTheif"].toInt(), 0)
+        << "news of a theft that did not happen";
+    EXPECT_EQ(saved().count(kExperience) - experience, 1);
 
     const auto driveMonkeyOff = [&] {
         return visitor.call("MonkeyCommand", {{"action", "driven"}, {"dataid", kBakery}})["status"].toBool();

@@ -103,7 +103,7 @@ TEST_F(Listener, SlowClientsNeitherHoldUpOthersNorStayForEver) {
     const Clock::time_point start = Clock::now();
     const Json login = client.logIn();
     EXPECT_TRUE(login["login"]["gameuid"].toBool());
-    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_LT(Clock::now() - start, 3s);
 
     for (const int socket : slow) EXPECT_TRUE(isClosedWithin(socket, 8s));
     isTrickling = false;

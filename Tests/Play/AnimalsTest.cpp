@@ -13,6 +13,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVPlayerNpc.h"
+#include "Scene/ParticleSystem.h"
 #include "Scene/Sprite.h"
 #include "Support/Scenario.h"
 #include "Util/QVStaticData.h"
@@ -154,6 +155,11 @@ TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
 
     game.tap(bodyOf(chick));
     game.screenshot("pen-timer");
+    // The timer stands under the pen, and leaves the hen and what she lays in sight.
+    const Rect hen = chick->getParent()->nodeToWorldTransform().apply(chick->getRect());
+    for (const char* part : {"progressbarBG", "progressTitleTTF", "speedBgBtn"}) {
+        EXPECT_FALSE(game.find(part)->worldBoundingBox().intersects(hen)) << part;
+    }
     game.press("speedUp");
     if (chick->isProducing()) game.press("speedUp");
     EXPECT_EQ(game.cash(), cash - 1);
@@ -343,6 +349,25 @@ TEST_F(Animals, ASaleMovesTheLaterAnimalsUpAndTheMelodyHarvestsBeforeItCalls) {
     EXPECT_FALSE(caressed(2)->canHarvest());
 }
 
+TEST_F(Animals, TheFirstMelodyLastsSevenSecondsAndTheLaterOnesSix) {
+    startWith(ItemId::kZooHouse, [](Account&, Json& zoo) { zoo["feed_info"] = "10010:1:1:0:0:1"; });
+    QVIsoNewAnimalHouse& house = the<QVIsoNewAnimalHouse>();
+    const auto plays = [&] {
+        return std::ranges::any_of(house.getChildren(),
+                                   [](const Node* child) { return dynamic_cast<const ParticleSystem*>(child); });
+    };
+    for (const int seconds : {7, 6, 6}) {
+        house.onDoubleClick();
+        ASSERT_TRUE(plays());
+        int ticks = 0;
+        while (plays() && ticks < 20) {
+            house.onGameTick();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, seconds);
+    }
+}
+
 TEST_F(Animals, APetRunsToItsFilledBowlSleepsAndIsHarvestedByTheWhistle) {
     startWith(kDogHouse, [](Account& account, Json&) { account.set(kDogFood, 1); });
     dropFromShop(kPuppy, {10, 4});
@@ -518,7 +543,7 @@ TEST_F(Animals, TheCircusOwnerWalksUpAndATapSendsHimBack) {
     auto* record = make<QVPlayerNpc>();
     record->setbaseCacheKey("ShowMan");
     record->setendPoint({22, 9});
-    QVIsoCircusNpc* owner = QVIsoCircusNpc::create();
+    const RefPtr<QVIsoCircusNpc> owner = QVIsoCircusNpc::create();
     owner->initData(record);
     owner->initSkin();
     QVGameController::shared()->addToIsoStageLayer(owner, 0, true);
@@ -534,6 +559,12 @@ TEST_F(Animals, TheCircusOwnerWalksUpAndATapSendsHimBack) {
     owner->onClick();
     game.wait(14s);
     EXPECT_EQ(owner->getPosition(), QVMap::gridToOpengl(22, 9));
+    owner->dispose();
+    EXPECT_EQ(owner->getParent(), nullptr);
+
+    RefPtr<QVIsoCircusNpc> stranger = QVIsoCircusNpc::create();
+    stranger->move2circus();  // without a record he stays where he is
+    EXPECT_FALSE(stranger->getIsMoving());
 }
 
 TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {

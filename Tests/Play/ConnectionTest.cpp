@@ -6,6 +6,7 @@
 #include "Model/QVPlayer.h"
 #include "Net/QVCustomerService.h"
 #include "Net/QVHttpClient.h"
+#include "Net/QVHttpRequest.h"
 #include "Net/QVLogClient.h"
 #include "Net/QVNetCommand.h"
 #include "Net/QVNetController.h"
@@ -292,6 +293,63 @@ TEST_F(Connection, ATicketIsEncodedAndItsSenderLearnsWhetherItArrived) {
     game.server().stop();
     sendTicket();
     EXPECT_THAT(outcomes, ElementsAre(true, false));
+}
+
+// A gateway that notes the port and the encodings of every request, and holds the first one back a little.
+class Witness {
+public:
+    Witness() {
+        const auto note = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(m_mutex);
+            if (ports.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ports.push_back(request.remote_port);
+            encodings.push_back(request.get_header_value("Accept-Encoding"));
+            response.set_content("{}", "application/json");
+        };
+        m_server.Post(".*", note);
+        m_server.Get(".*", note);
+        url = fmt::format("http://127.0.0.1:{}/", m_server.bind_to_any_port("127.0.0.1"));
+        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) std::this_thread::yield();
+    }
+    ~Witness() { m_server.stop(); }
+
+    std::vector<int> ports;
+    std::vector<std::string> encodings;
+    std::string url;
+
+private:
+    std::mutex m_mutex;
+    httplib::Server m_server;
+    std::jthread m_thread;
+};
+
+TEST_F(Connection, AFreshConnectionIsTakenAlsoByTheRequestsAlreadyWaiting) {
+    Witness witness;
+    QVHttpClient* client = QVHttpClient::getInstance();
+    int answers = 0;
+    const auto send = [&](HttpRequest::Method method) {
+        auto request = makeRef<QVHttpRequest>();
+        request->method = method;
+        request->url = witness.url;
+        request->body = "a=1";
+        request->setCallback(owner.get(), [&](HttpResponse*) { ++answers; });
+        client->send(request.get());
+    };
+    send(HttpRequest::Method::Post);
+    send(HttpRequest::Method::Post);
+    send(HttpRequest::Method::Post);
+    send(HttpRequest::Method::Get);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the first is under way
+    client->setUsePersistConnection(false);
+    client->waitUntilIdle();
+    while (answers < 4) game.step();
+
+    ASSERT_EQ(witness.ports.size(), 4u);
+    EXPECT_NE(witness.ports[1], witness.ports[0]) << "the second was waiting when the flag changed";
+    EXPECT_NE(witness.ports[2], witness.ports[1]);
+    EXPECT_FALSE(witness.encodings[0].empty()) << "a POST accepts compressed answers";
+    EXPECT_TRUE(witness.encodings[3].empty()) << "a GET asks for none";
 }
 
 TEST_F(Connection, TheLogClientSendsWithoutAFrame) {

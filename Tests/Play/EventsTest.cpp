@@ -6,6 +6,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVPlayer.h"
 #include "Net/WireFormat.h"
+#include "Scene/ProgressTimer.h"
 #include "Support/Scenario.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Activity/QVGuideActivityLayer.h"
@@ -114,6 +115,7 @@ TEST_F(Events, InvitationsAndDoubledOrdersShareTheWindow) {
     const int tickets = game.stock(ItemId::kLotteryTicket);
     openTab(2);
     game.screenshot("goal-invitations");
+    EXPECT_TRUE(dynamic_cast<ProgressTimer*>(game.find("progressLayer")->getChildByTag(888))) << "the goal's bar";
     game.press("sRewardBtn01");
     openTab(1);
     game.screenshot("doubled-orders");
@@ -129,6 +131,7 @@ TEST_F(Events, TheWelcomePromotionOpensWhatWasReached) {
     game.settle();
     const int coins = game.coins(), cash = game.cash();
     game.show(QVGuideActivityLayer::shared());
+    EXPECT_TRUE(dynamic_cast<ProgressTimer*>(game.find("progressLayer")->getChildByTag(888))) << "the promotion's bar";
     EXPECT_EQ(game.findAll("onRewadClick").size(), 3u);
     for (const char* button : {"sRewardBtn00", "sRewardBtn00", "bRewardBtn02"}) game.press(button);
     game.screenshot("welcome-promotion");

@@ -175,10 +175,51 @@ TEST_F(Gifts, AWrongCodeMayBeFollowedByARightOneWhoseEveryRewardIsPaid) {
 
 TEST_F(Gifts, TheOfferedGiftsComeTwoToARow) {
     game.start();
-    QVGiftController::shared()->giftList = {100004, 100005, 100006};
+    Dictionary* offered = Dictionary::create();
+    for (const char* itemId : {"100004", "100005", "100006"})
+        offered->setText(std::to_string(offered->count()), itemId);
+    Dictionary* gifts = Dictionary::create();
+    gifts->set("giftList", offered);
+    QVGiftController::shared()->initData(gifts);
+    EXPECT_TRUE(QVGiftController::shared()->isOffered(100005));
+    EXPECT_FALSE(QVGiftController::shared()->isOffered(100007));
     game.show(QVFreeGiftBoxLayer::shared());
     EXPECT_EQ(QVFreeGiftBoxLayer::shared()->getGiftListView()->numberOfCells(), 2);
     EXPECT_EQ(QVFreeGiftBoxLayer::shared()->getCurListByIdx(1), std::vector{100006});
+}
+
+// The server reads these members in order, with the answer to a request or a gift sent last.
+TEST_F(Gifts, GiftCommandsNameTheirActionWhereTheServerLooksForIt) {
+    game.start();
+    QVGiftController& gifts = *QVGiftController::shared();
+    const auto request = [] {
+        Dictionary* entry = Dictionary::create();
+        entry->setText("date", "20261228");
+        entry->setText("itemId", "100004");
+        entry->setText("gameuid", "4001");
+        return entry;
+    };
+    const auto members = [&] {  // of its own, after those that every command carries
+        game.settle();
+        std::vector<std::string> names;
+        const server::Json sent = game.lastSent("GiftCmd");
+        for (const auto& member : sent.members()) {
+            if (std::ranges::count(std::array{"date", "itemId", "uidList", "action"}, member.name))
+                names.push_back(member.name);
+        }
+        return names;
+    };
+    const std::vector<std::string> answer{"date", "itemId", "uidList", "action"};
+    gifts.requestList = {request(), request()};
+    gifts.doAgreeRequest(0);
+    EXPECT_EQ(members(), answer);
+    gifts.doDeleteRequestAction(0);
+    EXPECT_EQ(members(), answer);
+    gifts.doSendAction("4001,4002", 100004);
+    EXPECT_EQ(members(), (std::vector<std::string>{"itemId", "uidList", "action"}));
+    gifts.reciveList = {request()};
+    gifts.doAcceptAction(0);
+    EXPECT_EQ(members(), (std::vector<std::string>{"action", "date", "itemId", "uidList"}));
 }
 
 TEST_F(Gifts, TheSevenDayBoardClosesOnlyAfterItsClaim) {

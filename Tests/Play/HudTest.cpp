@@ -92,12 +92,14 @@ TEST_F(Hud, CountersFollowThePlayerAndTheButtonsOpenTheirDialogs) {
     EXPECT_TRUE(game.shows("shopBtn"));
 }
 
-// The first level counts energy out of 8, and a new farm starts with its energy full.
-TEST_F(Hud, ANewFarmStartsWithItsEnergyFull) {
-    game.start("new");
+// The first level counts energy out of 8, and a new farm starts with its energy full and a name in the language
+// of the device.
+TEST_F(Hud, ANewFarmStartsWithItsEnergyFullAndANameInThePlayersLanguage) {
+    game.start({.farm = "new", .language = "de"});
     game.closePopups();
     EXPECT_TRUE(game.showsText("8/8"));
     EXPECT_FALSE(game.showsText("10/8"));
+    EXPECT_TRUE(game.showsText("Mein Hof"));
 }
 
 TEST_F(Hud, TheDiscountCountsDownToTheOffersOwnEnd) {

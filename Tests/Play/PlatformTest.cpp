@@ -1,6 +1,8 @@
 #include "Account.h"
 #include "JavaSide.h"
+#include "Scene/Director.h"
 #include "Support/Scenario.h"
+#include "Support/ScreenCheck.h"
 #include "View/Dlg/Setting/QVSettingLayer.h"
 
 namespace {
@@ -11,6 +13,10 @@ using namespace Tolvane;
 // What the phone shows over the game: the store's and the logins' sheets, and its notices.
 class Platform : public Scenario {
 protected:
+    static void expectNoFlaws() {
+        for (const std::string& flaw : flawsIn(*engine::Director::shared()->getOverlay())) ADD_FAILURE() << flaw;
+    }
+
     void SetUp() override {
         game.start({.farm = "grown"});
         game.closePopups();
@@ -26,12 +32,20 @@ TEST_F(Platform, CashIsBoughtThroughTheStoresSheetAndACancelledSheetPaysNothing)
     ASSERT_TRUE(game.showsSheet());
     EXPECT_TRUE(game.showsText("45 Cash"));
     EXPECT_TRUE(game.showsText("US$ 1.99"));
+    expectNoFlaws();
     game.screenshot("platform-store-sheet");
     game.press("cellmc2");  // covered by the sheet
     game.press("sheetCancel");
     EXPECT_FALSE(game.showsSheet());
     EXPECT_EQ(game.cash(), cash);
     EXPECT_TRUE(game.sent("GooglePayCmd").empty());
+
+    // The back key cancels the sheet alone.
+    game.press("cellmc1");
+    game.back();
+    EXPECT_FALSE(game.showsSheet());
+    EXPECT_TRUE(game.shows("cellmc1"));
+    EXPECT_EQ(game.cash(), cash);
 
     game.press("cellmc1");
     game.press("sheetAccept");
@@ -45,6 +59,7 @@ TEST_F(Platform, TheFacebookLoginAsksOnItsSheetAndSaysThatItLoggedIn) {
     game.press("gofacebookBtn");
     ASSERT_TRUE(game.showsSheet());
     EXPECT_TRUE(game.showsText("Robin Meadows"));
+    expectNoFlaws();
     game.screenshot("platform-login-sheet");
     game.press("sheetAccept");
     EXPECT_EQ(game.notice(), "Logged in to make-believe Facebook.");
@@ -59,6 +74,7 @@ TEST_F(Platform, TheSupportPageSaysWhetherABrowserOpenedIt) {
     game.wait(std::chrono::seconds(5));
     game.press("changeNameBtn");
     EXPECT_THAT(game.notice(), testing::StartsWith("No browser was found to open http"));
+    expectNoFlaws();
     game.screenshot("platform-no-browser");
     EXPECT_EQ(game.openedUrls().size(), 2u);
 }

@@ -7,6 +7,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Model/QVGameSession.h"
+#include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
 #include "Scene/Sprite.h"
 #include "Support/Newcomer.h"
@@ -277,8 +278,15 @@ protected:
         return game.waitUntil([&] { return game.showsText(text); }, 20s);
     }
 
+    // Once the map has scrolled to it, the whole arrow is in the window.
     void followNextArrow() {
         ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+        game.wait(1600ms);
+        const Rect window{{}, Director::shared()->getWinSize()};
+        for (int frame = 0; frame < 45; ++frame, game.step()) {
+            const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+            ASSERT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()})) << frame;
+        }
         newcomer.act();
     }
 };

@@ -126,6 +126,10 @@ TEST_F(Wishes, APersonDragsEveryCardFromAnywhereOnItAndFillsTheWell) {
         game.touchUp();
     }
     EXPECT_GT(cards, 3);
+    const Node* cells = game.find("cellLayer");
+    for (int slot = 0; slot < static_cast<int>(cells->getChildrenCount()); ++slot) {
+        EXPECT_TRUE(cells->getChildByTag(slot)) << "the cell of slot " << slot;
+    }
     game.drag(game.aimAt(game.find("inputBtn0")), {490, 310});
     EXPECT_NE(game.textOf("Btn_title2"), "0");
     game.screenshot("well-filled-by-a-person");

@@ -87,6 +87,7 @@ void GameDriver::prepare(Start from) {
     state.start = from;
     state.startMillis = from.time * 1000;
     state.frames = 0;
+    state.hand = Dice(from.seed);
     setenv("TZ", "UTC", 1);
     tzset();
     Clock::setSource([&state] { return state.millis(); });
@@ -105,6 +106,7 @@ void GameDriver::prepare(Start from) {
                             state.desktop);
     ASSERT_TRUE(phone.switchOn()) << phone.error();
     phone.java().script.pressesSheetsAfter = 1;
+    state.input.setPlatformScreen(phone.java().screen.get());
     server().onAccountCreated([edit = from.edit](server::Account& account) {
         // Neither the newspaper nor the seven-day board greets the player, unless the edit brings them back.
         account.player()["lastlogintime"] = account.now();

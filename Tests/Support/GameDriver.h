@@ -98,6 +98,7 @@ public:
     std::int64_t now() const;  // Unix seconds
 
     // Gestures; each settles afterwards. One at a cell first moves the map if the cell is near the edge or beyond it.
+    // One on a node touches it anywhere in what it shows (see aimAt()), and fails when its box is empty.
     void tap(Point point);
     void tap(Cell cell);
     void tap(Node* node);
@@ -118,7 +119,7 @@ public:
 
     // From now on the gestures above go through the desktop program's own handling of SDL's mouse events, with a
     // person's timing: a tap is held 60 to 250 ms, a drag moves ten points an event and two events a frame, a pinch
-    // is a turn of the wheel, and a node is touched anywhere in what is drawn of it. The mouse is one finger.
+    // is a turn of the wheel. The mouse is one finger.
     void touchLikeAPerson(bool person = true);
 
     // The pieces of a gesture; no frame runs but the ones of glideTo().

@@ -115,6 +115,14 @@ void collectPictures(const Node* node, std::vector<Rect>& seen) {
     for (const Node* child : node->getChildren()) collectPictures(child, seen);
 }
 
+// The map picks its views by their footprints and pictures; everything else is hit by its box.
+testing::AssertionResult canBeHit(const Node& node) {
+    if (dynamic_cast<const QVIsoEntity*>(&node) || !node.worldBoundingBox().isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << (node.getNames().empty() ? "?" : node.getNames().front())
+                                       << "\" has an empty box, so no touch can hit it";
+}
+
 }  // namespace
 
 host::PhoneInput::Extent windowPixels() {
@@ -146,11 +154,8 @@ void GameDriver::tap(Cell cell) {
 
 void GameDriver::tap(Node* node) {
     ASSERT_TRUE(node) << "There is nothing to tap";
-    // The map picks its views by their footprints and pictures; everything else is hit by its box.
-    ASSERT_TRUE(dynamic_cast<const QVIsoEntity*>(node) || !node->worldBoundingBox().isEmpty())
-        << "\"" << (node->getNames().empty() ? "?" : node->getNames().front())
-        << "\" has an empty box, so no touch can hit it";
-    tap(m_state->isPerson ? aimAt(node) : pointOf(node));
+    ASSERT_TRUE(canBeHit(*node));
+    tap(aimAt(node));
 }
 
 void GameDriver::press(const std::string& name, int index) {
@@ -188,6 +193,7 @@ void GameDriver::dragTool(const std::string& name, const std::vector<Cell>& path
 
 void GameDriver::dragTool(Node* tool, const std::vector<Cell>& path) {
     ASSERT_TRUE(tool) << "There is nothing to drag";
+    ASSERT_TRUE(canBeHit(*tool));
     const Point grip = pointOf(tool);
     touchDown(grip);
     step();
@@ -223,8 +229,9 @@ void GameDriver::pinch(float factor) {
     settle();
 }
 
+// As Esc gives it, so that the platform's sheets see it first.
 void GameDriver::back() {
-    input::backKeyPressed();
+    m_state->input.pressBack();
     settle();
 }
 
@@ -291,7 +298,8 @@ Point GameDriver::pointOf(Cell cell) const {
 }
 
 Point GameDriver::aimAt(const Node* node) {
-    if (!node) return {};
+    // A view of the map is picked by its footprint first, and its picture may stand behind another's.
+    if (!node || dynamic_cast<const QVIsoEntity*>(node)) return pointOf(node);
     std::vector<Rect> pictures;
     collectPictures(node, pictures);
     if (pictures.empty()) return pointOf(node);

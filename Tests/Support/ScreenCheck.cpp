@@ -122,15 +122,19 @@ private:
     }
 
     // A person touches a picture anywhere but near its edges. The middle of the first picture that the box mostly
-    // misses; a badge that stands over the corner may stick out a little.
+    // misses; a badge that stands over the corner may stick out a little, and a mark beside it, a tenth of its size
+    // or less, is not what a person touches.
     static std::optional<Rect> uncoveredPicture(const Node& node) {
         constexpr float kMargin = 0.2f;  // of a picture's width and height, on each side
+        constexpr float kMarkShare = 0.1f;
         const auto area = [](const Rect& rect) { return rect.isEmpty() ? 0 : rect.size.width * rect.size.height; };
         std::vector<Rect> cores;
         collectPictureCores(node, kMargin, cores);
         const Rect box = node.worldBoundingBox();
-        const auto missed = std::ranges::find_if(
-            cores, [&](const Rect& core) { return area(box.intersection(core)) < area(core) / 2; });
+        const float markArea = kMarkShare * area(box) * (1 - 2 * kMargin) * (1 - 2 * kMargin);
+        const auto missed = std::ranges::find_if(cores, [&](const Rect& core) {
+            return (box.isEmpty() || area(core) > markArea) && area(box.intersection(core)) < area(core) / 2;
+        });
         return missed == cores.end() ? std::nullopt : std::optional(*missed);
     }
 
@@ -177,6 +181,10 @@ private:
 GameDriver::Texts flawsOnScreen(const GameDriver& game) {
     const QVPopup* popup = game.popup() ? game.popup() : Gui::shared();
     return Inspection(*popup->getNode()).run();
+}
+
+GameDriver::Texts flawsIn(Node& root) {
+    return Inspection(root).run();
 }
 
 }  // namespace support

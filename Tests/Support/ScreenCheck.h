@@ -9,5 +9,7 @@ namespace support {
 // placeholder; a button out of reach; a control, or a part that a handler tests by its box, whose box does not cover
 // the pictures that it shows.
 GameDriver::Texts flawsOnScreen(const GameDriver& game);
+// The same of what a node shows.
+GameDriver::Texts flawsIn(engine::Node& root);
 
 }  // namespace support

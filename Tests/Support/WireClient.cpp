@@ -28,7 +28,11 @@ WireReply convert(const httplib::Result& result) {
 
 }  // namespace
 
-WireClient::WireClient(const server::GameServer& server, std::string uid) : m_server(server), m_uid(std::move(uid)) {}
+WireClient::WireClient(const server::GameServer& server, std::string uid)
+    : m_baseUrl([&server] { return server.baseUrl(); }), m_uid(std::move(uid)) {}
+
+WireClient::WireClient(std::string baseUrl, std::string uid)
+    : m_baseUrl([baseUrl = std::move(baseUrl)] { return baseUrl; }), m_uid(std::move(uid)) {}
 
 Json WireClient::logIn(Json params) {
     const Json data = run("LoginNew", std::move(params));
@@ -70,7 +74,7 @@ std::string WireClient::signedBody(const std::vector<Command>& commands, const s
 }
 
 WireReply WireClient::post(const std::string& body, const std::string& path, int timeoutMs) const {
-    httplib::Client http(m_server.baseUrl());
+    httplib::Client http(m_baseUrl());
     http.set_url_encode(false);
     http.set_tcp_nodelay(true);
     http.set_read_timeout(std::chrono::milliseconds(timeoutMs));
@@ -78,7 +82,7 @@ WireReply WireClient::post(const std::string& body, const std::string& path, int
 }
 
 WireReply WireClient::get(const std::string& path) const {
-    return convert(httplib::Client(m_server.baseUrl()).Get(path.c_str()));
+    return convert(httplib::Client(m_baseUrl()).Get(path.c_str()));
 }
 
 WireTest::WireTest() : server(config()), client(server) {}

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     using Command = std::pair<std::string, server::Json>;
 
     explicit WireClient(const server::GameServer& server, std::string uid = "device-1");
+    // Speaks to a server elsewhere, such as one in a process of its own: "http://127.0.0.1:8642".
+    WireClient(std::string baseUrl, std::string uid);
 
     // Gives the "login" and "loadgame" parts, and keeps the session.
     server::Json logIn(server::Json params = server::Json::object());
@@ -46,7 +49,7 @@ public:
     int authcode = 0;
 
 private:
-    const server::GameServer& m_server;
+    std::function<std::string()> m_baseUrl;
     std::string m_uid;
     int m_bodies = 0;
 };

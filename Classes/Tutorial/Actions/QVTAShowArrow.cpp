@@ -20,6 +20,7 @@ namespace Tolvane {
 namespace {
 
 constexpr float kArrowSide = 100;
+constexpr float kJump = 40;
 constexpr GridPoint kFirstField{14, 5};
 
 struct Place {
@@ -113,8 +114,11 @@ void QVTAShowArrow::showArrow(Point point) {
     m_arrow->setScaleX(kArrowSide / m_arrow->getContentSize().width);
     m_arrow->setScaleY(kArrowSide / m_arrow->getContentSize().height);
     m_arrow->setPosition(point);
-    m_arrow->runAction(act::repeatForever(act::jumpBy(1.5f, {}, 40, 2)));
-    if (!stage->getViewPort().contains(point)) centreOn(point, 1.5f);
+    m_arrow->runAction(act::repeatForever(act::jumpBy(1.5f, {}, kJump, 2)));
+    // All of it, as high as it jumps, is to be seen: an arrow cut by the window's edge points at nothing.
+    const Rect reach{point - Point{kArrowSide / 2, kArrowSide / 2}, Size{kArrowSide, kArrowSide + kJump}};
+    const Rect seen = stage->getViewPort();
+    if (!seen.contains(reach.origin) || !seen.contains({reach.maxX(), reach.maxY()})) centreOn(point, 1.5f);
     UIUtil::addChildToLayer(ContainerTag::kAnimation, m_arrow, ContainerTag::kAnimation, ContainerTag::kAnimation);
 }
 

@@ -24,6 +24,7 @@ void QVIsoCircusNpc::initSkin() {
     if (!m_spinNode) {
         m_spinNode = QVNpcSpinNode::create();
         m_spinNode->init(record->getbaseCacheKey(), State::Idle, true);
+        npcIdle();
         setSkinNode(m_spinNode);
     }
     m_spinNode->setPosition(idleOffsetOf(*record));
@@ -37,6 +38,14 @@ void QVIsoCircusNpc::initSkin() {
 void QVIsoCircusNpc::dispose() {
     setIsMoving(false);
     QVIsoPlayerNpc::dispose();
+    // Leaving the parent cleans up, which disposes again.
+    if (std::exchange(m_isLeaving, true)) return;
+    removeFromParent();
+    m_isLeaving = false;
+}
+
+void QVIsoCircusNpc::npcIdle() {
+    if (m_spinNode) m_spinNode->setState(State::Idle, true);
 }
 
 void QVIsoCircusNpc::move2achiBuilding() {
@@ -47,7 +56,9 @@ void QVIsoCircusNpc::move2achiBuilding() {
 }
 
 void QVIsoCircusNpc::move2circus() {
-    const Point end = getNpcModel()->getendPoint();
+    const QVPlayerNpc* record = getNpcModel();
+    if (!record) return;
+    const Point end = record->getendPoint();
     m_isWaiting = false;
     if (m_spinNode) m_spinNode->setScaleX(-1);
     walk(act::moveTo(kSecondsToHome, QVCircusManager::shared()->getcircusNpcPosDefault()),
@@ -77,7 +88,7 @@ void QVIsoCircusNpc::initNpcTip() {
 }
 
 void QVIsoCircusNpc::resetNpcState() {
-    m_spinNode->setState(State::Idle, true);
+    npcIdle();
     m_spinNode->removeChildByTag(kBubbleTag);
     setIsMoving(false);
 }

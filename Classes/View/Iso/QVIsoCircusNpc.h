@@ -12,9 +12,18 @@ public:
     QVIsoCircusNpc() : QVIsoPlayerNpc(0) {}
 
     void move2achiBuilding();
+    // Nothing for a visitor without a record, which has nowhere to go back to.
     void move2circus();
 
+    // His picture, made by initSkin().
+    QVNpcSpinNode* getcircusNpcSpinNode() const { return m_spinNode; }
+    void setcircusNpcSpinNode(QVNpcSpinNode* node) { m_spinNode = node; }
+    // He stands still and looks about.
+    void npcIdle();
+    void onCompleteFunc() { npcIdle(); }
+
     void initSkin() override;
+    // Also takes him off the map.
     void dispose() override;
     void onClick() override;
 
@@ -25,6 +34,7 @@ private:
 
     RefPtr<QVNpcSpinNode> m_spinNode;
     bool m_isWaiting = false;  // he takes taps, from the moment that he sets out
+    bool m_isLeaving = false;  // taking himself off the map
 };
 
 }  // namespace Tolvane

@@ -10,6 +10,7 @@
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Iso/HelpRequest.h"
 #include "View/Iso/ViewKit.h"
 
@@ -252,7 +253,9 @@ const QVDBBaseDefault* QVIsoFruit::getCurProduct() {
 
 int QVIsoFruit::getLeftTime() {
     QVFruit* tree = getTreeModle();
-    return tree ? std::max(0, tree->millisToHarvest() + tree->getPlantTime() - CommUtil::getCurrentTime()) : 0;
+    return tree
+               ? std::max(0, secondsUntilEnd(tree->getPlantTime(), tree->millisToHarvest(), CommUtil::getCurrentTime()))
+               : 0;
 }
 
 int QVIsoFruit::getTotalTime() {

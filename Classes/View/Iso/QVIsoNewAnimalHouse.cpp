@@ -146,6 +146,7 @@ void QVIsoNewAnimalHouse::onClick() {
         QVShowAniDlgLayer::shared()->setData("TutorialPigFeed", "title_feedChick");
         return QVShowAniDlgLayer::shared()->open();
     }
+    m_needStopClose = false;
     playClickAnimation();
     if (getHouseModel()->getAnimalCount() == 0)
         return openShopAtAnimal(getBuildingRecord()->input_id.intValue(0), true, kShopTab);
@@ -166,10 +167,18 @@ void QVIsoNewAnimalHouse::onDoubleClick() {
     PetManger::shared()->whistleHouse(getItemId(), getModel()->iso_x, getModel()->iso_y, true);
 }
 
+// The count runs on from the last melody, so the first one plays a second longer than the later ones.
 void QVIsoNewAnimalHouse::onGameTick() {
-    if (m_melody.empty() || ++m_melodyTicks < kMelodySeconds) return;
-    m_melodyTicks = 0;
-    for (ParticleSystem* notes : std::exchange(m_melody, {})) notes->removeFromParent();
+    if (m_melody.empty()) return;
+    if (m_melodyTicks == kMelodySeconds) {
+        m_melodyTicks = 0;
+        for (ParticleSystem* notes : std::exchange(m_melody, {})) notes->removeFromParent();
+    }
+    ++m_melodyTicks;
+}
+
+void QVIsoNewAnimalHouse::setHarvest(QVIsoNewAnimal* animal) {
+    m_harvestList.emplace_back(animal);
 }
 
 void QVIsoNewAnimalHouse::doToolUpAction(Node* dropped) {

@@ -8,6 +8,7 @@ class ParticleSystem;
 
 namespace Tolvane {
 
+class QVIsoNewAnimal;
 class QVNewAnimalHouse;
 class QVNewAnimalHouseNode;
 
@@ -33,6 +34,10 @@ public:
     bool acceptsOffer() const;
     // Takes in a young animal. Paying for it and telling the server is up to the caller.
     void addNewAnimal(int itemId, int character);
+    // Keeps an animal of the house for the time the house is on the map.
+    void setHarvest(QVIsoNewAnimal* animal);
+    // Whether the animal dialog must stay open when it would close; every tap clears it.
+    bool getNeedStopClose() const { return m_needStopClose; }
 
     using QVIsoPetHouse::checkOver;
     bool checkOver(int x, int y) const override;
@@ -47,10 +52,12 @@ private:
     void playIdleAnimation();
     void playClickAnimation();
 
+    std::vector<RefPtr<QVIsoNewAnimal>> m_harvestList;
+    bool m_needStopClose = false;
     RefPtr<QVNewAnimalHouseNode> m_houseNode;
     bool m_clickPlaying = false;
     std::vector<RefPtr<ParticleSystem>> m_melody;  // empty while it is silent
-    int m_melodyTicks = 0;
+    int m_melodyTicks = 0;             // counted while a melody plays, and not reset when the next one starts
     mutable bool m_dragLatch = false;  // a dragged item is over the door, and has been reported once
 };
 

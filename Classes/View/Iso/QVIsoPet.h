@@ -131,8 +131,10 @@ protected:
     // Ends the walk where it is, without changing the record.
     void dropPath();
 
-    // Playing on a decoration
+    // Playing on a decoration: its item id and data id, 0 when none
+    int getInteractionDecId() const { return m_interactionDecId; }
     void setInteractionDecId(int itemId) { m_interactionDecId = itemId; }
+    int getInteractionDecDataId() const { return m_interactionDecDataId; }
     void setInteractionDecDataId(int dataId) { m_interactionDecDataId = dataId; }
     QVIsoDecoration* getInteractionBuilding() const;
     virtual void startInteractionJump() {}

@@ -15,6 +15,7 @@
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
@@ -73,7 +74,7 @@ int QVIsoWorkshop::durationOf(const std::string& itemId) const {
 int QVIsoWorkshop::getLeftTime() {
     if (!isWorking()) return 0;
     const QVEntity::ProducingInfo& first = getModel()->producingList.front();
-    return std::max(0, first.time + durationOf(first.itemId) - CommUtil::getCurrentTime());
+    return std::max(0, secondsUntilEnd(first.time, durationOf(first.itemId), CommUtil::getCurrentTime()));
 }
 
 int QVIsoWorkshop::getTotalTime() {

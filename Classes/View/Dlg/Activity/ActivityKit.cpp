@@ -27,8 +27,9 @@ Action* beckon() {
     return act::repeatForever(act::sequence({shrink, shrink->reverse()}));
 }
 
-ProgressTimer* createBar(Sprite* picture, Node& holder, Point direction, Point position, Point scale) {
+ProgressTimer* createBar(Sprite* picture, Node& holder, Point direction, Point position, Point scale, int tag) {
     ProgressTimer* bar = ProgressTimer::create(picture);
+    bar->setTag(tag);
     bar->setMidpoint({0, 0});
     bar->setBarChangeRate(direction);
     bar->setPosition(position);

@@ -18,8 +18,8 @@ void rewardAction(ItemAmount reward, const Node& layout, Point from);
 // The throb of a reward that waits to be claimed.
 Action* beckon();
 
-// Hides the picture and puts a bar made of it into the holder. `direction` is (1, 0) or (0, 1).
-ProgressTimer* createBar(Sprite* picture, Node& holder, Point direction, Point position, Point scale);
+// Hides the picture and puts a bar made of it, with that tag, into the holder. `direction` is (1, 0) or (0, 1).
+ProgressTimer* createBar(Sprite* picture, Node& holder, Point direction, Point position, Point scale, int tag);
 // Fills a horizontal bar to that share, and gives the x of its tip when it ends at `rightEnd`.
 float fillBar(ProgressTimer& bar, float share, float rightEnd);
 

@@ -28,6 +28,7 @@ constexpr Milestone kLoginRewards[] = {
 };
 constexpr Milestone kLevelRewards[] = {{5, {100013, 2}}, {10, {ItemId::kGoldTicket, 2}}, {15, {ItemId::kCash, 5}}};
 constexpr int kLastDay = 7;
+constexpr int kBarTag = 888;
 
 // Without data nothing is reached.
 Dictionary& promotion() {
@@ -67,7 +68,7 @@ void QVGuideActivityLayer::bind(LayoutBindings& layout) {
 }
 
 void QVGuideActivityLayer::initialize() {
-    m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {1, 0}, {353, 0}, {1.3f, 1.2f});
+    m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {1, 0}, {353, 0}, {1.3f, 1.2f}, kBarTag);
 }
 
 void QVGuideActivityLayer::initBtn() {

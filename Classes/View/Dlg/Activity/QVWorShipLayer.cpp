@@ -8,6 +8,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 #include "Widget/ControlButton.h"
 
@@ -24,7 +25,7 @@ bool isRegisteredToday() {
 }
 
 int secondsLeft() {
-    return toInt(gameSession()->feteNextTime) - CommUtil::getCurrentTime();
+    return secondsUntil(toInt(gameSession()->feteNextTime), CommUtil::getCurrentTime());
 }
 
 void keepState(const Dictionary& reply) {

@@ -133,6 +133,7 @@ private:
     void onbuyCellButtonClick();
     void _configStatusBar();
     void placeStatusBar();
+    Point underPen() const;
     void closeStatusBar();
     void _configLevelStar();
     void onUpgradeInfoClick();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Database/Records.h"
+#include "Map/QVMap.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetCommand.h"
 #include "Text/Label.h"
@@ -31,7 +32,8 @@ constexpr int kFirstCellPrice = 6;
 constexpr int kCellPriceStep = 3;
 constexpr int kFirstStarLevel = 15;
 
-constexpr Point kPastureBarPlace{280, 135};
+constexpr float kBarHalfWidth = 158;  // of the timer bar's layout, speed button included
+constexpr float kBarTop = 72;         // over the bar's origin, its title included
 constexpr Point kWorkshopBarPlace{255, 170};
 constexpr Point kStarsPlace{334, 261};
 constexpr Point kWideScreenStarsShift{70, 65};
@@ -151,7 +153,8 @@ void ClickTips::_configStatusBar() {
 
 void ClickTips::placeStatusBar() {
     m_bar->setScale(UIUtil::getResolutionRate(true) / getNode()->getScale());
-    if (!isWorkshop()) return m_bar->setPosition(isPasture() ? kPastureBarPlace : Point{m_marginwidth, m_marginheight});
+    if (isPasture()) return m_bar->setPosition(underPen());
+    if (!isWorkshop()) return m_bar->setPosition({m_marginwidth, m_marginheight});
 
     // The speed button goes under the first cell, and the clock above it.
     const Size cell = m_cells.front()->getContentSize();
@@ -159,6 +162,19 @@ void ClickTips::placeStatusBar() {
     m_bar->getSpeedBtnNode()->setPosition(cell.width - 55,
                                           125 - (2 * cell.height + m_waitLabel->getContentSize().height));
     m_bar->setProgressBarNodeVisible(false);
+}
+
+// Under the pen's front corner, as the bar of a field stands under the field: over the pen it hid the animals and
+// the eggs that they have laid. The board stands at a fixed distance from the pen's origin, which is worked out here
+// from the map's zoom, since the board may not have been placed yet.
+Point ClickTips::underPen() const {
+    const QVIsoEntity& pen = *getIsoEntity();
+    const QVRect footprint = pen.getIsoRect();
+    const Point corner = QVMap::gridToOpengl(footprint.x + footprint.width, footprint.y + footprint.height);
+    const Affine toWorld = pen.getParent()->nodeToWorldTransform();
+    const float boardScale = getNode()->nodeToWorldTransform().a;
+    const Point below = (toWorld.apply(corner) - toWorld.apply(pen.getPosition())) / boardScale;
+    return Point{m_marginwidth, m_marginheight} + below - Point{kBarHalfWidth, kBarTop} * m_bar->getScale();
 }
 
 void ClickTips::closeStatusBar() {

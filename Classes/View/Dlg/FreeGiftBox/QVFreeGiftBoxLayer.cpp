@@ -77,7 +77,7 @@ void QVFreeGiftBoxLayer::initialize() {
 void QVFreeGiftBoxLayer::onActive() {
     chooseTab();
     showTab();
-    m_offeredGifts = QVGiftController::shared()->giftList;
+    m_offeredGifts = QVGiftController::shared()->offeredItemIds();
     Gui::shared()->changeCharmBar();
     showCalendar();
     if (!SNSPlatform::shared()->isGoogleOrIosChannal()) showStoreChannelTexts();

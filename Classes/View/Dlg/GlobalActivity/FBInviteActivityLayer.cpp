@@ -22,6 +22,7 @@ namespace {
 using Activities = QVGlobalActivityController;
 
 constexpr float kStepSeconds = 0.1f;
+constexpr int kBarTag = 888;
 
 std::string pictureOf(ItemAmount reward) {
     constexpr int kHeap = 11;
@@ -72,7 +73,7 @@ void FBInviteActivityLayer::bind(LayoutBindings& layout) {
 }
 
 void FBInviteActivityLayer::initialize() {
-    m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {1, 0}, {310, 42}, {1.11f, 1.235f});
+    m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {1, 0}, {310, 42}, {1.11f, 1.235f}, kBarTag);
     m_minusButton->addHandler(this, &FBInviteActivityLayer::onMinusBtnDown, ControlEvent::TouchDown);
     m_plusButton->addHandler(this, &FBInviteActivityLayer::onPlusBtnDown, ControlEvent::TouchDown);
 }

@@ -17,6 +17,7 @@ namespace {
 using Activities = QVGlobalActivityController;
 
 constexpr float kStarPercentages[] = {5, 25, 45, 65};
+constexpr int kBarTag = 999;
 
 // Both rewards are paid in cash, whatever item they name.
 void payReward(ItemAmount reward, QVNetCommand* claim, const std::string& news) {
@@ -42,7 +43,7 @@ void TrainOrderActivityLayer::bind(LayoutBindings& layout) {
 
 void TrainOrderActivityLayer::initialize() {
     m_rewardLabel->setString(fmt::format("x{}", activity().awardAll.count));
-    m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {0, 1}, {43, 195}, {0.9f, 0.79f});
+    m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {0, 1}, {43, 195}, {0.9f, 0.79f}, kBarTag);
 }
 
 const char* TrainOrderActivityLayer::activityKey() const {

@@ -101,6 +101,7 @@ void Gui::initialize() {
                    ui.strip.panel, ui.energyReminder, ui.discountPanel, ui.guideButton, ui.ticketButton,
                    ui.specialOfferButton, ui.giftBagPanel},
                   false);
+    ui.messagePanel->setVisible(true);
     ui.firstRechargeButton->setVisible(!gameSession()->rechargeValue.empty());
     ui.storeCentrePanel->setVisible(QVUtilies::getMetaDataValue("SNS_CHANNEL") == "xiaomi");
     ui.ticketBar->setVisible(activePlayer()->level >= kTicketLevel);

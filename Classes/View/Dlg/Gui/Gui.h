@@ -103,6 +103,7 @@ public:
     void updateHerdingDogBtn(bool /*shown*/) {}
     void updateSaleButtonTip() {}
     void updateEnergyBar() {}
+    void isVisiablePig() {}
     void disableRewardPidBtn() {}
     void randomRewardPidBtn() {}
     void disableCdKeyBtn() {}

@@ -12,6 +12,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/Activity/ActivityKit.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -86,7 +87,8 @@ void QVLimitActivitiesLayer::sucCallBack(QVNetResult* result) {
     m_infoLabel->setString(localized("limitInfo", 4LL * m_offered));
     m_priceLabel->setString(std::to_string(m_price));
     if (sale->contains("endtime"))
-        m_timeLabel->setString(ActivityKit::timeLeftText(sale->intValue("endtime") - CommUtil::getCurrentTime()));
+        m_timeLabel->setString(
+            ActivityKit::timeLeftText(secondsUntil(sale->intValue("endtime"), CommUtil::getCurrentTime())));
     m_buyButton->setEnabled(m_left > 0);
     m_buyLabel->setString(localized(m_left > 0 ? "limitPanicBuy" : "limitSoldOut"));
     showCounters();

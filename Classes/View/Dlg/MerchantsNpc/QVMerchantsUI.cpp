@@ -15,6 +15,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -45,7 +46,7 @@ bool isDayDone() {
 }
 
 int secondsToWait(const MerchantTask& task) {
-    return task.refreshtime - CommUtil::getCurrentTime();
+    return secondsUntil(task.refreshtime, CommUtil::getCurrentTime());
 }
 
 int speedUpCash(const MerchantTask& task) {

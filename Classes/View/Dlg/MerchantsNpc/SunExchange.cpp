@@ -31,7 +31,7 @@ std::vector<Ware> wares() {
 }
 
 int buffSecondsLeft() {
-    return gameSession()->buffExpireTime - CommUtil::getCurrentTime();
+    return secondsUntil(gameSession()->buffExpireTime, CommUtil::getCurrentTime());
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ void OrderCarLayer::bind(LayoutBindings& layout) {
 void OrderCarLayer::initialize() {
     m_inputs = Node::create();
     getNode()->addChild(m_inputs);
+    // Taken once the layout is read, before any pulse has changed it.
+    m_sendButtonScale = {m_sendButton->getScaleX(), m_sendButton->getScaleY()};
     m_priceLabel->setString(std::to_string(kReplacementPrice));
 }
 
@@ -114,7 +116,8 @@ void OrderCarLayer::effectTruckButton() {
 
 void OrderCarLayer::calmSendButton() {
     m_sendButton->stopAllActions();
-    m_sendButton->setScale(1);
+    m_sendButton->setScaleX(m_sendButtonScale.x);
+    m_sendButton->setScaleY(m_sendButtonScale.y);
     m_sendButton->setColor(colors::kWhite);
 }
 

@@ -85,6 +85,7 @@ private:
     RefPtr<Label> m_priceLabel;
     RefPtr<Label> m_detailsLabel;
     RefPtr<ControlButton> m_sendButton;
+    Point m_sendButtonScale{1, 1};  // as the layout sets it; a pulse ends there
     RefPtr<ControlButton> m_trashButton;
     RefPtr<ControlButton> m_buyButton;
     RefPtr<Node> m_inputs;

@@ -28,7 +28,7 @@ constexpr int kFirstCardTag = 888;
 constexpr float kCardFontSize = 22;
 constexpr float kPressedScale = 0.8f;
 constexpr Size kInputSize{90, 90};
-constexpr float kInputScale = 0.8f;  // clear of the counts of the row above
+constexpr float kInputScale = 1;
 constexpr Color3 kRaisedPay{255, 100, 255};
 constexpr char kTickImage[] = "right.png";
 

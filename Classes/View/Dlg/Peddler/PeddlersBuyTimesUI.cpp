@@ -5,6 +5,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 
 namespace Tolvane {
@@ -29,7 +30,7 @@ void PeddlersBuyTimesUI::onActive() {
 void PeddlersBuyTimesUI::initData() {
     const QVGameSession* session = gameSession();
     const Dictionary* activities = CommUtil::strToDic(session->openparams, ",", ":");
-    m_saleSecondsLeft = activities->intValue("expressActivity") - CommUtil::getCurrentTime();
+    m_saleSecondsLeft = secondsUntil(activities->intValue("expressActivity"), CommUtil::getCurrentTime());
 
     const Dictionary& prices = QVPeddlersManager::shared()->getServicePrices();
     std::vector<std::string> days = prices.keys();

@@ -10,6 +10,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVUtilies.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
@@ -98,7 +99,7 @@ void RainBowHorseLayer::onActive() {
 }
 
 void RainBowHorseLayer::onGameTick() {
-    const int left = std::max(event().intValue("endtime") - CommUtil::getCurrentTime(), 0);
+    const int left = std::max(secondsUntil(event().intValue("endtime"), CommUtil::getCurrentTime()), 0);
     m_timeLeft->setString(localized("SpecialLbTime") + CommUtil::getClockTimeString2(left));
 }
 

@@ -12,6 +12,7 @@
 #include "Util/OrderUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
 #include "View/Iso/QVIsoTrain.h"
@@ -58,7 +59,7 @@ void QVNextTrainOrderLayer::onGameTick() {
 }
 
 std::string QVNextTrainOrderLayer::getReaminingTime() {
-    return CommUtil::getClockTimeString(gameSession()->trainOrderStart - CommUtil::getCurrentTime());
+    return CommUtil::getClockTimeString(secondsUntil(gameSession()->trainOrderStart, CommUtil::getCurrentTime()));
 }
 
 std::vector<std::string> QVNextTrainOrderLayer::parseOrderItems() {

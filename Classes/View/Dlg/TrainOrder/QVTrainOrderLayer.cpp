@@ -15,6 +15,7 @@
 #include "Util/CommUtil.h"
 #include "Util/OrderUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/TimeUnits.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/MissingGoods.h"
@@ -58,7 +59,7 @@ Dictionary* trainReward() {
 }
 
 int secondsLeft() {
-    return gameSession()->getTrainOrderStart() + Train::kStaySeconds - CommUtil::getCurrentTime();
+    return secondsUntilEnd(gameSession()->getTrainOrderStart(), Train::kStaySeconds, CommUtil::getCurrentTime());
 }
 
 int markedCount() {

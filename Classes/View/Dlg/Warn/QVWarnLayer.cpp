@@ -112,12 +112,11 @@ void QVWarnLayer::onActive() {
 }
 
 void QVWarnLayer::parseLackItems() {
-    const std::vector<int>& freeGifts = QVGiftController::shared()->giftList;
     std::vector<ItemAmount> items;
     m_askList.clear();
     for (const auto& [itemId, count] : Dictionary::orEmpty(m_lacking)) {
         const ItemAmount& item = items.emplace_back(ItemAmount{toInt(itemId), intOf(count)});
-        if (std::ranges::count(freeGifts, item.id) == 0) m_askList.push_back(item);
+        if (!QVGiftController::shared()->isOffered(item.id)) m_askList.push_back(item);
     }
     adjustPositon(items);
 }

@@ -91,7 +91,7 @@ void WishWellVowPopup::addCell(int slot) {
     const int row = slot / kCellsPerRow;
     const int column = slot % kCellsPerRow;
     cell->setPosition(190.f + 60 * column, 160.f - 70 * row);
-    m_cellHolder->addChild(cell);
+    m_cellHolder->addChild(cell, 0, slot);  // a cell is found by its slot
     slot < m_well->grids ? showWish(*cell) : cell->showForSale(m_well->gridPointsDict->intValue(slot));
 }
 
@@ -100,7 +100,7 @@ void WishWellVowPopup::showWish(WishWellVowCell& cell) {
     if (isWellOnMap()) m_build->grantDueWishes();
     const Wish* wish = wishIn(cell.getSlot());
     if (!wish) return cell.showEmpty();
-    cell.showBusy(toInt(wish->itemId), wish->time - CommUtil::getCurrentTime(),
+    cell.showBusy(toInt(wish->itemId), secondsUntil(wish->time, CommUtil::getCurrentTime()),
                   isOnFriendsFarm() ? std::nullopt : std::optional(getNeedMoney(*wish)));
 }
 
@@ -249,7 +249,7 @@ const Wish* WishWellVowPopup::wishIn(int slot) const {
 
 int WishWellVowPopup::getNeedMoney(const Wish& wish) const {
     const int secondsPerCash = std::max(toInt(m_well->cdTime), 1);
-    const int secondsLeft = std::max(wish.time - CommUtil::getCurrentTime(), 0);
+    const int secondsLeft = std::max(secondsUntil(wish.time, CommUtil::getCurrentTime()), 0);
     return secondsLeft / secondsPerCash + (secondsLeft % secondsPerCash > 0 ? 1 : 0);
 }
 

@@ -95,6 +95,9 @@ TEST_F(Events, AGoalThatWasReachedPaysBothRewardsOnceAndThenShowsItsResult) {
     const int cash = game.cash();
     openTab(3);
     game.press("m_rewardBtn");
+    const server::Json claim = game.lastSent("other/ActivityBase");
+    EXPECT_THAT(claim["action"].toText(), testing::AnyOf("getAllAward", "getRankAward"));
+    EXPECT_EQ(claim["p_points"].toInt(), game.cash()) << "a claim tells the cash with its reward";
     game.restart();
     openTab(3);
     game.press("m_rewardBtn");

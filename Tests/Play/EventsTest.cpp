@@ -75,6 +75,8 @@ TEST_F(Events, WheatHandedInCountsForThePlayerAndForAll) {
     game.screenshot("goal-personal");
     EXPECT_EQ(game.textOf("m_successCount"), "12/30");
     game.press("sRewardBtn00");
+    EXPECT_THAT(activityMemberOrder(game, "ContributeActivity", "getUserActivityData"),
+                testing::ElementsAre("action", "activitykey"));
 
     openTab(3);
     game.screenshot("goal-progress");

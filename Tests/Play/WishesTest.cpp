@@ -265,6 +265,10 @@ TEST_F(Wishes, TheShrineTakesFiveOfferingsADay) {
     EXPECT_EQ(game.textOf("getPointsLb"), "60-70");
     game.press("worshipbtn");
     game.screenshot("shrine-used-up");
+    EXPECT_THAT(activityMemberOrder(game, "FeteActivity", "clickBoard"),
+                testing::ElementsAre("action", "activityParams", "activitykey"));
+    EXPECT_THAT(activityMemberOrder(game, "FeteActivity", "FeteAward"),
+                testing::ElementsAre("action", "activitykey", "activityParams"));
     EXPECT_FALSE(dynamic_cast<ControlButton&>(*game.find("worshipbtn")).isEnabled()) << "the fifth is the last";
     EXPECT_FALSE(game.shows("needPointsLb"));
     const int cash = game.cash();

@@ -70,7 +70,7 @@ void QVGlobalActivityController::openSuperPig(int end) {
 
 void QVGlobalActivityController::openGoal(const char* name, const char* key, ReplyHandler onReply) {
     open(name, 1);  // over, until its data has come
-    activityCommand(key, "getUserActivityData")->onSuccess(this, onReply)->send();
+    activityCommandActionFirst(key, "getUserActivityData")->onSuccess(this, onReply)->send();
 }
 
 void QVGlobalActivityController::onTrainOrderData(QVNetResult* result) {

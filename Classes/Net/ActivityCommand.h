@@ -13,4 +13,13 @@ inline QVNetCommand* activityCommand(std::string_view activity, std::string_view
         ->add("activityParams", arguments);
 }
 
+// The same command as some activities write it, with "action" ahead of "activitykey".
+inline QVNetCommand* activityCommandActionFirst(std::string_view activity, std::string_view action,
+                                                const Dictionary* arguments = nullptr) {
+    return QVNetCommand::create("other/ActivityBase")
+        ->add("action", action)
+        ->add("activitykey", activity)
+        ->add("activityParams", arguments);
+}
+
 }  // namespace Tolvane

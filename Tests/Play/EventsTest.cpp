@@ -75,6 +75,8 @@ TEST_F(Events, WheatHandedInCountsForThePlayerAndForAll) {
     game.screenshot("goal-personal");
     EXPECT_EQ(game.textOf("m_successCount"), "12/30");
     game.press("sRewardBtn00");
+    EXPECT_THAT(activityMemberOrder(game, "ContributeActivity", "getUserActivityData"),
+                testing::ElementsAre("action", "activitykey"));
 
     openTab(3);
     game.screenshot("goal-progress");
@@ -95,6 +97,9 @@ TEST_F(Events, AGoalThatWasReachedPaysBothRewardsOnceAndThenShowsItsResult) {
     const int cash = game.cash();
     openTab(3);
     game.press("m_rewardBtn");
+    const server::Json claim = game.lastSent("other/ActivityBase");
+    EXPECT_THAT(claim["action"].toText(), testing::AnyOf("getAllAward", "getRankAward"));
+    EXPECT_EQ(claim["p_points"].toInt(), game.cash()) << "a claim tells the cash with its reward";
     game.restart();
     openTab(3);
     game.press("m_rewardBtn");

@@ -502,6 +502,11 @@ TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
     game.show(FBShareActivityLayer::shared());
     game.press("m_globalAwardBtn");
     EXPECT_EQ(game.cash(), cash + 2 + 5);
+    for (const char* action : {"clickPraise", "clickShare", "getShareAward"}) {
+        EXPECT_THAT(activityMemberOrder(game, "FacebookShareActivity", action),
+                    testing::ElementsAre("action", "activitykey"))
+            << action;
+    }
 
     game.restart();
     EXPECT_EQ(game.cash(), cash + 2 + 5);

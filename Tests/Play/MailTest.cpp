@@ -65,6 +65,7 @@ TEST_F(Mail, OneGiftIsOpenedEveryTwelveHoursUnlessCashEndsTheWait) {
     game.screenshot("mail-gifts");
     EXPECT_EQ(game.stock(100010), axes);
     game.press("speedUp");
+    EXPECT_EQ(game.lastSent("GiftCmd")["p_points"].toInt(), cash) << "the speed-up tells the cash before it was paid";
     game.press("okBtn");
     game.press("m_gotogiftBtn");
     game.press("okBtn");

@@ -432,6 +432,13 @@ TEST_F(TradeNewspaper, ARefreshCostsCoinsOnceADayAndThenCash) {
         game.press("refreshBtn");
         game.settle();
     }
+    const auto paidRefresh = [this](const char* payment) {
+        for (const server::RecordedCommand& refresh : game.sent("mailbox/GetMailboxData"))
+            if (!refresh.params[payment].isNull()) return refresh.params;
+        return server::Json();
+    };
+    EXPECT_EQ(paidRefresh("useCoin")["p_coin"].toInt(), coins) << "a refresh tells the coins from before its price";
+    EXPECT_EQ(paidRefresh("useCash")["p_points"].toInt(), cash);
 
     const DailyDeal deal = DailyDeal::of(Newspaper::shared()->getNextNewsPaperList());
     const int stock = game.stock(deal.goods().id);

@@ -248,6 +248,7 @@ TEST_F(Wishes, ALetterWithCashIsFollowedByTheDailyDeal) {
     EXPECT_EQ(game.textOf("m_oldPriceTTF"), "100");
     EXPECT_EQ(game.textOf("m_salePriceTTF"), "80");
     game.press("m_buyBtn");
+    EXPECT_EQ(game.lastSent("BuyItemCommand")["p_points"].toInt(), cash + 50) << "the cash before it was paid";
     for (int run = 0; run < 2; ++run, game.restart()) EXPECT_EQ(game.cash(), cash + 50 - 80);
 }
 
@@ -264,6 +265,10 @@ TEST_F(Wishes, TheShrineTakesFiveOfferingsADay) {
     EXPECT_EQ(game.textOf("getPointsLb"), "60-70");
     game.press("worshipbtn");
     game.screenshot("shrine-used-up");
+    EXPECT_THAT(activityMemberOrder(game, "FeteActivity", "clickBoard"),
+                testing::ElementsAre("action", "activityParams", "activitykey"));
+    EXPECT_THAT(activityMemberOrder(game, "FeteActivity", "FeteAward"),
+                testing::ElementsAre("action", "activitykey", "activityParams"));
     EXPECT_FALSE(dynamic_cast<ControlButton&>(*game.find("worshipbtn")).isEnabled()) << "the fifth is the last";
     EXPECT_FALSE(game.shows("needPointsLb"));
     const int cash = game.cash();

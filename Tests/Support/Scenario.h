@@ -15,4 +15,20 @@ protected:
     GameDriver game;
 };
 
+// The order in which the game wrote the action, the activity and its parameters into the last activity command of
+// that activity and action; empty when it sent none.
+inline std::vector<std::string> activityMemberOrder(const GameDriver& game, std::string_view activity,
+                                                    std::string_view action) {
+    std::vector<std::string> order;
+    for (const server::RecordedCommand& command : game.sent("other/ActivityBase")) {
+        if (command.params["activitykey"].toText() != activity || command.params["action"].toText() != action) continue;
+        order.clear();
+        for (const server::Json::Member& member : command.params.members()) {
+            if (member.name == "action" || member.name == "activitykey" || member.name == "activityParams")
+                order.push_back(member.name);
+        }
+    }
+    return order;
+}
+
 }  // namespace support

@@ -60,7 +60,13 @@ void QVWorShipLayer::onActive() {
     Dictionary* arguments = Dictionary::create();
     arguments->setInt("day", gameSession()->feteNowDay);
     arguments->setInt("points", activePlayer()->points);
-    activityCommand(kActivityKey, "clickBoard", arguments)->onSuccess(this, &QVWorShipLayer::getbaseCallBack)->send();
+    // This one call names the activity last.
+    QVNetCommand::create("other/ActivityBase")
+        ->add("action", "clickBoard")
+        ->add("activityParams", arguments)
+        ->add("activitykey", kActivityKey)
+        ->onSuccess(this, &QVWorShipLayer::getbaseCallBack)
+        ->send();
 }
 
 void QVWorShipLayer::onGameTick() {
@@ -102,7 +108,7 @@ void QVWorShipLayer::onWorshipClick() {
     Dictionary* arguments = Dictionary::create();
     arguments->setInt("poins", session->fetePoints);  // so the server spells it
     arguments->setText("times", session->feteTimes);
-    activityCommand(kActivityKey, "FeteAward", arguments)
+    activityCommandActionFirst(kActivityKey, "FeteAward", arguments)
         ->onSuccess(this, &QVWorShipLayer::btnCallBack)
         ->onFail(this, [this] { m_awaiting.reset(); })
         ->send();

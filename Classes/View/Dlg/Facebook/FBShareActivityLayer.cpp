@@ -28,7 +28,7 @@ QVShareActivityController& activity() {
 }
 
 void report(std::string_view action) {
-    activityCommand(QVShareActivityController::kKey, action)->send();
+    activityCommandActionFirst(QVShareActivityController::kKey, action)->send();
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ constexpr float kStarPercentages[] = {5, 25, 45, 65};
 constexpr int kBarTag = 999;
 
 // Both rewards are paid in cash, whatever item they name.
-void payReward(ItemAmount reward, QVNetCommand* claim, const std::string& news) {
+// The claim is made once the reward is paid, so that it tells the cash with the reward.
+void payReward(ItemAmount reward, const char* action, const Dictionary* arguments, const std::string& news) {
     deliverItem({ItemId::kCash, reward.count});
-    claim->send();
+    activityCommand(Activities::kContributeKey, action, arguments)->send();
     QVShowScrollingText::create(news, {}, QVShowScrollingText::kFadeInterval, {255, 0, 0});
 }
 
@@ -83,14 +84,13 @@ void TrainOrderActivityLayer::onRewardBtn() {
     const Dictionary& me = Dictionary::orEmpty(activity().myRankInfo);
     if (activity().canGetGlobalReward()) {
         activity().userAwardAll = true;
-        payReward(activity().awardAll, activityCommand(Activities::kContributeKey, "getAllAward"),
-                  localized("ge_everyone_got", me.text("nickName")));
+        payReward(activity().awardAll, "getAllAward", nullptr, localized("ge_everyone_got", me.text("nickName")));
     }
     if (activity().canGetRankReward()) {
         activity().userRankAward = true;
         Dictionary* arguments = Dictionary::create();
         arguments->setText("rank", me.text("rank"));
-        payReward(activity().rankAward, activityCommand(Activities::kContributeKey, "getRankAward", arguments),
+        payReward(activity().rankAward, "getRankAward", arguments,
                   localized("ge_ranklist_award", me.text("nickName"), me.text("rank")));
     }
 }

@@ -23,6 +23,7 @@
 #include "View/Dlg/Mail/QVNewGiftItem.h"
 #include "View/Dlg/Mail/ThiefMessageCell.h"
 #include "View/Dlg/QVTableViewExt.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/ThanksLetter/QVThanksLetterLayer.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -321,8 +322,9 @@ void QVNewMailLayer::acceptGift(int row) {
 
 void QVNewMailLayer::speedUpGift() {
     if (secondsUntilNextGift() > 0) {
-        if (!payCashOrRecharge(kSpeedUpCash)) return;
-        QVGiftController::shared()->doSpeedUpAction();
+        if (!activePlayer()->playerPointIsEnough(kSpeedUpCash)) return RechargeLayer::showCash();
+        QVGiftController::shared()->doSpeedUpAction();  // it tells the cash from before the price is paid
+        activePlayer()->updateCashAndCoin(kSpeedUpCash, 0);
     }
     refreshItemLayer();
 }

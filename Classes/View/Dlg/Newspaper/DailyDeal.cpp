@@ -5,8 +5,8 @@
 #include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "Util/TimeUnits.h"
-#include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Newspaper/Newspaper.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -35,12 +35,14 @@ void DailyDeal::buy() const {
         QVShowScrollingText::showKey("materialStorageFullToClick");
         return;
     }
-    if (!payCashOrRecharge(price)) return;
+    if (!activePlayer()->playerPointIsEnough(price)) return RechargeLayer::showCash();
+    // The command is made before the price is paid, so that it tells the cash the player had when buying.
     QVNetCommand::create(Command::kBuyItems)
         ->add("itemId", itemId)
         ->add("itemAccount", pack.count)
         ->onSuccess(Newspaper::shared(), [] { retBuy(); })
         ->send();
+    activePlayer()->updateCashAndCoin(price, 0);
     gameSession()->updatePackageItemCountById(pack.id, pack.count);
 }
 

@@ -5,6 +5,7 @@
 #include "Controller/QVActivityManager.h"
 #include "Controller/QVGameController.h"
 #include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
 #include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "SNS/SNSPlatform.h"
@@ -16,6 +17,7 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Newspaper/NewspaperCells.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Node/QVLoadingModule.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -236,12 +238,16 @@ void Newspaper::onGameTick() {
 }
 
 void Newspaper::onRefreshButtonClick() {
-    if (!(m_refreshesForCoins ? payCoinsOrRecharge(kRefreshCoins) : payCashOrRecharge(kRefreshCash))) return;
+    QVPlayer* player = activePlayer();
+    if (m_refreshesForCoins && !player->playerCoinIsEnough(kRefreshCoins)) return RechargeLayer::showCoin();
+    if (!m_refreshesForCoins && !player->playerPointIsEnough(kRefreshCash)) return RechargeLayer::showCash();
+    // The command is made before the price is paid, so that it tells the figures the player had.
     QVNetCommand* command = QVNetCommand::create(Command::kMailbox);
     command->setCanResend(true);
     command->add(m_refreshesForCoins ? "useCoin" : "useCash", 1)
         ->onSuccess(this, &Newspaper::onRefreshSuccessCallback)
         ->send();
+    player->updateCashAndCoin(m_refreshesForCoins ? 0 : kRefreshCash, m_refreshesForCoins ? kRefreshCoins : 0);
     m_hasNewList = false;
     onCloseButtonClick();
 }

@@ -19,7 +19,9 @@ MainLoop::MainLoop(Phone& phone, Window& window)
     : m_phone(phone), m_window(window), m_input(window, [&window] {
           const Window::Extent size = window.size();
           return PhoneInput::Extent{size.width, size.height};
-      }) {}
+      }) {
+    m_input.setPlatformScreen(phone.java().screen.get());
+}
 
 void MainLoop::run() {
     const Window::Extent size = m_window.size();

@@ -64,10 +64,11 @@ private:
 
     PhoneConfig m_config;
     JavaSide m_java;
-    std::unique_ptr<server::GameServer> m_server;
-    std::string m_error;
+    // Before the server, whose threads may warn until it has stopped.
     std::mutex m_warningsMutex;
     std::vector<std::string> m_warnings;
+    std::unique_ptr<server::GameServer> m_server;
+    std::string m_error;
 };
 
 }  // namespace host

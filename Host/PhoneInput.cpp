@@ -4,6 +4,7 @@
 
 #include "Desktop.h"
 #include "Input/Input.h"
+#include "PlatformScreen.h"
 
 namespace host {
 namespace {
@@ -40,6 +41,11 @@ void PhoneInput::forget() {
     m_mouseIsDown = false;
 }
 
+void PhoneInput::pressBack() {
+    if (m_screen && m_screen->hasSheet()) return m_screen->answerSheet(false);
+    input::backKeyPressed();
+}
+
 void PhoneInput::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
     m_pinch.stop();
@@ -71,7 +77,7 @@ void PhoneInput::handleFinger(const SDL_TouchFingerEvent& event) {
 void PhoneInput::handleKey(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
-            if (!event.repeat) input::backKeyPressed();
+            if (!event.repeat) pressBack();
             break;
         case SDLK_s:
             if (!event.repeat && !input::wantsText()) shakeDevice();

@@ -9,6 +9,7 @@
 namespace host {
 
 class Desktop;
+class PlatformScreen;
 
 // Hands the desktop's mouse, touch screen and keys to the app as a phone's fingers and keys. The window's loop feeds
 // it SDL's events; a test may feed it events of its own making, which the app cannot tell from a person's.
@@ -29,6 +30,9 @@ public:
     void frameEnded() { m_pinch.step(); }
     // The app has gone: no finger is down any longer.
     void forget();
+    // The back key, as Esc gives it: a sheet of the platform takes it as Cancel, or else the app gets it.
+    void pressBack();
+    void setPlatformScreen(PlatformScreen* screen) { m_screen = screen; }
 
 private:
     void handleMouseButton(const SDL_MouseButtonEvent& event);
@@ -40,6 +44,7 @@ private:
     Desktop& m_desktop;
     std::function<Extent()> m_windowSize;
     WheelPinch m_pinch;
+    PlatformScreen* m_screen = nullptr;
     bool m_mouseIsDown = false;
 };
 

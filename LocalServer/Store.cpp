@@ -10,8 +10,8 @@ constexpr int kBusyMillis = 2000;  // how long another process may keep the file
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS documents (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
     // `serial` gives the order of answering, as several can come in one second.
-    "CREATE TABLE IF NOT EXISTS answers (serial INTEGER PRIMARY KEY, request TEXT NOT NULL UNIQUE, "
-    "gameuid INTEGER NOT NULL, authcode INTEGER NOT NULL, response TEXT)",
+    ("CREATE TABLE IF NOT EXISTS answers (serial INTEGER PRIMARY KEY, request TEXT NOT NULL UNIQUE, "
+     "gameuid INTEGER NOT NULL, authcode INTEGER NOT NULL, response TEXT)"),
     "CREATE INDEX IF NOT EXISTS answers_of_session ON answers (gameuid, authcode)",
     // A session can hold thousands of answers, of which a few keep their text.
     "CREATE INDEX IF NOT EXISTS answers_kept ON answers (gameuid, authcode, serial) WHERE response IS NOT NULL",

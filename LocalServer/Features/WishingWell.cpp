@@ -2,6 +2,7 @@
 // shelf.
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Feature.h"
@@ -142,7 +143,11 @@ void buyStar(Call& call) {
     Json* well = openWell(call);
     if (!well) return;
     if ((*well)["level"].toInt() >= kMostStars) return call.refuse("the well has all its stars");
-    call.account.take(kCash, std::max(call.number("s_points"), 0));
+    // The game's price of the coins that are missing, in its own arithmetic; 0 or less when none are, which it sends.
+    const std::int64_t missing = coinsForNextStar(call, (*well)["level"].toInt()) - (*well)["cost_coin"].toInt64();
+    const auto price = static_cast<std::int64_t>(std::ceil(static_cast<float>(missing) / 10000.0f * 5.0f * 6.0f));
+    const int offered = call.amount("s_points", price, std::max<std::int64_t>(price, 0));
+    call.account.take(kCash, std::max(offered, 0));
     (*well)["cost_coin"] = coinsForNextStar(call, (*well)["level"].toInt());
     (*well)["level"] += 1;
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <png.h>
 #include <zlib.h>
 
 #include "Action/SpriteActions.h"
@@ -200,6 +201,54 @@ TEST_F(Drawing, APackedPictureIsRead) {
     Sprite* sprite = Sprite::create("packed.pvr.ccz");
     sprite->setPosition(10, 10);
     EXPECT_THAT(drawn(*sprite), ElementsAre(kRed, kGreen, kBlue, kWhite));
+}
+
+// A PNG of straight RGB or RGBA, its rows filtered one way.
+std::string encodePng(int width, int height, int channels, const std::vector<std::uint8_t>& pixels, int filter) {
+    std::string encoded;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &encoded,
+        [](png_structp to, png_bytep bytes, std::size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(bytes), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, &pixels[static_cast<std::size_t>(y) * width * channels]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return encoded;
+}
+
+TEST_F(Drawing, PicturesDecodeToPremultipliedPixelsWhateverTheirRowsFilter) {
+    constexpr int kWidth = 37;
+    constexpr int kHeight = 23;
+    for (const int channels : {3, 4}) {
+        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t> expected;
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            const std::array<int, 4> straight{i * 7 % 256, i * 13 / 3 % 256, (i * i) % 251,
+                                              channels == 4 ? i % 256 : 255};
+            for (int channel = 0; channel < channels; ++channel) pixels.push_back(straight[channel]);
+            for (int channel = 0; channel < 4; ++channel) {
+                expected.push_back(channel == 3 ? straight[3] : straight[channel] * straight[3] / 255);
+            }
+        }
+        for (const int filter :
+             {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS}) {
+            SCOPED_TRACE(testing::Message() << channels << " channels, filter " << filter);
+            RefPtr<Image> image = makeRef<Image>();
+            ASSERT_TRUE(image->initWithImageData(encodePng(kWidth, kHeight, channels, pixels, filter)));
+            EXPECT_EQ(std::vector(image->getPixels().begin(), image->getPixels().end()), expected);
+        }
+    }
+    std::string cut = encodePng(kWidth, kHeight, 4, std::vector<std::uint8_t>(kWidth * kHeight * 4, 9), PNG_FILTER_UP);
+    cut[cut.size() - 30] ^= 0x55;  // in the compressed rows
+    EXPECT_FALSE(makeRef<Image>()->initWithImageData(cut));
 }
 
 TEST_F(Drawing, BadFilesGiveNoneAndAreNamed) {

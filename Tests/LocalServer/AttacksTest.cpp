@@ -111,6 +111,7 @@ std::vector<Attack> attacks() {
         {"a wish hurried for nothing",
          "WishingWellCmd",
          {{"action", "speedUp"}, {"useCash", 1}, {"s_points", 0}, {"itemId", 100004}, {"itemindex", 0}}},
+        {"a star of the well for nothing", "WishingWellCmd", {{"action", "levelUp"}, {"useCash", 1}, {"s_points", 0}}},
         {"a box of the ten days' offer that holds more than the game rolls",
          "other/ActivityBase",
          {{"activitykey", "BuyTenDay"},

@@ -40,6 +40,13 @@ TEST_F(Platform, CashIsBoughtThroughTheStoresSheetAndACancelledSheetPaysNothing)
     EXPECT_EQ(game.cash(), cash);
     EXPECT_TRUE(game.sent("GooglePayCmd").empty());
 
+    // The back key cancels the sheet alone.
+    game.press("cellmc1");
+    game.back();
+    EXPECT_FALSE(game.showsSheet());
+    EXPECT_TRUE(game.shows("cellmc1"));
+    EXPECT_EQ(game.cash(), cash);
+
     game.press("cellmc1");
     game.press("sheetAccept");
     EXPECT_EQ(game.cash(), cash + 45);

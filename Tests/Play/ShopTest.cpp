@@ -198,6 +198,29 @@ TEST_F(Purchases, ACellsPriceBoxGrowsWithItsDigitsAndTheStripScrollsToItsTarget)
     EXPECT_FLOAT_EQ(close->getScale(), 1);
 }
 
+// The card that the shop points out pulses, and at its largest its picture stays under the card's title.
+TEST_F(Purchases, APointedOutCardsPulseStaysUnderItsTitle) {
+    startWith(500, 0);
+    const ShopItem* card = openShopAt(kBarrels);
+    const auto inCard = [card](const Node* node) {
+        while (node && node != card) node = node->getParent();
+        return node == card;
+    };
+    const Node* picture = nullptr;
+    const Node* title = nullptr;
+    for (const Node* node : game.findAll("testImg")) picture = inCard(node) ? node : picture;
+    for (const Node* node : game.findAll("nameTxtBg")) title = inCard(node) ? node : title;
+    ASSERT_TRUE(picture && title);
+    float highest = 0;
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame, game.step()) {
+        highest = std::max(highest, picture->worldBoundingBox().maxY());
+        largest = std::max(largest, picture->getScale());
+    }
+    EXPECT_GT(largest, 1.5f);  // it did pulse
+    EXPECT_LT(highest, title->worldBoundingBox().minY());
+}
+
 TEST_F(Purchases, FencesJoinAsTheyAreBoughtAndMovedButNotToAnUnpaidPiece) {
     constexpr Cell kNext{kSpot.x + 1, kSpot.y};
     constexpr Cell kBehind{kNext.x, kNext.y - 1};

@@ -106,6 +106,7 @@ void GameDriver::prepare(Start from) {
                             state.desktop);
     ASSERT_TRUE(phone.switchOn()) << phone.error();
     phone.java().script.pressesSheetsAfter = 1;
+    state.input.setPlatformScreen(phone.java().screen.get());
     server().onAccountCreated([edit = from.edit](server::Account& account) {
         // Neither the newspaper nor the seven-day board greets the player, unless the edit brings them back.
         account.player()["lastlogintime"] = account.now();

@@ -229,8 +229,9 @@ void GameDriver::pinch(float factor) {
     settle();
 }
 
+// As Esc gives it, so that the platform's sheets see it first.
 void GameDriver::back() {
-    input::backKeyPressed();
+    m_state->input.pressBack();
     settle();
 }
 

@@ -64,7 +64,7 @@ void Gui::observeBars() {
         const auto makeRoom = [=, this] {
             if (!m_ui) return;
             m_ui->friendButton->setVisible(!isOpen);
-            m_ui->shopButton->setVisible(!isOpen && !isVisiting());
+            m_ui->shopButton->setVisible(!isOpen && (!isFriendBar || !isVisiting()));
             if (isFriendBar && isVisiting()) m_ui->goHomeButton->setVisible(!isOpen);
         };
         SafeNotificationCenter::shared()->addObserver(this, makeRoom, name);

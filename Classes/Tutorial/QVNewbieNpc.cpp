@@ -1,8 +1,11 @@
 #include "Tutorial/QVNewbieNpc.h"
 
+#include <algorithm>
+
 #include "Action/Actions.h"
 #include "Controller/QVTextureController.h"
 #include "Model/ItemId.h"
+#include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
 #include "Text/Label.h"
 #include "Tutorial/QVTAction.h"
@@ -97,9 +100,16 @@ void QVNewbieNpc::followHer() {
     const Point corner{m_figure->getWidth() - 52, m_figure->getHeight() - 72};  // in her view
     const Point at = layer->convertToNodeSpace(convertToWorldSpace(corner));
     const Point across = layer->convertToNodeSpace(convertToWorldSpace(corner + Point{1, 0}));
-    m_bubbleHolder->setPosition(at);
-    m_bubbleHolder->setScale(at.distanceTo(across));
+    const float scale = at.distanceTo(across);
+    m_bubbleHolder->setScale(scale);
     m_bubbleHolder->setVisible(isVisible());
+    // Where a zoom or a pan takes her to the edge of the window, her words stay whole inside it.
+    const Size window = Director::shared()->getWinSize();
+    const Point start = layer->convertToWorldSpace(at);
+    const Point end = layer->convertToWorldSpace(at + Point{kBubbleSize.width, kBubbleSize.height} * scale);
+    const Point kept{std::clamp(start.x, 0.f, std::max(0.f, window.width - (end.x - start.x))),
+                     std::clamp(start.y, 0.f, std::max(0.f, window.height - (end.y - start.y)))};
+    m_bubbleHolder->setPosition(layer->convertToNodeSpace(kept));
 }
 
 void QVNewbieNpc::showTip(const std::string& key) {

@@ -102,7 +102,9 @@ protected:
 TEST_F(MapStage, ATapFindsAViewByItsFootprintThenByItsPicture) {
     game.tap(kFieldCell);
     EXPECT_THAT(field->taps, ElementsAre("click"));
-    game.tap(Cell{kBakeryCell.x - 1, kBakeryCell.y - 1});  // behind it, under its picture
+    // Behind it, under its picture. The visitor's bubble hangs there on this farm, and takes the taps that it covers.
+    game.find("visitorBubble")->setVisible(false);
+    game.tap(Cell{kBakeryCell.x - 1, kBakeryCell.y - 1});
     EXPECT_THAT(bakery->taps, ElementsAre("click"));
 
     game.tap(kGrass);

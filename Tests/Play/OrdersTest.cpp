@@ -317,6 +317,18 @@ TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
     EXPECT_EQ(gains(), (std::vector{50, 3, 0}));
 }
 
+// A person taps what she wants as often as her.
+TEST_F(Orders, AClickOnTheBubbleOfWhatTheVisitorWantsOpensHerOrder) {
+    start(5, 3);
+    const QVIsoPlayerNpc* visitor = visitors()->getOrderNpc();
+    ASSERT_TRUE(visitor);
+    game.lookAt({visitor->getIsoRect().x, visitor->getIsoRect().y});
+    game.step();
+    game.touchLikeAPerson();
+    game.tap(game.find("visitorBubble"));
+    EXPECT_TRUE(game.popup<QVNpcOrderLayer>());
+}
+
 TEST_F(Orders, TheMerchantsCoinBuffDoublesTheVisitorsFullPayButNotHerHalfPay) {
     start(5, 3);
     game.editAccount([&](server::Account& account) {

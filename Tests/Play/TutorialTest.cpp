@@ -211,6 +211,30 @@ TEST_F(Tutorial, TheGuidesWordsStayOverTheShopThatSheAsksFor) {
     }
 }
 
+// A zoom or a pan may take the guide to the edge of the window or beyond; her words stay whole in it.
+TEST_F(Tutorial, TheGuidesWordsStayInTheWindowWhenTheMapTakesHerToItsEdge) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChickHouse"); }));
+    const Size window = Director::shared()->getWinSize();
+    const Rect inside{Point{}, window};
+    game.touchLikeAPerson();
+    game.pinch(2);
+    for (const Point shift : {Point{window.width * 0.8f, 0}, Point{-window.width * 0.8f, 0}, Point{0, window.height}}) {
+        const Point middle = inside.center();
+        game.drag(middle - shift * 0.5f, middle + shift * 0.5f);
+        game.wait(1s);
+        const Node* words = game.findText("npcTip_buyChickHouse");
+        ASSERT_TRUE(words);
+        const Rect bubble = words->getParent()->worldBoundingBox();
+        EXPECT_TRUE(bubble.minX() > -1 && bubble.minY() > -1 && bubble.maxX() < window.width + 1 &&
+                    bubble.maxY() < window.height + 1)
+            << shift.x << "," << shift.y;
+    }
+}
+
 // The neighbour's walk onto the farm holds the camera still. A player who was invited to his farm before a restart sees
 // him walk in once more, and may go there before he has arrived, which takes him off the map.
 TEST_F(Tutorial, AVisitWhileTheNeighbourWalksInLeavesTheMapFreeToMove) {

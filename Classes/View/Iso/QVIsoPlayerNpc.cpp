@@ -138,6 +138,7 @@ void QVIsoPlayerNpc::initNpcTip() {
     bubble->setAnchorPoint({1, 0.5f});
     bubble->setPosition(m_skin->getPositionX() + m_skin->getWidth() + 40,
                         m_skin->getHeight() - m_skin->getPositionY() + (isPeddlerNpc() ? 50 : 30));
+    bubble->addName("visitorBubble");
     m_skin->addChild(bubble, 0, kTipTag);
 }
 
@@ -331,6 +332,14 @@ void QVIsoPlayerNpc::bankerLeave() {
 bool QVIsoPlayerNpc::checkOver(int x, int y) const {
     const QVEntity* record = getModel();
     return record && QVRect{record->iso_x, record->iso_y, record->sizeX, record->sizeY}.contains({x, y});
+}
+
+bool QVIsoPlayerNpc::showsAt(Point point) const {
+    if (getBoundBox().contains(point)) return true;
+    const Node* bubble = m_skin ? m_skin->getChildByTag(kTipTag) : nullptr;
+    if (!bubble || !bubble->isVisible() || !getParent()) return false;
+    const Point inBubble = bubble->convertToNodeSpace(getParent()->convertToWorldSpace(point));
+    return Rect{Point{}, bubble->getContentSize()}.contains(inBubble);
 }
 
 QVRect QVIsoPlayerNpc::getIsoRect() const {

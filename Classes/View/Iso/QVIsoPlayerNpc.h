@@ -83,6 +83,8 @@ public:
     bool checkOver(int x, int y) const override;
     // Where it is now, rather than where its record stands.
     QVRect getIsoRect() const override;
+    // Whether a point of the parent's space falls on its picture or on the bubble of what it wants.
+    bool showsAt(Point point) const;
     void drawIsoGrid(Renderer& renderer, const Affine& toScreen) override;
 
 protected:

@@ -7,6 +7,7 @@
 #include "Util/UIUtil.h"
 #include "View/Iso/QVIsoPet.h"
 #include "View/Iso/QVIsoPetHouse.h"
+#include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Iso/QVIsoUnmoveable.h"
 #include "View/Iso/QVisoExpaned.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -108,8 +109,13 @@ QVIsoEntity* QVGameIsoStageLayer::pick(Point point) const {
         for (QVIsoEntity* view : viewsIn(*layer)) {
             if (!view->isVisible() || view->instanceof ("QVisoExpaned")) continue;
             if (view->checkOver(cell.x, cell.y) && isPickedByFootprint(*view)) return view;
-            // A visitor stands on the corner of a cell, so a path behind her would take every tap on her.
-            if (view->instanceof ("QVIsoPlayerNpc") && view->getBoundBox().contains(point)) return view;
+            // A visitor stands on the corner of a cell, so a path behind her would take every tap on her. The bubble
+            // of what she wants is a picture like any other, which what is drawn over it may hide.
+            if (view->instanceof ("QVIsoPlayerNpc")) {
+                const auto* visitor = static_cast<const QVIsoPlayerNpc*>(view);
+                if (view->getBoundBox().contains(point)) return view;
+                if (visitor->showsAt(point)) candidates.push_back(view);
+            }
             if (isPickedByPicture(*view) && view->checkOver(cell.x, cell.y, 1) && view->getBoundBox().contains(point)) {
                 candidates.push_back(view);
             }

@@ -314,12 +314,22 @@ public:
     }
     ~Witness() { m_server.stop(); }
 
-    std::vector<int> ports;
-    std::vector<std::string> encodings;
+    // What the server's threads noted, read under their lock: a reply on a socket orders nothing between threads.
+    struct Seen {
+        std::vector<int> ports;
+        std::vector<std::string> encodings;
+    };
+    Seen seen() const {
+        const std::lock_guard lock(m_mutex);
+        return {ports, encodings};
+    }
+
     std::string url;
 
 private:
-    std::mutex m_mutex;
+    std::vector<int> ports;
+    std::vector<std::string> encodings;
+    mutable std::mutex m_mutex;
     httplib::Server m_server;
     std::jthread m_thread;
 };
@@ -345,11 +355,12 @@ TEST_F(Connection, AFreshConnectionIsTakenAlsoByTheRequestsAlreadyWaiting) {
     client->waitUntilIdle();
     while (answers < 4) game.step();
 
-    ASSERT_EQ(witness.ports.size(), 4u);
-    EXPECT_NE(witness.ports[1], witness.ports[0]) << "the second was waiting when the flag changed";
-    EXPECT_NE(witness.ports[2], witness.ports[1]);
-    EXPECT_FALSE(witness.encodings[0].empty()) << "a POST accepts compressed answers";
-    EXPECT_TRUE(witness.encodings[3].empty()) << "a GET asks for none";
+    const Witness::Seen seen = witness.seen();
+    ASSERT_EQ(seen.ports.size(), 4u);
+    EXPECT_NE(seen.ports[1], seen.ports[0]) << "the second was waiting when the flag changed";
+    EXPECT_NE(seen.ports[2], seen.ports[1]);
+    EXPECT_FALSE(seen.encodings[0].empty()) << "a POST accepts compressed answers";
+    EXPECT_TRUE(seen.encodings[3].empty()) << "a GET asks for none";
 }
 
 TEST_F(Connection, TheLogClientSendsWithoutAFrame) {

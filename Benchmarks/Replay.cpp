@@ -83,6 +83,19 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+// Clears the screen and makes ready to draw quads of the engine's vertices from the two buffers.
+void startQuads(Size screen, GLuint program, GLuint vertices, GLuint indices) {
+    glViewport(0, 0, static_cast<GLsizei>(screen.width), static_cast<GLsizei>(screen.height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+}
+
 }  // namespace
 
 GlReplay::GlReplay(const DrawList& frame, const TexturePixels& pixels)
@@ -102,15 +115,7 @@ GlReplay::GlReplay(const DrawList& frame, const TexturePixels& pixels)
 }
 
 void GlReplay::draw() const {
-    glViewport(0, 0, static_cast<GLsizei>(m_frame.size.width), static_cast<GLsizei>(m_frame.size.height));
-    glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(m_program);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
-    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    startQuads(m_frame.size, m_program, m_vertices, m_indices);
 
     for (std::size_t i = 0; i < m_frame.batches.size(); ++i) {
         const DrawList::Batch& batch = m_frame.batches[i];
@@ -196,15 +201,7 @@ FillReplay::FillReplay(Size screen, double screens, const TexturePixels& pixels)
 }
 
 void FillReplay::draw() const {
-    glViewport(0, 0, static_cast<GLsizei>(m_screen.width), static_cast<GLsizei>(m_screen.height));
-    glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(m_program);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texCoord)));
-    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    startQuads(m_screen, m_program, m_vertices, m_indices);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, m_texture);

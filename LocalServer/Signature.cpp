@@ -11,19 +11,23 @@
 namespace server {
 namespace {
 
+std::string keyValueText(const Json& node);
+
+// A member's part: the text of a scalar, or the sum of an object or array. Whichever it is, "true" counts as 1 and
+// "false" as 0, as the game counts them.
+std::string valueText(const Json& member) {
+    std::string text = member.isObject() || member.isArray() ? keyValueText(member) : member.toText();
+    return text == "true" ? "1" : text == "false" ? "0" : text;
+}
+
 // Names and values in the byte order of the names; the first of two members with one name counts. Elements, and members
 // without a name, are numbered.
 std::string keyValueText(const Json& node) {
-    if (!node.isObject() && !node.isArray()) {
-        const std::string& text = node.toText();
-        return text == "true" ? "1" : text == "false" ? "0" : text;
-    }
-
     std::map<std::string, std::string> sorted;
     int unnamed = 0;
-    for (const Json& element : node) sorted.emplace(std::to_string(unnamed++), keyValueText(element));
+    for (const Json& element : node) sorted.emplace(std::to_string(unnamed++), valueText(element));
     for (const auto& [name, value] : node.members()) {
-        sorted.emplace(name.empty() ? std::to_string(unnamed++) : name, keyValueText(value));
+        sorted.emplace(name.empty() ? std::to_string(unnamed++) : name, valueText(value));
     }
 
     std::string text;

@@ -52,7 +52,8 @@ void addStoredAccount(QVNetCommand& command) {
         ->add("gameuid", stored.getGameuid());
 }
 
-void addDeviceFacts(QVNetCommand& command) {
+// What the game is and speaks.
+void addAppFacts(QVNetCommand& command) {
     const QVConfig& config = QVGlobalData::shared()->config;
     command.add("token", QVLocalNotification::shared()->getPushServiceNotifyToken())
         ->add("os", QVGlobalData::getPlatform())
@@ -60,8 +61,13 @@ void addDeviceFacts(QVNetCommand& command) {
         ->add("ChannelId", config.channelId)
         ->add("GameVersion", config.versionName)
         ->add("local", config.locale)
-        ->add("language", QVStaticData::shared()->getLanguage())
-        ->add("OS_VERSION", config.osVersion)
+        ->add("language", QVStaticData::shared()->getLanguage());
+}
+
+// What it runs on, and how it is paid.
+void addDeviceFacts(QVNetCommand& command) {
+    const QVConfig& config = QVGlobalData::shared()->config;
+    command.add("OS_VERSION", config.osVersion)
         ->add("PRODUCT_BRAND", config.manufacturer)
         ->add("PRODUCT_NAME", config.model)
         ->add("payIcon", SNSPlatform::shared()->getPayIcon());
@@ -98,13 +104,13 @@ void QVGameController::sendResendable(QVNetCommand* command, Callback* onSuccess
 void QVGameController::doLoginNew(Callback* onSuccess, Callback* onFail) {
     m_isFriendListLoaded = false;
     m_isRecommendListLoaded = false;
-    QVNetController::shared()->setReloginInProgress(true);
-    QVStaticData* stored = QVStaticData::shared();
-    QVDevice::onUMEvent("lang", stored->getLanguage() + QVDevice::getLanguage());
-
     QVNetCommand* login = QVNetCommand::create(Command::kLogin);
+    QVNetController::shared()->setReloginInProgress(true);
     addStoredAccount(*login);
     login->add("deviceId", QVDevice::getDeviceUid());
+    addAppFacts(*login);
+    QVStaticData* stored = QVStaticData::shared();
+    QVDevice::onUMEvent("lang", stored->getLanguage() + QVDevice::getLanguage());
     addDeviceFacts(*login);
     if (Gpu::hasExtension("GL_IMG_texture_compression_pvrtc")) login->add("OpenGL", "PVRTC");
     if (!stored->getLoginCode().empty()) login->add("loginCode", stored->getLoginCode());
@@ -114,6 +120,7 @@ void QVGameController::doLoginNew(Callback* onSuccess, Callback* onFail) {
 
 void QVGameController::onSendToken() {
     QVNetCommand* update = QVNetCommand::create("UpdateToken");
+    addAppFacts(*update);
     addDeviceFacts(*update);
     update->send();
     SafeNotificationCenter::shared()->removeObserver(this, Notification::kPushTokenReceived);

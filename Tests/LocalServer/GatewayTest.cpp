@@ -29,14 +29,17 @@ TEST(ServerJson, KeepsOrderAndNumbersAndRefusesWhatIsBrokenOrTooDeep) {
 }
 
 TEST(ServerSignature, SumsTheSortedNamesAndValues) {
-    const auto request = Json::parse(
-        R"({"b":true,"Z":"true","b":7,"list":[0,1,2,3,4,5,6,7,8,9,"x"],"n":"\u00e9\ud83d\ude00\/","authkey":"old"})");
+    const auto request =
+        Json::parse(R"({"b":true,"Z":"true","b":7,"list":[0,1,2,3,4,5,6,7,8,9,"x"],"n":"\u00e9\ud83d\ude00\/",)"
+                    R"("o":{"t":"rue"},"p":{"fals":"e"},"authkey":"old"})");
     std::string expected =
         md5("SECRET"
             "Z1"
             "b1"
             "list001110x2233445566778899"
-            "né😀/");
+            "né😀/"
+            "o1"
+            "p0");
     std::ranges::transform(expected, expected.begin(), ::toupper);
     EXPECT_EQ(authkeyOf(request.value(), "SECRET"), expected);
     EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -14,6 +14,7 @@ TEST(WireFormat, SignsNamesAndValuesInByteOrder) {
         {R"({"f_list":["a","b","c"]})", "f_list0a1b2c"},
         {R"(["a","b","c","d","e","f","g","h","i","j","k"])", "0a1b10k2c3d4e5f6g7h8i9j"},
         {R"({"name":"\u00e9/"})", "nameé/"},
+        {R"({"o":{"t":"rue"},"p":{"fals":"e"}})", "o1p0"},
     };
     for (const auto& [json, text] : cases) EXPECT_EQ(WireFormat::getKVString(*JsonNode::parse(json)), text);
     EXPECT_EQ(WireFormat::makeAuthkey(*JsonNode::parse(R"({"b":"c"})"), "a"), "900150983CD24FB0D6963F7D28E17F72");

@@ -160,7 +160,7 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
         Json params = command.params;
         params["uid"] = request.root["uid"];
         GuestCall call(accounts, std::move(params));
-        route->handler(call);
+        if (call.refusal().empty()) route->handler(call);
         return conclude(call);
     }
 
@@ -169,8 +169,10 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
     Account* account = accounts.find(request.root["gameuid"].toInt());
     if (!account) return failure(kNotSaved, "the account could not be read");
 
+    // One refused for its text before it starts is not carried out at all: a handler changes more than the account,
+    // such as what the server's chance draws next.
     Call call(accounts, *account, command.params);
-    route->handler(call);
+    if (call.refusal().empty()) route->handler(call);
     if (call.refusal().empty()) runHooks(&Handlers::onCommand, call);
     if (account->isInDebt()) call.refuse("the player cannot afford it");
     return conclude(call);

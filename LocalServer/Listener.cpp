@@ -38,17 +38,36 @@ void addFields(std::string_view form, Json& fields) {
     }
 }
 
-HttpRequest convert(const httplib::Request& request, std::string body) {
-    Json fields = Json::object();
-    if (const std::size_t mark = request.target.find('?'); mark != std::string::npos) {
-        addFields(request.target.substr(mark + 1), fields);
-    }
-    if (!body.starts_with('{')) addFields(body, fields);
-    return {request.path, request.target, std::move(body), std::move(fields)};
-}
-
 // What the worker's thread is to tell a handler once its reply has gone.
 thread_local std::function<void(bool)>* t_afterSending = nullptr;
+// The query of the request that the worker's thread serves, when it was too long for the library's request line.
+thread_local const std::string* t_longQuery = nullptr;
+
+HttpRequest convert(const httplib::Request& request, std::string body) {
+    const std::string target =
+        t_longQuery && !t_longQuery->empty() ? request.target + '?' + *t_longQuery : request.target;
+    Json fields = Json::object();
+    if (const std::size_t mark = target.find('?'); mark != std::string::npos)
+        addFields(target.substr(mark + 1), fields);
+    if (!body.starts_with('{')) addFields(body, fields);
+    return {request.path, target, std::move(body), std::move(fields)};
+}
+
+// The library answers 414 to a request line of more than 8 KB, and a support ticket, which the game sends in its
+// address, can be longer once its letters are encoded. Such a line loses its query here, and the handler gets it back;
+// the intake bounds the whole head.
+constexpr std::size_t kLongestLibraryLine = 4 << 10;
+
+std::string withoutLongQuery(std::string bytes, std::string& query) {
+    const std::size_t end = bytes.find("\r\n");
+    if (end == std::string::npos || end <= kLongestLibraryLine) return bytes;
+    const std::size_t mark = bytes.find('?');
+    const std::size_t space = bytes.rfind(' ', end);
+    if (mark == std::string::npos || space == std::string::npos || mark >= space) return bytes;
+    query = bytes.substr(mark + 1, space - mark - 1);
+    bytes.erase(mark, space - mark);
+    return bytes;
+}
 
 void send(const HttpReply& reply, httplib::Response& response) {
     if (t_afterSending) *t_afterSending = reply.afterSending;
@@ -138,12 +157,16 @@ public:
 
     void serve(Intake::Arrival arrival) {
         const int socket = arrival.socket;
+        std::string longQuery;
+        arrival.bytes = withoutLongQuery(std::move(arrival.bytes), longQuery);
         ReadAhead stream(std::move(arrival));
         std::function<void(bool)> afterSending;
         t_afterSending = &afterSending;
+        t_longQuery = &longQuery;
         bool isClosed = false;
         process_request(stream, true, isClosed, nullptr);
         t_afterSending = nullptr;
+        t_longQuery = nullptr;
         if (afterSending) afterSending(stream.isDelivered());
         shutdown(socket, SHUT_RDWR);
         close(socket);

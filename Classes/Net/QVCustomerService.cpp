@@ -50,8 +50,7 @@ void QVCustomerService::sendURLRequest(std::string url, Callback* done) {
     HttpRequest* request = HttpRequest::create(HttpRequest::Method::Post, std::move(url));
     request->tag = fmt::format("log{}", m_requestCount++);
     if (done)
-        request->setCallback(done,
-                             [done](HttpResponse* answer) { done->execute(Boolean::create(answer->succeeded())); });
+        request->setCallback(done, [done](HttpResponse* answer) { done->execute(Integer::create(answer->status)); });
     HttpClient::shared()->send(request);
 }
 

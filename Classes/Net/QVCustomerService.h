@@ -21,7 +21,8 @@ public:
     // The service's own ticket page, in the browser.
     static void openSupportPage(const std::string& userId);
 
-    // `done` gets a Boolean: whether the service took the ticket.
+    // `done` gets an Integer: the service's HTTP status (200 when it took the ticket), or HttpResponse::kNoStatus when
+    // no answer came.
     void newTicket(const Ticket& ticket, Callback* done);
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include "Core/Files.h"
 #include "Core/Log.h"
@@ -14,12 +15,33 @@ namespace {
 
 constexpr std::string_view kBoneChannelNames[] = {"x", "y", "rotation", "scaleX", "scaleY"};
 
-std::optional<JsonNode> readJson(const std::string& file) {
-    std::string error = "the file is missing";
-    const std::optional<std::string> text = files::read(file);
-    std::optional<JsonNode> document = text ? JsonNode::parse(*text, &error) : std::nullopt;
+std::optional<std::string> readText(const std::string& file) {
+    std::optional<std::string> text = files::read(file);
+    if (!text) logProblem("cannot load {}: the file is missing", file);
+    return text;
+}
+
+std::optional<JsonNode> parseJson(const std::string& file, const std::string& text) {
+    std::string error;
+    std::optional<JsonNode> document = JsonNode::parse(text, &error);
     if (!document) logProblem("cannot load {}: {}", file, error);
     return document;
+}
+
+// What a skeleton's two files made at a scale. The game reads every skeleton again whenever it starts over, and reading
+// is most of the cost, so a load of the very same bytes at the same scale copies what the first one made. The copy kept
+// here has no texture and is never handed out. Main thread only.
+struct Reading {
+    std::string json;
+    std::string atlas;
+    float scale = 0;
+    std::string image;
+    RefPtr<SkeletonData> data;
+};
+
+std::map<std::string, Reading, std::less<>>& readings() {
+    static std::map<std::string, Reading, std::less<>> all;
+    return all;
 }
 
 template <class Named>
@@ -176,17 +198,34 @@ float SkeletonData::Timeline::valueAt(float time) const {
 }
 
 RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile, float scale) {
-    const std::optional<JsonNode> skeleton = readJson(jsonFile);
-    const std::optional<JsonNode> atlas = skeleton ? readJson(atlasFile) : std::nullopt;
-    if (!skeleton || !atlas) return nullptr;
+    const std::optional<std::string> skeletonText = readText(jsonFile);
+    const std::optional<std::string> atlasText = skeletonText ? readText(atlasFile) : std::nullopt;
+    if (!skeletonText || !atlasText) return nullptr;
+
+    Reading& reading = readings()[jsonFile];
+    if (!reading.data || reading.json != *skeletonText || reading.atlas != *atlasText || reading.scale != scale) {
+        reading = {};
+        const std::optional<JsonNode> skeleton = parseJson(jsonFile, *skeletonText);
+        const std::optional<JsonNode> atlas = skeleton ? parseJson(atlasFile, *atlasText) : std::nullopt;
+        if (!skeleton || !atlas) return nullptr;
+        RefPtr<SkeletonData> parsed = makeRef<SkeletonData>();
+        if (const std::string fault = Reader(*parsed, scale).read(*skeleton, (*atlas)["regions"]); !fault.empty()) {
+            logProblem("cannot load {}: {}", jsonFile, fault);
+            return nullptr;
+        }
+        parsed->m_file = jsonFile;
+        reading = {*skeletonText, *atlasText, scale, (*atlas)["image"].text(), parsed};
+    }
 
     RefPtr<SkeletonData> data = makeRef<SkeletonData>();
-    if (const std::string fault = Reader(*data, scale).read(*skeleton, (*atlas)["regions"]); !fault.empty()) {
-        logProblem("cannot load {}: {}", jsonFile, fault);
-        return nullptr;
-    }
-    data->m_file = jsonFile;
-    data->m_texture = TextureCache::shared()->addImage((*atlas)["image"].text());
+    const SkeletonData& known = *reading.data;
+    data->m_file = known.m_file;
+    data->m_bones = known.m_bones;
+    data->m_slots = known.m_slots;
+    data->m_attachments = known.m_attachments;
+    data->m_animations = known.m_animations;
+    data->m_setupPose = known.m_setupPose;
+    data->m_texture = TextureCache::shared()->addImage(reading.image);
     return data->m_texture ? data : nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The newspaper: the advertisements of the other farms' markets, and the deal of the day.
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "Features/Market.h"
@@ -42,22 +43,35 @@ void buyDeal(Call& call) {
     call.account["newspaper"]["dealDay"] = call.now / kDay;
 }
 
-// Of goods that the reader may buy; the players' come before the neighbours'.
+// Of goods that the reader may buy; the players' come before the neighbours'. Sellers are drawn one at a time until
+// there are enough offers, so that a reading opens a few farms, not every farm of the store.
 std::vector<Json> advertisements(Call& call, unsigned edition) {
-    std::vector<Json> offers;
-    for (int gameuid : call.accounts.gameuids()) {
-        Account* seller = call.accounts.find(gameuid);
-        if (!seller || seller == &call.account) continue;
-        for (Json stall : stockedStalls(*seller)) {
-            const int unlockLevel = call.data.record(stall["itemid"].toInt())["unlock_level"].toInt();
-            if (!isAdvertised(stall, call.now) || unlockLevel > call.account.level()) continue;
-            stall.merge({{"gameuid", gameuid}, {"uname", seller->player()["displayname"]}});
-            offers.push_back(std::move(stall));
-        }
+    std::mt19937 order(edition);
+    const std::vector<int> neighbours = call.data.neighbours();
+    std::vector<int> players;
+    std::vector<int> others;
+    for (const int gameuid : call.accounts.gameuids()) {
+        if (gameuid != call.account.gameuid())
+            (std::ranges::find(neighbours, gameuid) != neighbours.end() ? others : players).push_back(gameuid);
     }
-    std::ranges::shuffle(offers, std::mt19937(edition));
-    std::ranges::stable_partition(
-        offers, [&call](const Json& offer) { return !call.accounts.find(offer["gameuid"].toInt())->isNeighbour(); });
+    std::vector<Json> offers;
+    for (std::vector<int>* sellers : {&players, &others}) {
+        std::ranges::shuffle(*sellers, order);
+        std::vector<Json> drawn;
+        for (const int gameuid : *sellers) {
+            if (offers.size() + drawn.size() >= kMostOffers) break;
+            Account* seller = call.accounts.find(gameuid);
+            if (!seller) continue;
+            for (Json stall : stockedStalls(*seller)) {
+                const int unlockLevel = call.data.record(stall["itemid"].toInt())["unlock_level"].toInt();
+                if (!isAdvertised(stall, call.now) || unlockLevel > call.account.level()) continue;
+                stall.merge({{"gameuid", gameuid}, {"uname", seller->player()["displayname"]}});
+                drawn.push_back(std::move(stall));
+            }
+        }
+        std::ranges::shuffle(drawn, order);
+        std::ranges::move(drawn, std::back_inserter(offers));
+    }
     offers.resize(std::min(offers.size(), kMostOffers));
     return offers;
 }

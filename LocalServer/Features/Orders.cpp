@@ -48,14 +48,25 @@ Json orderOf(Call& call, int dataid, int type, std::vector<const Json*> goods, i
     return order(dataid, type, toText(input), payText(coins, experience));
 }
 
-Json newTruckOrder(Call& call, int dataid) {
+// What a truck order may ask for; working it out walks the farm, so a board that fills many slots does it once.
+struct TruckGoods {
+    explicit TruckGoods(const Account& account) : ores(orderGoods(account, Ore::Only)), others(orderGoods(account)) {}
+
+    const std::vector<const Json*> ores;
+    const std::vector<const Json*> others;
+};
+
+Json newTruckOrder(Call& call, int dataid, const TruckGoods& goods) {
     const int level = call.account.level();
-    const std::vector<const Json*> ores = orderGoods(call.account, Ore::Only);
-    if (!ores.empty() && call.number("ore_order_count") == 0 && call.chance.percent(15)) {
-        return orderOf(call, dataid, kOre, ores, 1);
+    if (!goods.ores.empty() && call.number("ore_order_count") == 0 && call.chance.percent(15)) {
+        return orderOf(call, dataid, kOre, goods.ores, 1);
     }
     const int type = level >= kTicketLevel && call.chance.percent(20) ? kWithTicket : kPlain;
-    return orderOf(call, dataid, type, orderGoods(call.account), call.chance.between(1, std::min(1 + level / 6, 6)));
+    return orderOf(call, dataid, type, goods.others, call.chance.between(1, std::min(1 + level / 6, 6)));
+}
+
+Json newTruckOrder(Call& call, int dataid) {
+    return newTruckOrder(call, dataid, TruckGoods(call.account));
 }
 
 Json newVisitorOrder(Call& call) {
@@ -205,8 +216,11 @@ void addOrders(Call& call, Json& game) {
     const int level = call.account.level();
     const bool inTutorial = call.account["guide"]["useGuide1"].toBool();
     if (level >= kTruckLevel && inTutorial && orders["slots"].empty()) setFirstTruckOrders(call);
-    while (level >= kTruckLevel && !inTutorial && std::ssize(orders["slots"]) < std::min(level / 2, kMaxSlots)) {
-        orders["slots"].push(newTruckOrder(call, static_cast<int>(orders["slots"].size()) + 1));
+    if (level >= kTruckLevel && !inTutorial && std::ssize(orders["slots"]) < std::min(level / 2, kMaxSlots)) {
+        const TruckGoods goods(call.account);
+        while (std::ssize(orders["slots"]) < std::min(level / 2, kMaxSlots)) {
+            orders["slots"].push(newTruckOrder(call, static_cast<int>(orders["slots"].size()) + 1, goods));
+        }
     }
     game["orderlist"] = Json::array();
     for (const Json& slot : orders["slots"]) game["orderlist"].push(asOffered(call.account, slot));

@@ -27,7 +27,8 @@ constexpr std::pair<const char*, std::size_t> kTicketFields[] = {
     {"pay_uid", 20}, {"type", 100}, {"title", 100}, {"description", 1000}, {"email", 50},
 };
 constexpr std::size_t kTicketsPerDay = 10;
-constexpr int kAllTicketsPerDay = 1000;  // the sender's game uid is not proven
+constexpr std::size_t kUnprovenTicketsPerDay = 100;  // all together, from whoever names no farm that it plays
+constexpr int kAllTicketsPerDay = 1000;
 
 std::size_t characters(std::string_view text) {
     return static_cast<std::size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
@@ -46,11 +47,17 @@ void takeTicket(PageCall& call) {
             return;
         }
     }
-    // One document a player and a day.
+    // One document a player and a day. A ticket is signed with a key that every copy of the game holds, so its game
+    // uid counts only when the device that sends it has logged in to that farm, as for a login; the others share one
+    // allowance, so that nobody can spend a player's own by naming the player.
     const std::int64_t day = call.accounts.now() / kDay;
-    Json& tickets = call.accounts.shared(fmt::format("tickets/{}/{}", day, fields["pay_uid"].toText()));
+    const std::string& payUid = fields["pay_uid"].toText();
+    const Json& farm = call.accounts.shared("returning/" + payUid + '/' + fields["sig_user"].toText());
+    const bool isProven = !farm.isNull() && std::to_string(farm.toInt()) == payUid;
+    Json& tickets = call.accounts.shared(fmt::format("tickets/{}/{}", day, isProven ? payUid : "unproven"));
     Json& dayCount = call.accounts.shared(fmt::format("tickets/{}", day));
-    if (tickets.size() >= kTicketsPerDay || dayCount.toInt() >= kAllTicketsPerDay) {
+    if (tickets.size() >= (isProven ? kTicketsPerDay : kUnprovenTicketsPerDay) ||
+        dayCount.toInt() >= kAllTicketsPerDay) {
         call.status = 429;
         call.body = "Too many tickets today";
         return;

@@ -103,6 +103,25 @@ TEST_F(Skeletons, SlotsChangePictureColourAndAlphaAndShareOneDrawCall) {
     EXPECT_EQ(list.quads[0][0].color, (Color4{255, 0, 0, 255}));
 }
 
+// A second load of the same bytes is what the first was, and a file that changed is read again.
+TEST_F(Skeletons, ALoadGivesWhatItsFilesSayNowAtItsScale) {
+    const auto pose = [](const RefPtr<SkeletonData>& data) {
+        return data ? data->getSetupPose() : SkeletonData::Pose{};
+    };
+    const SkeletonData::Pose first = pose(load(kArm));
+    ASSERT_FALSE(first.empty());
+    std::string moved = kArm;
+    moved.replace(moved.find(R"("x": 10)"), 8, R"("x": 12)");
+    EXPECT_NE(pose(load(moved)), first);
+    EXPECT_NE(pose(load(kArm, 2)), first);
+    const RefPtr<SkeletonData> again = load(kArm);
+    EXPECT_EQ(pose(again), first);
+    EXPECT_EQ(again->getBones().size(), 3u);
+    EXPECT_NE(again, load(kArm)) << "each load has a skeleton of its own";
+    EXPECT_FALSE(load(R"({"bones": [)"));
+    EXPECT_EQ(pose(load(kArm)), first);
+}
+
 TEST_F(Skeletons, AMalformedFileGivesNoneAndOneLineWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"bones": [)", "arm.json"},

@@ -229,6 +229,34 @@ TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {
                 testing::StartsWith("Farmer \xEF\xBF\xBD"));
 }
 
+// The handler of a command refused for its text never runs: what it would draw from the server's chance stays undrawn,
+// and the next spin of the wheel is the one that a server which never saw the refused command deals too.
+TEST_F(Attacks, ACommandRefusedForItsTextIsNeverCarriedOut) {
+    GameServer twin(config());
+    twin.setSampleAccount("grown");
+    ASSERT_TRUE(twin.start());
+    support::WireClient twinClient(twin);
+    twinClient.logIn();
+    logInAs("grown");
+    const auto winningCell = [](GameServer& on, int gameuid) {
+        std::int64_t cell = -1;
+        on.editAccount(
+            [&cell](const Account& account) {
+                cell = toNumber(split(account["lottery"]["wheels"].at(0).toText(), ',').at(12));
+            },
+            gameuid);
+        return static_cast<int>(cell);
+    };
+    const int cell = winningCell(server, client.gameuid);
+    ASSERT_EQ(cell, winningCell(twin, twinClient.gameuid));
+
+    const support::WireReply refused =
+        client.post(client.signedBody({{"LotteryCmd", {{"rewardIndex", cell}, {"note", "@@"}}}}, "@@", "\xff\xfe"));
+    EXPECT_EQ(refused.json()["response"].at(0)["errorCode"].toInt(), 4) << refused.body;
+    const Json dealt = client.run("LotteryCmd", {{"rewardIndex", cell}})["wheels"];
+    EXPECT_EQ(dealt.write(), twinClient.run("LotteryCmd", {{"rewardIndex", cell}})["wheels"].write());
+}
+
 // Values that no honest game sends where it sends a number, a choice or a text.
 Json hostileValue(support::Dice& dice, const std::vector<int>& choices) {
     switch (dice.below(10)) {

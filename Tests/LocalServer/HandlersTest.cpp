@@ -211,30 +211,37 @@ TEST_F(Handlers, StatisticsAndTicketsNeedTheirKeys) {
     EXPECT_EQ(client.get("/nowhere").status, 404);
 }
 
-// As many characters as the help dialog's boxes take; the game sends the ticket in its address.
+// As many characters as the help dialog's boxes take, however long they are once encoded, as the game sends the ticket
+// in its address. Only a device that has played a farm spends that player's own allowance.
 TEST_F(Handlers, TicketsAreBoundedInSizeAndInNumberPerPlayerAndDay) {
     logInAs("new");
     const GameData& data = saved().data();
-    const auto fields = [&](int payUid, const std::string& description, const std::string& email = "a@b.de") {
-        return "gkey=" + data.setting("support_gkey") + "&pay_uid=" + std::to_string(payUid) + "&email=" + email +
-               "&auth=" + md5(email + data.setting("support_ticket_key")) +
+    const auto fields = [&](const std::string& sender, int payUid, const std::string& description,
+                            const std::string& email = "a@b.de") {
+        return "sig_user=" + sender + "&gkey=" + data.setting("support_gkey") + "&pay_uid=" + std::to_string(payUid) +
+               "&email=" + email + "&auth=" + md5(email + data.setting("support_ticket_key")) +
                "&type=Help&title=Help&description=" + description;
     };
     const auto send = [&](auto... arguments) {
         return client.post("", "/support/apiofficial/mobile/?method=factory.newTicket&" + fields(arguments...)).status;
     };
     std::string longest;
-    for (int i = 0; i < 1000; ++i) longest += "%C3%A9";
-    EXPECT_EQ(send(100001, longest), 200);
-    EXPECT_EQ(send(100001, longest + "x"), 413);
-    EXPECT_EQ(send(100001, "x", std::string(51, 'a') + "@b.de"), 413);
-    EXPECT_EQ(client.post(fields(100001, std::string(900'000, 'x')), "/support/apiofficial/mobile/").status, 413);
+    for (int i = 0; i < 1000; ++i) longest += "%E0%B8%81";  // Thai: 9,000 bytes in the address
+    EXPECT_EQ(send("device-1", 100001, longest), 200);
+    EXPECT_THAT(server.requests().back().path, testing::EndsWith(longest));
+    EXPECT_EQ(send("device-1", 100001, longest + "x"), 413);
+    EXPECT_EQ(send("device-1", 100001, "x", std::string(51, 'a') + "@b.de"), 413);
+    EXPECT_EQ(client.post(fields("device-1", 100001, std::string(900'000, 'x')), "/support/apiofficial/mobile/").status,
+              413);
 
-    for (int sent = 1; sent < 10; ++sent) EXPECT_EQ(send(100001, "again"), 200) << sent;
-    EXPECT_EQ(send(100001, "again"), 429);
-    EXPECT_EQ(send(100002, "another%20player"), 200);
+    for (int sent = 0; sent < 100; ++sent) EXPECT_EQ(send("stranger", 100001, "spam"), 200) << sent;
+    EXPECT_EQ(send("stranger", 100001, "spam"), 429);
+    EXPECT_EQ(send("device-1", 100002, "a%20farm%20it%20has%20not%20played"), 429);
+    for (int sent = 1; sent < 10; ++sent) EXPECT_EQ(send("device-1", 100001, "again"), 200) << sent;
+    EXPECT_EQ(send("device-1", 100001, "again"), 429);
     now += 86400;
-    EXPECT_EQ(send(100001, "the%20next%20day"), 200);
+    EXPECT_EQ(send("device-1", 100001, "the%20next%20day"), 200);
+    EXPECT_EQ(send("stranger", 100001, "the%20next%20day"), 200);
 }
 
 TEST_F(Handlers, EveryInputCanBeHadAtTheLevelThatAsksForIt) {

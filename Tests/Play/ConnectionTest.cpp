@@ -280,19 +280,25 @@ TEST_F(Connection, TheServerMayNameAnotherGatewayButOnlyOnTheWeb) {
     }
 }
 
-TEST_F(Connection, ATicketIsEncodedAndItsSenderLearnsWhetherItArrived) {
-    std::vector<bool> outcomes;
-    const auto sendTicket = [&] {
+// The longest description that the help dialog takes, in Thai, is 9 KB in the address. The player's own tickets count
+// against the player's allowance of ten a day.
+TEST_F(Connection, ATicketIsEncodedAndItsSenderLearnsWhatBecameOfIt) {
+    std::vector<int> outcomes;
+    const auto sendTicket = [&](const std::string& description) {
         Callback* done =
-            Callback::create([&](Ref* taken) { outcomes.push_back(static_cast<Boolean*>(taken)->value()); });
-        QVCustomerService::create()->newTicket({"Help", "cows & hens", "a@b.example", "1"}, done);
+            Callback::create([&](Ref* status) { outcomes.push_back(static_cast<Integer*>(status)->value()); });
+        QVCustomerService::create()->newTicket({"Help", description, "a@b.example", "1"}, done);
         game.settle();
     };
-    sendTicket();
+    sendTicket("cows & hens");
     EXPECT_THAT(game.server().requests().back().path, testing::HasSubstr("&description=cows%20%26%20hens&email="));
+    std::string thai;
+    for (int letter = 0; letter < 1000; ++letter) thai += "\u0e01";
+    sendTicket(thai);
+    for (int more = 2; more <= 10; ++more) sendTicket("again");
     game.server().stop();
-    sendTicket();
-    EXPECT_THAT(outcomes, ElementsAre(true, false));
+    sendTicket("nobody listens");
+    EXPECT_THAT(outcomes, ElementsAre(200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 429, -1));
 }
 
 // A gateway that notes the port and the encodings of every request, and holds the first one back a little.

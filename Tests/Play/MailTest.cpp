@@ -5,6 +5,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Net/QVCustomerService.h"
 #include "Support/Scenario.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
@@ -304,11 +305,23 @@ TEST_F(Settings, ATicketThatDoesNotArriveKeepsTheFormOpen) {
     game.server().stop();
     game.press("okBtn");
     EXPECT_TRUE(game.popup<QVHelpLayer>());
+    EXPECT_TRUE(game.showsText("network_error"));
     game.server().start();
     game.press("faqBtn");
     game.press("proBtn");
     game.press("okBtn");
     EXPECT_FALSE(game.popup());
+
+    // A ticket that the service answers and refuses is not blamed on the network.
+    for (int more = 2; more <= 10; ++more) {
+        QVCustomerService::create()->newTicket({"Help", "again", "me@farm.example", "1"}, nullptr);
+    }
+    game.settle();
+    game.show(QVHelpLayer::shared());
+    game.press("okBtn");
+    EXPECT_TRUE(game.popup<QVHelpLayer>());
+    EXPECT_TRUE(game.showsText(localized("ticket_refused", 429)));
+    game.screenshot("help-refused");
 }
 
 }  // namespace

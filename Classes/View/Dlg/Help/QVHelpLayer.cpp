@@ -4,6 +4,7 @@
 
 #include "Action/Actions.h"
 #include "Ext/WebView.h"
+#include "Http/HttpMessage.h"
 #include "Net/QVCustomerService.h"
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
@@ -120,11 +121,16 @@ void QVHelpLayer::onAgreeClick() {
                                            Callback::create(this, &QVHelpLayer::onTicketAnswered));
 }
 
-void QVHelpLayer::onTicketAnswered(Boolean* taken) {
+// Only a ticket that got no answer at all is a matter of the network; one that the service answered and did not take
+// says so, with the service's answer.
+void QVHelpLayer::onTicketAnswered(Integer* status) {
     m_isTicketUnderWay = false;
-    QVShowScrollingText::create(taken->value() ? "A successful submission, Thanks for your support!"
-                                               : localized("network_error"));
-    if (taken->value() && QVPopupManager::shared()->getCurrentPopup() == this) close();
+    const bool isTaken = status->value() == HttpResponse::kOk;
+    QVShowScrollingText::create(isTaken ? "A successful submission, Thanks for your support!"
+                                : status->value() == HttpResponse::kNoStatus
+                                    ? localized("network_error")
+                                    : localized("ticket_refused", status->value()));
+    if (isTaken && QVPopupManager::shared()->getCurrentPopup() == this) close();
 }
 
 void QVHelpLayer::showFormMessage(std::string_view key) {

@@ -29,7 +29,7 @@ private:
     void mselectBtn() { m_typeMenu->setVisible(!m_typeMenu->isVisible()); }
     void chooseType(const char* key);
     void onAgreeClick();
-    void onTicketAnswered(Boolean* taken);
+    void onTicketAnswered(Integer* status);
     void showFormMessage(std::string_view key);
 
     std::string m_strType;

@@ -29,7 +29,10 @@ void pay(JavaSide& java, Text productId, Text method, Text currency, std::vector
         native::paySuccess({orderId, productId, method, currency, receipt.write(), "make-believe"});
     };
     ask(java, java.script.payment,
-        {.title = kStoreTitle, .lines = std::move(lines), .accept = "Buy", .answer = [&java, paid](bool bought) {
+        {.title = kStoreTitle,
+         .lines = std::move(lines),
+         .accept = gameWord("BuyNow", "Buy"),
+         .answer = [&java, paid](bool bought) {
              if (bought) java.answers.give(java.script.payment, paid);
          }});
 }

@@ -27,6 +27,14 @@ void ask(JavaSide& java, const Behaviour& behaviour, PlatformScreen::Sheet sheet
     java.answers.after(*java.script.pressesSheetsAfter, [&java, accepts] { java.screen->answerSheet(accepts); });
 }
 
+PlatformScreen::Sheet loginSheet(const std::string& service, const std::string& user,
+                                 std::function<void(bool)> answer) {
+    return {.title = "Log in with make-believe " + service,
+            .lines = {"Velmoria would like to use your account " + user + '.', "No real account is used."},
+            .accept = gameWord("ConnectText", "Log in"),
+            .answer = std::move(answer)};
+}
+
 void notify(JavaSide& java, const std::string& text) {
     java.screen->showNotice(text);
     java.desktop.showNotice(text);

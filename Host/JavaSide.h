@@ -39,6 +39,8 @@ struct JavaSide {
 void ask(JavaSide& java, const Behaviour& behaviour, PlatformScreen::Sheet sheet);
 // In the window, where the player sees it, and to the desktop.
 void notify(JavaSide& java, const std::string& text);
+// A login's sheet: the service that asks and the account that it would use.
+PlatformScreen::Sheet loginSheet(const std::string& service, const std::string& user, std::function<void(bool)> answer);
 // What the store's sheet says of a product: its name and its price, as far as the price list knows them.
 std::vector<std::string> describeProduct(const std::string& productId);
 

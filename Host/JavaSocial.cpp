@@ -24,14 +24,6 @@ private:
     std::string m_file;
 };
 
-PlatformScreen::Sheet loginSheet(const std::string& service, const std::string& user,
-                                 std::function<void(bool)> answer) {
-    return {.title = "Log in with make-believe " + service,
-            .lines = {"Velmoria would like to use your account " + user + '.', "No real account is used."},
-            .accept = "Log in",
-            .answer = std::move(answer)};
-}
-
 void sendProfileAndFriends(const Script& script) {
     native::facebookProfileAndFriends(script.facebookUser.uid, script.facebookUser.name, script.facebookPlayers);
 }

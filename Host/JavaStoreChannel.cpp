@@ -78,11 +78,16 @@ std::string loginData(const Kit& kit, Text user) {
     }
 }
 
+// The store's login screen asks first, as the store's kit would; turned down, the login has failed.
 void logIn(JavaSide& java, const Kit& kit) {
-    java.answers.give(java.script.channelLogin, [&java, &kit](bool succeeded) {
-        if (succeeded) notify(java, "Make-believe store login: no real account is used.");
+    const auto loggedIn = [&java, &kit](bool succeeded) {
         native::channelMessage("LOGIN", succeeded ? loginData(kit, java.script.channelUser) : kFail);
-    });
+    };
+    ask(java, java.script.channelLogin, loginSheet("store", java.script.channelUser, [&java, loggedIn](bool accepted) {
+            if (accepted) return java.answers.give(java.script.channelLogin, loggedIn);
+            if (java.script.channelLogin.outcome != Outcome::Cancel)
+                java.answers.after(1, [loggedIn] { loggedIn(false); });
+        }));
 }
 
 // The store's account screen covers the game until the player leaves it, so a request that comes while it is open
@@ -139,7 +144,7 @@ void buy(JavaSide& java, const Kit& kit, Text first, Text third) {
         });
     };
     ask(java, java.script.payment,
-        {.title = kStoreTitle, .lines = describeSale(sale), .accept = "Buy", .answer = answer});
+        {.title = kStoreTitle, .lines = describeSale(sale), .accept = gameWord("BuyNow", "Buy"), .answer = answer});
 }
 
 void handleRequest(JavaSide& java, const Kit& kit, Text code, Text first, Text third) {

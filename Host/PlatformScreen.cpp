@@ -8,8 +8,14 @@
 #include "Scene/Director.h"
 #include "Scene/LayerColor.h"
 #include "Text/Label.h"
+#include "Util/QVLocalization.h"
 
 namespace host {
+
+std::string gameWord(std::string_view key, std::string english) {
+    const Tolvane::QVLocalization& texts = *Tolvane::QVLocalization::shared();
+    return texts.hasText(key) ? texts.getRawText(key) : english;
+}
 namespace {
 
 using namespace engine;
@@ -164,7 +170,7 @@ void PlatformScreen::buildSheet() {
         top -= tall + kLineGap;
     }
 
-    Node* cancel = buttonOf("Cancel", kCancelColor, kInk, kCancelName);
+    Node* cancel = buttonOf(gameWord("cancel", "Cancel"), kCancelColor, kInk, kCancelName);
     cancel->setPosition(width / 2 - kButtonSize.width - kMargin / 2, kMargin);
     panel->addChild(cancel);
     Node* accept = buttonOf(sheet.accept, kAcceptColor, kPaper, kAcceptName);

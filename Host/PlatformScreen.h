@@ -3,12 +3,16 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/RefPtr.h"
 #include "Scene/Layer.h"
 
 namespace host {
+
+// A word of the sheets in the game's language, where the game's texts have it; else in English.
+std::string gameWord(std::string_view key, std::string english);
 
 // What the phone itself draws over the app: the sheets of its store and of its logins, which wait for the person's
 // answer, and short notices. The app sees none of it but the answers, and no touch while a sheet is up. It puts itself

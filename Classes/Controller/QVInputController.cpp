@@ -10,6 +10,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -82,9 +83,14 @@ void QVInputController::removeAll() {
     m_targetedLayers.clear();
 }
 
+// Back closes what is open before it speaks of quitting: a lifted object is put down, and the strips that do not
+// close on back by their own flag (the tool menu, the shop, the friend bar) are closed like a dialog.
 void QVInputController::keyBackClicked() {
     const QVPopup* popup = QVPopupManager::shared()->getCurrentPopup();
-    if (popup && popup->getCloseOnKeyBackPressed()) {
+    QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    if (stage && stage->getIsMoving()) {
+        stage->forceStopMoveEntity();
+    } else if (popup && (popup->getCloseOnKeyBackPressed() || !popup->isModal())) {
         QVPopupManager::shared()->closePopup();
     } else if (QVGameController::shared()->isVisitFriendHome()) {
         QVGameController::shared()->loadWorld();

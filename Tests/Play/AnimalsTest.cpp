@@ -5,6 +5,7 @@
 #include "Account.h"
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
+#include "Controller/QVPopupManager.h"
 #include "Database/QVDatabaseDefault.h"
 #include "GameData.h"
 #include "Map/QVMap.h"
@@ -170,6 +171,35 @@ TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
     EXPECT_EQ(game.stock(ItemId::kEgg), eggs + 1);
     EXPECT_EQ(game.exp(), exp + 4);
     EXPECT_TRUE(the<QVIsoPasture>().hasFeedableAnimal());
+}
+
+// Esc is a phone's back key: it closes what is open, one thing a press, before it offers to quit.
+TEST_F(Animals, BackClosesThePensToolsTheShopAndPutsDownWhatIsLiftedBeforeItSpeaksOfQuitting) {
+    startWith(ItemId::kChickenHouse, [](Account&, Json& pen) { pen["feed_info"] = "10002:0"; });
+    game.touchLikeAPerson();
+    QVIsoPasture& pen = the<QVIsoPasture>();
+    const auto backClosesIt = [&](const char* what, auto isOpen) {
+        ASSERT_TRUE(isOpen()) << what;
+        game.back();
+        EXPECT_FALSE(isOpen()) << what;
+        EXPECT_FALSE(game.showsText("twiceToQuit")) << what;
+        game.wait(2s);
+    };
+    game.tap(game.pointOf(&pen));
+    backClosesIt("the tools", [] { return ClickTips::shared()->getHasTipsShow(); });
+    game.show(ShopUI::shared());
+    backClosesIt("the shop", [] { return QVPopupManager::shared()->getCurrentPopup() == ShopUI::shared(); });
+
+    const Point place = pen.getPosition();
+    game.touchDown(game.pointOf(&pen));
+    game.wait(600ms);
+    game.touchUp();
+    backClosesIt("the lifted pen", [] { return stage().getIsMoving(); });
+    EXPECT_EQ(pen.getPosition(), place);
+    EXPECT_FALSE(ClickTips::shared()->getHasTipsShow());
+
+    game.back();
+    EXPECT_TRUE(game.showsText("twiceToQuit"));
 }
 
 TEST_F(Animals, AFullPenRefusesAndOnlyASweepThatFedNobodyOffersFoodForCash) {

@@ -210,7 +210,10 @@ TEST_F(Settings, MusicAndLanguageSurviveARestart) {
     game.press("changeLan");
     game.screenshot("languages");
     EXPECT_EQ(game.textOf("languageTTF1", 1), "Deutsch");
-    game.tap(game.find("languageBtn1", 1));
+    // The whole card is the choice, its name as well as its flag.
+    game.touchLikeAPerson();
+    game.tap(game.find("languageTTF1", 1));
+    game.touchLikeAPerson(false);
     game.settle();
     EXPECT_TRUE(game.popup<QVSettingLayer>());
     EXPECT_EQ(game.textOf("titleTxt"), "Einstellungen");

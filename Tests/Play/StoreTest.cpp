@@ -15,6 +15,7 @@
 #include "Support/Secrets.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
+#include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Setting/QVSettingLayer.h"
 
@@ -172,6 +173,30 @@ TEST_F(Store, EachStoreAnswersAFailureInItsOwnWay) {
         EXPECT_EQ(requestCodes(), each.requests);
         EXPECT_EQ(announced, each.announced);
     }
+}
+
+// A store's own login asks on its sheet, in the game's language, and one turned down has failed: the game asks again.
+TEST_F(Store, ItsOwnLoginAsksOnASheetInTheGamesLanguageAndOneTurnedDownHasFailed) {
+    game.start({.farm = "new", .edit = &server::Account::skipTutorial, .channel = "pp", .language = "de"});
+    game.script().pressesSheetsAfter.reset();
+    game.clearRecords();
+    noteAnnouncements();
+    storeSays("LOGIN", "FAIL");
+    EXPECT_EQ(requestCodes(), Texts{"3501"});
+    ASSERT_TRUE(game.showsSheet());
+    EXPECT_NE(localized("cancel"), "Cancel");
+    EXPECT_TRUE(game.showsText(localized("cancel")));
+    EXPECT_TRUE(game.showsText(localized("ConnectText")));
+    game.screenshot("store-login-sheet");
+
+    game.press("sheetCancel");
+    game.settle();
+    EXPECT_EQ(requestCodes(), (Texts{"3501", "3501"}));
+    ASSERT_TRUE(game.showsSheet());
+    game.press("sheetAccept");
+    game.settle();
+    EXPECT_FALSE(game.showsSheet());
+    EXPECT_THAT(announced, ElementsAre(HasSubstr("channelLoginSucc")));
 }
 
 TEST_F(Store, OnlyAStoreWithItsOwnExitFlowIsAskedToQuit) {

@@ -32,6 +32,7 @@ int QVLanguageCell::rowCount() {
 
 void QVLanguageCell::bind(LayoutBindings& layout) {
     layout.members("languageBtn", m_flags);
+    layout.members("languageCard", m_cards);
     layout.members("languageTTF", m_names);
     layout.members("choose", m_marks);
     layout.button("onLanguageIconClick", this, &QVLanguageCell::onLanguageIconClick);
@@ -43,6 +44,7 @@ void QVLanguageCell::drawCell(int row) {
         const std::string code = kLanguages[index].code;
         showBackground(m_flags[column], code + ".png");
         m_flags[column]->setTag(index);
+        m_cards[column]->setTag(index);
         m_names[column]->setString(kLanguages[index].name);
         m_marks[column]->setVisible(code == QVLocalization::shared()->getLanguge());
     }

@@ -6,7 +6,7 @@
 
 namespace Tolvane {
 
-// A row of three languages, each with its flag as a button.
+// A row of three languages, each a card that is pressed as a whole, flag or name.
 class QVLanguageCell : public QVCellBase {
 public:
     static constexpr int kColumns = 3;
@@ -21,6 +21,7 @@ private:
     void onLanguageIconClick(ControlButton* sender);
 
     std::array<RefPtr<ControlButton>, kColumns> m_flags;
+    std::array<RefPtr<ControlButton>, kColumns> m_cards;
     std::array<RefPtr<Label>, kColumns> m_names;
     std::array<RefPtr<Node>, kColumns> m_marks;
 };

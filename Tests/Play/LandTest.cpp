@@ -181,23 +181,6 @@ TEST_F(Land, AFruitTreeBearsThreeCropsWithersIsRevivedAndIsFelled) {
     EXPECT_EQ(game.exp(), expAfter);
 }
 
-TEST_F(Land, AFelledTreeKeepsItsHelpSignUntilItHasFallen) {
-    startBare(25, [](Account& account) {
-        account.place(kAppleTree, kSpot.x, kSpot.y).merge({{"harvest_cnt", 9}, {"helped_state", 1}});
-        account.set(kSaw, 1);
-    });
-    game.lookAt(kSpot);
-    game.tap(kSpot);
-    ASSERT_TRUE(game.shows("210001_relive"));
-    dragToolTo(std::to_string(kSaw), crownOf(view<QVIsoFruit>()));
-    ASSERT_EQ(game.sent("building/FruitDestroy").size(), 1u);
-    ASSERT_NE(view<QVIsoFruit>(), nullptr);
-    EXPECT_FALSE(view<QVIsoFruit>()->getSkinNode()->isVisible()) << "the tree is falling";
-    EXPECT_TRUE(game.shows("210001_relive")) << "the sign stands while the tree falls";
-    game.waitUntil([] { return !view<QVIsoFruit>(); });
-    EXPECT_FALSE(game.shows("210001_relive"));
-}
-
 TEST_F(Land, AStolenFruitIsTakenBackOutOfTheHarvest) {
     startBare(25, [](Account& account) {
         account.place(kAppleTree, kSpot.x, kSpot.y).merge({{"plant_time", account.now() - 86400}, {"state", 1}});

@@ -238,6 +238,7 @@ void QVIsoFruit::buyNeedSourceBack() {
 
 void QVIsoFruit::destroytree(int useCash) {
     stopMoving(m_treeRoot);
+    clearBrand();
     naming(QVNetCommand::create("building/FruitDestroy"))
         ->add("useCash", useCash)
         ->onSuccess(this, [] { onMerchantsBack(); })

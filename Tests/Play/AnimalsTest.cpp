@@ -223,6 +223,20 @@ TEST_F(Animals, AFullPenRefusesAndOnlyASweepThatFedNobodyOffersFoodForCash) {
     restartAndCompare({ItemId::kChickenFeed});
 }
 
+TEST_F(Animals, ThePensTimerBeforeAnyChoiceIsTheHindmostProducingAnimals) {
+    startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
+        pen["feed_info"] = fmt::format("10002:{},10002:{}", account.now() - 100, account.now() - 10);
+    });
+    QVIsoPasture& pen = the<QVIsoPasture>();
+    const std::vector<QVIsoPastureAnimal*> hens = pen.getAnimals();
+    ASSERT_EQ(hens.size(), 2u);
+    ASSERT_TRUE(hens[0]->isProducing() && hens[1]->isProducing());
+    EXPECT_EQ(pen.getOneNeedSpeedAnimal(), hens[0]);
+    const std::vector<std::string> tips = pen.getStatusTips();
+    ASSERT_EQ(tips.size(), 3u);
+    EXPECT_EQ(tips[1], std::to_string(hens[0]->remainHarvestTime()));
+}
+
 TEST_F(Animals, AStolenEggIsTakenBackAtTheHarvest) {
     startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
         account.set(ItemId::kEgg, 3);

@@ -192,6 +192,26 @@ TEST_F(Zoo, CaressesFromTheMenuCostEnergyUntilTheAnimalMayMate) {
     EXPECT_EQ(activePlayer()->visit_energy, 1);
 }
 
+TEST_F(Zoo, AnAnimalThatMayMateShowsItsHintAndOneThatMayNotKeepsItHidden) {
+    startWith("10020:1:1:6:0:1,10020:1:1:0:0:2");
+    const auto hintOf = [](const QVIsoNewAnimal* animal) {
+        return animal->getChildByTag(QVIsoNewAnimal::kMatingTipTag);
+    };
+    QVIsoNewAnimal* content = animals().at(0);
+    QVIsoNewAnimal* uncaressed = animals().at(1);
+    // Only what is in sight is ticked: both stay by the house, in front of the camera.
+    for (QVIsoNewAnimal* animal : {content, uncaressed}) {
+        animal->setIsSelected(true);
+        animal->setFixedPos();
+    }
+    game.lookAt({content->getCell().x, content->getCell().y});
+    ASSERT_NE(hintOf(content), nullptr);
+    ASSERT_NE(hintOf(uncaressed), nullptr);
+    EXPECT_TRUE(game.waitUntil([&] { return hintOf(content)->isVisible(); }, 31s));
+    game.wait(31s);
+    EXPECT_FALSE(hintOf(uncaressed)->isVisible());
+}
+
 TEST_F(Zoo, TheYoungIsDrawnFromTheRowOfItsParentsLevels) {
     startWith("");
     Dictionary* rates = Dictionary::create();

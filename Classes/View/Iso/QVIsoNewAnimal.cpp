@@ -224,7 +224,7 @@ void QVIsoNewAnimal::initNpcTip() {
     if (!m_matingTip) return;
     m_matingTip->setAnchorPoint({0.5f, 0});
     m_matingTip->setVisible(false);
-    addChild(m_matingTip);
+    addChild(m_matingTip, 0, kMatingTipTag);
 }
 
 void QVIsoNewAnimal::hideNpcTip() {

@@ -15,7 +15,8 @@ class QVNewAnimal;
 // and mates once it has been caressed enough. Every action changes the record at once; no reply is read.
 class QVIsoNewAnimal : public ZooRoamer {
 public:
-    static constexpr int kBowlTag = 102;  // the child that is its food bowl while it eats
+    static constexpr int kMatingTipTag = 101;  // the child that blinks while it may mate
+    static constexpr int kBowlTag = 102;       // the child that is its food bowl while it eats
 
     static QVIsoNewAnimal* create() { return make<QVIsoNewAnimal>(); }
     QVIsoNewAnimal();

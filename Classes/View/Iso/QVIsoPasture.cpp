@@ -232,8 +232,14 @@ Animal* QVIsoPasture::_getSelectedAnimal(AnimalTest test) const {
     return nullptr;
 }
 
-// The foremost one that is producing.
 Animal* QVIsoPasture::getOneNeedSpeedAnimal() const {
+    const std::vector<Animal*> animals = getAnimals();
+    const auto found = std::ranges::find_if(animals, &Animal::isProducing);
+    return found == animals.end() ? nullptr : *found;
+}
+
+// A tap beside the animals means the one in front.
+Animal* QVIsoPasture::foremostProducingAnimal() const {
     const std::vector<Animal*> animals = getAnimals();
     const auto found = std::ranges::find_if(animals.rbegin(), animals.rend(), &Animal::isProducing);
     return found == animals.rend() ? nullptr : *found;
@@ -258,7 +264,7 @@ void QVIsoPasture::onClick() {
     const bool teachesSpeedUp =
         inTutorial && QVTAConfig::shared()->isSet(kSpeedUpStep) && getTutorialSpeedUps() != kTutorialChicks;
     Animal* touched = teachesSpeedUp ? nullptr : _getSelectedAnimal();
-    m_sAnimal = touched ? touched : getOneNeedSpeedAnimal();
+    m_sAnimal = touched ? touched : foremostProducingAnimal();
     if (isOnFriendsFarm()) return;
 
     const int animalsWanted = inTutorial && getItemId() == ItemId::kChickenHouse ? kTutorialChicks : 1;

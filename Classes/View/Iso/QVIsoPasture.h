@@ -36,6 +36,8 @@ public:
     bool isAllHungry() const;
     // The hindmost hungry one, or else the foremost of all.
     QVIsoPastureAnimal* getOneNeedFeedAnimal() const;
+    // The hindmost producing one.
+    QVIsoPastureAnimal* getOneNeedSpeedAnimal() const;
     // The one that the last tap or tool chose, if any.
     QVIsoPastureAnimal* getSAnimal() const { return m_sAnimal; }
     // Whether a visitor would find something to steal.
@@ -94,7 +96,7 @@ private:
     int countAnimals(AnimalTest test) const;
     // The foremost animal under the finger, of those that pass the test if there is one.
     QVIsoPastureAnimal* _getSelectedAnimal(AnimalTest test = nullptr) const;
-    QVIsoPastureAnimal* getOneNeedSpeedAnimal() const;
+    QVIsoPastureAnimal* foremostProducingAnimal() const;
     std::string getHarvestId() const;
 
     void playAnimalSound();

@@ -695,6 +695,11 @@ TEST_F(Purchases, ARechargeEarnsAPig) {
     game.press("pigBtn");
     game.screenshot("recharge-pig-taken");
     game.press("closeBtn");
+    game.show(QVRechargeGetPig::shared());
+    EXPECT_FALSE(isEnabled("pigBtn")) << "the pig is taken";
+    if (isEnabled("pigBtn")) game.press("pigBtn");
+    game.closePopups();
+    EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kPetPig), 1);
     game.restart();
     EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kPetPig), 1);
     EXPECT_FALSE(gameSession()->isActivityOpen("PayActivity"));

@@ -670,6 +670,13 @@ TEST_F(Purchases, TheGrowthFundPaysEachReachedLevelOnce) {
     ASSERT_TRUE(game.popup<QVGrowthFundLayer>());
     EXPECT_FALSE(game.shows("onRewardClick"));
     game.press("buybtn");
+    game.settle();
+    EXPECT_FALSE(game.shows("buybtn")) << "the fund is bought";
+    if (game.shows("buybtn")) game.press("buybtn");  // as a player would, who is not told otherwise
+    game.settle();
+    EXPECT_EQ(game.javaCalls("payClicked").size(), 1u);
+    EXPECT_TRUE(game.shows("onRewardClick")) << "the reached levels can be claimed at once";
+    game.screenshot("growth-fund-bought");
     game.restart();
     game.closePopups();
     game.show(QVGrowthFundLayer::shared());

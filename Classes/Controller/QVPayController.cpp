@@ -9,6 +9,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVGlobalData.h"
 #include "View/Dlg/Gui/Gui.h"
+#include "View/Dlg/Offers/QVGrowthFundLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
@@ -88,6 +89,7 @@ void QVPayController::sendPayInfoCallback(QVNetResult* result) {
     if (codeOf(reply) == kCodeVerified) {
         consumeOrderInGoogle(productId);
         credit(reply);
+        QVGrowthFundLayer::onPurchaseVerified(productId);
         const std::string price = gameSession()->getCashCountByProductId(productId);
         QVDevice::mobileAppTrackPurchase(price, "USD");
         QVDevice::kochavaTrackPurchase(price, "USD");

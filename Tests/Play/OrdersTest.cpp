@@ -297,6 +297,28 @@ TEST_F(Orders, AReplacementWhoseReplyIsLostLeavesTheOtherCardsAlone) {
     EXPECT_EQ(gains(), (std::vector{0, 0, -6}));
 }
 
+TEST_F(Orders, AReplacementIsPaidForOnceWhileItsReplyIsOnItsWay) {
+    start(5, 3);
+    game.tap(kBoard);
+    game.press("card1");
+    game.press("trashbtn");
+    game.holdReplies(true);
+    game.press("energybtn");
+    game.press("closedbtn");
+    game.tap(kBoard);
+    game.press("card1");
+    EXPECT_TRUE(game.shows("timeLabel")) << "the order still waits for its replacement";
+    game.screenshot("order-board-replacement-on-its-way");
+    if (game.shows("energybtn")) game.press("energybtn");  // as a player would, who is not told otherwise
+    game.holdReplies(false);
+    game.settle();
+    EXPECT_FALSE(OrderUtil::isCoolOrder(gameSession()->orders[0]));
+    EXPECT_EQ(gains(), (std::vector{0, 0, -3}));
+    EXPECT_EQ(game.sent("order/OrderSpeedUp").size(), 1u);
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{0, 0, -3}));
+}
+
 TEST_F(Orders, TheVisitorTakesSomeForHalfThePayAndComesBackLater) {
     start(5, 3);
     tapVisitor();

@@ -670,6 +670,13 @@ TEST_F(Purchases, TheGrowthFundPaysEachReachedLevelOnce) {
     ASSERT_TRUE(game.popup<QVGrowthFundLayer>());
     EXPECT_FALSE(game.shows("onRewardClick"));
     game.press("buybtn");
+    game.settle();
+    EXPECT_FALSE(game.shows("buybtn")) << "the fund is bought";
+    if (game.shows("buybtn")) game.press("buybtn");  // as a player would, who is not told otherwise
+    game.settle();
+    EXPECT_EQ(game.javaCalls("payClicked").size(), 1u);
+    EXPECT_TRUE(game.shows("onRewardClick")) << "the reached levels can be claimed at once";
+    game.screenshot("growth-fund-bought");
     game.restart();
     game.closePopups();
     game.show(QVGrowthFundLayer::shared());
@@ -695,6 +702,11 @@ TEST_F(Purchases, ARechargeEarnsAPig) {
     game.press("pigBtn");
     game.screenshot("recharge-pig-taken");
     game.press("closeBtn");
+    game.show(QVRechargeGetPig::shared());
+    EXPECT_FALSE(isEnabled("pigBtn")) << "the pig is taken";
+    if (isEnabled("pigBtn")) game.press("pigBtn");
+    game.closePopups();
+    EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kPetPig), 1);
     game.restart();
     EXPECT_EQ(activePlayer()->getAnimalCount(ItemId::kPetPig), 1);
     EXPECT_FALSE(gameSession()->isActivityOpen("PayActivity"));

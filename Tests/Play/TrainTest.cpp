@@ -96,6 +96,26 @@ TEST_F(TrainOrders, ALoadedTrainScoresAndCashCallsTheNextOne) {
     EXPECT_FALSE(train()->isAway());
 }
 
+TEST_F(TrainOrders, ATrainIsCalledBackForCashOnceWhileTheCallIsOnItsWay) {
+    start([](server::Account& account) { account["train"]["start"] = account.now() + 3600; });
+    const int cash = game.cash();
+    game.holdReplies(true);
+    game.tap(kStation);
+    game.press("speedBtn");
+    game.tap(kStation);
+    ASSERT_TRUE(game.popup<QVNextTrainOrderLayer>());
+    EXPECT_FALSE(isEnabled("speedBtn")) << "the train is called already";
+    if (isEnabled("speedBtn")) game.press("speedBtn");
+    game.screenshot("next-train-on-its-way");
+    game.holdReplies(false);
+    game.settle();
+    game.closePopups();
+    awaitStandstill();
+    EXPECT_FALSE(train()->isAway());
+    EXPECT_EQ(game.sent("order/OrderSpeedUp").size(), 1u);
+    for (int run = 0; run < 2; ++run, game.restart()) EXPECT_EQ(game.cash() - cash, -5);
+}
+
 TEST_F(TrainOrders, ALoadOnItsWayRulesOutGivingUpAndIsRefundedIfAFriendWasFaster) {
     start();
     game.tap(kStation);

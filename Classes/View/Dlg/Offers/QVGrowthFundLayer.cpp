@@ -18,6 +18,7 @@ namespace Tolvane {
 namespace {
 
 constexpr float kPictureScale = 0.7f;
+constexpr char kProductId[] = "sapphire_2b";  // on Google Play and iOS
 
 template <class T>
 T* partOf(const Node* layer, int row) {
@@ -54,6 +55,14 @@ QVIsoEntity* QVGrowthFundLayer::getbuilding() const {
 
 void QVGrowthFundLayer::setbuilding(QVIsoEntity* banker) {
     m_building = banker;
+}
+
+// The server notes the level at which the fund was bought; so does the game.
+void QVGrowthFundLayer::onPurchaseVerified(std::string_view productId) {
+    if (productId != kProductId || gameSession()->gfBuylv != 0) return;
+    gameSession()->gfBuylv = activePlayer()->level;
+    QVGrowthFundLayer* shown = existing();
+    if (shown && QVPopupManager::shared()->getCurrentPopup() == shown) shown->onActive();
 }
 
 void QVGrowthFundLayer::bind(LayoutBindings& layout) {
@@ -122,7 +131,7 @@ void QVGrowthFundLayer::onRewardClick(Node* sender) {
 
 void QVGrowthFundLayer::onbuyClick() {
     if (QVPayController::shared()->darloPayOn()) return;
-    if (SNSPlatform::shared()->isGoogleOrIosChannal()) return QVPayController::shared()->purchase("sapphire_2b");
+    if (SNSPlatform::shared()->isGoogleOrIosChannal()) return QVPayController::shared()->purchase(kProductId);
     buyFromStoreAndReload({.id = "cash_6", .priceInCents = "3000", .amount = "100", .name = "100钻石"});
 }
 

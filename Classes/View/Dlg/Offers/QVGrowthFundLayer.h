@@ -16,6 +16,8 @@ public:
     void show(QVIsoEntity* banker);
     QVIsoEntity* getbuilding() const;
     void setbuilding(QVIsoEntity* banker);
+    // A verified payment: the fund's own is bought from now on, and claimable without waiting for the next login.
+    static void onPurchaseVerified(std::string_view productId);
 
 private:
     enum class RowState { Locked, Claimable, Claimed };

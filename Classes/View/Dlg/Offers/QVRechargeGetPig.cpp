@@ -49,7 +49,7 @@ void QVRechargeGetPig::bind(LayoutBindings& layout) {
 
 void QVRechargeGetPig::onActive() {
     m_timeLeft->setString(ActivityKit::timeLeftText(secondsLeft()));
-    m_pigButton->setEnabled(gameSession()->isActivityOpen(kActivity));
+    m_pigButton->setEnabled(gameSession()->isActivityOpen(kActivity) && m_takenIn.get() != gameSession());
 
     m_pigHolder->removeAllChildren();
     QVGetPigNode* pig = QVGetPigNode::create();
@@ -64,6 +64,8 @@ void QVRechargeGetPig::onPigClick() {
     QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
     if (!house || !house->acceptsOffer()) return;
 
+    m_takenIn = gameSession();
+    m_pigButton->setEnabled(false);
     QVGetPigEffects::shared()->open();
     QVViewport* camera = QVGameController::shared()->getMapViewport();
     camera->scrollToSmooth(camera->positionToCenter(QVMap::gridToOpengl(kGate)), nullptr, 0.5f);

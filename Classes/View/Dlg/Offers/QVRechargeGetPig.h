@@ -4,6 +4,8 @@
 
 namespace Tolvane {
 
+class QVGameSession;
+
 // Offers a pig for the zoo house to a player who has recharged.
 class QVRechargeGetPig : public SharedDialog<QVRechargeGetPig> {
 public:
@@ -18,6 +20,8 @@ private:
     RefPtr<Label> m_timeLeft;
     RefPtr<Node> m_pigHolder;
     RefPtr<ControlButton> m_pigButton;
+    // The session in which the pig was taken: until the next login tells, the offer is still open in the session.
+    WeakPtr<QVGameSession> m_takenIn;
 };
 
 }  // namespace Tolvane

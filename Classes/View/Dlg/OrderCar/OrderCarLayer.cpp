@@ -158,7 +158,8 @@ void OrderCarLayer::onTrashClick() {
 
 void OrderCarLayer::onEnergyClick() {
     const QVUserOrder* order = orderAt(m_selected);
-    if (!order || !payCashOrRecharge(kReplacementPrice)) return;
+    if (!order || isBeingReplaced(*order) || !payCashOrRecharge(kReplacementPrice)) return;
+    m_replacing[order->dataid] = order->cool_time;
     showPanel(Panel::Order);
     const auto onReply = [this, dataId = order->dataid](Ref* result) {
         buySuccess(dataId, dynamic_cast<QVNetResult*>(result));
@@ -169,8 +170,14 @@ void OrderCarLayer::onEnergyClick() {
 void OrderCarLayer::buySuccess(int dataId, QVNetResult* result) {
     if (!result || result->reply().empty() || !OrderUtil::refillSlot(dataId, result->reply())) return;
     m_refills.erase(dataId);
+    m_replacing.erase(dataId);
     refreshCard(dataId - 1);
     refreshBoardOnMap();
+}
+
+bool OrderCarLayer::isBeingReplaced(const QVUserOrder& order) const {
+    const auto replacing = m_replacing.find(order.dataid);
+    return replacing != m_replacing.end() && replacing->second == order.cool_time && OrderUtil::isCoolOrder(&order);
 }
 
 void OrderCarLayer::onClosedClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "View/Dlg/SharedDialog.h"
@@ -75,6 +76,7 @@ private:
     void finishSuccess(QVNetResult* result);
     void buySuccess(int dataId, QVNetResult* result);
     void addSuccess(QVNetResult* result);
+    bool isBeingReplaced(const QVUserOrder& order) const;
 
     RefPtr<Sprite> m_goldSprite;
     RefPtr<Sprite> m_starSprite;
@@ -93,6 +95,9 @@ private:
 
     WeakPtr<QVIsoEntity> m_building;
     std::set<int> m_refills;
+    // The orders whose replacement is paid for and not yet here, by data id, with the wait that was cut short: that
+    // wait shows on without a second offer, even after a reply that was lost.
+    std::map<int, int> m_replacing;
     int m_selected = 0;
     int m_touchedCard = kNoCard;
     bool m_isCardPressed = false;

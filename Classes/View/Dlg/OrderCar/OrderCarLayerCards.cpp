@@ -192,7 +192,11 @@ void OrderCarLayer::showSelectedOrder() {
     if (!order) return;
     if (order->order_input.empty()) {
         showCountdown(*order);
-        return showPanel(Panel::Wait);
+        showPanel(Panel::Wait);
+        for (Node* offer : std::initializer_list<Node*>{m_buyButton, m_priceLabel}) {
+            offer->setVisible(!isBeingReplaced(*order));
+        }
+        return;
     }
     showPanel(Panel::Order);
     showPay(*order, *m_goldLabel, *m_starLabel);

@@ -29,6 +29,8 @@ constexpr int kReminderSeconds = 46800;
 
 }  // namespace
 
+AppStatic<std::optional<int>> QVNextTrainOrderLayer::m_calledTrainStart;
+
 void QVNextTrainOrderLayer::bind(LayoutBindings& layout) {
     layout.member("speedBtn", m_speedButton);
     layout.member("timeTF", m_timeLabel);
@@ -44,6 +46,7 @@ void QVNextTrainOrderLayer::initData(QVIsoTrain* train) {
 void QVNextTrainOrderLayer::initialize() {
     onGameTick();
     m_speedButton->setTitle(std::to_string(kPrice) + " " + localized("GetNow"));
+    m_speedButton->setEnabled(!isCalled());
     if (const std::vector<std::string> items = parseOrderItems(); items.size() >= m_icons.size()) {
         for (std::size_t i = 0; i < m_icons.size(); ++i) showImage(m_icons[i], items[i] + ".png");
     }
@@ -70,20 +73,33 @@ std::vector<std::string> QVNextTrainOrderLayer::parseOrderItems() {
     return {items.begin(), items.end()};
 }
 
+bool QVNextTrainOrderLayer::isCalled() {
+    return *m_calledTrainStart == gameSession()->trainOrderStart;
+}
+
 void QVNextTrainOrderLayer::onSpeedUpTrain() {
     close();
+    if (isCalled()) return;
     if (!activePlayer()->playerPointIsEnough(kPrice)) {
         QVShowScrollingText::showKey("moneyNotEnough");
         return;
     }
     activePlayer()->updateCashAndCoin(kPrice, 0);
+    *m_calledTrainStart = gameSession()->trainOrderStart;
     QVNetCommand::create(OrderCommand::kSpeedUp)
         ->add("ordertype", OrderKind::kTrain)
         ->onSuccess(this, &QVNextTrainOrderLayer::onSpedUp)
+        ->onFail(this, &QVNextTrainOrderLayer::onCallFailed)
         ->send();
 }
 
+// The cash stays taken, as the server may have had the call; it may be called again.
+void QVNextTrainOrderLayer::onCallFailed() {
+    m_calledTrainStart->reset();
+}
+
 void QVNextTrainOrderLayer::onSpedUp() {
+    m_calledTrainStart->reset();
     if (m_train && m_train->isAway()) m_train->trainBack();
     gameSession()->trainOrderStart = CommUtil::getCurrentTime();
     if (QVGameController::shared()->isVisitFriendHome()) return;

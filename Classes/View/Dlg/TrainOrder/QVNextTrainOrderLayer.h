@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "View/Dlg/GameUIFactory.h"
 
@@ -28,6 +29,12 @@ private:
     void onClose() override;
     void onSpeedUpTrain();
     void onSpedUp();
+    void onCallFailed();
+    static bool isCalled();
+
+    // The start time of the train that was called back and paid for, while the answer is on its way. Once it has
+    // come, the train has another.
+    static AppStatic<std::optional<int>> m_calledTrainStart;
 
     RefPtr<ControlButton> m_speedButton;
     RefPtr<Label> m_timeLabel;

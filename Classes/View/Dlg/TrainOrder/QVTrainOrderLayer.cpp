@@ -42,6 +42,8 @@ constexpr int kMostScore = 30;
 constexpr int kPulseTag = 1;
 constexpr float kBoxScale = 0.9f;
 constexpr Point kBoxIconPosition{50, 69};
+constexpr int kBoxIconTag = 40;  // the cargo's picture, or the helper's
+constexpr int kBoxCountTag = 41;
 
 constexpr std::pair<int, const char*> kTicketImages[] = {
     {ItemId::kGreenTicket, "greenTicket.png"},
@@ -178,10 +180,11 @@ void QVTrainOrderLayer::drawBox(int index) {
     showImage(&picture, Train::getCargoType(box));
     if (!Train::isLoaded(box)) {
         const ItemAmount cargo = OrderUtil::firstInputOf(*box);
-        addOrderPicture(picture, iconOf(cargo.id), kBoxIconPosition, 0.6f);
-        addOrderLabel(picture, std::to_string(cargo.count), 25, {70, 38});
+        addOrderPicture(picture, iconOf(cargo.id), kBoxIconPosition, 0.6f)->setTag(kBoxIconTag);
+        addOrderLabel(picture, std::to_string(cargo.count), 25, {70, 38})->setTag(kBoxCountTag);
     } else if (awaitsThanks(*box)) {
         Sprite* helper = addOrderPicture(picture, "friendPicture.png", kBoxIconPosition, 0.8f);
+        helper->setTag(kBoxIconTag);
         addOrderPicture(*helper, "sendThankLetter.png", {0, 150}, 0.7f)->setAnchorPoint({0.4f, 1.6f});
         picture.runAction(pulseForever(kBoxScale * 1.1f, kBoxScale, 0.9f));
     }

@@ -290,7 +290,7 @@ void PetManger::onGameTick() {
 void PetManger::playAnimalSounds() {
     bool hasRabbit = false;
     for (QVIsoPet* view : m_petArray) {
-        hasRabbit |= view->getAnimalRecord()->breed == "rabbit";
+        hasRabbit |= dynamic_cast<QVIsoNewAnimal*>(view) && view->getAnimalRecord()->breed == "rabbit";
         if (dynamic_cast<QVIsoHerdingDog*>(view) && m_dogSoundWait-- < 1) {
             m_dogSoundWait = drawDogSoundWait();
             QVAudioEngine::shared()->playEffect("HerdingDog");

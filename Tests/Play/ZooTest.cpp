@@ -12,6 +12,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
@@ -22,6 +23,7 @@
 #include "View/Dlg/RainbowHorse/RainBowHorseLayer.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVShowScrollingText.h"
 
 namespace {
 
@@ -332,21 +334,36 @@ TEST_F(Zoo, AFullHouseStopsMatingThenTheCircusThenTheHorse) {
         restartAndCompare();
     };
     const auto says = [&](const char* key) { return game.showsText(localized(key, localized("newAniHouseTitle"))); };
+    // The circus speaks of a refusal in the larger letters; the others keep the plain notice.
+    const auto noticeSize = [] {
+        const QVShowScrollingText* notice = QVShowScrollingText::current();
+        return notice && notice->getLabel() ? notice->getLabel()->getFontSize() : 0.f;
+    };
     startWith(pigs(6));
     animals().front()->showChoosePanel();
     game.step();
     EXPECT_TRUE(says("newanimal_buyerror2"));
+    EXPECT_EQ(noticeSize(), QVShowScrollingText::kFontSize);
 
     crowd(16);
     openCircusWith("10011");
     game.press("buyBtn");
     EXPECT_TRUE(says("buildingMaxNum"));
+    EXPECT_EQ(noticeSize(), QVShowScrollingText::kRefusalFontSize);
+    activePlayer()->points = 1;  // too little even for a free refresh
+    game.press("refreshbtn");
+    EXPECT_TRUE(game.showsText(localized("moneyNotEnough")));
+    game.screenshot("zoo-circus-refused");
+    EXPECT_EQ(noticeSize(), QVShowScrollingText::kRefusalFontSize);
+    EXPECT_TRUE(game.sent("CircusCmd").empty());
+    activePlayer()->points = 900;
 
     crowd(33);
     game.show(RainBowHorseLayer::shared());
     for (const char* button : {"buyFriendBtn0", "buyFriendBtn1", "buyFriendBtn2"}) game.press(button);
     game.pressText("rainbowHorseAct6");
     EXPECT_TRUE(says("buildingMaxNum"));
+    EXPECT_EQ(noticeSize(), QVShowScrollingText::kFontSize);
     EXPECT_EQ(animals().size(), 33u);
 }
 

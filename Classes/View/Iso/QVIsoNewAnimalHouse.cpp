@@ -45,9 +45,10 @@ constexpr int kTutorialAnimals = 2;
 constexpr int kMostAnimals = 32;
 constexpr int kMostOverCapacity = 9;
 
-bool holdsAtMost(const QVNewAnimalHouse& house, int animals) {
+bool holdsAtMost(const QVNewAnimalHouse& house, int animals, bool asRefusal = false) {
     if (house.getAnimalCount() <= animals) return true;
-    QVShowScrollingText::create(localized("buildingMaxNum", localized("newAniHouseTitle")));
+    const std::string notice = localized("buildingMaxNum", localized("newAniHouseTitle"));
+    asRefusal ? QVShowScrollingText::refuse(notice) : QVShowScrollingText::create(notice);
     return false;
 }
 
@@ -210,8 +211,9 @@ bool QVIsoNewAnimalHouse::acceptsPrize() const {
     return holdsAtMost(*getHouseModel(), kMostAnimals);
 }
 
-bool QVIsoNewAnimalHouse::acceptsOffer() const {
-    return holdsAtMost(*getHouseModel(), std::min(kMostAnimals, getHouseModel()->getCapacity() + kMostOverCapacity));
+bool QVIsoNewAnimalHouse::acceptsOffer(bool asRefusal) const {
+    return holdsAtMost(*getHouseModel(), std::min(kMostAnimals, getHouseModel()->getCapacity() + kMostOverCapacity),
+                       asRefusal);
 }
 
 void QVIsoNewAnimalHouse::addNewAnimal(int itemId, int character) {

@@ -29,9 +29,9 @@ public:
     static bool isNotOccupied(int x, int y);
 
     // Prizes and special offers may crowd the house beyond its capacity, but only so far. When these answer false,
-    // the player has been told that it is full.
+    // the player has been told that it is full, as a plain notice or, with `asRefusal`, as a refusal.
     bool acceptsPrize() const;
-    bool acceptsOffer() const;
+    bool acceptsOffer(bool asRefusal = false) const;
     // Takes in a young animal. Paying for it and telling the server is up to the caller.
     void addNewAnimal(int itemId, int character);
     // Keeps an animal of the house for the time the house is on the map.

@@ -52,6 +52,14 @@ QVShowScrollingText* QVShowScrollingText::showKey(std::string_view key, Point ce
     return create(localized(key), cell);
 }
 
+QVShowScrollingText* QVShowScrollingText::refuse(std::string_view text) {
+    return create(text, {}, kFadeInterval, colors::kRed, kRefusalFontSize);
+}
+
+QVShowScrollingText* QVShowScrollingText::current() {
+    return staticScrollingText->lock().get();
+}
+
 void QVShowScrollingText::sendLetterAction(std::string_view text, Point cell) {
     auto* notice = make<QVShowScrollingText>();
     Node* container = notice->placeAt(cell);

@@ -15,12 +15,17 @@ class QVShowScrollingText : public Layer {
 public:
     static constexpr float kFadeInterval = 3;
     static constexpr float kFontSize = 32;
+    static constexpr float kRefusalFontSize = 45;
 
     // Shows the localized text in place of the previous one. The game font is white whatever the colour.
     static QVShowScrollingText* create(std::string_view text, Point cell = {}, float fadeInterval = kFadeInterval,
                                        Color3 color = colors::kBlack, float fontSize = kFontSize);
     // The same for a key of the text table.
     static QVShowScrollingText* showKey(std::string_view key, Point cell = {});
+    // Says why something was refused, in the middle of the screen, larger and in red.
+    static QVShowScrollingText* refuse(std::string_view text);
+    // The one on screen, if any.
+    static QVShowScrollingText* current();
     // Shows the text beside a letter that flies away; any number of these may be on screen.
     static void sendLetterAction(std::string_view text, Point cell = {});
 

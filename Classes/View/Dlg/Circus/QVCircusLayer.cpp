@@ -50,7 +50,7 @@ const QVAnimalDefault* animalOnOffer() {
 
 bool hasCash(int cash) {
     if (activePlayer()->playerPointIsEnough(cash)) return true;
-    QVShowScrollingText::showKey("moneyNotEnough");
+    QVShowScrollingText::refuse(localized("moneyNotEnough"));
     return false;
 }
 
@@ -225,7 +225,7 @@ void QVCircusLayer::onBuyClick() {
     const QVAnimalDefault* animal = animalOnOffer();
     if (!circus().hasOffers() || !animal || !(isNextFree() || hasCash(animal->pointsValue))) return;
     const QVIsoNewAnimalHouse* house = PetManger::shared()->getIsoNewAnimalHouse();
-    if (!house || !house->acceptsOffer()) return;
+    if (!house || !house->acceptsOffer(true)) return;
 
     showImage(m_buyPicture, "Circusbtn2.png");
     m_ownerButton->setVisible(false);

@@ -232,7 +232,10 @@ void FriendLayer::onCloseButtonClick() {
 void FriendLayer::closeCallBack() {
     m_friendIcon->setScale(1);
     setFriendBtnEnabled(true);
-    if (Node* bar = getNode()) bar->setPosition(m_savedBarPosition);
+    if (Node* bar = getNode()) {
+        bar->stopAllActions();
+        bar->setPosition(m_savedBarPosition);
+    }
     close();
     UIUtil::setButtonsVisible(0, true);
 }

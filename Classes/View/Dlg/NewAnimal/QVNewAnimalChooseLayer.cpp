@@ -91,6 +91,7 @@ void QVNewAnimalChooseLayer::onActive() {
         showImage(m_picture, iconOf(animal->id));
         m_name->setString(localized(animal->name));
     }
+    m_okButton->stopAllActions();
     m_okButton->setScale(1);
     if (gameSession()->useGuide1 && tutorialPointsAtOk()) CommUtil::twinkSprite(m_okButton, 0.5f, 1.2f);
 }

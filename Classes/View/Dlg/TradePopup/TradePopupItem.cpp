@@ -31,14 +31,13 @@ namespace {
 
 constexpr int kBoughtByNpc = -1;
 constexpr int kLeastFacebookFriends = 3;
-constexpr float kRefusalFontSize = 45;
 
 const QVItemDefault* goodsOf(const QVUserTrade& offer) {
     return QVDatabaseDefault::shared()->itemForKey(offer.itemid);
 }
 
 void refuse(const std::string& reason) {
-    QVShowScrollingText::create(reason, {}, QVShowScrollingText::kFadeInterval, colors::kRed, kRefusalFontSize);
+    QVShowScrollingText::refuse(reason);
 }
 
 bool hasRoomFor(const QVUserTrade& offer) {

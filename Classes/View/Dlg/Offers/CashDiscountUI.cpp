@@ -52,7 +52,7 @@ void CashDiscountUI::onActive() {
     isDiscount ? showReducedPrice() : showBonus();
     for (Node* part : m_discountParts) part->setVisible(isDiscount);
     for (Node* part : m_bonusParts) part->setVisible(!isDiscount);
-    m_countdown->setString(timeLeftText(endTime));
+    if (secondsUntil(endTime) > 0) m_countdown->setString(timeLeftText(endTime));  // else the first tick closes
     startTicking();
 }
 

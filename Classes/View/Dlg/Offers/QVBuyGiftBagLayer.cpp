@@ -61,7 +61,7 @@ void QVBuyGiftBagLayer::onActive() {
         if (toInt(key) > 0) m_items.push_back(ItemAmount::parse(textOf(value)));
     }
 
-    m_countdown->setString(timeLeftText(m_endTime));
+    if (secondsUntil(m_endTime) > 0) m_countdown->setString(timeLeftText(m_endTime));  // else the first tick closes
     m_newPrice->setString(localized("current") + ":" + config.text("price"));
     m_oldPrice->setString(localized("original") + ":" + config.text("price0"));
     adjustPositon();

@@ -6,6 +6,7 @@
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVPopupManager.h"
+#include "Core/Random.h"
 #include "Database/QVDatabaseDefault.h"
 #include "GameData.h"
 #include "Map/QVMap.h"
@@ -235,6 +236,36 @@ TEST_F(Animals, ThePensTimerBeforeAnyChoiceIsTheHindmostProducingAnimals) {
     const std::vector<std::string> tips = pen.getStatusTips();
     ASSERT_EQ(tips.size(), 3u);
     EXPECT_EQ(tips[1], std::to_string(hens[0]->remainHarvestTime()));
+}
+
+// A new animal's point is drawn until a free one comes up, and the animal stands off it by a draw of 0 to 9 each way,
+// of which 5 to 9 stand for -5 to -1.
+TEST_F(Animals, ANewAnimalsPointIsDrawnUntilAFreeOneComesUpAndItStandsWithinFivePointsOfIt) {
+    startWith(ItemId::kChickenHouse);
+    QVIsoPasture& pen = the<QVIsoPasture>();
+    ASSERT_GE(pen.getPointCount(), 5);
+    std::vector<int> draws;
+    std::size_t drawn = 0;
+    Random::setSource([&] { return draws.at(drawn++); });
+
+    draws = {0, 1, 0, 1, 0, 4};
+    EXPECT_EQ(pen._getOnePointIdx(), 0);
+    EXPECT_EQ(pen._getOnePointIdx(), 1);
+    EXPECT_EQ(pen._getOnePointIdx(), 4);
+    EXPECT_EQ(drawn, draws.size());
+
+    const struct {
+        int x, y;
+        Point moved;
+    } cases[] = {{0, 4, {0, -4}}, {7, 3, {-3, -3}}, {9, 5, {-1, 5}}, {5, 0, {-5, 0}}};
+    for (const auto& [x, y, moved] : cases) {
+        draws = {x, y};
+        drawn = 0;
+        const auto animal = makeRef<Node>();
+        pen._adjustAnimalPosition(2, animal.get());
+        EXPECT_EQ(animal->getPosition(), pen.positionOfPoint(2) + moved) << x << ", " << y;
+    }
+    Random::setSource({});
 }
 
 TEST_F(Animals, AStolenEggIsTakenBackAtTheHarvest) {
@@ -484,6 +515,7 @@ TEST_F(Animals, OnAGrownFarmAnimalsRoamAmongTheBuildingsAndEatAndSleep) {
         const std::vector<QVIsoEntity*> order = stage().getViews();
         misdrawnBefore = std::exchange(misdrawn, {});
         for (const QVIsoPet* animal : animals) {
+            if (!animal->isVisible()) continue;  // not drawn, and so in no order
             const QVRect body = animal->getIsoRect();
             for (const QVIsoEntity* other : order) {
                 if (dynamic_cast<const QVIsoPet*>(other) || !other->getModel() || !other->isVisible() ||

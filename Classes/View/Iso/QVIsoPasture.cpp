@@ -139,10 +139,31 @@ void QVIsoPasture::resumeSpeedUpTutorial() {
 void QVIsoPasture::_addOneAnimal(int feedTime) {
     Animal* animal = Animal::create();
     animal->initData(getAnimalCount(), getAnimalId(), feedTime);
-    const int point = reservePoint().value_or(0);  // in an overfull pen they share
+    const int point = _getOnePointIdx().value_or(0);  // in an overfull pen they share
     animal->setPasture(this, point);
-    animal->setPosition(positionOfPoint(point) + Point{Random::between(-5, 4), -Random::between(-5, 4)});
     m_animalNode->addChild(animal);
+    _adjustAnimalPosition(point, animal);
+}
+
+std::optional<int> QVIsoPasture::_getOnePointIdx() {
+    if (std::ranges::all_of(m_points, &StandingPoint::isHeld)) return std::nullopt;
+    std::size_t point = 0;
+    do {
+        point = static_cast<std::size_t>(Random::below(static_cast<int>(m_points.size())));
+    } while (m_points[point].isHeld);
+    m_points[point].isHeld = true;
+    return static_cast<int>(point);
+}
+
+void QVIsoPasture::_adjustAnimalPosition(int point, Node* animal) const {
+    // 0 to 4 stay, 5 to 9 stand for -5 to -1.
+    const auto jitter = [] {
+        const int drawn = Random::below(10);
+        return static_cast<float>(drawn < 5 ? drawn : drawn - 10);
+    };
+    const float x = jitter();
+    const float y = jitter();
+    animal->setPosition(positionOfPoint(point) + Point{x, -y});
 }
 
 std::optional<int> QVIsoPasture::reservePoint() {

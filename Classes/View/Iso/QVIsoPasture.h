@@ -51,6 +51,11 @@ public:
     void _initHittest2(const std::string& name);
     // A random free one; none when all are held.
     std::optional<int> reservePoint();
+    // A new animal's: drawn again until a free one comes up; none when all are held.
+    std::optional<int> _getOnePointIdx();
+    // Puts a new animal at its point, moved by up to five points each way.
+    void _adjustAnimalPosition(int point, Node* animal) const;
+    int getPointCount() const { return static_cast<int>(m_points.size()); }
     void freePoint(int point);
     // In the animals' space.
     Point positionOfPoint(int point) const;

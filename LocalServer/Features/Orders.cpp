@@ -205,7 +205,11 @@ void refill(Call& call) {
     call.reply = asOffered(call.account, *slot);
 }
 
+// Only an order that is still to come can be bought sooner.
 void buyRefill(Call& call) {
+    const Json* slot = slotOf(call);
+    if (!slot) return;
+    if (!isWaiting(*slot)) return call.refuse("the order is there already");
     call.account.take(kCash, kReplacementPrice);
     refill(call);
 }

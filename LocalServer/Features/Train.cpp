@@ -116,7 +116,9 @@ void sendOff(Call& call) {
     describeTrain(call.account, call.reply["Train"]);
 }
 
+// Only a train that is away can be called back.
 void callTrain(Call& call) {
+    if (call.account["train"]["start"].toInt64() <= call.now) return call.refuse("the train is here already");
     call.account.take(kCash, kCallPrice);
     call.account["train"]["start"] = call.now;
 }

@@ -134,6 +134,26 @@ TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
     EXPECT_LE(saved().count(kGreenTicket), kMostOfAKind);
 }
 
+// What is bought sooner must be still to come: an order on the truck's board, or the train while it is away.
+TEST_F(Attacks, NothingThatIsThereAlreadyIsBoughtSooner) {
+    logInAs("grown");  // whose train is in
+    Json order;
+    const Account farm = saved();
+    for (const Json& slot : farm["orders"]["slots"]) {
+        if (!slot["order_input"].toText().empty()) order = slot["dataid"];
+    }
+    ASSERT_FALSE(order.isNull());
+    const struct {
+        const char* what;
+        Json params;
+    } cases[] = {{"an order on the board", {{"itemindex", order}}}, {"the train in", {{"ordertype", 4}}}};
+    for (const auto& [what, params] : cases) {
+        const std::string before = saved().document().write();
+        EXPECT_EQ(client.call("order/OrderSpeedUp", params)["errorCode"].toInt(), 4) << what;
+        EXPECT_EQ(saved().document().write(), before) << what;
+    }
+}
+
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.
 TEST_F(Attacks, AHurryCostsWhatTheServerWorksOut) {
     logInAs("grown", shapeFarm);

@@ -11,6 +11,8 @@
 #include "View/Dlg/Shop/ShopTutorialTarget.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Iso/QVIsoPasture.h"
+#include "View/Iso/QVIsoPastureAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace support {
@@ -31,11 +33,19 @@ std::vector<Cell> cellsOf(int itemId) {
 // Where the lessons show that a tool or a shop item goes; nowhere for a button.
 std::vector<Cell> pathFor(const std::string& id) {
     if (id == "220001_harvest" || id == "320001") return kFields;
-    if (id == "333006" || id == "210001_harvest") return cellsOf(ItemId::kChickenHouse);
     if (id == "10002") return {cellsOf(ItemId::kChickenHouse)[4]};
     if (id == "334005") return {cellsOf(ItemId::kBakery).front()};
     const std::map<std::string, Cell> grass = {{"220007", {3, 4}}, {"230013", {3, 16}}, {"230012", {5, 16}}};
     return grass.contains(id) ? std::vector{grass.at(id)} : std::vector<Cell>();
+}
+
+// A person feeds the hens, and gathers their eggs, by going over each of them.
+std::vector<Point> hensFor(const std::string& id) {
+    std::vector<Point> hens;
+    const auto* pen = dynamic_cast<const QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    if (!pen || (id != "333006" && id != "210001_harvest")) return hens;
+    for (const QVIsoPastureAnimal* hen : pen->getAnimals()) hens.push_back(hen->convertToWorldSpace({0, 20}));
+    return hens;
 }
 
 int currentStep() {
@@ -85,7 +95,11 @@ bool Newcomer::touchWhatBlinks() {
     Node* blinking = findBlinking();
     if (!blinking) return false;
     picture();
-    if (const std::vector<Cell> path = pathFor(nameOf(*blinking)); !path.empty()) {
+    if (std::vector<Point> hens = hensFor(nameOf(*blinking)); !hens.empty()) {
+        const Point start = m_game.pointOf(blinking);
+        hens.insert(hens.begin(), {start, start + Point{0, 60}});
+        m_game.drag(hens);
+    } else if (const std::vector<Cell> path = pathFor(nameOf(*blinking)); !path.empty()) {
         m_game.dragTool(blinking, path);
     } else {
         m_game.tap(blinking->getContentSize() == Size() ? blinking->getChildren()[0] : blinking);

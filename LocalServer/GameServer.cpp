@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -92,8 +93,9 @@ public:
     }
 
     HttpReply serve(const HttpRequest& request) {
+        const std::uint64_t arrival = ++arrivals;
         std::unique_lock lock(mutex);
-        return request.path.starts_with("/gateway") ? serveGateway(request, lock) : servePage(request);
+        return request.path.starts_with("/gateway") ? serveGateway(request, arrival, lock) : servePage(request);
     }
 
     // Keeps what `work` changes if it returns true.
@@ -107,6 +109,7 @@ public:
     }
 
     const ServerConfig config;
+    std::atomic<std::uint64_t> arrivals = 0;  // requests that have come in whole
     mutable std::mutex mutex;
     std::condition_variable stopping;
     std::condition_variable sent;  // a reply has gone, or failed to
@@ -160,8 +163,9 @@ private:
 
     std::set<std::string> toldDamage;
 
-    HttpReply serveGateway(const HttpRequest& http, std::unique_lock<std::mutex>& lock) {
+    HttpReply serveGateway(const HttpRequest& http, std::uint64_t arrival, std::unique_lock<std::mutex>& lock) {
         Envelope request(http.body);
+        request.arrival = arrival;
         // A copy whose first is still on its way is a resend if that fails, and an honest repeat if not.
         sent.wait_for(lock, kLongestSending, [&] { return !gateway.isSending(request); });
         const std::optional<Fault> fault = takeFault(request);
@@ -182,7 +186,7 @@ private:
             gateway.noteDelivery(request, false);
             return reply;
         }
-        gateway.noteSending(request);
+        gateway.noteSending(request, arrivals);
         reply.afterSending = [this, request = std::move(request)](bool isDelivered) {
             const std::lock_guard lock(mutex);
             gateway.noteDelivery(request, isDelivered);

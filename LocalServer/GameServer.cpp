@@ -89,7 +89,16 @@ public:
 
         std::error_code reportedByTheStore;
         std::filesystem::create_directories(config.dataDir, reportedByTheStore);
-        return state.store.open(config.dataDir / "server.sqlite");
+        const std::filesystem::path file = config.dataDir / "server.sqlite";
+        if (std::string reason = state.store.open(file); !reason.empty()) return reason;
+        // The file is kept as it is: the farms that can still be read play on, and the others are refused.
+        if (const std::string damage = state.store.damage(); !damage.empty()) {
+            tell(
+                fmt::format("the store {} is damaged ({}), and is left as it is; a farm in its damaged part cannot be "
+                            "loaded. See \"A damaged farm\" in the README to get the rest back",
+                            file.string(), damage));
+        }
+        return "";
     }
 
     HttpReply serve(const HttpRequest& request) {

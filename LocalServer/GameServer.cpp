@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -88,12 +89,22 @@ public:
 
         std::error_code reportedByTheStore;
         std::filesystem::create_directories(config.dataDir, reportedByTheStore);
-        return state.store.open(config.dataDir / "server.sqlite");
+        const std::filesystem::path file = config.dataDir / "server.sqlite";
+        if (std::string reason = state.store.open(file); !reason.empty()) return reason;
+        // The file is kept as it is: the farms that can still be read play on, and the others are refused.
+        if (const std::string damage = state.store.damage(); !damage.empty()) {
+            tell(
+                fmt::format("the store {} is damaged ({}), and is left as it is; a farm in its damaged part cannot be "
+                            "loaded. See \"A damaged farm\" in the README to get the rest back",
+                            file.string(), damage));
+        }
+        return "";
     }
 
     HttpReply serve(const HttpRequest& request) {
+        const std::uint64_t arrival = ++arrivals;
         std::unique_lock lock(mutex);
-        return request.path.starts_with("/gateway") ? serveGateway(request, lock) : servePage(request);
+        return request.path.starts_with("/gateway") ? serveGateway(request, arrival, lock) : servePage(request);
     }
 
     // Keeps what `work` changes if it returns true.
@@ -107,6 +118,7 @@ public:
     }
 
     const ServerConfig config;
+    std::atomic<std::uint64_t> arrivals = 0;  // requests that have come in whole
     mutable std::mutex mutex;
     std::condition_variable stopping;
     std::condition_variable sent;  // a reply has gone, or failed to
@@ -160,8 +172,9 @@ private:
 
     std::set<std::string> toldDamage;
 
-    HttpReply serveGateway(const HttpRequest& http, std::unique_lock<std::mutex>& lock) {
+    HttpReply serveGateway(const HttpRequest& http, std::uint64_t arrival, std::unique_lock<std::mutex>& lock) {
         Envelope request(http.body);
+        request.arrival = arrival;
         // A copy whose first is still on its way is a resend if that fails, and an honest repeat if not.
         sent.wait_for(lock, kLongestSending, [&] { return !gateway.isSending(request); });
         const std::optional<Fault> fault = takeFault(request);
@@ -182,7 +195,7 @@ private:
             gateway.noteDelivery(request, false);
             return reply;
         }
-        gateway.noteSending(request);
+        gateway.noteSending(request, arrivals);
         reply.afterSending = [this, request = std::move(request)](bool isDelivered) {
             const std::lock_guard lock(mutex);
             gateway.noteDelivery(request, isDelivered);

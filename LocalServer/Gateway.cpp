@@ -97,9 +97,11 @@ std::optional<Json> Gateway::earlierAnswer(const Envelope& request, const Store:
     return failure(kSessionExpired, "the session has ended");
 }
 
-void Gateway::noteSending(const Envelope& request) {
+void Gateway::noteSending(const Envelope& request, std::uint64_t arrivals) {
     const auto found = m_recent.find(request.root["authkey"].toText());
-    if (found != m_recent.end() && found->second.stage == Recent::Answered) found->second.stage = Recent::Sending;
+    if (found == m_recent.end() || found->second.stage != Recent::Answered) return;
+    found->second.stage = Recent::Sending;
+    found->second.arrivalsBeforeSending = arrivals;
 }
 
 void Gateway::noteDelivery(const Envelope& request, bool isDelivered) {
@@ -123,7 +125,8 @@ bool Gateway::isHonestRepeat(const Envelope& request, std::int64_t now) const {
     const auto found = m_recent.find(request.root["authkey"].toText());
     if (found == m_recent.end()) return false;
     const Recent& first = found->second;
-    return first.stage == Recent::Delivered && now >= first.time && now - first.time <= kHonestRepeatSeconds;
+    return first.stage == Recent::Delivered && request.arrival > first.arrivalsBeforeSending && now >= first.time &&
+           now - first.time <= kHonestRepeatSeconds;
 }
 
 Json Gateway::failure(int errorCode, const std::string& message) {

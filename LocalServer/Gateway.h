@@ -35,6 +35,7 @@ struct Envelope {
     std::string body;
     Json root;
     std::vector<Command> commands;  // empty when the body is malformed
+    std::uint64_t arrival = 0;      // how many requests had come in, this one too, when it came whole
 };
 
 // Checks requests and carries out their commands, each request in one transaction. It knows nothing of HTTP.
@@ -46,7 +47,8 @@ struct Envelope {
 //
 // But the game also sends the same bytes twice on purpose, when it does one thing twice within a second of its clock.
 // It does so only once it has the first answer, where a resend follows a reply that did not arrive; so a copy that
-// comes within a second of an answer that reached the game is carried out again.
+// comes within a second of an answer that reached the game is carried out again, unless it came before that answer
+// started on its way: the game sends one request at a time, and it had not seen the answer then.
 class Gateway {
 public:
     Gateway(ServerState& state, std::size_t requestsPerLogin) : m_state(state), m_requestsPerLogin(requestsPerLogin) {}
@@ -57,7 +59,7 @@ public:
     bool hasCarriedOut() const { return m_hasCarriedOut; }
     // The reply to a request that has just been carried out is on its way until `noteDelivery` tells how it went, and
     // meanwhile a copy of it must wait.
-    void noteSending(const Envelope& request);
+    void noteSending(const Envelope& request, std::uint64_t arrivals);
     void noteDelivery(const Envelope& request, bool isDelivered);
     bool isSending(const Envelope& request) const;
 
@@ -69,6 +71,7 @@ private:
         enum Stage { Answered, Sending, Delivered, Lost };
         std::int64_t time = 0;
         Stage stage = Answered;
+        std::uint64_t arrivalsBeforeSending = 0;
     };
 
     std::optional<Json> objection(const Envelope& request, std::int64_t now);

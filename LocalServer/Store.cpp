@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -32,6 +34,19 @@ std::string Store::open(const std::string& path) {
     std::string reason = "cannot open " + path + ": " + sqlite3_errmsg(database);
     m_database.reset();
     return reason;
+}
+
+std::string Store::damage() {
+    constexpr std::size_t kLinesTold = 3;
+    const bool hadFailed = std::exchange(m_failed, false);
+    std::vector<std::string> lines = run("PRAGMA quick_check");
+    if (m_failed && lines.empty()) lines.push_back(sqlite3_errmsg(m_database.get()));
+    m_failed = hadFailed;
+    if (lines.size() == 1 && lines.front() == "ok") return "";
+    if (lines.size() > kLinesTold) lines.resize(kLinesTold);
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
+    return text.empty() ? "it cannot be checked" : text;
 }
 
 std::optional<std::string> Store::read(const std::string& key) {

@@ -16,6 +16,8 @@ public:
     // The empty path keeps everything in memory. Gives the reason when it fails, and the empty text otherwise.
     std::string open(const std::string& path);
     bool isOpen() const { return m_database != nullptr; }
+    // What SQLite finds wrong with the file, such as a page that is cut off; the empty text when it finds nothing.
+    std::string damage();
 
     std::optional<std::string> read(const std::string& key);
     void write(const std::string& key, const std::string& value);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <mutex>
 
 #include "Core/Files.h"
@@ -52,6 +56,12 @@ protected:
         EXPECT_TRUE(m_server->start());
         return text;
     }
+    // With the server gone, as a crash or a full disk would leave it.
+    void damageFile(const std::function<void(const std::string& file)>& damage) {
+        m_server.reset();
+        damage(folder.path() + "server.sqlite");
+        m_server = std::make_unique<GameServer>(config());
+    }
     std::vector<std::string> reports() {
         const std::lock_guard lock(m_mutex);
         return std::exchange(m_reports, {});
@@ -98,6 +108,35 @@ TEST_F(DamagedStore, AFarmThatCannotBeReadIsNeverReplacedByANewOne) {
         overwrite(key, isAccount ? good : "100001");  // mended, as the README says
         EXPECT_EQ(WireClient(server()).logIn()["login"]["coin"].toInt(), 4321);
         EXPECT_THAT(reports(), IsEmpty());
+    }
+}
+
+// A store file with a page overwritten is told when the server starts, and no login makes a farm in place of one that
+// it cannot read. (A file cut short after a clean stop does not open at all, and the server says so.)
+TEST_F(DamagedStore, AStoreFileWithADamagedPageIsToldAndNoFarmIsMadeInPlaceOfOne) {
+    ASSERT_TRUE(server().start()) << server().error();
+    std::map<std::string, int> players;
+    for (int player = 1; player <= 20; ++player) {
+        const std::string uid = "device-" + std::to_string(player);
+        WireClient client(server(), uid);
+        client.logIn();
+        players[uid] = client.gameuid;
+    }
+    damageFile([](const std::string& file) {
+        constexpr std::size_t kPage = 4096;
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / kPage / 2 * kPage));
+        bytes << std::string(kPage, '\x55');
+    });
+    ASSERT_TRUE(server().start()) << server().error();
+    EXPECT_THAT(reports(), testing::Contains(AllOf(HasSubstr("server.sqlite is damaged"), HasSubstr("README"))));
+    for (const auto& [uid, gameuid] : players) {
+        const Json entry = WireClient(server(), uid).call("LoginNew");
+        if (entry["status"].toBool()) {
+            EXPECT_EQ(entry["data"]["login"]["gameuid"].toInt(), gameuid);
+        } else {
+            EXPECT_NE(entry["errorCode"].toInt(), 0) << entry.write();
+        }
     }
 }
 

@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -102,6 +107,36 @@ TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
     EXPECT_EQ(saved().owned(kHayBale), 2);
     EXPECT_EQ(resent["response"].write(), second["response"].write());
     EXPECT_EQ(resent["metadata"]["server_time"].toInt64(), now);
+}
+
+// A client that sends the same bytes on several connections at once has not seen an answer to any of them, unlike the
+// game, which repeats a request only once it has the first answer. Each copy but its last byte goes out first, so that
+// all come whole at once.
+TEST_F(Gateway, CopiesSentAtOnceAreCarriedOutOnce) {
+    logInAs("new");
+    const std::string body = client.signedBody({kBuyHay});
+    const std::string request = fmt::format(
+        "POST /gateway HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
+    std::vector<int> sockets;
+    for (int copy = 0; copy < 6; ++copy) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server.port()))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(send(socket, request.data(), request.size() - 1, 0), std::ssize(request) - 1);
+        sockets.push_back(socket);
+    }
+    std::this_thread::sleep_for(100ms);
+    for (const int socket : sockets) send(socket, &request.back(), 1, 0);
+    for (const int socket : sockets) {
+        std::string reply(4096, '\0');
+        EXPECT_THAT(
+            std::string(reply.data(), std::max<ssize_t>(0, recv(socket, reply.data(), reply.size(), MSG_WAITALL))),
+            testing::StartsWith("HTTP/1.1 200"));
+        close(socket);
+    }
+    EXPECT_EQ(saved().owned(kHayBale), 1);
+    EXPECT_EQ(server.commands("building/Buy").size(), 6u);
 }
 
 // Only the latest answers of a session are kept whole, and many in one second must not push out the newest.

@@ -19,14 +19,16 @@ constexpr float kDensity = 2;            // pixels a point, so that text stays s
 constexpr float kLeastDensity = 0.125f;
 constexpr float kLongestSide = float{Image::kMaxSide} / kDensity;
 
-// A label drawn at a fraction of its size is painted at fewer pixels a point, halving until its picture is at most
-// twice as large as it is drawn: the texture's filter reads four pixels of a picture, so a picture shrunk further
-// loses the thin strokes of small letters and their outline, where the rasteriser paints them whole. Halving, a zoom
-// paints a label anew only when its scale passes a power of two.
+// A label drawn at a small fraction of its size is painted at fewer pixels a point, halving until its picture is at
+// most four times as large as it is drawn: the texture's filter reads four pixels of a picture, so a picture shrunk
+// further loses the thin strokes of small letters and their outline, where the rasteriser paints them whole. A dialog
+// that grows from half its size keeps its first picture, and a zoom paints a label anew only when its scale passes a
+// power of two.
 float densityFor(const Affine& toScreen) {
+    constexpr float kMostShrinking = 4;
     const float pixelsPerPoint = std::hypot(toScreen.a, toScreen.b);
     float density = kDensity;
-    while (density > kLeastDensity && density / 2 >= pixelsPerPoint) density /= 2;
+    while (density > kLeastDensity && density / kMostShrinking > pixelsPerPoint) density /= 2;
     return density;
 }
 

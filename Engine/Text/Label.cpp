@@ -15,8 +15,22 @@ namespace {
 
 constexpr float kLargestFontSize = 256;  // shrinking takes a step a point
 constexpr float kSmallestShare = 0.5f;   // of the font size
-constexpr int kDensity = 2;              // pixels a point, so that text stays sharp when it is scaled up
+constexpr float kDensity = 2;            // pixels a point, so that text stays sharp when it is scaled up
+constexpr float kLeastDensity = 0.125f;
 constexpr float kLongestSide = float{Image::kMaxSide} / kDensity;
+
+// A label drawn at a small fraction of its size is painted at fewer pixels a point, halving until its picture is at
+// most four times as large as it is drawn: the texture's filter reads four pixels of a picture, so a picture shrunk
+// further loses the thin strokes of small letters and their outline, where the rasteriser paints them whole. A dialog
+// that grows from half its size keeps its first picture, and a zoom paints a label anew only when its scale passes a
+// power of two.
+float densityFor(const Affine& toScreen) {
+    constexpr float kMostShrinking = 4;
+    const float pixelsPerPoint = std::hypot(toScreen.a, toScreen.b);
+    float density = kDensity;
+    while (density > kLeastDensity && density / kMostShrinking > pixelsPerPoint) density /= 2;
+    return density;
+}
 
 // Dark letters, such as the red of a warning, would be a blot in an outline of ink.
 TextPaint legible(TextPaint paint) {
@@ -126,20 +140,23 @@ float Label::topOfText() const {
     }
 }
 
-RefPtr<Texture> Label::createTexture() const {
+RefPtr<Texture> Label::createTexture(float density) const {
     const Rect area = paintedArea();
+    const Size pixels{std::ceil(area.size.width * density), std::ceil(area.size.height * density)};
     return Texture::createDeferred(
-        area.size * kDensity, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = legible(m_paint),
-                               area] { return rasteriser->paint(block, paint, area, kDensity); });
+        pixels, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = legible(m_paint), area,
+                 density] { return rasteriser->paint(block, paint, area, density); });
 }
 
 void Label::draw(Renderer& renderer, const Affine& toScreen) {
     if (!renderer.isRecording() || m_metrics.ink.isEmpty()) return;
     // The colour is painted in, not multiplied on, so that the outline keeps its own.
     const Color4 color = getDisplayedColor();
-    if (!m_texture || m_paint.fill != color.rgb()) {
+    const float density = densityFor(toScreen);
+    if (!m_texture || m_paint.fill != color.rgb() || m_density != density) {
         m_paint.fill = color.rgb();
-        m_texture = createTexture();
+        m_density = density;
+        m_texture = createTexture(density);
     }
     const Rect area = paintedArea();
     renderer.drawImage({m_texture, getShader()}, m_texture->getRect(),

@@ -57,7 +57,7 @@ private:
     bool sticksOut() const;
     Rect paintedArea() const;
     float topOfText() const;
-    RefPtr<Texture> createTexture() const;
+    RefPtr<Texture> createTexture(float density) const;
 
     std::string m_text;
     std::string m_fontName;
@@ -70,6 +70,7 @@ private:
     TextBlock m_block;  // as it is shown
     TextRasteriser::Metrics m_metrics;
     RefPtr<Texture> m_texture;  // none until drawn
+    float m_density = 0;        // pixels a point of the texture
 };
 
 }  // namespace engine

@@ -73,9 +73,9 @@ public:
                 pango_layout_get_line_count(layout.get())};
     }
 
-    RefPtr<Image> paint(const TextBlock& block, const TextPaint& paint, const Rect& area, int density) override {
-        RefPtr<Image> image = Image::createBlank(static_cast<int>(area.size.width) * density,
-                                                 static_cast<int>(area.size.height) * density);
+    RefPtr<Image> paint(const TextBlock& block, const TextPaint& paint, const Rect& area, float density) override {
+        RefPtr<Image> image = Image::createBlank(static_cast<int>(std::ceil(area.size.width * density)),
+                                                 static_cast<int>(std::ceil(area.size.height * density)));
         if (!image) return nullptr;
         const Owned<cairo_surface_t, cairo_surface_destroy> surface(
             cairo_image_surface_create_for_data(image->getPixels().data(), CAIRO_FORMAT_ARGB32, image->getWidth(),

@@ -24,8 +24,8 @@ public:
     virtual ~TextRasteriser() = default;
 
     virtual Metrics measure(const TextBlock& block) = 0;
-    // Paints `area` of the block at `density` pixels a point.
-    virtual RefPtr<Image> paint(const TextBlock& block, const TextPaint& paint, const Rect& area, int density) = 0;
+    // Paints `area` of the block at `density` pixels a point; the picture's sides are rounded up to whole pixels.
+    virtual RefPtr<Image> paint(const TextBlock& block, const TextPaint& paint, const Rect& area, float density) = 0;
 };
 
 }  // namespace engine

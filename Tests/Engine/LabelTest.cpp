@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Core/Files.h"
 #include "Support/Canvas.h"
 #include "Support/Folders.h"
@@ -83,6 +86,35 @@ TEST_F(Labels, AreAlignedInTheirBoxAndKeepTheOutlinesOwnColour) {
     label->enableStroke(colors::kBlack, 4);
     canvas.draw(*label, {220, 220});
     EXPECT_NEAR(boundsOf(colors::kWhite).size.width, letter.size.width + 8, 1);
+}
+
+// Drawn at a fraction of its size, as the HUD's figures are on a small screen, a label shows what its letters would be
+// at that size, not a picture thinned out by the texture's filter.
+TEST_F(Labels, ALabelDrawnSmallShowsItsLettersAsTheyAreAtThatSize) {
+    const auto drawn = [&](float fontSize, float scale) {
+        Node* holder = Node::create();
+        Label* label = Label::create("18/18 60000", kFont, fontSize);
+        label->enableStroke(colors::kBlack, fontSize / 12);
+        label->setAnchorPoint({});
+        holder->setScale(scale);
+        holder->addChild(label);
+        canvas.draw(*holder, {80, 24}, {0, 128, 0, 255});
+        const std::span<const std::uint8_t> pixels = canvas.image().getPixels();
+        return std::vector<std::uint8_t>(pixels.begin(), pixels.end());
+    };
+    // As a share of the letters' own light; painted at two pixels a point and filtered down it was 0.31 and 0.51.
+    for (const auto& [scale, mostDifference] : {std::pair{0.42f, 0.27}, std::pair{0.25f, 0.36}}) {
+        // In red, the letters are white, their outline black and the ground green.
+        const std::vector<std::uint8_t> small = drawn(24, scale);
+        const std::vector<std::uint8_t> direct = drawn(24 * scale, 1);
+        double difference = 0;
+        double ink = 0;
+        for (std::size_t at = 0; at < small.size(); at += 4) {
+            difference += std::abs(small[at] - direct[at]);
+            ink += direct[at];
+        }
+        EXPECT_LT(difference / ink, mostDifference) << scale;
+    }
 }
 
 TEST_F(Labels, ABitmapLabelSkipsUnknownLettersAndAMissingFontIsLoggedOnce) {

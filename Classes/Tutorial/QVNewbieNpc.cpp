@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Action/Actions.h"
+#include "Controller/QVPopupManager.h"
 #include "Controller/QVTextureController.h"
 #include "Model/ItemId.h"
 #include "Scene/Director.h"
@@ -13,6 +14,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
+#include "View/Dlg/Tutorial/QVShowAniDlgLayer.h"
 #include "View/Iso/QVIsoPasture.h"
 
 namespace Tolvane {
@@ -102,7 +104,9 @@ void QVNewbieNpc::followHer() {
     const Point across = layer->convertToNodeSpace(convertToWorldSpace(corner + Point{1, 0}));
     const float scale = at.distanceTo(across);
     m_bubbleHolder->setScale(scale);
-    m_bubbleHolder->setVisible(isVisible());
+    // A lesson that she plays again speaks for itself, and her words over it would hide part of it.
+    const bool isReplaying = dynamic_cast<QVShowAniDlgLayer*>(QVPopupManager::shared()->getCurrentPopup());
+    m_bubbleHolder->setVisible(isVisible() && !isReplaying);
     // Where a zoom or a pan takes her to the edge of the window, her words stay whole inside it.
     const Size window = Director::shared()->getWinSize();
     const Point start = layer->convertToWorldSpace(at);

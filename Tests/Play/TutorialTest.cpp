@@ -147,9 +147,12 @@ TEST_F(Tutorial, ATapOnTheGuideReplaysTheLessonAndAReloadLeavesNoStrayArrow) {
     game.start("new");
     ASSERT_TRUE(newcomer.playUntil([&] { return game.shows("tutorialArrow"); }));
     game.wait(1s);
+    ASSERT_TRUE(game.showsText("npcTip_harvestIntro"));
     game.tap(QVNewTutorialManager::getNewbieNpc()->convertToWorldSpace({0, -20}));
     EXPECT_TRUE(game.showsText("title_farmHarv"));
+    EXPECT_FALSE(game.showsText("npcTip_harvestIntro"));  // her words would cover the lesson
     newcomer.act();
+    EXPECT_TRUE(game.showsText("npcTip_harvestIntro"));
     EXPECT_EQ(currentStep(), 8);
 
     QVGameController::shared()->loadWorld();

@@ -1,5 +1,7 @@
 #include "Tutorial/Actions/QVTAShowAni.h"
 
+#include <cmath>
+
 #include "Controller/PetManger.h"
 #include "Controller/QVHitAnimalMananger.h"
 #include "Core/Parse.h"
@@ -51,7 +53,8 @@ const QVIsoEntity* tutorialAnimalFor(int itemId) {
 Point placeOverDialog(const std::string& id) {
     const bool isWide = QVTACommon::getRatioType() == 1;
     const Point place = id == "Tutorial_Click_3" ? Point{520, isWide ? 60 : 150} : Point{220, isWide ? 14 : 10};
-    return place * QVPopupManager::shared()->getPopupScale();
+    const Point scaled = place * QVPopupManager::shared()->getPopupScale();
+    return {std::trunc(scaled.x), std::trunc(scaled.y)};  // on whole points, as the art was drawn
 }
 
 }  // namespace

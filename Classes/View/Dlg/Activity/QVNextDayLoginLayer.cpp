@@ -5,6 +5,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
 
 namespace Tolvane {
 namespace {
@@ -23,7 +24,7 @@ void QVNextDayLoginLayer::bind(LayoutBindings& layout) {
 
 void QVNextDayLoginLayer::onActive() {
     QVGameController::shared()->addGameTickQueue(kTickName, this);
-    m_infoLabel->setString(localized("mysteriousBoxInfo"));
+    UIUtil::fitlabelForHeight(m_infoLabel, localized("mysteriousBoxInfo"));
     m_timeLabel->setString(CommUtil::getClockTimeString(QVNextDayLoginManager::getSecondsLeft()));
 
     QVDecorationNode* box = QVDecorationNode::create();

@@ -1,6 +1,7 @@
 #include "View/Dlg/Introduce/QVIntroduceLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Action/Actions.h"
 #include "Controller/QVGameController.h"
@@ -63,7 +64,9 @@ void QVIntroduceLayer::initialize() {
 
 void QVIntroduceLayer::onActive() {
     const QVIsoEntity* girl = QVNpcManager::shared()->getTnpc();
-    if (girl) updatePos(QVMap::openGlToGrid(girl->getPosition()), kOffsetFromGirl * getNode()->getScale());
+    if (!girl) return;
+    const Point offset = kOffsetFromGirl * getNode()->getScale();
+    updatePos(QVMap::openGlToGrid(girl->getPosition()), {std::trunc(offset.x), std::trunc(offset.y)});
 }
 
 Rect QVIntroduceLayer::getNodeRect() const {

@@ -65,6 +65,18 @@ TEST_F(DeviceId, ADamagedOrMissingIdIsToldAndKeptAside) {
     EXPECT_EQ(problems.lines().size(), std::size(junk) + 1) << "each is in the log too";
 }
 
+// A folder in its place could be neither read nor replaced, so each start made another farm and left the last behind.
+TEST_F(DeviceId, AFolderInPlaceOfTheIdIsKeptAsideAndTheNewIdLasts) {
+    switchOn([](host::Phone& phone) { WireClient(*phone.server(), phone.java().deviceId).logIn(); });
+    std::filesystem::remove(idFile());
+    std::filesystem::create_directory(idFile());
+    const std::string fresh = switchOn();
+    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr(idFile()), HasSubstr(idFile() + ".damaged"))));
+    EXPECT_TRUE(std::filesystem::is_directory(idFile() + ".damaged"));
+    EXPECT_EQ(switchOn(), fresh);
+    EXPECT_THAT(warnings(), IsEmpty());
+}
+
 TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
     files::write(idFile(), "device-1");
     switchOn([](host::Phone& phone) { WireClient(*phone.server()).logIn(); });

@@ -158,7 +158,15 @@ std::optional<std::string> Phone::takeDeviceId() {
     const std::string file = m_java.dataDir + kDeviceIdFile;
     const std::optional<std::string> stored = files::read(file);
     const std::string id(engine::trimmed(stored.value_or("")));
-    if (stored && isDeviceId(id)) return id;
+    if (stored && isDeviceId(id)) {
+        if (m_server && m_config.keepsAccounts && !m_server->holdsPlayers()) {
+            warn(
+                fmt::format("This device has played before, but {}server.sqlite holds no farm, so it starts a new "
+                            "farm. {}",
+                            m_java.dataDir, kRecoveryHelp));
+        }
+        return id;
+    }
 
     std::error_code error;
     if (stored || std::filesystem::exists(file, error)) {  // a folder, say, which can be neither read nor replaced

@@ -417,6 +417,20 @@ TEST_F(Orders, ASaleThatNeverReachedTheServerIsUndoneByTheReload) {
     EXPECT_EQ(game.stock(kEgg), 2);
 }
 
+// Killed before the answer came, the game starts again with the sale that the server made, once.
+TEST_F(Orders, ASaleWhoseAnswerIsLostToAKillIsPaidOnce) {
+    start(5, 7);
+    game.holdReplies(true);
+    tapVisitor();
+    game.pressText("g_order_yes");
+    game.settle();
+    game.kill();
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{101, 7, 0}));
+    EXPECT_EQ(game.stock(kEgg), 2);
+    EXPECT_FALSE(visitors()->hasNpc());
+}
+
 TEST_F(Orders, ThePostmanLeavesAGiftBuilding) {
     start(5, 3);
     gameSession()->setGiftCardReward(OrderUtil::getOneOrderOutput("100003:4"));

@@ -56,6 +56,7 @@ void announceLaunchToStoreChannel(JavaSide& java);
 std::vector<std::string> channelNames();
 
 inline constexpr char kDeviceIdFile[] = "device-id";
+inline constexpr char kKeptPurchasesFile[] = "google-play-purchases.json";  // bought and not yet used up
 inline constexpr char kStoreTitle[] = "Make-believe store";
 inline constexpr char kNoMoneyNotice[] = "Make-believe store: no money was taken.";
 inline constexpr char kPaymentFailedNotice[] = "Make-believe store: the payment did not go through.";

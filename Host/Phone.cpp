@@ -115,8 +115,7 @@ bool Phone::switchOn() {
     if (m_config.gateway.empty() && !startServer()) return false;
     m_java.siteUrl = m_server ? m_server->baseUrl() : originOf(m_config.gateway);
     if (!files::write(overrides + kSettingsFile, redirected(*settings))) return fail("cannot write to " + overrides);
-    startJava();
-    return true;
+    return startJava();
 }
 
 void Phone::closeApp() {
@@ -155,13 +154,22 @@ void Phone::warn(std::string text) {
 
 // Made on the first start, and kept: the server knows the player by it, so a farm is lost with it. One that is damaged
 // or missing is never replaced unseen.
-std::string Phone::takeDeviceId() {
+std::optional<std::string> Phone::takeDeviceId() {
     const std::string file = m_java.dataDir + kDeviceIdFile;
     const std::optional<std::string> stored = files::read(file);
     const std::string id(engine::trimmed(stored.value_or("")));
-    if (stored && isDeviceId(id)) return id;
+    if (stored && isDeviceId(id)) {
+        if (m_server && m_config.keepsAccounts && !m_server->holdsPlayers()) {
+            warn(
+                fmt::format("This device has played before, but {}server.sqlite holds no farm, so it starts a new "
+                            "farm. {}",
+                            m_java.dataDir, kRecoveryHelp));
+        }
+        return id;
+    }
 
-    if (stored) {
+    std::error_code error;
+    if (stored || std::filesystem::exists(file, error)) {  // a folder, say, which can be neither read nor replaced
         const std::string aside = setAside(file);
         warn(
             fmt::format("The device id in {} cannot be read, so this device starts a new farm. What it held is kept "
@@ -173,8 +181,9 @@ std::string Phone::takeDeviceId() {
                         "{}",
                         m_java.dataDir, kRecoveryHelp));
     }
+    // An id that is not kept would make another farm at every start, and leave each behind.
     const std::string fresh = newDeviceId();
-    if (!files::write(file, fresh)) engine::logProblem("cannot write {}", file);
+    if (!files::write(file, fresh)) return std::nullopt;
     return fresh;
 }
 
@@ -202,8 +211,12 @@ std::string Phone::redirected(std::string settings) const {
     return settings;
 }
 
-void Phone::startJava() {
-    m_java.deviceId = takeDeviceId();
+bool Phone::startJava() {
+    const std::optional<std::string> id = takeDeviceId();
+    if (!id)
+        return fail("cannot save the device id in " + m_java.dataDir + kDeviceIdFile +
+                    ", without which the farm is lost at the next start");
+    m_java.deviceId = *id;
     m_java.reportSale = [this](const JavaSide::Sale& sale) {
         if (m_server) credit(*m_server, sale);
     };
@@ -212,6 +225,7 @@ void Phone::startJava() {
     defineStoreChannel(m_java);
     defineSocial(m_java);
     engine::Java::setBackend(&m_java.methods);
+    return true;
 }
 
 }  // namespace host

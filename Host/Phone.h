@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,11 @@ public:
 private:
     bool fail(std::string reason);
     bool startServer();
-    std::string takeDeviceId();
+    std::optional<std::string> takeDeviceId();  // none when a new one cannot be saved
     // Logs it, and shows it in the window at the end of the next frame; from any thread.
     void warn(std::string text);
     std::string redirected(std::string settings) const;
-    void startJava();
+    bool startJava();
 
     PhoneConfig m_config;
     JavaSide m_java;

@@ -141,6 +141,13 @@ private:
         }
     }
 
+    // The game can only say that the server cannot be reached.
+    void tellNotSaved() {
+        if (config.dataDir.empty() || !toldDamage.insert("").second) return;
+        tell(fmt::format("changes cannot be saved in {}; the disk may be full, or the folder not writable",
+                         (config.dataDir / "server.sqlite").string()));
+    }
+
     // A copy goes beside the store, where a person can mend it, and the store keeps it as it is: whoever it belongs
     // to is refused until it is mended. It is told once a run.
     void keepDamaged(const std::string& key, const std::string& text) {
@@ -181,6 +188,7 @@ private:
         if (fault) forceEntries(*fault, request);
 
         Json answer = fault && stopsRequest(*fault) ? refusal(*fault) : gateway.answer(request, now());
+        if (std::as_const(answer)["errorCode"].toInt() == kNotSaved) tellNotSaved();
         const bool isFresh = (!fault || !stopsRequest(*fault)) && gateway.hasCarriedOut();
         record(http, request.commands, std::as_const(answer)["response"]);
         if (fault && fault->kind == Fault::Kind::RewriteReply) fault->rewrite(answer);

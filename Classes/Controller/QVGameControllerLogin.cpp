@@ -263,12 +263,11 @@ void QVGameController::onReloginGameNotified() {
     relogin(true);
 }
 
+// The reload follows a command that was lost or never sent, whose coins, experience, goods or order may already be on
+// screen. Going home brings back the map alone, so the figures shown would be ones that the server does not hold; the
+// login's reply is the one that brings the player, the package and the orders as the server has them.
 void QVGameController::onReloadGameNotified() {
-    if (activePlayer()->gameuid != 0) {
-        goHome();
-    } else {
-        relogin(true);
-    }
+    relogin(true);
 }
 
 }  // namespace Tolvane

@@ -65,9 +65,32 @@ TEST_F(DeviceId, ADamagedOrMissingIdIsToldAndKeptAside) {
     EXPECT_EQ(problems.lines().size(), std::size(junk) + 1) << "each is in the log too";
 }
 
+// A folder in its place could be neither read nor replaced, so each start made another farm and left the last behind.
+TEST_F(DeviceId, AFolderInPlaceOfTheIdIsKeptAsideAndTheNewIdLasts) {
+    switchOn([](host::Phone& phone) { WireClient(*phone.server(), phone.java().deviceId).logIn(); });
+    std::filesystem::remove(idFile());
+    std::filesystem::create_directory(idFile());
+    const std::string fresh = switchOn();
+    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr(idFile()), HasSubstr(idFile() + ".damaged"))));
+    EXPECT_TRUE(std::filesystem::is_directory(idFile() + ".damaged"));
+    EXPECT_EQ(switchOn(), fresh);
+    EXPECT_THAT(warnings(), IsEmpty());
+}
+
+// A store that was emptied or taken away would otherwise give a returning device a new farm without a word.
+TEST_F(DeviceId, AKnownIdWithoutAFarmInTheStoreIsTold) {
+    const std::string first =
+        switchOn([](host::Phone& phone) { WireClient(*phone.server(), phone.java().deviceId).logIn(); });
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(data.path() + "server.sqlite" + part);
+    files::write(data.path() + "server.sqlite", "");
+    EXPECT_EQ(switchOn(), first);
+    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr(data.path() + "server.sqlite"), HasSubstr("README"))));
+}
+
 TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
     files::write(idFile(), "device-1");
     switchOn([](host::Phone& phone) { WireClient(*phone.server()).logIn(); });
+    warnings();  // that the id names no saved farm
     {
         server::Store store;
         ASSERT_EQ(store.open(data.path() + "server.sqlite"), "");

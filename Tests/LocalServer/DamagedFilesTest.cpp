@@ -9,6 +9,7 @@
 #include "Core/Files.h"
 #include "GameData.h"
 #include "GameServer.h"
+#include "Gateway.h"
 #include "Store.h"
 #include "Support/Folders.h"
 #include "Support/WireClient.h"
@@ -138,6 +139,20 @@ TEST_F(DamagedStore, AStoreFileWithADamagedPageIsToldAndNoFarmIsMadeInPlaceOfOne
             EXPECT_NE(entry["errorCode"].toInt(), 0) << entry.write();
         }
     }
+}
+
+// The game can only say that the server cannot be reached; the person learns from the window why.
+TEST_F(DamagedStore, AStoreThatCannotBeWrittenIsTold) {
+    ASSERT_TRUE(server().start()) << server().error();
+    Store other;  // holds the file, as a full disk or a folder without write access would stop every change
+    ASSERT_EQ(other.open(folder.path() + "server.sqlite"), "");
+    other.begin();
+    EXPECT_EQ(WireClient(server()).call("LoginNew")["errorCode"].toInt(), kNotSaved);
+    EXPECT_THAT(reports(),
+                ElementsAre(AllOf(HasSubstr(folder.path() + "server.sqlite"), HasSubstr("cannot be saved"))));
+    other.commit();
+    EXPECT_EQ(WireClient(server()).logIn()["login"]["gameuid"].toInt(), 100001);
+    EXPECT_THAT(reports(), IsEmpty());
 }
 
 // The game would read such a number as the end of its range, and overflow the sums that it makes with it.

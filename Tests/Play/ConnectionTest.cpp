@@ -162,7 +162,7 @@ TEST_F(Connection, AnUnreachableServerIsTriedFourTimesThenTheFarmReloads) {
     game.server().start();
     game.pressText("refresh_game");
     game.waitForFarm();
-    EXPECT_EQ(game.sent("LoadWorld").size(), 1u);
+    EXPECT_EQ(game.sent("LoginNew").size(), 1u);
 }
 
 TEST_F(Connection, ABadReplyFailsTheCommandAndItsDialogLogsInAgain) {

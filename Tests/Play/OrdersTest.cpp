@@ -395,6 +395,42 @@ TEST_F(Orders, TheVisitorIsServedInFullOrRefused) {
     EXPECT_EQ(game.stock(kEgg), 2);
 }
 
+// What the server never received is no longer paid on screen once the farm has been reloaded, and she asks again.
+TEST_F(Orders, ASaleThatNeverReachedTheServerIsUndoneByTheReload) {
+    start(5, 7);
+    game.server().stop();
+    tapVisitor();
+    game.pressText("g_order_yes");
+    game.settle();
+    ASSERT_TRUE(game.showsText("refresh_game"));
+    game.server().start();
+    game.pressText("refresh_game");
+    game.waitForFarm();
+    EXPECT_EQ(gains(), (std::vector{0, 0, 0}));
+    EXPECT_EQ(game.stock(kEgg), 7);
+    EXPECT_TRUE(visitors()->hasNpc());
+
+    tapVisitor();
+    game.pressText("g_order_yes");
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{101, 7, 0}));
+    EXPECT_EQ(game.stock(kEgg), 2);
+}
+
+// Killed before the answer came, the game starts again with the sale that the server made, once.
+TEST_F(Orders, ASaleWhoseAnswerIsLostToAKillIsPaidOnce) {
+    start(5, 7);
+    game.holdReplies(true);
+    tapVisitor();
+    game.pressText("g_order_yes");
+    game.settle();
+    game.kill();
+    game.restart();
+    EXPECT_EQ(gains(), (std::vector{101, 7, 0}));
+    EXPECT_EQ(game.stock(kEgg), 2);
+    EXPECT_FALSE(visitors()->hasNpc());
+}
+
 TEST_F(Orders, ThePostmanLeavesAGiftBuilding) {
     start(5, 3);
     gameSession()->setGiftCardReward(OrderUtil::getOneOrderOutput("100003:4"));

@@ -204,6 +204,10 @@ private:
             EXPECT_THAT(secretsIn({line}), IsEmpty());
             fmt::print("{}\n", line);
             if (command.name == "LoginNew" && command.reply.has("data")) m_missedCommands = false;
+            if (command.name == "GooglePayCmd" && command.reply.has("data") &&
+                command.reply["data"]["msg"].toText().empty()) {
+                ++m_credits;
+            }
             // After a request that was lost, the game may well ask for what the server cannot give.
             if (command.reply.has("errorCode") && !m_network && !isStaleOffer(command)) {
                 ADD_FAILURE() << "The server refused " << command.name << ": " << command.reply["errorMsg"].toText();
@@ -240,10 +244,17 @@ private:
         const Belongings before = belongings();
         const bool hadPaid = activePlayer()->paycount > 0;
         const bool isComparable = !m_missedCommands;
+        const int credits = m_credits;
         game.restart();
         readRecords();
         GameDriver::Texts changes = differences(before, belongings());
         if (!hadPaid && activePlayer()->paycount > 0) std::erase(changes, kFirstPaymentPresent);
+        // Google Play hands over at the start a purchase whose check was lost, and it is credited then.
+        if (m_credits > credits) {
+            std::erase_if(changes, [](const std::string& change) {
+                return change.starts_with("cash +") || change.starts_with("coins +");
+            });
+        }
         EXPECT_THAT(isComparable ? changes : GameDriver::Texts(), IsEmpty()) << "after the restart";
         EXPECT_LE(activePlayer()->paycount, m_payments) << "A payment was credited twice";
     }
@@ -269,7 +280,8 @@ private:
     std::optional<RandomPlayer> m_player;
     std::optional<BadNetwork> m_network;
     int m_payments = 0;
-    // When the game gives up on a server that is away, it reloads the map alone: its purse is right at the next login.
+    int m_credits = 0;  // purchases that the server credited
+    // While the server is away the game shows what it has not yet been told; the login that follows brings its figures.
     bool m_missedCommands = false;
 };
 

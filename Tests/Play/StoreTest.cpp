@@ -365,6 +365,33 @@ TEST_F(Store, GooglePlayCreditsAnOrderOnceAndConsumesItEachTime) {
     EXPECT_EQ(activePlayer()->paycount, 1);
 }
 
+// Google Play keeps a purchase until the game has used it up, and hands it over again when the game next sets up its
+// payments: one whose check never reached the server is credited then, and one that was credited is not again.
+TEST_F(Store, GooglePlayHandsOverAPurchaseAgainUntilItIsUsedUp) {
+    startOn("googleplay");
+    const Pack pack = cashPack();
+    const int cash = game.cash();
+    game.server().stop();
+    QVPayController::shared()->purchase(pack.productId);
+    game.settle();
+    game.server().start();
+    game.pressText("refresh_game");
+    game.waitForFarm();
+    EXPECT_EQ(game.cash(), cash);
+
+    game.kill();
+    game.restart();
+    EXPECT_EQ(game.cash(), cash + pack.amount);
+    game.holdReplies(true);
+    QVPayController::shared()->purchase(pack.productId);
+    game.settle();
+    game.kill();
+    game.restart();
+    game.restart();
+    EXPECT_EQ(game.cash(), cash + 2 * pack.amount);
+    EXPECT_EQ(activePlayer()->paycount, 2);
+}
+
 TEST_F(Store, OurOwnServiceAndFortumoAreCreditedFromTheServersReply) {
     startOn("googleplay");
     QVPayController* payments = QVPayController::shared();

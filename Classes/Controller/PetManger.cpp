@@ -7,6 +7,7 @@
 #include "Controller/QVGameController.h"
 #include "Core/Random.h"
 #include "Database/QVDatabaseDefault.h"
+#include "Map/QVMap.h"
 #include "Map/QVTile.h"
 #include "Model/ItemId.h"
 #include "Model/QVPet.h"
@@ -337,7 +338,11 @@ void PetManger::onEnterFrame() {
     std::int64_t beforeAllOthers = -std::ssize(m_petArray);
     for (QVIsoPet* view : m_petArray) {
         if (!view->isVisible()) continue;
-        const int depth = depthInFrontOf(obstacles, view->getIsoRect());
+        // A step moves the record to the next cell at once: the depth is that of the cell where the pet is drawn, or
+        // for the whole step it would stand over a roof that it is still behind, or behind a wall that it has passed.
+        const GridPoint standing = QVMap::openGlToGrid(view->getPosition());
+        const QVRect footprint = view->getIsoRect();
+        const int depth = depthInFrontOf(obstacles, {standing.x, standing.y, footprint.width, footprint.height});
         view->setZOrder(std::max(depth, 0));
         if (depth == kNoDepth) view->setOrderOfArrival(beforeAllOthers++);
     }

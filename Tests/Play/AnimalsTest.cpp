@@ -484,6 +484,7 @@ TEST_F(Animals, OnlyTheGiftAnimalComesInAtTheGateAndAnimalsAreDrawnInFrontOfWhat
     pigs[1]->stopForGuide();
     const auto isDrawnOverTheHouseAt = [&](int x, int y) {
         pigs[1]->moveToGrid(x, y);
+        pigs[1]->setPositionByModel();
         game.step(3);
         const std::vector<QVIsoEntity*> order = stage().getViews();
         return std::ranges::find(order, pigs[1]) > std::ranges::find(order, &zoo);
@@ -506,7 +507,8 @@ TEST_F(Animals, OnAGrownFarmAnimalsRoamAmongTheBuildingsAndEatAndSleep) {
     std::vector<Point> starts;
     for (const QVIsoPet* animal : animals) starts.push_back(animal->getPosition());
 
-    // Wherever an animal's picture overlaps a building's and one of them stands in front, that one is drawn later.
+    // Wherever an animal's picture overlaps a building's and one of them stands in front, that one is drawn later, also
+    // in mid-step.
     // The order is set 24 times a second, after or before the walk of that frame, so it may lag two frames behind.
     int overlaps = 0;
     std::map<std::pair<const QVIsoPet*, const QVIsoEntity*>, int> misdrawn, misdrawnBefore;
@@ -516,7 +518,9 @@ TEST_F(Animals, OnAGrownFarmAnimalsRoamAmongTheBuildingsAndEatAndSleep) {
         misdrawnBefore = std::exchange(misdrawn, {});
         for (const QVIsoPet* animal : animals) {
             if (!animal->isVisible()) continue;  // not drawn, and so in no order
-            const QVRect body = animal->getIsoRect();
+            // Where it is drawn, not the cell that it is walking to.
+            const GridPoint standing = QVMap::openGlToGrid(animal->getPosition());
+            const QVRect body{standing.x, standing.y, animal->getIsoRect().width, animal->getIsoRect().height};
             for (const QVIsoEntity* other : order) {
                 if (dynamic_cast<const QVIsoPet*>(other) || !other->getModel() || !other->isVisible() ||
                     !animal->getBoundBox().intersects(other->getBoundBox()))

@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Database/QVDatabaseDefault.h"
 #include "GameServer.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -146,6 +147,38 @@ TEST_F(Hud, EachLevelOfAJumpPaysOnceAndTheDialogShowsTheHighest) {
     EXPECT_TRUE(game.showsText("2/35"));
     EXPECT_EQ(game.coins(), coins + 28 + 48);
     EXPECT_EQ(game.cash(), cash + 2);
+}
+
+// The unlocked animals, trees and workshops are drawn a fifth larger than their icons: each stays on its panel.
+TEST_F(Hud, EveryLevelsRewardsStayOnTheirPanels) {
+    startAtLevel(1);
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        constexpr float kSlack = 2;
+        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+    };
+    int shown = 0;
+    for (int level = 2; QVDatabaseDefault::shared()->levelForKey(level); ++level) {
+        SCOPED_TRACE(level);
+        QVLevelUpLayer1::shared()->setLevel(level);
+        QVLevelUpLayer1::shared()->open();
+        game.settle();
+        for (int slot = 1; slot <= 6; ++slot) {
+            const std::string name = "rewardItem" + std::to_string(slot);
+            if (!game.shows(name)) continue;
+            const Node* item = game.find(name);
+            // The panel's surface holds its size.
+            const Node* surface = game.find(slot <= 3 ? "m_mask1" : "m_mask2")->getChildren()[0];
+            const Rect panel = surface->worldBoundingBox();
+            EXPECT_TRUE(inside(panel, item->worldBoundingBox()))
+                << "slot " << slot << ": " << item->worldBoundingBox().size.height << " high on a panel of "
+                << panel.size.height;
+            ++shown;
+        }
+        QVLevelUpLayer1::shared()->close();
+        game.settle();
+    }
+    EXPECT_GT(shown, 50);
 }
 
 TEST_F(Hud, ALevelOpensItsFeatureOnceHoweverItsDialogCloses) {

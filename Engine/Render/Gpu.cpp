@@ -8,6 +8,7 @@
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "Render/PngReader.h"
+#include "Render/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ enum Attribute : GLuint { kPosition, kColor, kTexCoord };
 
 constexpr int kIndicesPerQuad = 6;
 constexpr int kStreamedRows = 16;
+constexpr int kWarmUpsAFrame = 2;
 
 void deleteBuffer(GLuint name) {
     glDeleteBuffers(1, &name);
@@ -152,6 +154,39 @@ Gpu::Gpu() : m_standardShader(makeRef<Shader>()) {
 void Gpu::draw(const DrawList& list, const Rect& viewport) {
     prepare(list);
     submit(list, viewport, RowOrder::BottomFirst);
+    warmUp();
+}
+
+// A software renderer compiles the machine code of a program for each kind of texture that it meets, which makes the
+// first frame of a dialog long. So in the first frames on a context, the standard program is drawn once with the white
+// texture, which the map does not use, and every other program with a texture like the sheets, sampled either way:
+// into the screen, by a quad that covers no pixel, a few a frame.
+void Gpu::warmUp() {
+    const std::vector<Shader*> shaders = ShaderCache::shared()->getShaders();
+    for (int step = 0; step < kWarmUpsAFrame; ++step) {
+        const int kind = m_warmUps - 1;
+        if (kind >= std::ssize(shaders) * 2) return;
+        Shader* shader = kind < 0 ? m_standardShader.get() : shaders[kind / 2];
+        ++m_warmUps;
+        if (!m_warmUpVertices.belongsTo(m_context)) {
+            m_warmUpVertices.assign(m_context, newBuffer(), deleteBuffer);
+            glBindBuffer(GL_ARRAY_BUFFER, m_warmUpVertices.name());
+            const Quad nowhere{};
+            glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, &nowhere, GL_STATIC_DRAW);
+            const std::vector<Color4> pixels(3, Color4{});
+            createTexture(m_sheetLikeTexture, {3, 1}, pixels.data());
+        }
+        prepare(*shader);
+        useShader(shader, {1, 1}, RowOrder::BottomFirst);
+        setBlend(Blend::normal());
+        glDisable(GL_SCISSOR_TEST);
+        glBindTexture(GL_TEXTURE_2D, (kind < 0 ? m_whiteTexture : m_sheetLikeTexture).name());
+        if (kind >= 0) setSampling(kind % 2 ? Texture::Filter::Linear : Texture::Filter::Nearest, Texture::Wrap::Clamp);
+        glBindBuffer(GL_ARRAY_BUFFER, m_warmUpVertices.name());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
+        pointAttributesAt(0);
+        glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    }
 }
 
 RefPtr<Image> Gpu::capture(const DrawList& list) {

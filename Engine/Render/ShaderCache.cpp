@@ -11,4 +11,11 @@ Shader* ShaderCache::shaderForKey(const std::string& name) const {
     return found == m_shaders.end() ? nullptr : found->second.get();
 }
 
+std::vector<Shader*> ShaderCache::getShaders() const {
+    std::vector<Shader*> shaders;
+    shaders.reserve(m_shaders.size());
+    for (const auto& [name, shader] : m_shaders) shaders.push_back(shader.get());
+    return shaders;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Core/Shared.h"
 #include "Render/Shader.h"
@@ -13,6 +14,8 @@ class ShaderCache : public Shared<ShaderCache> {
 public:
     void addShader(Shader* shader, const std::string& name);
     Shader* shaderForKey(const std::string& name) const;
+    // All of them, by name.
+    std::vector<Shader*> getShaders() const;
 
 private:
     std::map<std::string, RefPtr<Shader>> m_shaders;

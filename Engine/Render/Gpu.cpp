@@ -159,14 +159,14 @@ void Gpu::draw(const DrawList& list, const Rect& viewport) {
 
 // A software renderer compiles the machine code of a program for each kind of texture that it meets, which makes the
 // first frame of a dialog long. So in the first frames on a context, the standard program is drawn once with the white
-// texture, which the map does not use, and every other program with a texture like the sheets, sampled either way:
-// into the screen, by a quad that covers no pixel, a few a frame.
+// texture, which the map does not use, and each program that is wanted ahead of use with a texture that is smoothed as
+// the sheets are: into the screen, by a quad that covers no pixel, a few a frame. Each costs memory for its machine
+// code, so only those that the first frames of dialogs draw with are wanted.
 void Gpu::warmUp() {
-    const std::vector<Shader*> shaders = ShaderCache::shared()->getShaders();
-    for (int step = 0; step < kWarmUpsAFrame; ++step) {
-        const int kind = m_warmUps - 1;
-        if (kind >= std::ssize(shaders) * 2) return;
-        Shader* shader = kind < 0 ? m_standardShader.get() : shaders[kind / 2];
+    const std::vector<Shader*>& shaders = ShaderCache::shared()->getShadersAheadOfUse();
+    for (int step = 0; step < kWarmUpsAFrame && m_warmUps <= std::ssize(shaders); ++step) {
+        const bool isStandard = m_warmUps == 0;
+        Shader* shader = isStandard ? m_standardShader.get() : shaders[m_warmUps - 1];
         ++m_warmUps;
         if (!m_warmUpVertices.belongsTo(m_context)) {
             m_warmUpVertices.assign(m_context, newBuffer(), deleteBuffer);
@@ -175,13 +175,13 @@ void Gpu::warmUp() {
             glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, &nowhere, GL_STATIC_DRAW);
             const std::vector<Color4> pixels(3, Color4{});
             createTexture(m_sheetLikeTexture, {3, 1}, pixels.data());
+            setSampling(Texture::Filter::Linear, Texture::Wrap::Clamp);
         }
         prepare(*shader);
         useShader(shader, {1, 1}, RowOrder::BottomFirst);
         setBlend(Blend::normal());
         glDisable(GL_SCISSOR_TEST);
-        glBindTexture(GL_TEXTURE_2D, (kind < 0 ? m_whiteTexture : m_sheetLikeTexture).name());
-        if (kind >= 0) setSampling(kind % 2 ? Texture::Filter::Linear : Texture::Filter::Nearest, Texture::Wrap::Clamp);
+        glBindTexture(GL_TEXTURE_2D, (isStandard ? m_whiteTexture : m_sheetLikeTexture).name());
         glBindBuffer(GL_ARRAY_BUFFER, m_warmUpVertices.name());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
         pointAttributesAt(0);

@@ -132,7 +132,7 @@ TEST_F(Drawing, TexturesShadersAndRenderTexturesOutliveALostContext) {
 
 // In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead.
 TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
-    ShaderCache::shared()->addShader(make<Shader>(), "another");
+    ShaderCache::shared()->addShader(make<Shader>(), "another", true);
     Node* scene = LayerColor::create(kBlue, {20, 20});
     scene->addChild(quarters());
     const Image& alone = canvas.draw(*scene, {20, 20}).image();

@@ -93,6 +93,8 @@ int countAnimals(const Node& node) {
 // The processor's work for a few frames of the full farm, for counting instructions, which load does not change:
 //     LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*drawFrames*'
 //         build/bench/velmoria-bench --probe frames -   (one command line)
+// With the argument `engine` the frames are the engine's as the drawing benchmark times them, recorded from the scene
+// and drawn (`*engineFrames*`), and the same frame's quads replayed with bare GL calls (`*replayFrames*`).
 [[gnu::noinline]] void drawFrames(Gpu& gpu, const DrawList& frame) {
     for (int i = 0; i < 5; ++i) {
         gpu.draw(frame, {{}, frame.size});
@@ -100,7 +102,22 @@ int countAnimals(const Node& node) {
     }
 }
 
-const Probe kFrames("frames", [](const std::string&) {
+[[gnu::noinline]] void engineFrames(Gpu& gpu, Renderer& renderer) {
+    for (int i = 0; i < 5; ++i) {
+        Director::shared()->record(renderer);
+        gpu.draw(renderer.getDrawList(), {{}, renderer.getDrawList().size});
+        glFinish();
+    }
+}
+
+[[gnu::noinline]] void replayFrames(const GlReplay& replay) {
+    for (int i = 0; i < 5; ++i) {
+        replay.draw();
+        glFinish();
+    }
+}
+
+const Probe kFrames("frames", [](const std::string& argument) {
     host::Window window;
     openWindow(window);
     support::GameDriver game;
@@ -111,7 +128,17 @@ const Probe kFrames("frames", [](const std::string&) {
     Director::shared()->record(renderer);
     gpu.draw(renderer.getDrawList(), {{}, renderer.getDrawList().size});
     glFinish();
-    drawFrames(gpu, renderer.getDrawList());
+    if (argument != "engine") {
+        drawFrames(gpu, renderer.getDrawList());
+        return 0.0;
+    }
+    const DrawList frame = renderer.getDrawList();
+    const TexturePixels pixels = readTextures(gpu, frame);
+    const GlReplay replay(frame, pixels);
+    replay.draw();
+    glFinish();
+    engineFrames(gpu, renderer);
+    replayFrames(replay);
     return 0.0;
 });
 

@@ -63,7 +63,8 @@ void QVShaderCache::reloadAllShader() {
 void QVShaderCache::loadShader(Shader* shader, Kind kind) {
     const Recipe& recipe = recipeOf(kind);
     shader->setSources(Shader::kStandardVertexSource, fmt::format(kFragmentSource, recipe.color));
-    ShaderCache::shared()->addShader(shader, recipe.name);
+    // Dialogs open with buttons greyed out.
+    ShaderCache::shared()->addShader(shader, recipe.name, kind == Kind::Disabled);
 }
 
 }  // namespace Tolvane

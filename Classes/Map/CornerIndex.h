@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Map/GridPoint.h"
@@ -20,21 +21,43 @@ public:
     bool contains(int child) const { return m_isHere[child]; }
 
 private:
-    // The levels of a tree over the corners sorted by x: at level l each block of 2^l corners has its corners sorted
-    // by y, and above them a tree that gives the latest child among any first few of them.
-    int* blockTree(int level, int block) { return &m_latest[(level * 2 * m_size) + (2 * (block << level))]; }
-    const int* blockTree(int level, int block) const {
-        return &m_latest[(level * 2 * m_size) + (2 * (block << level))];
+    // The corners of a block smaller than 2^kSmallestLevel are searched one after the other.
+    static constexpr int kSmallestLevel = 4;
+
+    // A tree over the corners sorted by x: at each level from the smallest up, each block of 2^level corners has its
+    // corners sorted by y, and above them a tree that gives the latest child among any first few of them. Only the
+    // top block keeps the ys themselves; below it, a block tells for each first few of its corners how many come
+    // from its left half, which finds the same place in both halves without a search.
+    // How many of the ascending values lie below the value, from the table of such counts where there is one.
+    static int placesBelow(const std::vector<int>& ascending, const std::vector<int>& table, int least, int value);
+
+    int* blockTree(int level, int block) { return &m_latest[treeAt(level, block)]; }
+    const int* blockTree(int level, int block) const { return &m_latest[treeAt(level, block)]; }
+    std::size_t treeAt(int level, int block) const {
+        return (static_cast<std::size_t>(level - kSmallestLevel) * 2 * m_size) +
+               (2 * static_cast<std::size_t>(block << level));
+    }
+    const int* fromLeft(int level, int block) const {
+        return &m_fromLeft[(static_cast<std::size_t>(level - kSmallestLevel - 1) * m_size) + (block << level)];
     }
 
-    int m_size = 0;  // the number of corners, rounded up to a power of two
-    int m_levels = 0;
-    std::vector<int> m_xs;      // ascending
-    std::vector<int> m_place;   // of each child among the xs
-    std::vector<int> m_ys;      // per level, ascending within each block
-    std::vector<int> m_slot;    // per level: where each child is among its block's ys
-    std::vector<int> m_latest;  // per level: each block's tree of the latest children, -1 where there is none
+    int m_size = 0;              // the number of corners, rounded up to a power of two of at least the smallest block
+    int m_top = 0;               // the level of the block that holds them all
+    std::vector<int> m_xs;       // ascending
+    std::vector<int> m_ysByX;    // of the corners in that order, for the search one by one
+    std::vector<int> m_hereByX;  // the child at each place in that order, -1 once taken
+    std::vector<int> m_place;    // of each child among the xs
+    std::vector<int> m_topYs;    // ascending
+    int m_leastX = 0;
+    int m_leastY = 0;
+    std::vector<int> m_xsBelow;  // for each x from the least on, how many xs lie below it, if the xs are not too spread
+    std::vector<int> m_ysBelow;  // the same for the ys
+    std::vector<int> m_fromLeft;  // per level above the smallest
+    std::vector<int> m_slot;      // per level: where each child is among its block's ys
+    std::vector<int> m_latest;    // per level: each block's tree of the latest children, -1 where there is none
     std::vector<char> m_isHere;
+    std::vector<std::int64_t> m_keys;    // while the index is built: corners by a coordinate, then by child
+    std::vector<std::int64_t> m_merged;  // the same, for the level above
 };
 
 }  // namespace Tolvane

@@ -8,6 +8,7 @@
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "Render/PngReader.h"
+#include "Render/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ enum Attribute : GLuint { kPosition, kColor, kTexCoord };
 
 constexpr int kIndicesPerQuad = 6;
 constexpr int kStreamedRows = 16;
+constexpr int kWarmUpsAFrame = 2;
 
 void deleteBuffer(GLuint name) {
     glDeleteBuffers(1, &name);
@@ -152,6 +154,39 @@ Gpu::Gpu() : m_standardShader(makeRef<Shader>()) {
 void Gpu::draw(const DrawList& list, const Rect& viewport) {
     prepare(list);
     submit(list, viewport, RowOrder::BottomFirst);
+    warmUp();
+}
+
+// A software renderer compiles the machine code of a program for each kind of texture that it meets, which makes the
+// first frame of a dialog long. So in the first frames on a context, the standard program is drawn once with the white
+// texture, which the map does not use, and each program that is wanted ahead of use with a texture that is smoothed as
+// the sheets are: into the screen, by a quad that covers no pixel, a few a frame. Each costs memory for its machine
+// code, so only those that the first frames of dialogs draw with are wanted.
+void Gpu::warmUp() {
+    const std::vector<Shader*>& shaders = ShaderCache::shared()->getShadersAheadOfUse();
+    for (int step = 0; step < kWarmUpsAFrame && m_warmUps <= std::ssize(shaders); ++step) {
+        const bool isStandard = m_warmUps == 0;
+        Shader* shader = isStandard ? m_standardShader.get() : shaders[m_warmUps - 1];
+        ++m_warmUps;
+        if (!m_warmUpVertices.belongsTo(m_context)) {
+            m_warmUpVertices.assign(m_context, newBuffer(), deleteBuffer);
+            glBindBuffer(GL_ARRAY_BUFFER, m_warmUpVertices.name());
+            const Quad nowhere{};
+            glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, &nowhere, GL_STATIC_DRAW);
+            const std::vector<Color4> pixels(3, Color4{});
+            createTexture(m_sheetLikeTexture, {3, 1}, pixels.data());
+            setSampling(Texture::Filter::Linear, Texture::Wrap::Clamp);
+        }
+        prepare(*shader);
+        useShader(shader, {1, 1}, RowOrder::BottomFirst);
+        setBlend(Blend::normal());
+        glDisable(GL_SCISSOR_TEST);
+        glBindTexture(GL_TEXTURE_2D, (isStandard ? m_whiteTexture : m_sheetLikeTexture).name());
+        glBindBuffer(GL_ARRAY_BUFFER, m_warmUpVertices.name());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
+        pointAttributesAt(0);
+        glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+    }
 }
 
 RefPtr<Image> Gpu::capture(const DrawList& list) {

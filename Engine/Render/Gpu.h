@@ -39,6 +39,7 @@ private:
     void drawInto(const GpuObject& texture, const DrawList& list, Image* readBack);
     void submit(const DrawList& list, const Rect& viewport, RowOrder rows);
     void useShader(const Shader* shader, Size size, RowOrder rows);
+    void warmUp();
 
     std::shared_ptr<GpuObject::Context> m_context = std::make_shared<GpuObject::Context>();
     GpuObject m_vertexBuffer;
@@ -46,6 +47,10 @@ private:
     GpuObject m_whiteTexture;
     RefPtr<Shader> m_standardShader;
     int m_drawCalls = 0;
+    // After each picture on the screen, programs with a kind of texture are drawn with nothing to show.
+    int m_warmUps = 0;
+    GpuObject m_warmUpVertices;
+    GpuObject m_sheetLikeTexture;  // of a size that is no power of two
 };
 
 }  // namespace engine

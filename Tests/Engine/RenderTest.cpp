@@ -1,10 +1,13 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 #include <png.h>
 #include <zlib.h>
 
 #include "Action/SpriteActions.h"
 #include "Core/Files.h"
+#include "Render/Gpu.h"
 #include "Render/Renderer.h"
+#include "Render/ShaderCache.h"
 #include "Render/SpriteFrameCache.h"
 #include "Render/TextureCache.h"
 #include "Scene/Director.h"
@@ -125,6 +128,38 @@ TEST_F(Drawing, TexturesShadersAndRenderTexturesOutliveALostContext) {
     EXPECT_THAT(drawn(*cutOut), ElementsAre(kRed, kBlack, kBlue, kBlack));
     canvas.loseContext();
     EXPECT_THAT(drawn(*cutOut), ElementsAre(kRed, kBlack, kBlue, kBlack));
+}
+
+// In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead.
+TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
+    ShaderCache::shared()->addShader(make<Shader>(), "another", true);
+    Node* scene = LayerColor::create(kBlue, {20, 20});
+    scene->addChild(quarters());
+    const Image& alone = canvas.draw(*scene, {20, 20}).image();
+
+    Renderer renderer;
+    renderer.begin({20, 20});
+    scene->visit(renderer, {});
+    Gpu gpu;
+    GLuint framebuffer = 0;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 20, 20, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    for (int frame = 0; frame < 10; ++frame) {
+        gpu.draw(renderer.getDrawList(), {0, 0, 20, 20});
+        std::vector<Color4> pixels(400);
+        glReadPixels(0, 0, 20, 20, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) ASSERT_EQ(pixels[((19 - y) * 20) + x], alone.getPixel(x, y)) << frame;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
 }
 
 TEST_F(Drawing, ClipsNestAndFollowScaledParents) {

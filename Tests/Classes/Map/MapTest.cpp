@@ -166,7 +166,8 @@ TEST_F(FarmGrid, TheDepthSortKeepsTheOrderOfTheFirstOneOnRandomFarms) {
         layer->removeAllChildren();
         // Crowded ones overlap and repeat footprints, which makes cycles; sparse ones are spread far and wide.
         const int spread = within(1, 3) == 1 ? 4 : 60;
-        std::vector<QVRect> footprints(within(0, 120));
+        // A few are large enough for every level of the sort's index.
+        std::vector<QVRect> footprints(farm % 50 == 49 ? within(1000, 2500) : within(0, 120));
         std::vector<QVIsoEntity*> views;
         for (QVRect& footprint : footprints) {
             footprint = {within(-spread, spread), within(-spread, spread), within(1, 4), within(1, 4)};

@@ -237,7 +237,7 @@ int PetManger::randDifLevelItem(int animalId, int level) {
 }
 
 int PetManger::getAnimalPropertyType() {
-    return Random::between(1, kNatures);
+    return 1 + static_cast<int>(static_cast<float>(kNatures) * Random::unit());
 }
 
 void PetManger::whistleHouse(int houseItemId, int x, int y, bool harvestFirst) {

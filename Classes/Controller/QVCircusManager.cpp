@@ -48,7 +48,7 @@ int QVCircusManager::getItemId() const {
 void QVCircusManager::rotateOffer() {
     if (CommUtil::secondNow() - m_rotationTime <= kRotationSeconds) return;
     m_rotationTime += kRotationSeconds;
-    m_offerIndex = Random::below(static_cast<int>(m_offers.size()));
+    if (hasOffers()) m_offerIndex = Random::below(static_cast<int>(m_offers.size()));
 }
 
 void QVCircusManager::setCircusNpc(QVIsoCircusNpc* owner) {

@@ -35,7 +35,8 @@ std::vector<std::string> pestsOf(std::string_view type) {
 
 std::string QVHitAnimalMananger::getAnimalName(std::string_view buildingType) {
     const std::vector<std::string> pests = pestsOf(buildingType);
-    return pests[Random::below(static_cast<int>(pests.size()))];
+    const auto drawn = static_cast<std::size_t>(Random::unit() * static_cast<float>(pests.size()));
+    return pests[std::min(drawn, pests.size() - 1)];
 }
 
 void QVHitAnimalMananger::addAnimal(QVIsoEntity* building, Dictionary* reward) {

@@ -18,8 +18,10 @@ bool isOpenGround(int x, int y) {
 
 FreeSpotSearch::FreeSpotSearch(GridPoint size, GridPoint margin, int lead)
     : m_size(size), m_limit(GridPoint{QVMap::MAPTILE_MAX_X, QVMap::MAPTILE_MAX_Y} - margin - size), m_lead(lead) {
-    m_start.x = static_cast<int>(Random::unit() * static_cast<float>(m_limit.x));
-    m_start.y = static_cast<int>(Random::unit() * static_cast<float>(m_limit.y));
+    // A 31-bit draw scaled exactly, the column's before the row's.
+    const auto drawBelow = [](int limit) { return static_cast<int>(Random::next() * 0x1p-31 * limit); };
+    m_start.x = drawBelow(m_limit.x);
+    m_start.y = drawBelow(m_limit.y);
 }
 
 bool FreeSpotSearch::checkPosition(GridPoint spot) const {

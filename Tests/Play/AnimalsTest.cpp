@@ -268,6 +268,60 @@ TEST_F(Animals, ANewAnimalsPointIsDrawnUntilAFreeOneComesUpAndItStandsWithinFive
     Random::setSource({});
 }
 
+// Each kind's countdown is drawn with the pen, chickens' first; only the kinds in the pen count down.
+TEST_F(Animals, APensCallsAreDrawnWithThePenAndOnlyItsOwnKindCountsDown) {
+    startWith(ItemId::kChickenHouse, [](Account&, Json& pen) { pen["feed_info"] = "10002:0"; });
+    std::vector<int> draws = {85, 65, 47};
+    std::size_t drawn = 0;
+    Random::setSource([&] { return draws.at(drawn++); });
+    const RefPtr<QVIsoPasture> fresh = makeRef<QVIsoPasture>();
+    Random::setSource({});
+    EXPECT_EQ(drawn, draws.size());
+    EXPECT_EQ(fresh->getSecondsUntilCall(0), 25);
+    EXPECT_EQ(fresh->getSecondsUntilCall(1), 35);
+    EXPECT_EQ(fresh->getSecondsUntilCall(2), 47);
+
+    const QVIsoPasture& pen = the<QVIsoPasture>();
+    const int chicks = pen.getSecondsUntilCall(0), cows = pen.getSecondsUntilCall(1);
+    ASSERT_GE(chicks, 3);
+    game.wait(2500ms);
+    EXPECT_LT(pen.getSecondsUntilCall(0), chicks);
+    EXPECT_EQ(pen.getSecondsUntilCall(1), cows);
+}
+
+// The wait after a sound that goes with frames is drawn on every sound: short within a burst, whose length grows
+// with the pen, then 10 to 20 s.
+TEST_F(Animals, APensSoundsWaitByOneDrawEachAndBurstByTheSizeOfThePen) {
+    constexpr int kHalf = Random::kMax / 2 + 1;
+    const struct {
+        int animals;
+        std::vector<int> draws;
+        std::vector<int> waits;
+    } cases[] = {
+        {5, {0, kHalf, kHalf, 0}, {200, 300, 15000, 200}},
+        {3, {kHalf, kHalf, 0}, {400, 15000, 300}},
+        {2, {kHalf, 0}, {15000, 10000}},
+    };
+    for (const auto& [animals, draws, waits] : cases) {
+        startWith(ItemId::kChickenHouse, [animals](Account&, Json& pen) {
+            std::string entries = "10002:0";
+            for (int more = 1; more < animals; ++more) entries += ",10002:0";
+            pen["feed_info"] = entries;
+        });
+        QVIsoPasture& pen = the<QVIsoPasture>();
+        ASSERT_EQ(pen.getAnimalCount(), animals);
+        std::size_t drawn = 0;
+        Random::setSource([&] { return draws.at(drawn++); });
+        for (const int wait : waits) {
+            pen.playAnimalSound();
+            EXPECT_FALSE(pen.getCanPlaySound());
+            EXPECT_EQ(pen.getSoundDelay(), wait) << animals << " animals, sound " << drawn;
+        }
+        Random::setSource({});
+        EXPECT_EQ(drawn, draws.size());
+    }
+}
+
 TEST_F(Animals, AStolenEggIsTakenBackAtTheHarvest) {
     startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
         account.set(ItemId::kEgg, 3);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Account.h"
 #include "Controller/CursorController.h"
 #include "Controller/QVChestManager.h"
@@ -353,6 +355,19 @@ TEST_F(Land, MushroomsAreCutAtHomeThankedForAndCutForAFriend) {
     EXPECT_EQ(game.exp(), exp + 40);
     EXPECT_EQ(game.stock(kShears), 0);
     EXPECT_GE(game.stock(100004), 1);
+}
+
+// The cell is a 31-bit draw scaled exactly: the least draw that reaches column 1 gets it.
+TEST_F(Land, TheSpotSearchsCellIsItsDrawScaledExactly) {
+    game.prepare();
+    const int firstColumn = static_cast<int>(std::ceil(0x1p31 / 26));  // of 26 columns
+    std::vector<int> draws = {firstColumn, Random::kMax / 2 + 1};
+    std::size_t drawn = 0;
+    Random::setSource([&] { return draws.at(drawn++); });
+    const FreeSpotSearch search({1, 1}, {33, 36});
+    Random::setSource({});
+    EXPECT_EQ(drawn, draws.size());
+    EXPECT_EQ(search.run(), (GridPoint{1, 21}));
 }
 
 TEST_F(Land, TheSpotSearchFallsFromTheDiagonalToRowZeroToTheColumns) {

@@ -4,6 +4,7 @@
 #include "Controller/PetManger.h"
 #include "Controller/QVCircusManager.h"
 #include "Controller/QVGameController.h"
+#include "Controller/QVHitAnimalMananger.h"
 #include "Core/Random.h"
 #include "Database/Records.h"
 #include "Lists.h"
@@ -227,6 +228,22 @@ TEST_F(Zoo, TheYoungIsDrawnFromTheRowOfItsParentsLevels) {
     for (const auto& [first, second, draw, young] : cases) {
         Random::setSource([draw = draw] { return draw; });
         EXPECT_EQ(PetManger::shared()->useRategGetAnimalId(first, second), young) << first << " draws " << draw;
+    }
+    Random::setSource({});
+}
+
+// Both scale a draw in [0, 1) by the number of choices, so the top of the draws gives the last one.
+TEST_F(Zoo, ANaturesAndAPestsKindAreADrawScaledByTheirChoices) {
+    startWith("");
+    constexpr int kHalf = Random::kMax / 2 + 1;
+    const struct {
+        int draw, nature;
+        std::string_view pest;
+    } cases[] = {{0, 1, "pastureAnimal"}, {kHalf, 3, "farmlandAnimal"}, {Random::kMax, 5, "workshopAnimal"}};
+    for (const auto& [draw, nature, pest] : cases) {
+        Random::setSource([draw = draw] { return draw; });
+        EXPECT_EQ(PetManger::shared()->getAnimalPropertyType(), nature) << draw;
+        EXPECT_EQ(QVHitAnimalMananger::getAnimalName("farmland"), pest) << draw;
     }
     Random::setSource({});
 }

@@ -48,6 +48,17 @@ struct Call {
     int longestPause;
 };
 constexpr Call kCalls[] = {{"Chick", "ChickenSing", 20, 99}, {"Cow", "CowMoo", 30, 89}, {"Sheep", "SheepBaa", 40, 79}};
+static_assert(std::size(kCalls) == QVIsoPasture::kCallKinds);
+
+int drawPause(const Call& call) {
+    return Random::between(call.shortestPause, call.longestPause);
+}
+
+// The waits after a sound that goes with frames, in milliseconds: within a burst, and after it.
+constexpr int kFullPenBurstWait = 200;
+constexpr int kBurstWait = 300;
+constexpr int kBurstWaitSpread = 200;
+constexpr int kPauseAfterBurst = 10000;
 
 QVGameIsoStageLayer* stage() {
     return QVGameController::shared()->getIsoStage();
@@ -66,6 +77,7 @@ Sprite* penPicture(const QVBuildingDefault& pen, std::string_view part, Point to
 
 QVIsoPasture::QVIsoPasture() : m_animalNode(Node::create()) {
     setClassName("QVIsoPasture");
+    for (std::size_t kind = 0; kind < std::size(kCalls); ++kind) m_secondsUntilCall[kind] = drawPause(kCalls[kind]);
 }
 
 QVIsoPasture::~QVIsoPasture() = default;
@@ -401,11 +413,19 @@ void QVIsoPasture::onGameTick() {
     if (animals.empty()) return;
     for (Animal* animal : animals | std::views::reverse) animal->onGameTick();
 
-    const auto call = std::ranges::find(kCalls, animals.front()->getAnimalRecord()->name, &Call::animal);
-    if (call == std::end(kCalls)) return;
-    if (m_secondsUntilCall == 0) QVAudioEngine::shared()->playEffect(call->effect);
-    const int left = m_secondsUntilCall.value_or(0);
-    m_secondsUntilCall = left > 0 ? left - 1 : Random::between(call->shortestPause, call->longestPause);
+    // Each kind keeps its own countdown, which stands still while the pen holds none of that kind.
+    for (std::size_t kind = 0; kind < std::size(kCalls); ++kind) {
+        const Call& call = kCalls[kind];
+        const auto isOfKind = [&call](const Animal* animal) { return animal->getAnimalRecord()->name == call.animal; };
+        if (std::ranges::none_of(animals, isOfKind)) continue;
+        int& left = m_secondsUntilCall[kind];
+        if (left > 0) {
+            --left;
+            continue;
+        }
+        QVAudioEngine::shared()->playEffect(call.effect);
+        left = drawPause(call);
+    }
 }
 
 void QVIsoPasture::onEnterFrame() {
@@ -415,12 +435,25 @@ void QVIsoPasture::onEnterFrame() {
     }
 }
 
-// The fuller the pen, the more sounds come in a row before a long pause.
+// The fuller the pen, the more sounds come in a row before a long pause. With two animals or fewer every sound is
+// followed by one, and the count of the burst goes on.
 void QVIsoPasture::playAnimalSound() {
-    const int burstLength = getAnimalCount() >= 5 ? 3 : getAnimalCount() >= 3 ? 2 : 1;
-    m_soundBurst = (m_soundBurst + 1) % burstLength;
     m_canPlaySound = false;
-    scheduleOnce(&QVIsoPasture::reSetCanPlaySound, m_soundBurst > 0 ? 0 : static_cast<float>(Random::between(10, 19)));
+    ++m_soundBurst;
+    const float draw = Random::unit();
+    const int count = getAnimalCount();
+    const auto wait = [draw](int shortest, int spread) {
+        return static_cast<int>(static_cast<float>(shortest) + static_cast<float>(spread) * draw);
+    };
+    if (count >= 5 && m_soundBurst <= 2) {
+        m_soundDelay = wait(kFullPenBurstWait, kBurstWaitSpread);
+    } else if (count >= 3 && count < 5 && m_soundBurst <= 1) {
+        m_soundDelay = wait(kBurstWait, kBurstWaitSpread);
+    } else {
+        m_soundDelay = wait(kPauseAfterBurst, kPauseAfterBurst);
+        if (count >= 3) m_soundBurst = 0;
+    }
+    scheduleOnce(&QVIsoPasture::reSetCanPlaySound, static_cast<float>(m_soundDelay / 1000));
 }
 
 }  // namespace Tolvane

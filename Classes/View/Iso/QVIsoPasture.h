@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "View/Iso/QVIsoEntity.h"
@@ -82,6 +83,12 @@ public:
     void onGameTick() override;
     void onEnterFrame() override;
     bool getCanPlaySound() const { return m_canPlaySound; }
+    // Plays an animal's sound; how long until the next may play depends on the pen's size and the sounds before.
+    void playAnimalSound();
+    int getSoundDelay() const { return m_soundDelay; }
+    // The calls of chickens, cows and sheep, each with its own countdown.
+    static constexpr std::size_t kCallKinds = 3;
+    int getSecondsUntilCall(std::size_t kind) const { return m_secondsUntilCall.at(kind); }
 
 private:
     struct StandingPoint {
@@ -104,16 +111,16 @@ private:
     QVIsoPastureAnimal* foremostProducingAnimal() const;
     std::string getHarvestId() const;
 
-    void playAnimalSound();
     void reSetCanPlaySound() { m_canPlaySound = true; }
 
     RefPtr<Node> m_animalNode;
     WeakPtr<QVIsoPastureAnimal> m_sAnimal;
     std::vector<StandingPoint> m_points;
 
-    std::optional<int> m_secondsUntilCall;  // of the animals' kind; drawn at the first tick
-    bool m_canPlaySound = true;             // the sounds that go with frames
-    int m_soundBurst = 0;                   // how many of those since the last long pause
+    std::array<int, kCallKinds> m_secondsUntilCall{};  // of the chickens', the cows' and the sheep's calls
+    bool m_canPlaySound = true;                        // the sounds that go with frames
+    int m_soundBurst = 0;                              // how many of those since the last long pause
+    int m_soundDelay = 0;                              // the last wait after one, in milliseconds
 };
 
 }  // namespace Tolvane

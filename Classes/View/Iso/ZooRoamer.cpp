@@ -38,8 +38,9 @@ void ZooRoamer::setOff(Pose pose, int speed) {
     for (int tries = 0; tries < kTargetTries; ++tries) {
         const Point spot = runFreeTarget();
         tile = tileAt(spot);
+        if (!tile) continue;  // the leash is drawn only for a draw that lands on the map
         const int leash = m_temper.moveDisMin + Random::below(m_temper.moveDisMax - m_temper.moveDisMin);
-        if (tile && spot.distanceTo(house) <= static_cast<float>(leash)) break;
+        if (spot.distanceTo(house) <= static_cast<float>(leash)) break;
     }
     // The search for a way round ends with the first odd ring beyond the reach.
     roamTo(tile, m_temper.reach + 2);

@@ -99,7 +99,9 @@ void TradePopup::updateFriendLayer() {
     for (Shortcut& shortcut : m_shortcuts) {
         shortcut.layer->setVisible(!candidates.empty());
         if (candidates.empty()) continue;
-        const auto drawn = candidates.begin() + Random::below(static_cast<int>(candidates.size()));
+        // A lone friend fills both without a draw.
+        const auto drawn =
+            candidates.begin() + (candidates.size() > 1 ? Random::below(static_cast<int>(candidates.size())) : 0);
         fillShortcut(shortcut, *drawn);
         if (candidates.size() > 1) candidates.erase(drawn);
     }

@@ -44,8 +44,8 @@ struct Attack {
 };
 
 // A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
-// under construction, a wish for a day, a pile of tickets near the top, no energy, and a box of the ten days' offer to
-// open.
+// under construction, a wish for a day, a pile of tickets near the top, no energy, a box of the ten days' offer to
+// open, the timed offers over, and the super pigs sold out to it.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -56,6 +56,9 @@ void shapeFarm(Account& account) {
     account.set(kGreenTicket, kMostOfAKind - 1);
     account.set(kEnergy, 0);
     account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
+    account["offers"]["end"] = now - kHour;
+    account["events"]["LimitActivity"] = 1;
+    account["superPigsBought"] = 40;
     account.objectOf(kWell)->merge(
         {{"level", 1}, {"grids", 1}, {"work_info", "100004:1:" + std::to_string(now + kDay)}});
 }
@@ -117,6 +120,20 @@ std::vector<Attack> attacks() {
          {{"activitykey", "BuyTenDay"},
           {"action", "getAwardByKey"},
           {"activityParams", {{"key", "3"}, {"add", "1000"}}}}},
+        {"the gift bag after its offer ended",
+         "other/ActivityBase",
+         {{"activitykey", "FirstBuyPackageActivity"}, {"action", "buyPackage"}}},
+        {"a super pig beyond those left",
+         "other/ActivityBase",
+         {{"activitykey", "SuperPigActivity"},
+          {"action", "buySuperPig"},
+          {"activityParams", {{"dataid", std::to_string(kZooHouse)}}}}},
+        {"a super pig into the bakery",
+         "other/ActivityBase",
+         {{"activitykey", "SuperPigActivity"},
+          {"action", "buySuperPig"},
+          {"activityParams", {{"dataid", std::to_string(kBakery)}}}}},
+        {"the wait for a gift ended when none runs", "GiftCmd", {{"action", "speedUp"}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -152,6 +169,25 @@ TEST_F(Attacks, NothingThatIsThereAlreadyIsBoughtSooner) {
         EXPECT_EQ(client.call("order/OrderSpeedUp", params)["errorCode"].toInt(), 4) << what;
         EXPECT_EQ(saved().document().write(), before) << what;
     }
+}
+
+// The super pigs are sold while the sale is switched on, and the gift bag a minute past its end at most.
+TEST_F(Attacks, AnOfferIsBoughtOnlyWhileItRuns) {
+    logInAs("grown", [](Account& account) { account["offers"]["end"] = account.now() + 30; });
+    const int cash = saved().count(kCash);
+    EXPECT_FALSE(
+        client
+            .call("other/ActivityBase", {{"activitykey", "SuperPigActivity"},
+                                         {"action", "buySuperPig"},
+                                         {"activityParams", {{"dataid", std::to_string(kZooHouse)}}}})["status"]
+            .toBool())
+        << "a super pig while no sale is on";
+    now += 80;  // the game's clock may be a minute behind
+    EXPECT_TRUE(client
+                    .call("other/ActivityBase",
+                          {{"activitykey", "FirstBuyPackageActivity"}, {"action", "buyPackage"}})["status"]
+                    .toBool());
+    EXPECT_EQ(cash - saved().count(kCash), 18);
 }
 
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.

@@ -54,7 +54,11 @@ void describePigSale(Call& call) {
 
 void buyPig(Call& call) {
     Json* house = call.account.object(call.params["activityParams"]["dataid"].toInt());
-    if (!house) return call.refuse("there is no such house");
+    if (!house || call.account.recordOf(*house)["type"].toText() != "zoo") return call.refuse("there is no such house");
+    // The game sells while the switch is on, and no more than are left for the player.
+    if (call.account["events"]["LimitActivity"].isNull() || call.account["superPigsBought"].toInt() >= kPigsLeft) {
+        return call.refuse("no pig is on sale");
+    }
     call.account.take(kCash, kPigCash);
     call.account["superPigsBought"] += 1;
     addZooAnimal(call, *house, kSuperPig, 1);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kOfferedGifts[] = {100004, 100005, 100006, 100007, 100008, 100009, 100010, 100011};
 constexpr int kSpeedUpCash = 2;
+constexpr std::int64_t kWaitSeconds = 12 * kHour;  // between two accepted gifts
+constexpr std::int64_t kClockSlack = 60;
 constexpr int kExperienceForCoins = 100;
 
 Json giftFrom(int gameuid, int itemId, std::int64_t time) {
@@ -77,7 +79,10 @@ void grantRequest(Call& call) {
     if (takeOut(call, "giftRequest")) sendGifts(call);
 }
 
+// Only a wait that runs, by a clock within a minute of ours, is ended for cash.
 void endWait(Call& call) {
+    const std::int64_t accepted = call.account["gifts"]["giftSelf"]["acceptTime"].toInt64();
+    if (call.now - kClockSlack >= accepted + kWaitSeconds) return call.refuse("there is no wait to end");
     call.account.take(kCash, kSpeedUpCash);
     call.account["gifts"]["giftSelf"]["acceptTime"] = 0;
 }

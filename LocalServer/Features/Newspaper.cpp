@@ -36,8 +36,10 @@ Json dailyDeal(Call& call) {
             {"endTime", kDay - call.now % kDay}};
 }
 
+// One a day; the game may still show the deal of the day before, from a paper that it fetched then.
 void buyDeal(Call& call) {
     const int material = call.number("itemId") - 100 * kDealPack;
+    if (call.account["newspaper"]["dealDay"].toInt64() == call.now / kDay) return call.refuse("the deal is sold");
     call.account.take(kCash, dealPrice(call, material));
     call.account.add(material, kDealPack);
     call.account["newspaper"]["dealDay"] = call.now / kDay;

@@ -8,6 +8,7 @@ namespace server {
 namespace {
 
 constexpr std::int64_t kTimeToPay = 300;  // for a purchase that began in an offer's last moments
+constexpr std::int64_t kClockSlack = 60;  // the game closes the gift bag by its own clock
 constexpr int kPig = 10022;
 constexpr char kGooglePlay[] = "googleplay";
 
@@ -30,6 +31,7 @@ bool isGiftBagOnSale(Call& call) {
 
 void buyGiftBag(Call& call) {
     if (state(call)["giftBag"].toBool()) return call.refuse("the bag is sold only once");
+    if (call.now >= endTime(call) + kClockSlack) return call.refuse("the bag is no longer on sale");
     state(call)["giftBag"] = 1;
     call.account.take(kCash, terms(call, "giftBag")["price"].toInt());
     for (const auto& [key, item] : terms(call, "giftBag").members()) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Feature.h"
+#include "Features/Mine.h"
 
 namespace server {
 namespace {
@@ -87,9 +88,18 @@ void addProduct(Call& call) {
     const int itemId = call.number("itemid");
     const std::vector<int> recipes = numbers(call.account.recordOf(*workshop)["input_id"].toText());
     if (std::ranges::count(recipes, itemId) == 0) return call.refuse("that is not made there");
+    if (!(*workshop)["level"].toBool()) return call.refuse("it is not open yet");
 
-    takeMaterials(call, call.data.record(itemId));
     Queue queue(call, *workshop);
+    // As many as the queue has cells may be under way; by a clock a minute ahead, and at the fastest rate, fewer may.
+    const auto isUnderWay = [&](const Queue::Product& product) {
+        return queue.endOf(product, kFastestRate) > call.now + kGraceSeconds;
+    };
+    const bool isMine = (*workshop)["itemid"].toInt() == kMine;  // its queue has no end
+    if (!isMine && std::ranges::count_if(queue.products, isUnderWay) >= (*workshop)["grids"].toInt()) {
+        return call.refuse("the queue is full");
+    }
+    takeMaterials(call, call.data.record(itemId));
     const std::int64_t start =
         queue.products.empty() ? call.now : std::max(call.now, queue.endOf(queue.products.back()));
     queue.products.push_back({itemId, start});

@@ -1,5 +1,6 @@
 // What a client that is not the game may send, and what the server makes of it.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 
@@ -19,7 +20,9 @@ using Attacks = support::WireTest;
 constexpr int kTicket = 100024;  // 3 cash
 constexpr int kGreenTicket = 100030;
 constexpr int kWheat = 320001;
-constexpr int kPumpkin = 320011;  // 14,400 s, and 7 cash to hurry them all
+constexpr int kPumpkin = 320011;     // 14,400 s, and 7 cash to hurry them all
+constexpr int kWatermelon = 320012;  // from level 28
+constexpr int kButter = 335002;      // 1,500 s
 constexpr int kChick = 10002;
 constexpr int kPig = 10010;
 constexpr int kDog = 10033;  // not sold by the circus
@@ -30,6 +33,8 @@ constexpr int kPen = 48;
 constexpr int kAppleTree = 33;
 constexpr int kZooHouse = 69;
 constexpr int kBakery = 55;
+constexpr int kDairy = 56;  // of two cells
+constexpr int kEmptyField = 9;
 constexpr int kWell = 240004;
 
 bool isUtf8Json(const std::string& text) {
@@ -44,8 +49,9 @@ struct Attack {
 };
 
 // A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
-// under construction, a wish for a day, a pile of tickets near the top, no energy, and a box of the ten days' offer to
-// open.
+// under construction, a wish for a day, a pile of tickets near the top, no energy, a box of the ten days' offer to
+// open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, and a dairy with both
+// cells at work.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -56,6 +62,11 @@ void shapeFarm(Account& account) {
     account.set(kGreenTicket, kMostOfAKind - 1);
     account.set(kEnergy, 0);
     account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
+    account["offers"]["end"] = now - kHour;
+    account["events"]["LimitActivity"] = 1;
+    account["superPigsBought"] = 40;
+    account["newspaper"]["dealDay"] = now / kDay;
+    (*account.object(kDairy))["work_info"] = fmt::format("{0}:{1},{0}:{2}", kButter, now, now + 1500);
     account.objectOf(kWell)->merge(
         {{"level", 1}, {"grids", 1}, {"work_info", "100004:1:" + std::to_string(now + kDay)}});
 }
@@ -117,6 +128,26 @@ std::vector<Attack> attacks() {
          {{"activitykey", "BuyTenDay"},
           {"action", "getAwardByKey"},
           {"activityParams", {{"key", "3"}, {"add", "1000"}}}}},
+        {"the gift bag after its offer ended",
+         "other/ActivityBase",
+         {{"activitykey", "FirstBuyPackageActivity"}, {"action", "buyPackage"}}},
+        {"a super pig beyond those left",
+         "other/ActivityBase",
+         {{"activitykey", "SuperPigActivity"},
+          {"action", "buySuperPig"},
+          {"activityParams", {{"dataid", std::to_string(kZooHouse)}}}}},
+        {"a super pig into the bakery",
+         "other/ActivityBase",
+         {{"activitykey", "SuperPigActivity"},
+          {"action", "buySuperPig"},
+          {"activityParams", {{"dataid", std::to_string(kBakery)}}}}},
+        {"the wait for a gift ended when none runs", "GiftCmd", {{"action", "speedUp"}}},
+        {"a seed above the player's level",
+         "building/FarmlandPlant",
+         {{"dataid", kEmptyField}, {"itemid", kWatermelon}, {"userCash", 1}}},
+        {"a second deal of the newspaper in a day", "BuyItemCommand", {{"itemId", 100504}}},
+        {"bread in a bakery that is not open", "building/WorkshopAdd", {{"dataid", kBakery}, {"itemid", 334005}}},
+        {"a third product for a queue of two", "building/WorkshopAdd", {{"dataid", kDairy}, {"itemid", kButter}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -152,6 +183,39 @@ TEST_F(Attacks, NothingThatIsThereAlreadyIsBoughtSooner) {
         EXPECT_EQ(client.call("order/OrderSpeedUp", params)["errorCode"].toInt(), 4) << what;
         EXPECT_EQ(saved().document().write(), before) << what;
     }
+}
+
+// The super pigs are sold while the sale is switched on, and the gift bag a minute past its end at most.
+TEST_F(Attacks, AnOfferIsBoughtOnlyWhileItRuns) {
+    logInAs("grown", [](Account& account) { account["offers"]["end"] = account.now() + 30; });
+    const int cash = saved().count(kCash);
+    EXPECT_FALSE(
+        client
+            .call("other/ActivityBase", {{"activitykey", "SuperPigActivity"},
+                                         {"action", "buySuperPig"},
+                                         {"activityParams", {{"dataid", std::to_string(kZooHouse)}}}})["status"]
+            .toBool())
+        << "a super pig while no sale is on";
+    now += 80;  // the game's clock may be a minute behind
+    EXPECT_TRUE(client
+                    .call("other/ActivityBase",
+                          {{"activitykey", "FirstBuyPackageActivity"}, {"action", "buyPackage"}})["status"]
+                    .toBool());
+    EXPECT_EQ(cash - saved().count(kCash), 18);
+}
+
+// What ends within a minute may be done already by the game's clock, and no longer holds its cell.
+TEST_F(Attacks, AQueueTakesAsManyAsItHasCells) {
+    logInAs("grown", [](Account& account) {
+        const std::int64_t now = account.now();
+        (*account.object(kDairy))["work_info"] = fmt::format("{0}:{1},{0}:{2}", kButter, now - 1470, now);
+    });
+    const auto add = [&] {
+        return client.call("building/WorkshopAdd", {{"dataid", kDairy}, {"itemid", kButter}, {"useCash", 1}})["status"]
+            .toBool();
+    };
+    EXPECT_TRUE(add()) << "beside one that ends in 30 s";
+    EXPECT_FALSE(add()) << "a third under way";
 }
 
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "Action/Actions.h"
+#include "Controller/QVGameController.h"
 #include "Controller/QVPopupManager.h"
 #include "Controller/QVTextureController.h"
+#include "Ext/QVViewport.h"
 #include "Model/ItemId.h"
 #include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
@@ -16,6 +18,7 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Tutorial/QVShowAniDlgLayer.h"
 #include "View/Iso/QVIsoPasture.h"
+#include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
 namespace {
@@ -102,7 +105,12 @@ void QVNewbieNpc::followHer() {
     const Point corner{m_figure->getWidth() - 52, m_figure->getHeight() - 72};  // in her view
     const Point at = layer->convertToNodeSpace(convertToWorldSpace(corner));
     const Point across = layer->convertToNodeSpace(convertToWorldSpace(corner + Point{1, 0}));
-    const float scale = at.distanceTo(across);
+    // Her words are there to be read: zoomed out, the bubble keeps the size that it has at the home zoom.
+    const Node* stage = QVGameController::shared()->getIsoStage();
+    const float zoom = stage ? stage->getScale() : 0;
+    const float alongTheMap = at.distanceTo(across);
+    const float scale =
+        zoom > 0 ? std::max(alongTheMap, alongTheMap / zoom * QVViewport::getResolutionRate()) : alongTheMap;
     m_bubbleHolder->setScale(scale);
     // A lesson that she plays again speaks for itself, and her words over it would hide part of it.
     const bool isReplaying = dynamic_cast<QVShowAniDlgLayer*>(QVPopupManager::shared()->getCurrentPopup());

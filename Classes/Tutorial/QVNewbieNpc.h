@@ -29,7 +29,7 @@ private:
     // Pops the bubble in, or stops it at its full size.
     void tipAction(bool pops);
 
-    // Puts the holder where her head is, at the stage's zoom.
+    // Puts the holder where her head is, at the stage's zoom but never smaller than at the home zoom.
     void followHer();
 
     RefPtr<QVNpcSpinNode> m_figure;

@@ -3,6 +3,7 @@
 #include "Controller/QVNextDayLoginManager.h"
 #include "Controller/QVNpcManager.h"
 #include "Core/Parse.h"
+#include "Ext/QVViewport.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
@@ -236,6 +237,36 @@ TEST_F(Tutorial, TheGuidesWordsStayInTheWindowWhenTheMapTakesHerToItsEdge) {
                     bubble.maxY() < window.height + 1)
             << shift.x << "," << shift.y;
     }
+}
+
+// Her words are for reading: a map zoomed all the way out with the wheel leaves them as large as at the home zoom,
+// and her bubble still stands at her head.
+TEST_F(Tutorial, TheGuidesWordsKeepTheirSizeWhenTheMapIsZoomedOut) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChickHouse"); }));
+    const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    QVGameController::shared()->getMapViewport()->zoomToSmooth(QVViewport::getResolutionRate(), 0);
+    game.wait(1s);
+    const auto words = [&] { return game.findText("npcTip_buyChickHouse")->worldBoundingBox().size; };
+    const Size home = words();
+    const float homeZoom = stage->getScale();
+    game.screenshot("guide-bubble-home-zoom");
+
+    game.touchLikeAPerson();
+    for (int turn = 0; turn < 4; ++turn) game.pinch(0.5f);
+    game.wait(1s);
+    game.screenshot("guide-bubble-zoomed-out");
+    ASSERT_LT(stage->getScale(), homeZoom * 0.6f);
+    const Size out = words();
+    EXPECT_GE(out.width, home.width - 0.5f);
+    EXPECT_GE(out.height, home.height - 0.5f);
+    const QVNewbieNpc* her = QVNewTutorialManager::getNewbieNpc();
+    const float reach = (her->getNpcNode()->getWidth() + her->getNpcNode()->getHeight()) * stage->getScale();
+    const Rect bubble = game.findText("npcTip_buyChickHouse")->getParent()->worldBoundingBox();
+    EXPECT_LT(bubble.origin.distanceTo(her->convertToWorldSpace({})), reach);
 }
 
 // The neighbour's walk onto the farm holds the camera still. A player who was invited to his farm before a restart sees

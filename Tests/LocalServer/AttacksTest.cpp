@@ -49,9 +49,9 @@ struct Attack {
 };
 
 // A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
-// under construction, a wish for a day, a pile of tickets near the top, no energy, a box of the ten days' offer to
-// open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, and a dairy with both
-// cells at work.
+// under construction, a wish for a day, a pile of tickets near the top, no energy and no charm, a box of the ten days'
+// offer to open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, a dairy with
+// both cells at work, and the day's free spin of the lottery armed.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -61,6 +61,8 @@ void shapeFarm(Account& account) {
     (*account.object(kBakery)).merge({{"level", 0}, {"place_time", now}});
     account.set(kGreenTicket, kMostOfAKind - 1);
     account.set(kEnergy, 0);
+    account.set(kCharm, 0);
+    account["lottery"].merge({{"freeTimes", 1}, {"freeDay", now / kDay}});
     account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
     account["offers"]["end"] = now - kHour;
     account["events"]["LimitActivity"] = 1;
@@ -148,6 +150,17 @@ std::vector<Attack> attacks() {
         {"a second deal of the newspaper in a day", "BuyItemCommand", {{"itemId", 100504}}},
         {"bread in a bakery that is not open", "building/WorkshopAdd", {{"dataid", kBakery}, {"itemid", 334005}}},
         {"a third product for a queue of two", "building/WorkshopAdd", {{"dataid", kDairy}, {"itemid", kButter}}},
+        {"a decoration above the player's level", "building/Buy", {{"itemid", 230068}}},
+        {"a decoration above the player's charm level", "building/Buy", {{"itemid", 230088}}},
+        {"a prize that the shop does not sell", "building/Buy", {{"itemid", 230070}}},
+        {"a barn for nothing", "building/Buy", {{"itemid", 230002}}},
+        {"a second train station, which the farm repaired once", "building/Buy", {{"itemid", 230037}}},
+        {"a paid spin of the lottery while one is armed", "LotteryCmd", {{"useCash", 1}, {"ticketCnt", 0}}},
+        {"a worship day that has not come",
+         "other/ActivityBase",
+         {{"activitykey", "FeteActivity"},
+          {"action", "clickBoard"},
+          {"activityParams", {{"day", "99999"}, {"points", "150"}}}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -288,6 +301,37 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
 
     for (int pest = 0; pest < 6; ++pest) visitor.run("reward/GetRandomReward", {{"itemid", 100004}});
     EXPECT_FALSE(visitor.call("reward/GetRandomReward", {{"itemid", 100004}})["status"].toBool()) << "a seventh pest";
+}
+
+// A gift is goods: one from the box a friend and day, one asked for a friend and day, and one accepted in twelve hours.
+TEST_F(Attacks, AGiftIsGoodsOnceAFriendAndDayAndOneIsAcceptedInTwelveHours) {
+    logInAs("grown");
+    constexpr int kBolt = 100004;  // offered by the gift box
+    constexpr int kBrick = 100007;
+    const auto gift = [&](const char* action, int itemId, std::vector<int> friends, std::int64_t date = 0) {
+        Json uids = Json::array();
+        for (const int gameuid : friends) uids.push(gameuid);
+        return client
+            .call("GiftCmd", {{"action", action}, {"itemId", itemId}, {"uidList", uids}, {"date", date}})["status"]
+            .toBool();
+    };
+    EXPECT_FALSE(gift("request", kCash, {4001})) << "cash";
+    EXPECT_FALSE(gift("request", 230070, {4001})) << "a prize";
+    EXPECT_FALSE(gift("send", kPumpkin, {4001})) << "what the box does not offer";
+    EXPECT_FALSE(gift("request", kBolt, {4002, 4002})) << "one friend twice";
+    EXPECT_TRUE(gift("request", kBolt, {4001}));  // a neighbour answers at once
+    EXPECT_FALSE(gift("request", kBolt, {4001})) << "a friend asked again";
+    EXPECT_TRUE(gift("send", kBolt, {4003}));
+    EXPECT_FALSE(gift("send", kBolt, {4003})) << "a friend sent a second gift";
+    EXPECT_TRUE(gift("request", kBrick, {4002}));
+
+    const std::int64_t asked = now;
+    const int bolts = saved().count(kBolt);
+    EXPECT_TRUE(gift("accept", kBolt, {4001}, asked));
+    EXPECT_FALSE(gift("accept", kBrick, {4002}, asked)) << "within twelve hours";
+    EXPECT_EQ(saved().count(kBolt), bolts + 1);
+    now += 12 * kHour - 30;  // the game's clock may be ahead
+    EXPECT_TRUE(gift("accept", kBrick, {4002}, asked));
 }
 
 TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {

@@ -21,6 +21,11 @@ using Gateway = support::WireTest;
 const WireClient::Command kBuyHay = {"building/Buy", {{"itemid", 230055}, {"iso_x", 5}, {"iso_y", 5}}};
 constexpr int kHayBale = 230055;
 
+// The shop sells the hay bale from level 4 on.
+void openTheHayBale(Account& account) {
+    account.setLevel(4);
+}
+
 TEST(ServerJson, KeepsOrderAndNumbersAndRefusesWhatIsBrokenOrTooDeep) {
     const std::string text = R"({"b":1.50,"a":[true,"x\n"],"b":2,"big":"99999999999"})";
     const Json json = Json::parse(text).value();
@@ -51,7 +56,7 @@ TEST(ServerSignature, SumsTheSortedNamesAndValues) {
 }
 
 TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const std::string before = saved().document().write();
     std::string forged = client.signedBody({kBuyHay});
     forged.replace(forged.find("230055"), 6, "230056");
@@ -79,7 +84,7 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
 }
 
 TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const WireClient::Command tooDear = {"building/Buy", {{"itemid", 240003}, {"guideKey1", "Buy240003"}}};
     const WireClient::Command longOne = {"LoadUserData", {{"padding", std::string(20'000, 'x')}}};
     const Json reply = client.post(client.signedBody({kBuyHay, tooDear, longOne, kBuyHay})).json();
@@ -96,7 +101,7 @@ TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
 
 // The game can send the same bytes twice on purpose: it takes a mine's products one at a time.
 TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const std::string body = client.signedBody({kBuyHay});
     client.post(body);
     const Json second = client.post(body).json();
@@ -113,7 +118,7 @@ TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
 // game, which repeats a request only once it has the first answer. Each copy but its last byte goes out first, so that
 // all come whole at once.
 TEST_F(Gateway, CopiesSentAtOnceAreCarriedOutOnce) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const std::string body = client.signedBody({kBuyHay});
     const std::string request = fmt::format(
         "POST /gateway HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
@@ -141,7 +146,7 @@ TEST_F(Gateway, CopiesSentAtOnceAreCarriedOutOnce) {
 
 // Only the latest answers of a session are kept whole, and many in one second must not push out the newest.
 TEST_F(Gateway, TheLatestAnswerIsKeptForItsResendAfterManyInOneSecond) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     std::string last;
     for (int i = 0; i < 20; ++i) client.post(last = client.signedBody({kBuyHay}));
     now += 30;
@@ -162,6 +167,7 @@ TEST_F(Gateway, NoRequestOfASessionIsCarriedOutTwice) {
         ASSERT_TRUE(first.start()) << first.error();
         WireClient player(first);
         player.logIn();
+        first.editAccount(openTheHayBale);
         authcode = player.authcode;
         for (int i = 0; i < 20; ++i) {
             bodies.push_back(player.signedBody({kBuyHay}));
@@ -233,7 +239,7 @@ TEST_F(Gateway, WhatIsRememberedIsBoundedAndALongSessionEnds) {
 }
 
 TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     server.inject({.kind = Fault::Kind::Delay, .delay = 1h});
     const std::string body = client.signedBody({kBuyHay});
     EXPECT_EQ(client.post(body, "/gateway", 100).status, 0);
@@ -252,7 +258,7 @@ TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
 }
 
 TEST_F(Gateway, FaultsStrikeAsAsked) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     struct Case {
         Fault::Kind kind;
         int status;
@@ -310,6 +316,7 @@ TEST_F(Gateway, AccountsOutliveTheServerAndAPortIsNotShared) {
         first.stop();
         EXPECT_EQ(player.post("").status, 0);
         ASSERT_TRUE(first.start()) << first.error();
+        first.editAccount(openTheHayBale);
         player.run(kBuyHay.first, kBuyHay.second);
 
         ServerConfig samePort = config();

@@ -65,6 +65,9 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
     // The game's settings allow five.
     const WireClient::Command look = {"LoadUserData", Json::object()};
     const std::vector<WireClient::Command> tooMany(6, look);
+    // A session is named by whole numbers: "100001.0" is not the player 100001.
+    const std::string uid = "\"gameuid\":\"" + std::to_string(client.gameuid) + "\"";
+    const std::string code = "\"authcode\":" + std::to_string(client.authcode);
 
     const std::pair<std::string, int> cases[] = {
         {"", 1},
@@ -75,6 +78,9 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
         // A login in the same batch does not vouch for the rest.
         {stranger.signedBody({{"LoginNew", Json::object()}, kBuyHay}), 29},
         {client.signedBody(tooMany), 1},
+        {client.signedBody({kBuyHay}, uid, uid.substr(0, uid.size() - 1) + ".0\""), 29},
+        {client.signedBody({kBuyHay}, uid, uid.substr(0, uid.size() - 1) + "x\""), 29},
+        {client.signedBody({kBuyHay}, code, code + ".0"), 29},
     };
     for (const auto& [body, code] : cases) EXPECT_EQ(client.post(body).json()["errorCode"].toInt(), code) << body;
     EXPECT_EQ(client.call("building/Teleport")["errorCode"].toInt(), 3);

@@ -23,13 +23,15 @@ Json giftFrom(int gameuid, int itemId, std::int64_t time) {
     return {{"gameuid", gameuid}, {"itemId", itemId}, {"date", time}, {"time", time}};
 }
 
-// The gift box names no item; a player who lacks goods asks for those. A gift is never money, experience, energy or
-// anything but goods.
+// The gift box names no item; a player who lacks goods asks for those. A gift is goods or coins (which bring
+// experience), never cash, energy, a building or the like.
 int itemOf(Call& call) {
-    const Json& record = call.data.record(call.number("itemId"));
+    const int itemId = call.number("itemId");
+    const Json& record = call.data.record(itemId);
     if (record.isNull()) return kOfferedGifts[0];
-    if (record["group"].toText() != "Item" || record["data_type"].toText() == "Account") call.refuse("that is no gift");
-    return call.number("itemId");
+    const bool isGoods = record["group"].toText() == "Item" && record["data_type"].toText() != "Account";
+    if (!isGoods && itemId != kCoins) call.refuse("that is no gift");
+    return itemId;
 }
 
 // The game leaves out the friends whom it has sent a gift, or asked for one, today: a friend is entered in that list
@@ -61,10 +63,11 @@ void deliver(Call& call, int itemId, bool isTheDays) {
     }
 }
 
-// What the gift box offers.
+// What the gift box offers, or coins.
 void sendGifts(Call& call) {
     const int itemId = itemOf(call);
-    if (std::ranges::count(kOfferedGifts, itemId) == 0) return call.refuse("that gift is not on offer");
+    if (std::ranges::count(kOfferedGifts, itemId) == 0 && itemId != kCoins)
+        return call.refuse("that gift is not on offer");
     deliver(call, itemId, true);
 }
 

@@ -51,7 +51,8 @@ struct Attack {
 // A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
 // under construction, a wish for a day, a pile of tickets near the top, no energy and no charm, a box of the ten days'
 // offer to open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, a dairy with
-// both cells at work, and the day's free spin of the lottery armed.
+// both cells at work, the day's free spin of the lottery armed, the reward of the book's page of alpacas taken, and the
+// peddler at the player's service.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -63,6 +64,9 @@ void shapeFarm(Account& account) {
     account.set(kEnergy, 0);
     account.set(kCharm, 0);
     account["lottery"].merge({{"freeTimes", 1}, {"freeDay", now / kDay}});
+    for (const char* alpaca : {"10024", "10025", "10026", "10027"}) account["animalBook"]["animals"][alpaca] = 1;
+    account["animalBook"]["50002"]["getReward1"] = 1;
+    account["peddler"] = {{"perUseTime", 0}, {"serviceTime", now + kDay}};
     account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
     account["offers"]["end"] = now - kHour;
     account["events"]["LimitActivity"] = 1;
@@ -161,6 +165,18 @@ std::vector<Attack> attacks() {
          {{"activitykey", "FeteActivity"},
           {"action", "clickBoard"},
           {"activityParams", {{"day", "99999"}, {"points", "150"}}}}},
+        {"the welcome gift of the seventh day on the first",
+         "other/WendlePromotion",
+         {{"action", "getAward"}, {"awardkey", "login_7"}}},
+        {"the book's reward again, under its id written otherwise",
+         "CollectionCmd",
+         {{"dataid", "50002.0"}, {"rewardIndex", "1"}}},
+        {"the peddler sent for a crop above the player's level",
+         "ExpressCommand",
+         {{"method", "doSearch"}, {"itemId", kWatermelon}}},
+        {"the peddler sent for bolts, which his list leaves out",
+         "ExpressCommand",
+         {{"method", "doSearch"}, {"itemId", 100004}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -332,6 +348,101 @@ TEST_F(Attacks, AGiftIsGoodsOnceAFriendAndDayAndOneIsAcceptedInTwelveHours) {
     EXPECT_EQ(saved().count(kBolt), bolts + 1);
     now += 12 * kHour - 30;  // the game's clock may be ahead
     EXPECT_TRUE(gift("accept", kBrick, {4002}, asked));
+}
+
+// Two pink pigs may have a young of their breed up to the third level, and a friend's partner is one that the friend
+// has.
+TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {
+    logInAs("grown", [](Account& account) {
+        const std::string ready = fmt::format("{}:{}:{}:99:0:1", kPig, account.now(), account.now());
+        (*account.object(kZooHouse))["feed_info"] = ready + "," + ready;
+    });
+    const auto mate = [&](int young, Json partner) {
+        const Json parent = {{"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", kPig}};
+        return client
+            .call("ZooCmd", {{"action", "doMate"},
+                             {"animal1", parent},
+                             {"animal2", std::move(partner)},
+                             {"bornid", young},
+                             {"character", 1}})["status"]
+            .toBool();
+    };
+    const Json second = {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}};
+    const struct {
+        const char* what;
+        int young;
+        Json partner;
+    } refused[] = {
+        {"the rainbow horse", 10045, second},
+        {"the super pig, which is sold", 10100, second},
+        {"a pig of the fourth level", 10013, second},
+        {"a rabbit", 10034, second},
+        {"a friend's golden pig that is not there",
+         10013,
+         {{"dataid", 9999}, {"itemindex", 0}, {"itemid", 10013}, {"fgameuid", 4001}}},
+        {"the player's own pig as a friend's",
+         10011,
+         {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}, {"fgameuid", client.gameuid}}},
+    };
+    for (const auto& [what, young, partner] : refused) EXPECT_FALSE(mate(young, partner)) << what;
+    EXPECT_TRUE(mate(10011, second)) << "a chocolate pig, of the second level";
+}
+
+// The train is loaded and sent off while it stands at the station, and a visitor loads only what asks for help, once.
+TEST_F(Attacks, ATrainIsLoadedWhileItStandsAndAFriendLoadsWhatAsksForHelp) {
+    logInAs("grown");  // whose train is in
+    client.run("order/OrderMark", {{"itemindex", 1001}});
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    const auto help = [&](int box) {
+        return visitor.call("order/OrderFinish",
+                            {{"ordertype", 4}, {"itemindex", box}, {"use_cash", 1}, {"friendUid", client.gameuid}});
+    };
+    EXPECT_FALSE(help(1002)["status"].toBool()) << "a box that asks for no help";
+    const int charm = saved(visitor.gameuid).count(kCharm);
+    EXPECT_EQ(help(1001)["data"]["code"].toInt(), 0);
+    EXPECT_EQ(help(1001)["data"]["code"].toInt(), 9);
+    EXPECT_EQ(saved(visitor.gameuid).count(kCharm), charm + 1) << "charm from a box loaded already";
+
+    server.editAccount([](Account& account) { account["train"]["start"] = account.now() + kHour; }, client.gameuid);
+    EXPECT_FALSE(
+        client.call("order/OrderFinish", {{"ordertype", 4}, {"itemindex", 1002}, {"use_cash", 1}})["status"].toBool())
+        << "a box loaded while the train is away";
+    server.editAccount(
+        [](Account& account) {
+            for (Json& box : account["train"]["boxes"]) box["order_output"] = "";
+        },
+        client.gameuid);
+    EXPECT_FALSE(client.call("order/OrderGetReward", {{"ordertype", 4}})["status"].toBool())
+        << "a train sent off while it is away";
+}
+
+// The visitor is served once she is back from her pause.
+TEST_F(Attacks, TheVisitorIsServedWhenSheIsThere) {
+    logInAs("grown");
+    server.editAccount([](Account& account) { account["orders"]["npc"]["cool_time"] = account.now() + 300; },
+                       client.gameuid);
+    const auto serve = [&] {
+        return client.call("order/OrderFinish", {{"itemindex", 10}, {"new_order", 1}})["status"].toBool();
+    };
+    EXPECT_FALSE(serve()) << "during her pause";
+    now += 250;  // the game's clock may be ahead
+    EXPECT_TRUE(serve());
+}
+
+// The peddler sets off while his service runs and he is not resting.
+TEST_F(Attacks, ThePeddlerSetsOffWhileHeServesAndDoesNotRest) {
+    logInAs("grown", [](Account& account) {
+        account["peddler"] = {{"perUseTime", account.now()}, {"serviceTime", account.now() + 3 * kHour}};
+    });
+    const auto search = [&] {
+        return client.call("ExpressCommand", {{"method", "doSearch"}, {"itemId", kWheat}})["status"].toBool();
+    };
+    EXPECT_FALSE(search()) << "while he rests";
+    now += 2 * kHour;
+    EXPECT_TRUE(search());
+    now += 2 * kHour;
+    EXPECT_FALSE(search()) << "once his service has ended";
 }
 
 TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {

@@ -314,6 +314,12 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
         visitor.call("order/TradeCmd", {{"action", "doTrade"}, {"frienduid", visitor.gameuid}, {"dataid", 0}})["status"]
             .toBool())
         << "a stall of the own market";
+    const auto visits = [&] { return saved(visitor.gameuid)["achievements"]["40013"]["score"].toInt(); };
+    const int visitsBefore = visits();
+    visitor.run("GetFriendInfo", {{"fgameuid", visitor.gameuid}});
+    EXPECT_EQ(visits(), visitsBefore) << "a visit to the own farm";
+    visitor.run("GetFriendInfo", {{"fgameuid", client.gameuid}});
+    EXPECT_EQ(visits(), visitsBefore + 1);
 
     for (int pest = 0; pest < 6; ++pest) visitor.run("reward/GetRandomReward", {{"itemid", 100004}});
     EXPECT_FALSE(visitor.call("reward/GetRandomReward", {{"itemid", 100004}})["status"].toBool()) << "a seventh pest";

@@ -3,6 +3,7 @@
 #include "Controller/QVNextDayLoginManager.h"
 #include "Controller/QVNpcManager.h"
 #include "Core/Parse.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Ext/QVViewport.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
@@ -28,8 +29,10 @@
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
+#include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -426,6 +429,42 @@ TEST_F(FeatureGuides, TheMysteryBoxIsReadyAfterADayAndVanishesWhenOpened) {
     EXPECT_FALSE(QVTAction::firstViewOf(ItemId::kMysteryBox));
     // There is no zoo house to take the animal.
     EXPECT_THAT(game.sent("CircusCmd"), testing::IsEmpty());
+}
+
+// While she asks for chickens the guide stands at the chicken house's corner. A chick dropped on her is told why it
+// did not go in; one dropped on the pen goes in, even where someone stands on it.
+TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChick"); }));
+    game.touchLikeAPerson();
+    auto* pen = dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    ASSERT_TRUE(pen);
+    const QVNewbieNpc* her = QVNewTutorialManager::getNewbieNpc();
+    QVEntity* guide = her->getModel();
+    const auto dropChick = [&](Cell cell) {
+        ShopUI* shop = ShopUI::shared();
+        shop->scrollToItem(QVDatabaseDefault::shared()->animalForKey(ItemId::kChicken)->in_store, ItemId::kChicken,
+                           false);
+        game.show(shop);
+        game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {cell});
+    };
+
+    const Cell beside{guide->iso_x, guide->iso_y};
+    ASSERT_FALSE(pen->checkOver(beside.x, beside.y));
+    ASSERT_TRUE(her->checkOver(beside.x, beside.y)) << beside.x << "," << beside.y;
+    dropChick(beside);
+    EXPECT_TRUE(game.showsText("putInRightPlace"));
+    EXPECT_EQ(pen->getAnimalCount(), 0);
+
+    const QVRect area = pen->getIsoRect();
+    const Cell inside{area.x + 2, area.y + 1};
+    guide->iso_x = inside.x;  // as when she, or a pet, walks across it
+    guide->iso_y = inside.y;
+    dropChick(inside);
+    EXPECT_EQ(pen->getAnimalCount(), 1);
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ void QVGameIsoStageLayer::abandonGestures() {
     moveStateRefresh();
     m_isBuy = false;
     m_edgeScrollStep.reset();
+    m_edgeArmedX = m_edgeArmedY = false;
     m_highlightedParcel.reset();
     m_pendingClickEntity.reset();
     QVGlobalData::shared()->shopItemPicked = false;

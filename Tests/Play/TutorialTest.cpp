@@ -8,6 +8,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
 #include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
 #include "Scene/Sprite.h"
@@ -316,6 +317,26 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
         EXPECT_EQ(shop->getTabIndex(), 0);
         game.closePopups();
     }
+}
+
+// Esc, pressed as one leaves a program, passes over no speech and no lesson unread: it asks whether to quit.
+TEST_F(Tutorial, TheBackKeyClosesNoSpeechAndNoLessonBeforeItHasPlayed) {
+    game.start("new");
+    game.touchLikeAPerson();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("introTip_bgIntro"); }));
+    game.wait(1s);
+    game.back();
+    EXPECT_TRUE(game.showsText("introTip_bgIntro"));
+    EXPECT_TRUE(game.showsText("twiceToQuit"));
+    newcomer.act();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("title_farmHarv"); }));
+    game.wait(3s);  // a second press soon after the first would quit
+    game.back();
+    EXPECT_TRUE(game.showsText("title_farmHarv"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
+    game.back();
+    EXPECT_FALSE(game.showsText("title_farmHarv"));
+    EXPECT_FALSE(game.hasQuit());
 }
 
 class FeatureGuides : public Tutorial {

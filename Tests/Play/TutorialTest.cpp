@@ -29,6 +29,7 @@
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
@@ -61,6 +62,18 @@ server::Json recordUpTo(std::string_view last) {
 
 class Tutorial : public Scenario {
 protected:
+    // Bread has been made, and the mill, bought, is put up in 20 s from that many seconds on.
+    static void waitForTheMill(server::Account& account, int secondsToTheBuilders) {
+        account["guide"]["steps"] = recordUpTo("Buy230012");
+        account.setLevel(3);
+        account.set(server::kExperience, 45);
+        account.addAll("320001:4,210001:2");  // wheat and eggs for the first orders
+        account.place(ItemId::kBakery, 3, 16);
+        server::Json& mill = account.place(ItemId::kFeedMill, 5, 16);
+        mill["place_time"] = mill["place_time"].toInt() + secondsToTheBuilders;
+        mill["level"] = 0;  // not opened yet
+    }
+
     std::string guideRecord() {
         std::string record;
         game.editAccount([&](server::Account& account) {
@@ -337,6 +350,21 @@ TEST_F(Tutorial, TheBackKeyClosesNoSpeechAndNoLessonBeforeItHasPlayed) {
     game.back();
     EXPECT_FALSE(game.showsText("title_farmHarv"));
     EXPECT_FALSE(game.hasQuit());
+}
+
+// The guide's orders are the lessons that she asks for until they have been sent: none of them can be thrown away.
+TEST_F(Tutorial, TheOrdersThatTheGuideAsksForCannotBeDeleted) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 0); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.popup<OrderCarLayer>(); }));
+    for (const char* card : {"card1", "card2"}) {
+        game.press(card);
+        EXPECT_TRUE(game.shows("onCarClick"));
+        EXPECT_FALSE(game.shows("trashbtn"));
+    }
+    game.screenshot("tutorial-order-board");
+    game.press("card1");
+    game.press("onCarClick");
+    EXPECT_GT(currentStep(), 122);
 }
 
 class FeatureGuides : public Tutorial {

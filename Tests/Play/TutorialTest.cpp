@@ -7,6 +7,7 @@
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
+#include "Model/QVFarm.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Director.h"
@@ -352,6 +353,32 @@ TEST_F(Tutorial, TheBackKeyClosesNoSpeechAndNoLessonBeforeItHasPlayed) {
     EXPECT_FALSE(game.hasQuit());
 }
 
+// The arrow points at an empty field; once that field is sown, however that came about, the arrow leaves it for the
+// next empty one.
+TEST_F(Tutorial, TheArrowLeavesAFieldOnceItIsSown) {
+    game.start("new");
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 16 && game.shows("tutorialArrow"); }));
+    const auto fieldUnderArrow = [&]() -> QVEntity* {
+        const Point arrow = game.find("tutorialArrow")->getPosition();
+        for (QVEntity* field : activePlayer()->getBuildingByItemId(std::to_string(ItemId::kField))) {
+            const Point over = QVMap::gridToOpengl(field->iso_x, field->iso_y) + Point{0, 30};
+            if (std::abs(over.x - arrow.x) < 1 && arrow.y - over.y > -1 && arrow.y - over.y < 41)
+                return field;  // it jumps
+        }
+        return nullptr;
+    };
+    QVEntity* field = fieldUnderArrow();
+    ASSERT_TRUE(field);
+    auto* sown = dynamic_cast<QVFarm*>(field);
+    ASSERT_TRUE(sown);
+    sown->startProduce("320001");
+    sown->setState();
+    game.wait(500ms);
+    ASSERT_TRUE(game.shows("tutorialArrow"));
+    EXPECT_NE(fieldUnderArrow(), field);
+    EXPECT_EQ(fieldUnderArrow()->getBuildState(), QVEntity::BuildingState::WaitingToProduce);
+}
+
 // The guide's orders are the lessons that she asks for until they have been sent: none of them can be thrown away.
 TEST_F(Tutorial, TheOrdersThatTheGuideAsksForCannotBeDeleted) {
     game.start("new", [](server::Account& account) { waitForTheMill(account, 0); });
@@ -365,6 +392,28 @@ TEST_F(Tutorial, TheOrdersThatTheGuideAsksForCannotBeDeleted) {
     game.press("card1");
     game.press("onCarClick");
     EXPECT_GT(currentStep(), 122);
+}
+
+// "The mill is built in a moment. Tap it when it is wrapped up": the arrow shows it, wherever the map has gone since.
+TEST_F(Tutorial, TheArrowShowsTheWrappedMill) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 300); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 114; }));
+    game.closePopups();
+    game.lookAt({30, 30});
+    game.wait(1s);
+    EXPECT_FALSE(game.shows("tutorialArrow"));  // it is not wrapped yet
+    game.skip(6min);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(1600ms);
+    const Rect window{{}, Director::shared()->getWinSize()};
+    const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+    EXPECT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()}));
+    const QVIsoEntity* mill = QVTAction::firstViewOf(ItemId::kFeedMill);
+    EXPECT_LT(arrow.center().x - mill->getSkinNode()->worldBoundingBox().center().x, 80);
+    game.screenshot("tutorial-mill-arrow");
+    newcomer.act();
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() > 114; }));
+    EXPECT_EQ(game.level(), 4);
 }
 
 class FeatureGuides : public Tutorial {

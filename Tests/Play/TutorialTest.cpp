@@ -3,11 +3,14 @@
 #include "Controller/QVNextDayLoginManager.h"
 #include "Controller/QVNpcManager.h"
 #include "Core/Parse.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Ext/QVViewport.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
+#include "Model/QVFarm.h"
 #include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
 #include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
 #include "Scene/Sprite.h"
@@ -28,8 +31,11 @@
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
+#include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -60,6 +66,18 @@ server::Json recordUpTo(std::string_view last) {
 
 class Tutorial : public Scenario {
 protected:
+    // Bread has been made, and the mill, bought, is put up in 20 s from that many seconds on.
+    static void waitForTheMill(server::Account& account, int secondsToTheBuilders) {
+        account["guide"]["steps"] = recordUpTo("Buy230012");
+        account.setLevel(3);
+        account.set(server::kExperience, 45);
+        account.addAll("320001:4,210001:2");  // wheat and eggs for the first orders
+        account.place(ItemId::kBakery, 3, 16);
+        server::Json& mill = account.place(ItemId::kFeedMill, 5, 16);
+        mill["place_time"] = mill["place_time"].toInt() + secondsToTheBuilders;
+        mill["level"] = 0;  // not opened yet
+    }
+
     std::string guideRecord() {
         std::string record;
         game.editAccount([&](server::Account& account) {
@@ -318,6 +336,89 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
     }
 }
 
+// Esc, pressed as one leaves a program, passes over no speech and no lesson unread: it asks whether to quit.
+TEST_F(Tutorial, TheBackKeyClosesNoSpeechAndNoLessonBeforeItHasPlayed) {
+    game.start("new");
+    game.touchLikeAPerson();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("introTip_bgIntro"); }));
+    game.wait(1s);
+    game.back();
+    EXPECT_TRUE(game.showsText("introTip_bgIntro"));
+    EXPECT_TRUE(game.showsText("twiceToQuit"));
+    newcomer.act();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("title_farmHarv"); }));
+    game.wait(3s);  // a second press soon after the first would quit
+    game.back();
+    EXPECT_TRUE(game.showsText("title_farmHarv"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
+    game.back();
+    EXPECT_FALSE(game.showsText("title_farmHarv"));
+    EXPECT_FALSE(game.hasQuit());
+}
+
+// The arrow points at an empty field; once that field is sown, however that came about, the arrow leaves it for the
+// next empty one.
+TEST_F(Tutorial, TheArrowLeavesAFieldOnceItIsSown) {
+    game.start("new");
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 16 && game.shows("tutorialArrow"); }));
+    const auto fieldUnderArrow = [&]() -> QVEntity* {
+        const Point arrow = game.find("tutorialArrow")->getPosition();
+        for (QVEntity* field : activePlayer()->getBuildingByItemId(std::to_string(ItemId::kField))) {
+            const Point over = QVMap::gridToOpengl(field->iso_x, field->iso_y) + Point{0, 30};
+            if (std::abs(over.x - arrow.x) < 1 && arrow.y - over.y > -1 && arrow.y - over.y < 41)
+                return field;  // it jumps
+        }
+        return nullptr;
+    };
+    QVEntity* field = fieldUnderArrow();
+    ASSERT_TRUE(field);
+    auto* sown = dynamic_cast<QVFarm*>(field);
+    ASSERT_TRUE(sown);
+    sown->startProduce("320001");
+    sown->setState();
+    game.wait(500ms);
+    ASSERT_TRUE(game.shows("tutorialArrow"));
+    EXPECT_NE(fieldUnderArrow(), field);
+    EXPECT_EQ(fieldUnderArrow()->getBuildState(), QVEntity::BuildingState::WaitingToProduce);
+}
+
+// The guide's orders are the lessons that she asks for until they have been sent: none of them can be thrown away.
+TEST_F(Tutorial, TheOrdersThatTheGuideAsksForCannotBeDeleted) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 0); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.popup<OrderCarLayer>(); }));
+    for (const char* card : {"card1", "card2"}) {
+        game.press(card);
+        EXPECT_TRUE(game.shows("onCarClick"));
+        EXPECT_FALSE(game.shows("trashbtn"));
+    }
+    game.screenshot("tutorial-order-board");
+    game.press("card1");
+    game.press("onCarClick");
+    EXPECT_GT(currentStep(), 122);
+}
+
+// "The mill is built in a moment. Tap it when it is wrapped up": the arrow shows it, wherever the map has gone since.
+TEST_F(Tutorial, TheArrowShowsTheWrappedMill) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 300); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 114; }));
+    game.closePopups();
+    game.lookAt({30, 30});
+    game.wait(1s);
+    EXPECT_FALSE(game.shows("tutorialArrow"));  // it is not wrapped yet
+    game.skip(6min);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(1600ms);
+    const Rect window{{}, Director::shared()->getWinSize()};
+    const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+    EXPECT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()}));
+    const QVIsoEntity* mill = QVTAction::firstViewOf(ItemId::kFeedMill);
+    EXPECT_LT(arrow.center().x - mill->getSkinNode()->worldBoundingBox().center().x, 80);
+    game.screenshot("tutorial-mill-arrow");
+    newcomer.act();
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() > 114; }));
+    EXPECT_EQ(game.level(), 4);
+}
+
 class FeatureGuides : public Tutorial {
 protected:
     void reachLevel(int level) {
@@ -426,6 +527,42 @@ TEST_F(FeatureGuides, TheMysteryBoxIsReadyAfterADayAndVanishesWhenOpened) {
     EXPECT_FALSE(QVTAction::firstViewOf(ItemId::kMysteryBox));
     // There is no zoo house to take the animal.
     EXPECT_THAT(game.sent("CircusCmd"), testing::IsEmpty());
+}
+
+// While she asks for chickens the guide stands at the chicken house's corner. A chick dropped on her is told why it
+// did not go in; one dropped on the pen goes in, even where someone stands on it.
+TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChick"); }));
+    game.touchLikeAPerson();
+    auto* pen = dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    ASSERT_TRUE(pen);
+    const QVNewbieNpc* her = QVNewTutorialManager::getNewbieNpc();
+    QVEntity* guide = her->getModel();
+    const auto dropChick = [&](Cell cell) {
+        ShopUI* shop = ShopUI::shared();
+        shop->scrollToItem(QVDatabaseDefault::shared()->animalForKey(ItemId::kChicken)->in_store, ItemId::kChicken,
+                           false);
+        game.show(shop);
+        game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {cell});
+    };
+
+    const Cell beside{guide->iso_x, guide->iso_y};
+    ASSERT_FALSE(pen->checkOver(beside.x, beside.y));
+    ASSERT_TRUE(her->checkOver(beside.x, beside.y)) << beside.x << "," << beside.y;
+    dropChick(beside);
+    EXPECT_TRUE(game.showsText("putInRightPlace"));
+    EXPECT_EQ(pen->getAnimalCount(), 0);
+
+    const QVRect area = pen->getIsoRect();
+    const Cell inside{area.x + 2, area.y + 1};
+    guide->iso_x = inside.x;  // as when she, or a pet, walks across it
+    guide->iso_y = inside.y;
+    dropChick(inside);
+    EXPECT_EQ(pen->getAnimalCount(), 1);
 }
 
 }  // namespace

@@ -60,6 +60,21 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// Whether a field's name ends in a space or a tab before its colon, which a server must refuse: one reader would take
+// "Content-Length : 5" for the length and another would not.
+bool hasSpaceBeforeColon(std::string_view head) {
+    for (std::size_t at = head.find(kLineEnd) + kLineEnd.size(); at < head.size();) {
+        const std::size_t end = head.find(kLineEnd, at);
+        if (end == std::string_view::npos || end == at) break;
+        const std::string_view line = head.substr(at, end - at);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && colon > 0 && (line[colon - 1] == ' ' || line[colon - 1] == '\t'))
+            return true;
+        at = end + kLineEnd.size();
+    }
+    return false;
+}
+
 // Whether the head gives its body two lengths, in two fields or in a list in one. A server that read one of them
 // would read the request otherwise than a proxy that read the other, so such a request is malformed.
 bool hasTwoLengths(std::string_view head) {
@@ -234,7 +249,7 @@ Intake::Progress Intake::check(Waiting& connection) {
         return check(connection);
     }
 
-    if (hasTwoLengths(head)) {
+    if (hasTwoLengths(head) || hasSpaceBeforeColon(head)) {
         send(connection.socket, kMalformed.data(), kMalformed.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         return Progress::Gone;
     }

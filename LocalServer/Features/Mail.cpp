@@ -28,7 +28,7 @@ Json giftFrom(int gameuid, int itemId, std::int64_t time) {
 int itemOf(Call& call) {
     const int itemId = call.number("itemId");
     const Json& record = call.data.record(itemId);
-    if (record.isNull()) return kOfferedGifts[0];
+    if (itemId == 0 || record.isNull()) return kOfferedGifts[0];  // 0 is also a level's record
     const bool isGoods = record["group"].toText() == "Item" && record["data_type"].toText() != "Account";
     if (!isGoods && itemId != kCoins) call.refuse("that is no gift");
     return itemId;

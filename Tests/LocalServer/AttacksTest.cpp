@@ -247,6 +247,27 @@ TEST_F(Attacks, AQueueTakesAsManyAsItHasCells) {
     EXPECT_FALSE(add()) << "a third under way";
 }
 
+// Butter of 1,500 s, 1,300 s under way, is done at the fastest rate only: under the buff that the player has bought.
+TEST_F(Attacks, AWorkshopIsFasterOnlyUnderABoughtBuff) {
+    logInAs("grown", [](Account& account) {
+        (*account.object(kDairy))
+            .merge({{"lv", 0}, {"work_info", fmt::format("{}:{}", kButter, account.now() - 1300)}});
+    });
+    const auto collect = [&] {
+        return client
+            .call("building/WorkshopHarvest", {{"dataid", kDairy}, {"itemid", kButter}, {"useBuff", 3}})["status"]
+            .toBool();
+    };
+    EXPECT_FALSE(collect()) << "without the buff";
+    server.editAccount(
+        [](Account& account) {
+            account["merchants"]["buff"] = {{"id", 3}, {"end", account.now() + 60}};
+        },
+        client.gameuid);
+    now += 100;  // the buff has ended, but the butter was under way while it ran
+    EXPECT_TRUE(collect());
+}
+
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.
 TEST_F(Attacks, AHurryCostsWhatTheServerWorksOut) {
     logInAs("grown", shapeFarm);

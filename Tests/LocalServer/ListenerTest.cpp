@@ -71,6 +71,7 @@ TEST_F(Listener, ARequestIsServedHoweverItsPartsArrive) {
         {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nab=cd"},
          "HTTP/1.1 400"},
         {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3, 5\r\n\r\nab=cd"}, "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length : 3\r\n\r\na=b"}, "HTTP/1.1 400"},
         {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3\r\ncontent-length: 3\r\n\r\na=b"},
          "HTTP/1.1 200"},
         {{"GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n"}, "HTTP/1.1 414"},

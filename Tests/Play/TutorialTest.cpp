@@ -8,7 +8,9 @@
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
+#include "Model/QVFarm.h"
 #include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
 #include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
 #include "Scene/Sprite.h"
@@ -29,6 +31,7 @@
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
@@ -63,6 +66,18 @@ server::Json recordUpTo(std::string_view last) {
 
 class Tutorial : public Scenario {
 protected:
+    // Bread has been made, and the mill, bought, is put up in 20 s from that many seconds on.
+    static void waitForTheMill(server::Account& account, int secondsToTheBuilders) {
+        account["guide"]["steps"] = recordUpTo("Buy230012");
+        account.setLevel(3);
+        account.set(server::kExperience, 45);
+        account.addAll("320001:4,210001:2");  // wheat and eggs for the first orders
+        account.place(ItemId::kBakery, 3, 16);
+        server::Json& mill = account.place(ItemId::kFeedMill, 5, 16);
+        mill["place_time"] = mill["place_time"].toInt() + secondsToTheBuilders;
+        mill["level"] = 0;  // not opened yet
+    }
+
     std::string guideRecord() {
         std::string record;
         game.editAccount([&](server::Account& account) {
@@ -319,6 +334,89 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
         EXPECT_EQ(shop->getTabIndex(), 0);
         game.closePopups();
     }
+}
+
+// Esc, pressed as one leaves a program, passes over no speech and no lesson unread: it asks whether to quit.
+TEST_F(Tutorial, TheBackKeyClosesNoSpeechAndNoLessonBeforeItHasPlayed) {
+    game.start("new");
+    game.touchLikeAPerson();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("introTip_bgIntro"); }));
+    game.wait(1s);
+    game.back();
+    EXPECT_TRUE(game.showsText("introTip_bgIntro"));
+    EXPECT_TRUE(game.showsText("twiceToQuit"));
+    newcomer.act();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("title_farmHarv"); }));
+    game.wait(3s);  // a second press soon after the first would quit
+    game.back();
+    EXPECT_TRUE(game.showsText("title_farmHarv"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
+    game.back();
+    EXPECT_FALSE(game.showsText("title_farmHarv"));
+    EXPECT_FALSE(game.hasQuit());
+}
+
+// The arrow points at an empty field; once that field is sown, however that came about, the arrow leaves it for the
+// next empty one.
+TEST_F(Tutorial, TheArrowLeavesAFieldOnceItIsSown) {
+    game.start("new");
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 16 && game.shows("tutorialArrow"); }));
+    const auto fieldUnderArrow = [&]() -> QVEntity* {
+        const Point arrow = game.find("tutorialArrow")->getPosition();
+        for (QVEntity* field : activePlayer()->getBuildingByItemId(std::to_string(ItemId::kField))) {
+            const Point over = QVMap::gridToOpengl(field->iso_x, field->iso_y) + Point{0, 30};
+            if (std::abs(over.x - arrow.x) < 1 && arrow.y - over.y > -1 && arrow.y - over.y < 41)
+                return field;  // it jumps
+        }
+        return nullptr;
+    };
+    QVEntity* field = fieldUnderArrow();
+    ASSERT_TRUE(field);
+    auto* sown = dynamic_cast<QVFarm*>(field);
+    ASSERT_TRUE(sown);
+    sown->startProduce("320001");
+    sown->setState();
+    game.wait(500ms);
+    ASSERT_TRUE(game.shows("tutorialArrow"));
+    EXPECT_NE(fieldUnderArrow(), field);
+    EXPECT_EQ(fieldUnderArrow()->getBuildState(), QVEntity::BuildingState::WaitingToProduce);
+}
+
+// The guide's orders are the lessons that she asks for until they have been sent: none of them can be thrown away.
+TEST_F(Tutorial, TheOrdersThatTheGuideAsksForCannotBeDeleted) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 0); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.popup<OrderCarLayer>(); }));
+    for (const char* card : {"card1", "card2"}) {
+        game.press(card);
+        EXPECT_TRUE(game.shows("onCarClick"));
+        EXPECT_FALSE(game.shows("trashbtn"));
+    }
+    game.screenshot("tutorial-order-board");
+    game.press("card1");
+    game.press("onCarClick");
+    EXPECT_GT(currentStep(), 122);
+}
+
+// "The mill is built in a moment. Tap it when it is wrapped up": the arrow shows it, wherever the map has gone since.
+TEST_F(Tutorial, TheArrowShowsTheWrappedMill) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 300); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 114; }));
+    game.closePopups();
+    game.lookAt({30, 30});
+    game.wait(1s);
+    EXPECT_FALSE(game.shows("tutorialArrow"));  // it is not wrapped yet
+    game.skip(6min);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(1600ms);
+    const Rect window{{}, Director::shared()->getWinSize()};
+    const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+    EXPECT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()}));
+    const QVIsoEntity* mill = QVTAction::firstViewOf(ItemId::kFeedMill);
+    EXPECT_LT(arrow.center().x - mill->getSkinNode()->worldBoundingBox().center().x, 80);
+    game.screenshot("tutorial-mill-arrow");
+    newcomer.act();
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() > 114; }));
+    EXPECT_EQ(game.level(), 4);
 }
 
 class FeatureGuides : public Tutorial {

@@ -10,6 +10,7 @@
 #include "Map/QVTileManager.h"
 #include "Model/QVEntity.h"
 #include "Scene/Director.h"
+#include "Scene/NodeCast.h"
 #include "Scene/SpriteBatchNode.h"
 #include "Util/QVGlobalData.h"
 #include "Util/UIUtil.h"
@@ -97,7 +98,7 @@ std::vector<QVIsoEntity*> QVGameIsoStageLayer::getViews() const {
 std::vector<QVIsoEntity*> QVGameIsoStageLayer::viewsIn(const Node& layer) {
     std::vector<QVIsoEntity*> views;
     for (Node* child : layer.getChildren()) {
-        if (auto* view = dynamic_cast<QVIsoEntity*>(child)) views.push_back(view);
+        if (auto* view = nodeCast<QVIsoEntity>(child)) views.push_back(view);
     }
     return views;
 }
@@ -131,7 +132,7 @@ void QVGameIsoStageLayer::removeOutTileObject(QVIsoEntity* view) {
 void QVGameIsoStageLayer::dispose() {
     for (const Layer* layer : {m_buildingLayer, m_movableLayer}) {
         for (Node* child : layer->getChildren()) {
-            if (auto* view = dynamic_cast<QVIsoEntity*>(child)) view->payDebts();
+            if (auto* view = nodeCast<QVIsoEntity>(child)) view->payDebts();
         }
     }
     abandonGestures();
@@ -168,7 +169,7 @@ void QVGameIsoStageLayer::tickViews(void (QVIsoEntity::*tick)()) {
     for (Node* child : ViewLayer::wakefulChildren(*m_buildingLayer)) {
         // One view's tick may remove another.
         if (!child->isVisible() || child->getParent() != m_buildingLayer) continue;
-        if (auto* view = dynamic_cast<QVIsoEntity*>(child); view && view->isSkinInitialized()) (view->*tick)();
+        if (auto* view = nodeCast<QVIsoEntity>(child); view && view->isSkinInitialized()) (view->*tick)();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
 #include "Scene/Sprite.h"
+#include "Support/DialogCatalogue.h"
 #include "Support/Newcomer.h"
 #include "Support/Scenario.h"
 #include "Text/Label.h"
@@ -37,7 +38,9 @@
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
+#include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "Widget/ControlButton.h"
 
 namespace {
 
@@ -62,6 +65,42 @@ server::Json recordUpTo(std::string_view last) {
         if (step[0] == last) break;
     }
     return steps;
+}
+
+bool isUnder(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+// What the guide's words hide of all that the player has to read or press: the texts, buttons and small pictures of
+// the dialogs, the strips and the HUD, and the tutorial's arrow. Backgrounds and frames may be covered.
+std::vector<std::string> hiddenByHerWords(const GameDriver& game) {
+    const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
+    const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
+    if (!holder || !holder->isVisibleInTree() || holder->getChildren().empty()) return {};
+    const Node* bubble = holder->getChildren()[0];
+    if (!bubble->isVisible()) return {};
+    const Rect words = bubble->worldBoundingBox();
+    const Size window = Director::shared()->getWinSize();
+    const Node* stage = QVGameController::shared()->getIsoStage();
+    std::vector<std::string> hidden;
+    for (const Node* node : game.nodes()) {
+        const bool isArrow = !node->getNames().empty() && node->getNames()[0] == "tutorialArrow";
+        if (isUnder(node, holder) || (isUnder(node, stage) && !isArrow) || node->getOpacity() == 0) continue;
+        const Rect box = node->worldBoundingBox();
+        const auto* label = dynamic_cast<const Label*>(node);
+        const bool isPicture = dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSliceSprite*>(node);
+        const bool matters = (label && !label->getString().empty()) || dynamic_cast<const ControlButton*>(node) ||
+                             isArrow ||
+                             (isPicture && box.size.width * box.size.height < window.width * window.height / 6);
+        if (!matters || !box.intersects(words)) continue;
+        const Rect both = box.intersection(words);
+        if (both.size.width < 2 || both.size.height < 2) continue;
+        hidden.push_back(label ? label->getString() : node->getNames().empty() ? "a picture" : node->getNames()[0]);
+    }
+    return hidden;
 }
 
 class Tutorial : public Scenario {
@@ -334,6 +373,39 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
         EXPECT_EQ(shop->getTabIndex(), 0);
         game.closePopups();
     }
+}
+
+// Her words stand where they hide nothing that the player has to read or press, at every step from the welcome to
+// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside.
+TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
+    game.start("new");
+    game.touchLikeAPerson();
+    std::set<std::string> seen;
+    bool isReadOverTheBoard = false;
+    ASSERT_TRUE(newcomer.playUntil(isOver, [&] {
+        for (int look = 0; look < 3; ++look, game.wait(200ms)) {
+            isReadOverTheBoard |= game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder");
+            for (const std::string& what : hiddenByHerWords(game)) {
+                if (seen.insert(fmt::format("{}: {}", currentStep(), what)).second) {
+                    ADD_FAILURE() << "step " << currentStep() << ": her words hide " << what;
+                    game.screenshot(fmt::format("guide-hides-{}", currentStep()));
+                }
+            }
+        }
+    }));
+    EXPECT_TRUE(isReadOverTheBoard);  // there is room for them there
+}
+
+// Over every dialog of the game, her words hide none of its texts, buttons and pictures.
+TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersOnAnyDialog) {
+    forEachDialog(game, {}, "", [&](const DialogSample& sample) {
+        if (!QVNewTutorialManager::getNewbieNpc()) QVTANewManager::shared()->performAction("showNpc:mainHouse");
+        QVTANewManager::shared()->showNpcTip("npcTip_firstOrder");
+        sample.open(game);
+        game.wait(600ms);
+        for (const std::string& what : hiddenByHerWords(game))
+            ADD_FAILURE() << sample.name << ": her words hide " << what;
+    });
 }
 
 // Esc, pressed as one leaves a program, passes over no speech and no lesson unread: it asks whether to quit.

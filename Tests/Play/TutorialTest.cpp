@@ -40,6 +40,7 @@
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Layer/QVGameScene.h"
 #include "Widget/ControlButton.h"
 
 namespace {
@@ -54,6 +55,15 @@ constexpr char kFullRecord[] =
 
 int currentStep() {
     return QVNewTutorialManager::shared()->getCurrentStep();
+}
+
+// The steps before it open the tutorial: the welcome, the guide's walk to the fields and the view of them.
+constexpr int kFirstStepAfterTheOpening = 4;
+
+bool isFarmShown() {
+    const QVGameScene* scene = QVGameScene::existing();
+    return scene && scene->isRunning() && !Director::shared()->isInTransition() &&
+           !QVGameController::shared()->isLoadingWorld();
 }
 
 // The guide's record of a newcomer who has done every lesson up to that entry.
@@ -127,12 +137,6 @@ protected:
         return record;
     }
 
-    static int firstOpenStepAfterWelcome() {
-        int step = 2;
-        while (QVNewTutorialManager::shared()->isFinished(step)) ++step;
-        return step;
-    }
-
     static bool isOver() { return !gameSession()->useGuide1; }
 
     Newcomer newcomer{game};
@@ -175,19 +179,32 @@ TEST_F(Tutorial, APersonWithAMousePlaysItToTheEnd) {
 
 TEST_F(Tutorial, ItGoesOnAfterARestartAtEveryEntryOfTheRecord) {
     game.start({.farm = "new", .window = {1280, 720}});
+    EXPECT_TRUE(game.showsText("introTip_bgIntro"));  // a new farm is welcomed
     std::string record;
     std::map<std::string, int> resumedAt;
     const auto restartIfRecorded = [&] {
         if (std::exchange(record, guideRecord()) == record) return;
-        game.restart();
-        game.waitUntil([&] { return game.showsText("introTip_bgIntro"); });
+        // Where it goes on is the first step after the opening that it performs once the farm is built again; it
+        // goes on from there, and the step of the last run is never before it.
+        int resumed = std::numeric_limits<int>::max();
+        const auto note = [&] {
+            if (currentStep() >= kFirstStepAfterTheOpening) resumed = std::min(resumed, currentStep());
+        };
+        game.quit();
+        game.launch();
+        game.waitUntil([&] {
+            note();
+            return isFarmShown();
+        });
+        for (int frame = 0; frame < GameDriver::kFramesPerSecond; ++frame, game.step()) note();
+        resumedAt[record.substr(record.rfind(',') + 1)] = resumed;
         newcomer.forgetAdvice();
-        resumedAt[record.substr(record.rfind(',') + 1)] = firstOpenStepAfterWelcome();
+        EXPECT_FALSE(game.showsText("introTip_bgIntro")) << "welcomed again after " << record;
     };
     ASSERT_TRUE(newcomer.playUntil(isOver, restartIfRecorded));
 
     const std::pair<const char*, int> expected[] = {
-        {"FarmlandHarvest320001:6", 2},
+        {"FarmlandHarvest320001:6", 12},
         {"FarmlandPlant320001:6", 23},
         {"Buy220007:1", 33},
         {"Buy10002:3", 33},

@@ -258,12 +258,10 @@ const Feature kFeature({
 }  // namespace
 
 std::vector<const Json*> orderGoods(const Account& account, Ore ore) {
-    // Many goods come from one source, and counting a source walks the whole farm.
-    std::map<int, bool> isOwned;
-    const auto owns = [&](int source) {
-        const auto [known, isNew] = isOwned.try_emplace(source);
-        if (isNew) known->second = account.owned(source) > 0;
-        return known->second;
+    const std::map<std::int64_t, int> owned = account.ownedOfEach();
+    const auto owns = [&owned](int source) {
+        const auto found = owned.find(source);
+        return found != owned.end() && found->second > 0;
     };
     std::vector<const Json*> goods;
     for (const Json* item : account.data().group("Item")) {

@@ -17,6 +17,7 @@
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/Containers.h"
+#include "View/Layer/MapSheets.h"
 #include "View/Layer/QVLayerBG.h"
 #include "View/Layer/ViewLayer.h"
 
@@ -54,7 +55,7 @@ bool QVGameIsoStageLayer::init() {
     if (!m_bgLayer) return false;
     m_bgLayer->setTag(kNoTag);
     m_floorLayer = addLayer(make<ViewLayer>(), ContainerTag::kFloor);
-    m_floorWallLayer = addLayer(SpriteBatchNode::create("newbg.png"), ContainerTag::kFloorWall);
+    m_floorWallLayer = addLayer(SpriteBatchNode::create(MapSheet::kScenery), ContainerTag::kFloorWall);
     m_gridLayer = addLayer(make<QVLayerGrid>(), ContainerTag::kGrid);
     m_buildingLayer = addLayer(make<QVLayerBuilding>(), ContainerTag::kBuilding);
     m_animationLayer = addLayer(make<QVLayerAnimation>(), ContainerTag::kAnimation);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "Action/Action.h"
 #include "Core/Log.h"
@@ -250,13 +251,36 @@ constexpr auto drawOrder = [](const RefPtr<Node>& child) {
     return std::pair(child->getZOrder(), child->getOrderOfArrival());
 };
 
+// The drawing orders are read into a list of their own, so that the sort compares numbers that lie side by side
+// instead of reading two children for every comparison; the place before the sort settles ties, as a stable sort does.
+void sortByDrawOrder(Children::List& children) {
+    struct Key {
+        int zOrder;
+        std::uint32_t place;
+        std::int64_t arrival;
+    };
+    thread_local std::vector<Key> keys;  // keep their room from sort to sort
+    thread_local Children::List sorted;
+    keys.clear();
+    for (std::size_t place = 0; place < children.size(); ++place) {
+        const Node& child = *children[place];
+        keys.push_back({child.getZOrder(), static_cast<std::uint32_t>(place), child.getOrderOfArrival()});
+    }
+    std::ranges::sort(keys, [](const Key& a, const Key& b) {
+        return std::tie(a.zOrder, a.arrival, a.place) < std::tie(b.zOrder, b.arrival, b.place);
+    });
+    sorted.clear();
+    for (const Key& key : keys) sorted.push_back(std::move(children[key.place]));
+    children.swap(sorted);
+    sorted.clear();
+}
+
 }  // namespace
 
 void Node::sortAllChildren() {
     if (!std::exchange(m_childrenAreUnsorted, false)) return;
     if (const Node* child = std::exchange(m_onlyReorderedChild, nullptr)) return moveIntoPlace(child);
-    if (!std::ranges::is_sorted(*m_children, {}, drawOrder))
-        std::ranges::stable_sort(childrenToChange(), {}, drawOrder);
+    if (!std::ranges::is_sorted(*m_children, {}, drawOrder)) sortByDrawOrder(childrenToChange());
 }
 
 // Where a stable sort would put it: after the others that come before it in drawing order, and after those in the same

@@ -36,14 +36,16 @@ QVIsoEntity* asView(Node* child) {
         const std::type_info* type;
         bool isView;
     };
-    thread_local std::vector<Kind> kinds;
-    const std::type_info& type = typeid(*child);
-    auto known = std::ranges::find(kinds, &type, &Kind::type);
-    if (known == kinds.end()) {
-        kinds.push_back({&type, dynamic_cast<QVIsoEntity*>(child) != nullptr});
-        known = kinds.end() - 1;
+    static std::vector<Kind> kinds;  // the scene is the main thread's
+    const std::type_info* type = &typeid(*child);
+    if (kinds.empty() || kinds.front().type != type) {
+        auto known = std::ranges::find(kinds, type, &Kind::type);
+        if (known == kinds.end()) {
+            kinds.push_back({type, dynamic_cast<QVIsoEntity*>(child) != nullptr});
+            known = kinds.end() - 1;
+        }
+        std::iter_swap(kinds.begin(), known);
     }
-    std::iter_swap(kinds.begin(), known);
     return kinds.front().isView ? static_cast<QVIsoEntity*>(child) : nullptr;
 }
 

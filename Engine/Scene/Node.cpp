@@ -251,36 +251,37 @@ constexpr auto drawOrder = [](const RefPtr<Node>& child) {
     return std::pair(child->getZOrder(), child->getOrderOfArrival());
 };
 
-// The drawing orders are read into a list of their own, so that the sort compares numbers that lie side by side
-// instead of reading two children for every comparison; the place before the sort settles ties, as a stable sort does.
-void sortByDrawOrder(Children::List& children) {
-    struct Key {
-        int zOrder;
-        std::uint32_t place;
-        std::int64_t arrival;
-    };
-    thread_local std::vector<Key> keys;  // keep their room from sort to sort
-    thread_local Children::List sorted;
-    keys.clear();
-    for (std::size_t place = 0; place < children.size(); ++place) {
-        const Node& child = *children[place];
-        keys.push_back({child.getZOrder(), static_cast<std::uint32_t>(place), child.getOrderOfArrival()});
-    }
-    std::ranges::sort(keys, [](const Key& a, const Key& b) {
-        return std::tie(a.zOrder, a.arrival, a.place) < std::tie(b.zOrder, b.arrival, b.place);
-    });
-    sorted.clear();
-    for (const Key& key : keys) sorted.push_back(std::move(children[key.place]));
-    children.swap(sorted);
-    sorted.clear();
-}
+// A child's place in drawing order, read into a list of their own, so that the sort compares numbers that lie side by
+// side instead of reading two children for every comparison.
+struct DrawKey {
+    int zOrder;
+    std::uint32_t place;  // before the sort, which settles ties as a stable sort does
+    std::int64_t arrival;
+};
+
+constexpr auto drawsBefore = [](const DrawKey& a, const DrawKey& b) {
+    return std::tie(a.zOrder, a.arrival, a.place) < std::tie(b.zOrder, b.arrival, b.place);
+};
 
 }  // namespace
 
 void Node::sortAllChildren() {
     if (!std::exchange(m_childrenAreUnsorted, false)) return;
     if (const Node* child = std::exchange(m_onlyReorderedChild, nullptr)) return moveIntoPlace(child);
-    if (!std::ranges::is_sorted(*m_children, {}, drawOrder)) sortByDrawOrder(childrenToChange());
+    thread_local std::vector<DrawKey> keys;  // keep their room from sort to sort
+    thread_local Children::List sorted;
+    keys.clear();
+    for (std::size_t place = 0; place < m_children->size(); ++place) {
+        const Node& child = *(*m_children)[place];
+        keys.push_back({child.m_zOrder, static_cast<std::uint32_t>(place), child.m_arrival});
+    }
+    if (std::ranges::is_sorted(keys, drawsBefore)) return;
+    std::ranges::sort(keys, drawsBefore);
+    Children::List& children = childrenToChange();
+    sorted.clear();
+    for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    children.swap(sorted);
+    sorted.clear();
 }
 
 // Where a stable sort would put it: after the others that come before it in drawing order, and after those in the same

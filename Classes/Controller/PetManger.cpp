@@ -1,6 +1,7 @@
 #include "Controller/PetManger.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "Controller/QVAudioEngine.h"
@@ -62,14 +63,19 @@ struct Obstacle {
     std::optional<QVIsoDecoration::Front> linked;
 };
 
-std::vector<Obstacle> visibleObstacles() {
+// Those whose corner lies beyond the reach, the farthest corner of any pet's footprint, stand behind no pet: the
+// ten-fold farm has thousands of them far off the map.
+std::vector<Obstacle> visibleObstacles(GridPoint reach) {
     std::vector<Obstacle> obstacles;
     for (Node* child : ViewLayer::wakefulChildren(*stage()->getBuildingLayer())) {
         auto* view = nodeCast<QVIsoEntity>(child);
         if (!view || !view->isVisible() || nodeCast<QVIsoPet>(view)) continue;
         const auto* linked = view->isLinkIso() ? nodeCast<QVIsoDecoration>(view) : nullptr;
-        obstacles.push_back(
-            {view->getIsoRect().corner(), view->getZOrder(), linked ? std::optional(linked->front()) : std::nullopt});
+        const Obstacle obstacle{view->getIsoRect().corner(), view->getZOrder(),
+                                linked ? std::optional(linked->front()) : std::nullopt};
+        // Neither test below passes with a corner more than one cell beyond.
+        const GridPoint corner = obstacle.linked ? obstacle.linked->corner : obstacle.corner;
+        if (corner.x <= reach.x + 1 && corner.y <= reach.y + 1) obstacles.push_back(obstacle);
     }
     return obstacles;
 }
@@ -335,15 +341,22 @@ void PetManger::onEnterFrame() {
     if (m_petArray.empty() || !stage()) return;
     std::ranges::stable_sort(m_petArray, {},
                              [](const QVIsoPet* view) { return view->getModel()->iso_x + view->getModel()->iso_y; });
-    const std::vector<Obstacle> obstacles = visibleObstacles();
-    std::int64_t beforeAllOthers = -std::ssize(m_petArray);
+    // A step moves the record to the next cell at once: the depth is that of the cell where the pet is drawn, or for
+    // the whole step it would stand over a roof that it is still behind, or behind a wall that it has passed.
+    std::vector<std::pair<QVIsoPet*, QVRect>> standing;
+    GridPoint reach{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
     for (QVIsoPet* view : m_petArray) {
         if (!view->isVisible()) continue;
-        // A step moves the record to the next cell at once: the depth is that of the cell where the pet is drawn, or
-        // for the whole step it would stand over a roof that it is still behind, or behind a wall that it has passed.
-        const GridPoint standing = QVMap::openGlToGrid(view->getPosition());
+        const GridPoint cell = QVMap::openGlToGrid(view->getPosition());
         const QVRect footprint = view->getIsoRect();
-        const int depth = depthInFrontOf(obstacles, {standing.x, standing.y, footprint.width, footprint.height});
+        standing.emplace_back(view, QVRect{cell.x, cell.y, footprint.width, footprint.height});
+        reach = {std::max(reach.x, cell.x + footprint.width), std::max(reach.y, cell.y + footprint.height)};
+    }
+    if (standing.empty()) return;
+    const std::vector<Obstacle> obstacles = visibleObstacles(reach);
+    std::int64_t beforeAllOthers = -std::ssize(m_petArray);
+    for (const auto& [view, footprint] : standing) {
+        const int depth = depthInFrontOf(obstacles, footprint);
         view->setZOrder(std::max(depth, 0));
         if (depth == kNoDepth) view->setOrderOfArrival(beforeAllOthers++);
     }

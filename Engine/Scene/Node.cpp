@@ -1,6 +1,7 @@
 #include "Scene/Node.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <tuple>
 
@@ -158,6 +159,7 @@ void Node::forEachChild(Visit visit) {
 }
 
 Children::List& Node::childrenToChange() {
+    ++m_childrenChanges;
     if (!m_children) m_children = std::make_shared<Children::List>();
     if (m_children.use_count() > 1) m_children = std::make_shared<Children::List>(*m_children);
     return *m_children;
@@ -195,8 +197,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
     std::erase(childrenToChange(), child);
-    if (m_onlyReorderedChild == child) m_childrenAreUnsorted = false;  // the others are in order
-    if (!m_childrenAreUnsorted) m_onlyReorderedChild = nullptr;
+    if (!m_childrenAreUnsorted || m_tooManyReordered) return;
+    std::erase(m_reorderedChildren, child);
+    if (m_reorderedChildren.empty()) m_childrenAreUnsorted = false;  // the others are in order
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -236,11 +239,25 @@ void Node::setOrderOfArrival(std::int64_t arrival) {
     if (m_parent) m_parent->noteReordered(this);
 }
 
+namespace {
+
+// Beyond that many reordered children, or a share of the children, one sort of them all costs less than merging.
+constexpr std::size_t kMostMergedChildren = 512;
+constexpr std::size_t kMergedShare = 4;
+
+}  // namespace
+
 void Node::noteReordered(const Node* child) {
     if (!std::exchange(m_childrenAreUnsorted, true)) {
-        m_onlyReorderedChild = child;
-    } else if (m_onlyReorderedChild != child) {
-        m_onlyReorderedChild = nullptr;
+        m_reorderedChildren.clear();
+        m_tooManyReordered = false;
+    }
+    if (m_tooManyReordered || (!m_reorderedChildren.empty() && m_reorderedChildren.back() == child)) return;
+    m_tooManyReordered = m_reorderedChildren.size() >= kMostMergedChildren;
+    if (m_tooManyReordered) {
+        m_reorderedChildren.clear();
+    } else {
+        m_reorderedChildren.push_back(child);
     }
 }
 
@@ -267,7 +284,14 @@ constexpr auto drawsBefore = [](const DrawKey& a, const DrawKey& b) {
 
 void Node::sortAllChildren() {
     if (!std::exchange(m_childrenAreUnsorted, false)) return;
-    if (const Node* child = std::exchange(m_onlyReorderedChild, nullptr)) return moveIntoPlace(child);
+    std::vector<const Node*> moved;
+    moved.swap(m_reorderedChildren);
+    std::ranges::sort(moved);
+    moved.erase(std::ranges::unique(moved).begin(), moved.end());
+    const std::size_t count = m_children ? m_children->size() : 0;
+    if (!m_tooManyReordered && moved.size() == 1) return moveIntoPlace(moved.front());
+    if (!m_tooManyReordered && moved.size() <= count / kMergedShare) return mergeIntoPlace(moved);
+    if (!m_children) return;
     thread_local std::vector<DrawKey> keys;  // keep their room from sort to sort
     thread_local Children::List sorted;
     keys.clear();
@@ -301,6 +325,74 @@ void Node::moveIntoPlace(const Node* child) {
         std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
     } else {
         std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
+    }
+}
+
+// The same order as a stable sort's: by drawing order, then by the place now. The others are in that order already:
+// between the first and the last place that changes they close up, and from the back each moved child goes after
+// those of them that come before it, found by halving. Only the moved children and the others met on the way are read,
+// not every child, which a layer of thousands of views would take from memory.
+void Node::mergeIntoPlace(std::vector<const Node*>& moved) {
+    using Place = std::pair<std::pair<int, std::int64_t>, std::size_t>;
+    // Sifts out most children that did not move without a search.
+    std::bitset<1024> maybeMoved;
+    const auto bitOf = [](const Node* child) {
+        const auto address = reinterpret_cast<std::uintptr_t>(child);
+        return ((address >> 4) ^ (address >> 14)) % 1024;
+    };
+    for (const Node* child : moved) maybeMoved.set(bitOf(child));
+
+    Children::List& list = childrenToChange();
+    const auto placeOf = [&](std::size_t at) { return Place{drawOrder(list[at]), at}; };
+    std::vector<std::size_t> movedFrom;  // rising
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const Node* child = list[at].get();
+        if (maybeMoved.test(bitOf(child)) && std::ranges::binary_search(moved, child)) movedFrom.push_back(at);
+    }
+    if (movedFrom.empty()) return;
+    std::vector<std::pair<Place, RefPtr<Node>>> movers;
+    movers.reserve(movedFrom.size());
+    for (const std::size_t at : movedFrom) movers.emplace_back(placeOf(at), nullptr);
+    std::ranges::sort(movers, {}, [](const auto& mover) { return mover.first; });
+
+    // The others before the first moved child and after the last stay where they are, unless one moves past them.
+    std::size_t low = movedFrom.front();
+    if (low > 0 && movers.front().first < placeOf(low - 1)) low = 0;
+    std::size_t high = movedFrom.back() + 1;
+    if (high < list.size() && placeOf(high) < movers.back().first) high = list.size();
+
+    std::vector<RefPtr<Node>> taken(movedFrom.size());
+    std::vector<std::size_t> placesBefore(high - low);  // of the others between, which keep their order
+    std::size_t kept = low;
+    for (std::size_t at = low, next = 0; at < high; ++at) {
+        if (next < movedFrom.size() && movedFrom[next] == at) {
+            taken[next++] = std::move(list[at]);
+            continue;
+        }
+        placesBefore[kept - low] = at;
+        if (kept != at) list[kept] = std::move(list[at]);
+        ++kept;
+    }
+    for (auto& [place, child] : movers) {
+        child = std::move(taken[std::ranges::lower_bound(movedFrom, place.second) - movedFrom.begin()]);
+    }
+
+    std::size_t end = kept;  // of the others not yet moved back
+    std::size_t write = high;
+    for (auto mover = movers.rbegin(); mover != movers.rend(); ++mover) {
+        std::size_t before = low;
+        for (std::size_t after = end; before < after;) {
+            const std::size_t middle = before + (after - before) / 2;
+            if (Place{drawOrder(list[middle]), placesBefore[middle - low]} < mover->first) {
+                before = middle + 1;
+            } else {
+                after = middle;
+            }
+        }
+        std::move_backward(list.begin() + before, list.begin() + end, list.begin() + write);
+        write -= end - before;
+        end = before;
+        list[--write] = std::move(mover->second);
     }
 }
 

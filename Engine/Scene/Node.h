@@ -121,6 +121,9 @@ public:
     // In the order of the last sort, which happens before they are visited; newer ones come last.
     Children getChildren() const { return Children(m_children); }
     int getChildrenCount() const;
+    // Counts the changes to the list of children (one added, one removed, a sort), so that what a walk over them
+    // found can be kept while the count stays the same.
+    std::uint64_t getChildrenChanges() const { return m_childrenChanges; }
     // The first child with the tag.
     Node* getChildByTag(int tag) const;
     template <class T>
@@ -198,6 +201,7 @@ private:
     Children::List& childrenToChange();
     void noteReordered(const Node* child);
     void moveIntoPlace(const Node* child);
+    void mergeIntoPlace(std::vector<const Node*>& moved);
     void addTimer(TimerCall call, float interval, Scheduler::Repeat repeat);
     void advanceActions(float seconds);
 
@@ -221,9 +225,12 @@ private:
 
     Node* m_parent = nullptr;
     std::shared_ptr<Children::List> m_children;  // shared with walks in progress, and copied if it changes under one
+    std::uint64_t m_childrenChanges = 0;
     bool m_childrenAreUnsorted = false;
-    // While only this child has a new order since the last sort, the others are still in theirs.
-    const Node* m_onlyReorderedChild = nullptr;  // only compared
+    // While only these children have a new order since the last sort, the others are still in theirs; none when
+    // too many have. Only compared.
+    std::vector<const Node*> m_reorderedChildren;
+    bool m_tooManyReordered = false;
     int m_tag = kNoTag;
     int m_zOrder = 0;
     std::int64_t m_arrival = 0;

@@ -61,15 +61,16 @@ TEST_F(Nodes, SortByZThenArrivalWhichSettingZRenews) {
     EXPECT_THAT(tagsInDrawOrder(), testing::ElementsAre(3, 2, 1));
 }
 
-// One child changed, or several, or removed: the draw order must be that of a stable sort of the order before.
+// One child changed, or a few, or many, or removed: the draw order must be that of a stable sort of the order before.
 TEST_F(Nodes, ReorderedChildrenEndWhereAFullSortWouldPutThem) {
     std::mt19937 chance(3);
     const auto below = [&](int bound) { return static_cast<int>(chance() % bound); };
     int nextTag = 0;
-    for (int child = 0; child < 30; ++child) addChild(below(4), nextTag++);
-    for (int step = 0; step < 400; ++step) {
+    for (int child = 0; child < 120; ++child) addChild(below(4), nextTag++);
+    for (int step = 0; step < 1200; ++step) {
         std::vector<Node*> expected(root->getChildren().begin(), root->getChildren().end());
-        for (int change = below(3) == 0 ? 2 : 1; change > 0; --change) {
+        const int changes[] = {1, 2, 1 + below(8), 1 + below(40)};
+        for (int change = changes[below(4)]; change > 0; --change) {
             Node* child = root->getChildren()[below(root->getChildrenCount())];
             switch (below(5)) {
                 case 0: child->setOrderOfArrival(root->getChildren()[0]->getOrderOfArrival()); break;

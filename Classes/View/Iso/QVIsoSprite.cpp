@@ -85,9 +85,46 @@ void QVIsoSprite::wake() {
     if (auto* layer = nodeCast<ViewLayer>(getParent())) layer->wake(this);
 }
 
+void QVIsoSprite::setScale(float scale) {
+    QVNode::setScale(scale);
+    wake();
+}
+
+void QVIsoSprite::setScaleX(float scale) {
+    QVNode::setScaleX(scale);
+    wake();
+}
+
+void QVIsoSprite::setScaleY(float scale) {
+    QVNode::setScaleY(scale);
+    wake();
+}
+
+void QVIsoSprite::setRotation(float degrees) {
+    QVNode::setRotation(degrees);
+    wake();
+}
+
+void QVIsoSprite::setAnchorPoint(Point anchor) {
+    QVNode::setAnchorPoint(anchor);
+    wake();
+}
+
+void QVIsoSprite::setContentSize(Size size) {
+    QVNode::setContentSize(size);
+    wake();
+}
+
 void QVIsoSprite::setCullingBox(const Rect& box) {
     m_cullingBox = box;
     m_hasCullingBox = true;
+    wake();
+}
+
+std::optional<Rect> QVIsoSprite::restOutOfSight() {
+    if (!isVisible() || !std::exchange(m_wasCulledByBox, false)) return std::nullopt;
+    m_isAsleep = true;
+    return nodeToParentTransform().apply(m_cullingBox);
 }
 
 bool QVIsoSprite::isCulledByBox() const {
@@ -97,7 +134,9 @@ bool QVIsoSprite::isCulledByBox() const {
 }
 
 void QVIsoSprite::visit(Renderer& renderer, const Affine& parentToScreen) {
-    if (isInViewPort() && !isCulledByBox()) QVNode::visit(renderer, parentToScreen);
+    const bool isInSight = isInViewPort();
+    m_wasCulledByBox = isInSight && isCulledByBox();
+    if (isInSight && !m_wasCulledByBox) QVNode::visit(renderer, parentToScreen);
 }
 
 bool QVIsoSprite::isBeingMoved() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "View/Node/QVNode.h"
 
 namespace Tolvane {
@@ -31,8 +33,8 @@ public:
     void adjustByAnchorPoint(Point anchor);
 
     // A view whose picture joins its neighbours' has no display rectangle, so it is never hidden; a box in its own
-    // space spares drawing it while the box is out of sight. It only culls: picking, depth, ticks and the layer's
-    // sleepers see the view as before, visible and awake.
+    // space spares drawing it while the box is out of sight. It only culls: picking, depth and ticks see the view as
+    // before, visible and awake, and the layer only stops visiting it while the box stays out of sight.
     void setCullingBox(const Rect& box);
 
     // Whether the view is to be drawn. A view with a display size is also shown or hidden accordingly, unless it
@@ -40,6 +42,10 @@ public:
     virtual bool isInViewPort();
     // A hidden view's layer asks whether it may stop visiting it; see ViewLayer.
     bool fallAsleep() { return m_isAsleep = canSleep(); }
+    // Right after a visit, a visible view's layer asks whether its culling box kept it out of sight, so that the
+    // layer need not visit it until the box, in the layer's space, comes into sight or the view changes. Then gives
+    // that box.
+    std::optional<Rect> restOutOfSight();
 
     // Display flags
     virtual bool getIsDrawGrid() const { return m_isDrawGrid; }
@@ -57,6 +63,13 @@ public:
 
     using QVNode::setPosition;
     void setPosition(Point position) override;
+    // Whatever moves, turns or scales the culling box wakes the view.
+    void setScale(float scale) override;
+    void setScaleX(float scale) override;
+    void setScaleY(float scale) override;
+    void setRotation(float degrees) override;
+    void setAnchorPoint(Point anchor) override;
+    void setContentSize(Size size) override;
     void setVisible(bool visible) override;
     void visit(Renderer& renderer, const Affine& parentToScreen) override;
 
@@ -81,6 +94,7 @@ private:
     bool m_isDisplaySizeSet = false;
     bool m_hasCullingBox = false;
     bool m_isAsleep = false;
+    bool m_wasCulledByBox = false;  // by the last visit
     bool m_isDrawGrid = false;
     bool m_isGridToRed = false;
     bool m_isHighlighted = false;

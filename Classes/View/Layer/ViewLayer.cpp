@@ -23,7 +23,7 @@ void ViewLayer::walk(const Rect& area, OnSleeper onSleeper, OnOther onOther) con
     auto next = m_sleepers.begin();
     for (Node* child : getChildren()) {
         const Sleeper* sleeper = next != m_sleepers.end() && next->node == child ? &*next++ : nullptr;
-        sleeper && !meet(sleeper->box, area) ? onSleeper(*sleeper) : onOther(child);
+        sleeper && !meet(sleeper->box, area) ? onSleeper(*sleeper, child) : onOther(child);
     }
 }
 
@@ -32,12 +32,32 @@ Children::List ViewLayer::childrenNear(const Node& layer, const Rect& area) {
     if (!views) return {layer.getChildren().begin(), layer.getChildren().end()};
     Children::List children;
     views->walk(
-        area, [](const Sleeper&) {}, [&](Node* child) { children.emplace_back(child); });
+        area,
+        [&](const Sleeper& sleeper, Node* child) {
+            if (sleeper.rests) children.emplace_back(child);
+        },
+        [&](Node* child) { children.emplace_back(child); });
     return children;
 }
 
-Children::List ViewLayer::wakefulChildren(const Node& layer) {
-    return childrenNear(layer, kFarAway);
+ViewLayer::Wakeful ViewLayer::wakefulChildren(const Node& layer) {
+    if (const auto* views = nodeCast<ViewLayer>(&layer)) return {layer.getChildren(), views->keptWakefulChildren()};
+    const Children children = layer.getChildren();
+    return {children, std::make_shared<const std::vector<Node*>>(children.begin(), children.end())};
+}
+
+std::shared_ptr<const std::vector<Node*>> ViewLayer::keptWakefulChildren() const {
+    if (m_wakeful && m_wakefulAtChanges == getChildrenChanges()) return m_wakeful;
+    auto children = std::make_shared<std::vector<Node*>>();
+    walk(
+        kFarAway,
+        [&](const Sleeper& sleeper, Node* child) {
+            if (sleeper.rests) children->push_back(child);
+        },
+        [&](Node* child) { children->push_back(child); });
+    m_wakeful = std::move(children);
+    m_wakefulAtChanges = getChildrenChanges();
+    return m_wakeful;
 }
 
 void ViewLayer::wake(const Node* child) {
@@ -45,6 +65,7 @@ void ViewLayer::wake(const Node* child) {
         const auto found = std::ranges::find(*sleepers, child, &Sleeper::node);
         if (found != sleepers->end()) found->box = kEverywhere;
     }
+    m_wakeful.reset();
 }
 
 void ViewLayer::removeChild(Node* child, bool cleanup) {
@@ -62,13 +83,23 @@ void ViewLayer::visit(Renderer& renderer, const Affine& parentToScreen) {
     sortAllChildren();
     m_nextSleepers.clear();
     walk(
-        sight, [this](const Sleeper& sleeper) { m_nextSleepers.push_back(sleeper); },
+        sight, [this](const Sleeper& sleeper, Node*) { m_nextSleepers.push_back(sleeper); },
         [&](Node* child) {
             if (child->getParent() != this) return;  // an earlier one's visit took it away
             child->visit(renderer, toScreen);
-            auto* view = child->isVisible() || child->getParent() != this ? nullptr : nodeCast<QVIsoSprite>(child);
-            if (view && view->fallAsleep()) m_nextSleepers.push_back({view, view->getBoundBox()});
+            auto* view = child->getParent() == this ? nodeCast<QVIsoSprite>(child) : nullptr;
+            if (!view) return;
+            if (!view->isVisible()) {
+                if (view->fallAsleep()) m_nextSleepers.push_back({view, view->getBoundBox()});
+            } else if (const std::optional<Rect> box = view->restOutOfSight()) {
+                m_nextSleepers.push_back({view, *box, true});
+            }
         });
+    const auto isWakeful = [](const Sleeper& sleeper) { return sleeper.rests || meet(sleeper.box, kFarAway); };
+    const bool sameWakeful = std::ranges::equal(m_sleepers, m_nextSleepers, [&](const Sleeper& a, const Sleeper& b) {
+        return a.node == b.node && isWakeful(a) == isWakeful(b);
+    });
+    if (!sameWakeful) m_wakeful.reset();
     m_sleepers.swap(m_nextSleepers);
     m_nextSleepers.clear();  // a view that wakes or leaves is looked for in both
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Input/Touch.h"
@@ -7,6 +10,7 @@
 #include "View/Iso/QVIsoWorkshop.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Layer/ViewLayer.h"
 #include "View/Node/QVNode2.h"
 #include "View/Node/QVSkeletonAnimation.h"
 
@@ -102,6 +106,27 @@ TEST_F(Culling, ABoxThatOnlyCullsSparesTheDrawingAndLeavesTheViewShown) {
     EXPECT_TRUE(isDrawnAt(inside + Point{40, 0})) << "the box meets the sight";
     EXPECT_FALSE(isDrawnAt(inside - Point{0, 2000}));
     EXPECT_TRUE(isDrawnAt(inside));
+
+    // The layer stops visiting it out of sight, but it stays among the views that the game ticks, and whatever
+    // brings its box into sight brings it back.
+    const Point away{2000, 0};
+    const auto isDrawnAfter = [&](const std::function<void()>& change) {
+        view->setPosition(inside + away);
+        view->setCullingBox({-25, 0, 50, 50});
+        view->setScale(1);
+        game.step(3);
+        const ViewLayer::Wakeful wakeful = ViewLayer::wakefulChildren(*stage->getBuildingLayer());
+        EXPECT_NE(std::ranges::find(wakeful.children(), view), wakeful.children().end());
+        picture->visits = 0;
+        change();
+        game.step(2);
+        return picture->visits > 0;
+    };
+    EXPECT_FALSE(isDrawnAfter([] {}));
+    EXPECT_TRUE(isDrawnAfter([&] { view->setScale(100); })) << "grown into sight";
+    EXPECT_TRUE(isDrawnAfter([&] { view->setCullingBox({-2100, 0, 200, 50}); })) << "a box that reaches the sight";
+    EXPECT_TRUE(isDrawnAfter([&] { stage->setPosition(stage->getPosition() - away * stage->getScale()); }))
+        << "the camera moved to it";
 }
 
 TEST_F(Culling, TheMapOfAGrownFarmTakesFewDrawCalls) {

@@ -51,9 +51,11 @@ bool isOfType(const Json& record, std::string_view type) {
 }
 
 // Pens and the zoo house list their animals in one text, a pet house in three; each entry starts with the item id.
+constexpr const char* kAnimalLists[] = {"feed_info", "pet1", "pet2", "pet3"};
+
 int animalsIn(const Json& object, int itemId) {
     int animals = 0;
-    for (const char* key : {"feed_info", "pet1", "pet2", "pet3"}) {
+    for (const char* key : kAnimalLists) {
         for (const auto& animal : toRows(object[key].toText(), 1)) animals += animal[0] == itemId;
     }
     return animals;
@@ -155,6 +157,21 @@ void Account::setStored(Json& object, bool stored) const {
 int Account::owned(int itemId) const {
     int owned = 0;
     for (const Json& object : objects()) owned += object["itemid"].toInt() == itemId ? 1 : animalsIn(object, itemId);
+    return owned;
+}
+
+// As owned() counts them: a building is not counted again for an animal of its own id that it holds.
+std::map<std::int64_t, int> Account::ownedOfEach() const {
+    std::map<std::int64_t, int> owned;
+    for (const Json& object : objects()) {
+        const int itemId = object["itemid"].toInt();
+        ++owned[itemId];
+        for (const char* key : kAnimalLists) {
+            for (const auto& animal : toRows(object[key].toText(), 1)) {
+                if (animal[0] != itemId) ++owned[animal[0]];
+            }
+        }
+    }
     return owned;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,7 @@ public:
     void setStored(Json& object, bool stored) const;
     // How many of a building (stored ones too) or of an animal the farm has.
     int owned(int itemId) const;
+    std::map<std::int64_t, int> ownedOfEach() const;  // by item id, in one walk of the farm
 
     // Trees, rocks and parcels of land, by the dataids of their placed-garbage records.
     bool isCleared(int dataid) const;

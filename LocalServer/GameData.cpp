@@ -76,7 +76,10 @@ std::string GameData::load(const std::string& contentDir) {
         if (!table) return "the table " + name + " is not JSON";
         m_tables[name] = std::move(*table);
     }
-    m_samples = readJsonFiles(folder / "accounts");
+    for (auto& [name, text] : readJsonFiles(folder / "accounts")) {
+        m_samples[name] = std::make_shared<Sample>();
+        m_samples[name]->text = std::move(text);
+    }
     return "";
 }
 
@@ -105,12 +108,21 @@ const std::vector<const Json*>& GameData::group(std::string_view name) const {
 
 Json GameData::sampleAccount(const std::string& name, std::int64_t now) const {
     const auto found = m_samples.find(name);
-    return found == m_samples.end() ? Json() : Json::parse(withTimes(found->second, now)).value_or(Json());
+    if (found == m_samples.end()) return Json();
+    Sample& sample = *found->second;
+    std::call_once(sample.isRead, [&sample] { sample.document = Json::parse(sample.text); });
+    if (!sample.document) return Json::parse(withTimes(sample.text, now)).value_or(Json());
+
+    Json document = *sample.document;
+    document.changeTexts([now](std::string& text) {
+        if (text.find("{now") != std::string::npos) text = withTimes(std::move(text), now);
+    });
+    return document;
 }
 
 std::vector<int> GameData::neighbours() const {
     std::vector<int> gameuids;
-    for (const auto& [name, text] : m_samples) {
+    for (const auto& [name, sample] : m_samples) {
         if (const auto gameuid = toNumber(name)) gameuids.push_back(static_cast<int>(gameuid));
     }
     return gameuids;

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,13 +44,21 @@ public:
     const std::vector<std::string>& warnings() const { return m_warnings; }
 
 private:
+    // A sample's text, and what it makes before its times are filled in. A login opens many neighbours' farms, and
+    // reading the text is most of what making one costs, so it is read once, on first use, from any thread.
+    struct Sample {
+        std::string text;
+        std::once_flag isRead;
+        std::optional<Json> document;  // none when the text is JSON only once its times are filled in
+    };
+
     bool loadRecords(const std::string& path);
     bool loadSettings(const std::string& path);
 
     std::string m_folder;
     std::map<int, Json> m_records;
     std::map<std::string, std::vector<const Json*>, std::less<>> m_groups;
-    std::map<std::string, std::string> m_samples;
+    std::map<std::string, std::shared_ptr<Sample>> m_samples;
     Json m_settings;
     Json m_tables;
     std::vector<std::string> m_warnings;

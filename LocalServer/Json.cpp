@@ -252,6 +252,15 @@ void Json::merge(const Json& other) {
     }
 }
 
+void Json::changeTexts(const std::function<void(std::string&)>& change) {
+    if (m_kind == Kind::Text) change(m_text);
+    for (Json& element : m_elements) element.changeTexts(change);
+    for (Member& member : m_members) {
+        change(member.name);
+        member.value.changeTexts(change);
+    }
+}
+
 Json& Json::push(Json element) {
     if (!isArray()) *this = array();
     return m_elements.emplace_back(std::move(element));

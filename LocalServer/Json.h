@@ -65,6 +65,8 @@ public:
     bool has(std::string_view name) const { return !(*this)[name].isNull(); }
     void remove(std::string_view name);
     void merge(const Json& other);  // the members of `other` replace those of the same name
+    // Calls `change` on every text within, and on every member's name.
+    void changeTexts(const std::function<void(std::string&)>& change);
     const std::list<Member>& members() const { return m_members; }
 
     // Arrays; a range-for walks the elements. Pushing to a value of another kind turns it into an array.

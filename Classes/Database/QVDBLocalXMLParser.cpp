@@ -8,7 +8,7 @@ QVDBLocalXMLParser* QVDBLocalXMLParser::shared() {
 }
 
 bool QVDBLocalXMLParser::init() {
-    m_isParsed = parseXmlFile("database.local.xml", *this);
+    m_isParsed = parseXmlFile(kFile, *this);
     return m_isParsed;
 }
 

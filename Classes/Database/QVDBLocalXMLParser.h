@@ -13,6 +13,7 @@ class QVDBLocalXMLParser final : public Shared<QVDBLocalXMLParser>, private SaxD
 public:
     using Attributes = std::map<std::string, std::string, std::less<>>;
     using Group = std::map<int, Attributes>;
+    static constexpr char kFile[] = "database.local.xml";
 
     // Reads the file on first use; none when it is missing or malformed.
     static QVDBLocalXMLParser* shared();
@@ -22,6 +23,7 @@ public:
     // Of several records with one id, the first. A group has only the records that follow its declaration.
     const Attributes* itemforkey(int id) const;
     const Group* groupforkey(const std::string& name) const;
+    const std::map<std::string, Group>& groups() const { return m_groups; }
 
     // The same as objects, by the id as it is written. Here the last record wins, and a group need not be declared.
     QVDict* getObjectByKey(const std::string& id) const { return m_objectsById.at(id); }

@@ -1,5 +1,6 @@
 #include "Database/QVDatabaseDefault.h"
 
+#include "Core/Files.h"
 #include "Database/AttributeReader.h"
 
 namespace Tolvane {
@@ -7,6 +8,32 @@ namespace Tolvane {
 namespace {
 
 constexpr int kUnset = -1;
+
+using Groups = std::map<std::string, QVDBLocalXMLParser::Group>;
+
+// What the reader made of the file, and the bytes that it read. Main thread only.
+struct Reading {
+    std::optional<std::string> text;
+    Groups groups;
+};
+
+Reading& reading() {
+    static Reading kept;
+    return kept;
+}
+
+// None when the file is missing or malformed, which the reader logs.
+const Groups* readGroups() {
+    Reading& kept = reading();
+    std::optional<std::string> text = files::read(QVDBLocalXMLParser::kFile);
+    if (text && text == kept.text) return &kept.groups;
+    kept = {};
+    const QVDBLocalXMLParser* reader = QVDBLocalXMLParser::shared();
+    if (!reader) return nullptr;
+    kept = {std::move(text), reader->groups()};
+    QVDBLocalXMLParser::purgeShared();
+    return &kept.groups;
+}
 
 // An insertion sort, which stays inside the list whatever the comparison answers.
 void sortForShop(std::vector<QVDBBaseDefault*>& list) {
@@ -20,10 +47,10 @@ void sortForShop(std::vector<QVDBBaseDefault*>& list) {
 }  // namespace
 
 template <class Record>
-void QVDatabaseDefault::loadGroup(const std::string& name, std::vector<Record*>& list) {
-    const QVDBLocalXMLParser::Group* group = QVDBLocalXMLParser::shared()->groupforkey(name);
-    if (!group) return;
-    for (const auto& [id, attributes] : *group) {
+void QVDatabaseDefault::loadGroup(const Groups& groups, const std::string& name, std::vector<Record*>& list) {
+    const auto group = groups.find(name);
+    if (group == groups.end()) return;
+    for (const auto& [id, attributes] : group->second) {
         const auto record = makeRef<Record>();
         record->_loadData(AttributeReader(attributes));
         m_records.emplace_back(record);
@@ -33,21 +60,21 @@ void QVDatabaseDefault::loadGroup(const std::string& name, std::vector<Record*>&
 }
 
 bool QVDatabaseDefault::init() {
-    if (!QVDBLocalXMLParser::shared()) return true;
-    loadGroup("Animal", animalList);
-    loadGroup("Building", buildingList);
-    loadGroup("Chest", chestList);
-    loadGroup("Garbage", garbageList);
-    loadGroup("ActivityGarbage", activityGarbageList);
-    loadGroup("Init", initList);
-    loadGroup("Item", itemList);
-    loadGroup("Level", levelList);
-    loadGroup("PlayerGarbageItem", playerGarbageItemList);
-    loadGroup("PlayerActivityGarbageItem", playerActivityGarbageItemList);
-    loadGroup("Achievement", achievementList);
-    loadGroup("Mission", missionList);
-    loadGroup("AnimalProperty", animalPropertyList);
-    QVDBLocalXMLParser::purgeShared();
+    const Groups* groups = readGroups();
+    if (!groups) return true;
+    loadGroup(*groups, "Animal", animalList);
+    loadGroup(*groups, "Building", buildingList);
+    loadGroup(*groups, "Chest", chestList);
+    loadGroup(*groups, "Garbage", garbageList);
+    loadGroup(*groups, "ActivityGarbage", activityGarbageList);
+    loadGroup(*groups, "Init", initList);
+    loadGroup(*groups, "Item", itemList);
+    loadGroup(*groups, "Level", levelList);
+    loadGroup(*groups, "PlayerGarbageItem", playerGarbageItemList);
+    loadGroup(*groups, "PlayerActivityGarbageItem", playerActivityGarbageItemList);
+    loadGroup(*groups, "Achievement", achievementList);
+    loadGroup(*groups, "Mission", missionList);
+    loadGroup(*groups, "AnimalProperty", animalPropertyList);
     return true;
 }
 

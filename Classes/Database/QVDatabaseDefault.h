@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "Database/QVDBLocalXMLParser.h"
 #include "Database/Records.h"
 
 namespace Tolvane {
 
-// The item database: every record of database.local.xml, in one space of ids. It is read on first use; a missing or
-// malformed file leaves it empty.
+// The item database: every record of database.local.xml, in one space of ids. It is built on first use, and again
+// whenever the game starts over; a build from the very same bytes as the one before takes what they said from the
+// process instead of reading them again, and makes its records afresh. A missing or malformed file leaves it empty.
 class QVDatabaseDefault : public Shared<QVDatabaseDefault> {
 public:
     // An id as a number or as its text.
@@ -53,8 +55,9 @@ public:
     std::vector<QVAnimalPropertyDefault*> animalPropertyList;
 
 private:
+    using Groups = std::map<std::string, QVDBLocalXMLParser::Group>;
     template <class Record>
-    void loadGroup(const std::string& name, std::vector<Record*>& list);
+    void loadGroup(const Groups& groups, const std::string& name, std::vector<Record*>& list);
 
     std::vector<RefPtr<QVDBBaseDefault>> m_records;
     std::map<int, QVDBBaseDefault*> m_recordsById;  // of two groups with one id, the one loaded first

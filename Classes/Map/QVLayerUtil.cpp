@@ -1,11 +1,9 @@
 #include "Map/QVLayerUtil.h"
 
-#include <algorithm>
-#include <typeinfo>
-
 #include "Database/Records.h"
 #include "Map/QVMap.h"
 #include "Model/QVEntity.h"
+#include "Scene/NodeCast.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/ViewLayer.h"
 
@@ -29,26 +27,6 @@ QVRect unturnedFootprint(const QVIsoEntity& view) {
     return {corner.x, corner.y, grid ? grid->width : record.sizeX, grid ? grid->height : record.sizeY};
 }
 
-// A cast compares the names of the types along the way, hundreds of instructions a child; a layer holds few kinds of
-// node, so each kind is cast once. The kind met last is looked at first, as most views are of a few kinds.
-QVIsoEntity* asView(Node* child) {
-    struct Kind {
-        const std::type_info* type;
-        bool isView;
-    };
-    static std::vector<Kind> kinds;  // the scene is the main thread's
-    const std::type_info* type = &typeid(*child);
-    if (kinds.empty() || kinds.front().type != type) {
-        auto known = std::ranges::find(kinds, type, &Kind::type);
-        if (known == kinds.end()) {
-            kinds.push_back({type, dynamic_cast<QVIsoEntity*>(child) != nullptr});
-            known = kinds.end() - 1;
-        }
-        std::iter_swap(kinds.begin(), known);
-    }
-    return kinds.front().isView ? static_cast<QVIsoEntity*>(child) : nullptr;
-}
-
 void keepInOrder(QVIsoEntity& mover, const QVIsoEntity& other) {
     if (isBehind(QVMap::openGlToGrid(mover.getPosition()), unturnedFootprint(other))) {
         if (mover.getZOrder() >= other.getZOrder()) mover.setZOrder(other.getZOrder() - 1);
@@ -67,7 +45,7 @@ void QVLayerUtil::renderScene(Node* layer) {
     m_views.clear();
     m_footprints.clear();
     for (Node* child : layer->getChildren()) {
-        if (QVIsoEntity* view = asView(child)) {
+        if (QVIsoEntity* view = nodeCast<QVIsoEntity>(child)) {
             m_views.push_back(view);
             m_footprints.push_back(view->getIsoRect());
         }
@@ -104,7 +82,7 @@ void QVLayerUtil::renderScene(Node* layer, QVIsoEntity* mover) {
     if (!layer || !mover) return;
     const Rect box = mover->getBoundBox();
     for (Node* child : ViewLayer::childrenNear(*layer, box)) {
-        const QVIsoEntity* other = asView(child);
+        const QVIsoEntity* other = nodeCast<QVIsoEntity>(child);
         if (!other || other == mover) continue;
         if (!other->getModel()) return;
         if (other->getBoundBox().intersects(box)) keepInOrder(*mover, *other);

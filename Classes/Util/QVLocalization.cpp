@@ -1,5 +1,6 @@
 #include "Util/QVLocalization.h"
 
+#include "Core/Files.h"
 #include "Core/Xml.h"
 #include "Util/QVGlobalData.h"
 #include "Util/StringUtil.h"
@@ -46,9 +47,28 @@ void QVLocalization::Read_localizationxml() {
     readLocalizationXML(fmt::format("text_{}.xml", m_language));
 }
 
+// The game reads its language's table again whenever it starts over, so what a file made is kept for the process with
+// the bytes that made it, by the file's name. Main thread only.
+struct QVLocalization::Reading {
+    std::string bytes;
+    Texts texts;
+};
+
+std::map<std::string, QVLocalization::Reading, std::less<>>& QVLocalization::readings() {
+    static std::map<std::string, Reading, std::less<>> all;
+    return all;
+}
+
 void QVLocalization::readLocalizationXML(std::string_view file) {
+    std::optional<std::string> bytes = files::read(file);
+    const auto kept = readings().find(file);
+    if (bytes && kept != readings().end() && kept->second.bytes == *bytes) {
+        m_texts = kept->second.texts;
+        return;
+    }
+
     TextFile content;
-    if (!parseXmlFile(file, content)) return;
+    if (!(bytes ? parseXml(*bytes, file, content) : parseXmlFile(file, content))) return;
     if (content.containers == 0) {
         logProblem("{} holds no texts", file);
         return;
@@ -58,6 +78,7 @@ void QVLocalization::readLocalizationXML(std::string_view file) {
         doGeneralReplace(text);
         if (!key.empty()) m_texts[key] = decode(text);
     }
+    if (bytes) readings()[std::string(file)] = {std::move(*bytes), m_texts};
 }
 
 std::string QVLocalization::getRawText(std::string_view key) const {

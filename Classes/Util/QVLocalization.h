@@ -52,8 +52,12 @@ public:
     static std::string decode(std::string_view text);
 
 private:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+    struct Reading;
+    static std::map<std::string, Reading, std::less<>>& readings();
+
     std::string m_language = "en";
-    std::map<std::string, std::string, std::less<>> m_texts;
+    Texts m_texts;
 };
 
 // The text of a key in the player's language, with its placeholders filled in: localized("needCoins", 25, name).

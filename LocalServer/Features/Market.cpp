@@ -4,6 +4,7 @@
 #include "Features/Market.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace server {
 namespace {
@@ -72,11 +73,11 @@ std::vector<const Json*> goodsFor(const Account& seller) {
     return goods;
 }
 
-void restock(Json& stall, const Account& seller) {
+void restock(Json& stall, const Account& seller, const std::vector<const Json*>& goods) {
     // Dice of its own, so that a look at a market changes nobody's luck.
     Chance chance(
         static_cast<std::uint32_t>(seller.now() + seller.gameuid() * std::int64_t{31} + stall["dataid"].toInt()));
-    const Json& item = *chance.oneOf(goodsFor(seller));
+    const Json& item = *chance.oneOf(goods);
     const int count = item["type"].toText() == "crop" ? chance.between(3, kMostInOneStall) : chance.between(1, 3);
     const int price = std::max(1, count * item["maxsell_coin"].toInt() * chance.between(50, 100) / 100);
     clear(stall);
@@ -232,8 +233,12 @@ const Feature kFeature({
 Json& stockedStalls(Account& owner) {
     Json& stalls = stallsOf(owner);
     if (!owner.isNeighbour()) return stalls;
+    std::optional<std::vector<const Json*>> goods;  // worked out once, for it walks the item database
     for (Json& stall : stalls) {
-        if (needsRestocking(stall, owner.now())) restock(stall, owner);
+        if (needsRestocking(stall, owner.now())) {
+            if (!goods) goods = goodsFor(owner);
+            restock(stall, owner, *goods);
+        }
         const bool alwaysAdvertises = stall["dataid"].toInt() % 2 == 0;
         if (alwaysAdvertises && !isAdvertised(stall, owner.now())) stall["putAdTime"] = owner.now();
     }

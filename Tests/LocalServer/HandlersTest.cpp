@@ -3,6 +3,7 @@
 #include "GameData.h"
 #include "Lists.h"
 #include "Signature.h"
+#include "Support/Folders.h"
 #include "Support/WireClient.h"
 
 namespace server {
@@ -28,6 +29,27 @@ TEST_F(Handlers, ANewPlayerGetsTheTutorialsFarmAndItsProgressIsKept) {
 
     for (const char* step : {"Feed10002", "Buy220007", "Feed10002"}) client.run("LoadUserData", {{"guideKey1", step}});
     EXPECT_EQ(client.run("LoadWorld")["guideInfo1"].toText(), "Feed10002:2,Buy220007:1");
+}
+
+// Every neighbour's farm that a login opens is made from its sample, with the times of that moment.
+TEST(SampleAccounts, EachIsMadeWithTheTimesOfItsMoment) {
+    GameData data;
+    ASSERT_EQ(data.load(support::contentFolder()), "");
+    const auto filledIn = [](std::string text, std::int64_t now) {
+        for (auto start = text.find("{now"); start != std::string::npos; start = text.find("{now", start)) {
+            const std::size_t end = text.find('}', start);
+            text.replace(start, end - start + 1,
+                         std::to_string(now + std::stoll(text.substr(start + 4, end - start - 4))));
+        }
+        return Json::parse(text).value_or(Json()).write();
+    };
+    for (const std::int64_t now : {1748865600, 1000, 1748865600 + 86400}) {
+        for (const char* sample : {"grown", "4003"}) {
+            const std::string text = data.file(std::string("accounts/") + sample + ".json");
+            EXPECT_EQ(data.sampleAccount(sample, now).write(), filledIn(text, now)) << sample << " at " << now;
+        }
+    }
+    EXPECT_EQ(data.sampleAccount("grown", 1000)["player"]["createtime"].toInt64(), 1000 - 6220800);
 }
 
 TEST_F(Handlers, AVisitShowsTheFarmButNothingPrivate) {
@@ -77,7 +99,7 @@ TEST_F(Handlers, BuyingChargesTheShopsPrice) {
 }
 
 TEST_F(Handlers, ABoughtObjectKeepsTheProposedDataidWhenThatIsFree) {
-    logInAs("new");
+    logInAs("new", [](Account& account) { account.setLevel(7); });  // where the zoo house opens
     const Json bakery = client.run("building/Buy", {{"itemid", kBakery}, {"dataid", 20}, {"iso_x", 4}, {"iso_y", 17}});
     EXPECT_EQ(bakery["dataid"].toInt(), 20);
     EXPECT_EQ(bakery["place_time"].toInt64(), now);
@@ -97,10 +119,11 @@ TEST_F(Handlers, ABoughtObjectKeepsTheProposedDataidWhenThatIsFree) {
 }
 
 TEST_F(Handlers, AStoredDecorationComesBackForFreeEvenWithoutItsDataid) {
-    logInAs("new");
+    logInAs("new", [](Account& account) { account.setLevel(5); });  // where the bench opens
+    const int experience = saved().count(kExperience);
     const Json dataid = client.run("building/Buy", {{"itemid", kBench}})["dataid"];
     const Account bought = saved();
-    EXPECT_EQ(bought.count(kExperience), 3);
+    EXPECT_EQ(bought.count(kExperience) - experience, 3);
     client.run("building/DecorationRecover", {{"dataid", dataid}});
     EXPECT_EQ(saved().count(kBench), 1);
 
@@ -111,6 +134,19 @@ TEST_F(Handlers, AStoredDecorationComesBackForFreeEvenWithoutItsDataid) {
 
     client.run("building/Destroy", {{"dataid", dataid}});
     EXPECT_EQ(saved().owned(kBench), 0);
+}
+
+// What the truck may ask for is worked out from a count of every kind at once.
+TEST_F(Handlers, AFarmCountedAtOnceHasOfEachKindWhatItOwns) {
+    logInAs("veteran");
+    const Account farm = saved();
+    const std::map<std::int64_t, int> each = farm.ownedOfEach();
+    bool holdsAnimals = false;
+    for (const auto& [itemId, count] : each) {
+        EXPECT_EQ(count, farm.owned(static_cast<int>(itemId))) << itemId;
+        holdsAnimals |= !farm.objects().find("itemid", itemId);
+    }
+    EXPECT_TRUE(holdsAnimals);
 }
 
 TEST_F(Handlers, ExperiencePaysEveryLevelThatItPasses) {

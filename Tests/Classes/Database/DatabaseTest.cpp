@@ -130,6 +130,33 @@ TEST_F(ItemDatabase, TheReaderAlsoKnowsUndeclaredRecords) {
     EXPECT_EQ(reader.groupforkey("Odd"), nullptr);
 }
 
+// The game builds the database again whenever it starts over, and each time it gets what the file says then.
+TEST_F(ItemDatabase, EachBuildHasRecordsOfItsOwnMadeFromTheFileAsItIsNow) {
+    const support::ProblemLog problems;
+    const auto rebuild = [this](const char* elements) {
+        QVDatabaseDefault::purge();
+        elements ? write(elements) : void(engine::files::remove(data.path() + QVDBLocalXMLParser::kFile));
+        return RefPtr<QVDatabaseDefault>(QVDatabaseDefault::shared());
+    };
+    const char* hay = R"(<Group n="Item"/><Item id="5" name="hay" sell_coin="3" grow_second="99999999999999999999"/>)";
+    const RefPtr<QVDatabaseDefault> first = rebuild(hay);
+    first->itemForKey(5)->sell_coin = 99;
+    EXPECT_EQ(rebuild(hay)->itemForKey(5)->sell_coin, 3);
+    EXPECT_THAT(problems.lines(),
+                ElementsAre(HasSubstr("record 5 has grow_second="), HasSubstr("record 5 has grow_second=")));
+
+    const std::pair<const char*, const char*> files[] = {
+        {R"(<Group n="Item"/><Item id="5" name="corn"/>)", "corn"},
+        {R"(<Group n="Item"/><Item id="5")", ""},
+        {hay, "hay"},
+        {nullptr, ""},
+    };
+    for (const auto& [elements, name] : files) {
+        const QVItemDefault* item = rebuild(elements)->itemForKey(5);
+        EXPECT_EQ(item ? item->name : "", name) << (elements ? elements : "no file");
+    }
+}
+
 TEST_F(ItemDatabase, AMalformedFileIsNamedAndLeavesItEmpty) {
     const support::ProblemLog problems;
     EXPECT_EQ(load(R"(<Group n="Item"/><Item id="1"/><Item)").objectForKey(1), nullptr);

@@ -50,6 +50,19 @@ TEST_F(TextTable, CleansTextsAndQuotesTheCurrenciesReadSoFar) {
     EXPECT_EQ(localized("lone"), "lone");
 }
 
+// The game reads its table again whenever it starts over.
+TEST_F(TextTable, EachReadingGivesWhatTheFileSaysNow) {
+    const char* first = R"(<t k="coin" v="Taler"/> <t k="price" v="5 {coin}"/>)";
+    const char* files[] = {first, first, R"(<t k="price" v="6 {coin}"/>)", first};
+    const char* prices[] = {"5 Taler", "5 Taler", "6 coin", "5 Taler"};
+    for (int start = 0; start < 4; ++start) {
+        QVLocalization::purge();
+        read(files[start]);
+        EXPECT_EQ(localized("price"), prices[start]) << start;
+        EXPECT_EQ(QVLocalization::shared()->hasText("coin"), start != 2) << start;
+    }
+}
+
 TEST_F(TextTable, FillsPlaceholdersAndTreatsNothingAsAFormat) {
     read(R"(<t k="swap" v="{1} {0} {0} 100%s {}"/>)");
     EXPECT_EQ(localized("swap", 12, "%n"), "%n 12 12 100%s {}");

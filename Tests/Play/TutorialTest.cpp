@@ -28,6 +28,7 @@
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
@@ -307,6 +308,22 @@ TEST_F(Tutorial, AVisitWhileTheNeighbourWalksInLeavesTheMapFreeToMove) {
     const Point before = QVGameController::shared()->getIsoStage()->getPosition();
     game.drag(Point{500, 400}, Point{700, 300});
     EXPECT_NE(QVGameController::shared()->getIsoStage()->getPosition(), before);
+}
+
+// The guide stands on the grass where she asks for the mill; a person who drops it on her puts it there.
+TEST_F(Tutorial, TheGuideDoesNotKeepTheMillOffTheGrassSheStandsOn) {
+    game.start("new");
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyFeedMill"); }));
+    const QVRect guide = QVNewTutorialManager::getNewbieNpc()->getIsoRect();
+    game.touchLikeAPerson();
+    game.press("onShopBtn");
+    const ShopUI* shop = ShopUI::shared();
+    ASSERT_EQ(shop->getcurrentItemId(), ItemId::kFeedMill);
+    game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {{guide.x, guide.y}});
+    const QVIsoEntity* mill = QVTAction::firstViewOf(ItemId::kFeedMill);
+    ASSERT_TRUE(mill);
+    EXPECT_TRUE(mill->getIsoRect().contains(guide.corner()));
+    EXPECT_FALSE(game.showsText("putInRightPlace"));
 }
 
 TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {

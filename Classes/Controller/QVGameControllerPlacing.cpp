@@ -11,12 +11,14 @@
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetCommand.h"
+#include "Tutorial/GuideView.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/QVIsoFarm.h"
 #include "View/Iso/QVIsoNewAnimal.h"
+#include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Iso/QVIsoWorkshop.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -98,8 +100,11 @@ void confirmPurchase(QVEntity& record, const Dictionary& reply) {
     }
 }
 
+// What walks about the farm stands in no building's way. People count too: the guide waits on the very grass where
+// she asks for a building, and a visitor may stop anywhere, and a drop onto either was refused with no cause in sight.
 bool isRoaming(const QVIsoEntity& view) {
-    return view.getClassName() == "QVIsoPet" || view.getClassName() == "QVIsoNewAnimal";
+    const bool isPerson = dynamic_cast<const GuideView*>(&view) || dynamic_cast<const QVIsoPlayerNpc*>(&view);
+    return isPerson || view.getClassName() == "QVIsoPet" || view.getClassName() == "QVIsoNewAnimal";
 }
 
 // A fence also owns tiles outside its footprint.

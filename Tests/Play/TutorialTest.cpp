@@ -366,6 +366,22 @@ TEST_F(Tutorial, AVisitWhileTheNeighbourWalksInLeavesTheMapFreeToMove) {
     EXPECT_NE(QVGameController::shared()->getIsoStage()->getPosition(), before);
 }
 
+// The guide stands on the grass where she asks for the mill; a person who drops it on her puts it there.
+TEST_F(Tutorial, TheGuideDoesNotKeepTheMillOffTheGrassSheStandsOn) {
+    game.start("new");
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyFeedMill"); }));
+    const QVRect guide = QVNewTutorialManager::getNewbieNpc()->getIsoRect();
+    game.touchLikeAPerson();
+    game.press("onShopBtn");
+    const ShopUI* shop = ShopUI::shared();
+    ASSERT_EQ(shop->getcurrentItemId(), ItemId::kFeedMill);
+    game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {{guide.x, guide.y}});
+    const QVIsoEntity* mill = QVTAction::firstViewOf(ItemId::kFeedMill);
+    ASSERT_TRUE(mill);
+    EXPECT_TRUE(mill->getIsoRect().contains(guide.corner()));
+    EXPECT_FALSE(game.showsText("putInRightPlace"));
+}
+
 TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
     constexpr int kSnowman = 230083;
     game.start("new", [](server::Account& account) { account.skipTutorial(); });

@@ -28,7 +28,11 @@ void MainLoop::run() {
     native::surfaceCreated(size.width, size.height);
     m_phone.appLaunched();
 
-    m_lastCount = SDL_GetPerformanceCounter();
+    // The first frame is due at once: it is the first picture that the player sees, and it would otherwise wait a whole
+    // interval after the long launch.
+    const auto interval = static_cast<Uint64>(engine::Director::shared()->getAnimationInterval() *
+                                              static_cast<double>(SDL_GetPerformanceFrequency()));
+    m_lastCount = SDL_GetPerformanceCounter() - interval;
     while (!m_closed && !native::hasEnded()) {
         followKeyboardRequest();
         waitForEvents();

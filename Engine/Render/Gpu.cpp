@@ -151,10 +151,10 @@ Gpu::Gpu() : m_standardShader(makeRef<Shader>()) {
     prepare(*m_standardShader);
 }
 
-void Gpu::draw(const DrawList& list, const Rect& viewport) {
+void Gpu::draw(const DrawList& list, const Rect& viewport, bool warmsUp) {
     prepare(list);
     submit(list, viewport, RowOrder::BottomFirst);
-    warmUp();
+    if (warmsUp) warmUp();
 }
 
 // A software renderer compiles the machine code of a program for each kind of texture that it meets, which makes the

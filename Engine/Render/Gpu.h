@@ -19,8 +19,9 @@ public:
     // Forgets every OpenGL object without deleting it, for when the context has been taken away.
     void abandon() { m_context.reset(); }
 
-    // Clears the bound framebuffer and draws the picture into `viewport` (pixels, from the lower left).
-    void draw(const DrawList& list, const Rect& viewport);
+    // Clears the bound framebuffer and draws the picture into `viewport` (pixels, from the lower left). With `warmsUp`
+    // the first pictures on a context are followed by programs compiled ahead of use (see warmUp).
+    void draw(const DrawList& list, const Rect& viewport, bool warmsUp = true);
     // Draws the picture off screen, one pixel a point, and reads it back.
     RefPtr<Image> capture(const DrawList& list);
 

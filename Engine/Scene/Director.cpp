@@ -117,7 +117,8 @@ void Director::runFrame(bool seen) {
 
     if (seen) {
         record(*m_renderer);
-        m_gpu->draw(m_renderer->getDrawList(), m_view->getViewport());
+        // A fade is the first picture of a scene, and the compiles ahead of use can wait until it is over.
+        m_gpu->draw(m_renderer->getDrawList(), m_view->getViewport(), !m_transition);
         ++m_statsFrames;
     } else {
         m_renderer->beginUnseen(getWinSize());

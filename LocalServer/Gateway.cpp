@@ -23,6 +23,11 @@ bool needsLogin(const Envelope& request) {
     });
 }
 
+int wholeInt(const Json& value) {
+    const std::optional<std::int64_t> whole = value.toWhole();
+    return whole && std::in_range<int>(*whole) ? static_cast<int>(*whole) : 0;
+}
+
 Json withMetadata(Json response, std::int64_t now) {
     return {{"response", std::move(response)}, {"metadata", {{"server_time", now}}}};
 }
@@ -41,6 +46,8 @@ Envelope::Envelope(std::string text) : body(std::move(text)), root(Json::parse(b
     for (const Json& command : std::as_const(root)["data"]) {
         commands.push_back({command["commandName"].toText(), command["params"].at(0)});
     }
+    gameuid = wholeInt(std::as_const(root)["gameuid"]);
+    authcode = wholeInt(std::as_const(root)["authcode"]);
 }
 
 Json Gateway::answer(const Envelope& request, std::int64_t now) {
@@ -48,8 +55,7 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
     if (const std::optional<Json> error = objection(request, now)) return *error;
     const Json& root = request.root;
     const std::optional<Store::Session> session =
-        needsLogin(request) ? std::optional(Store::Session{root["gameuid"].toInt(), root["authcode"].toInt()})
-                            : std::nullopt;
+        needsLogin(request) ? std::optional(Store::Session{request.gameuid, request.authcode}) : std::nullopt;
 
     m_state.store.begin();
     if (session) {
@@ -148,8 +154,8 @@ std::optional<Json> Gateway::objection(const Envelope& request, std::int64_t now
     if (!needsLogin(request)) return {};
 
     Accounts accounts(m_state, now);
-    const int current = accounts.authcode(root["gameuid"].toInt()).toInt();
-    const int claimed = root["authcode"].toInt();
+    const int current = accounts.authcode(request.gameuid).toInt();
+    const int claimed = request.authcode;
     if (current == 0 || claimed == 0) return failure(kSessionExpired, "not logged in");
     if (claimed != current) return failure(kLoggedInElsewhere, "logged in elsewhere");
     return {};
@@ -169,7 +175,7 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
 
     const auto* route = findCommand(command.name, command.params);
     if (!route) return failure(kUnknownCommand, "no handler for " + command.name);
-    Account* account = accounts.find(request.root["gameuid"].toInt());
+    Account* account = accounts.find(request.gameuid);
     if (!account) return failure(kNotSaved, "the account could not be read");
 
     // One refused for its text before it starts is not carried out at all: a handler changes more than the account,

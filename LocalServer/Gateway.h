@@ -35,7 +35,11 @@ struct Envelope {
     std::string body;
     Json root;
     std::vector<Command> commands;  // empty when the body is malformed
-    std::uint64_t arrival = 0;      // how many requests had come in, this one too, when it came whole
+    // The session that it names. Each is 0, which is no session, unless it is written as a whole number in range:
+    // "100001.0" or "100001x" is not the player 100001.
+    int gameuid = 0;
+    int authcode = 0;
+    std::uint64_t arrival = 0;  // how many requests had come in, this one too, when it came whole
 };
 
 // Checks requests and carries out their commands, each request in one transaction. It knows nothing of HTTP.

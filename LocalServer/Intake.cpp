@@ -21,6 +21,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kTooSlow = "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr std::string_view kMalformed = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
 bool startsWithName(std::string_view line, std::string_view name) {
     return line.size() > name.size() && line[name.size()] == ':' &&
@@ -41,8 +42,9 @@ struct Field {
     std::string_view value;
 };
 
-Field findField(std::string_view head, std::string_view name) {
-    for (std::size_t at = head.find(kLineEnd) + kLineEnd.size(); at < head.size();) {
+// The first field of that name at `from` or after it.
+Field findField(std::string_view head, std::string_view name, std::size_t from = 0) {
+    for (std::size_t at = std::max(from, head.find(kLineEnd) + kLineEnd.size()); at < head.size();) {
         const std::size_t end = head.find(kLineEnd, at);
         if (end == std::string_view::npos || end == at) break;
         const std::string_view line = head.substr(at, end - at);
@@ -50,6 +52,45 @@ Field findField(std::string_view head, std::string_view name) {
         at = end + kLineEnd.size();
     }
     return {};
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// Whether a field's name ends in a space or a tab before its colon, which a server must refuse: one reader would take
+// "Content-Length : 5" for the length and another would not.
+bool hasSpaceBeforeColon(std::string_view head) {
+    for (std::size_t at = head.find(kLineEnd) + kLineEnd.size(); at < head.size();) {
+        const std::size_t end = head.find(kLineEnd, at);
+        if (end == std::string_view::npos || end == at) break;
+        const std::string_view line = head.substr(at, end - at);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && colon > 0 && (line[colon - 1] == ' ' || line[colon - 1] == '\t'))
+            return true;
+        at = end + kLineEnd.size();
+    }
+    return false;
+}
+
+// Whether the head gives its body two lengths, in two fields or in a list in one. A server that read one of them
+// would read the request otherwise than a proxy that read the other, so such a request is malformed.
+bool hasTwoLengths(std::string_view head) {
+    std::optional<std::string_view> first;
+    for (Field field = findField(head, "content-length"); field.at != std::string_view::npos;
+         field = findField(head, "content-length", field.at + field.length)) {
+        for (std::string_view rest = field.value;;) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view length = trimmed(rest.substr(0, comma));
+            if (first && length != *first) return true;
+            first = length;
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    return false;
 }
 
 std::optional<std::size_t> number(std::string_view digits, int base) {
@@ -206,6 +247,11 @@ Intake::Progress Intake::check(Waiting& connection) {
         connection.isContinued = true;
         bytes.erase(expect.at, expect.length);
         return check(connection);
+    }
+
+    if (hasTwoLengths(head) || hasSpaceBeforeColon(head)) {
+        send(connection.socket, kMalformed.data(), kMalformed.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        return Progress::Gone;
     }
 
     std::size_t end = bodyStart;

@@ -14,6 +14,7 @@
 #include "Model/QVPetBuilding.h"
 #include "Model/QVPlayer.h"
 #include "Net/QVNetCommand.h"
+#include "Scene/NodeCast.h"
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
 #include "Util/QVStaticData.h"
@@ -64,9 +65,9 @@ struct Obstacle {
 std::vector<Obstacle> visibleObstacles() {
     std::vector<Obstacle> obstacles;
     for (Node* child : ViewLayer::wakefulChildren(*stage()->getBuildingLayer())) {
-        auto* view = dynamic_cast<QVIsoEntity*>(child);
-        if (!view || !view->isVisible() || dynamic_cast<QVIsoPet*>(view)) continue;
-        const auto* linked = view->isLinkIso() ? dynamic_cast<QVIsoDecoration*>(view) : nullptr;
+        auto* view = nodeCast<QVIsoEntity>(child);
+        if (!view || !view->isVisible() || nodeCast<QVIsoPet>(view)) continue;
+        const auto* linked = view->isLinkIso() ? nodeCast<QVIsoDecoration>(view) : nullptr;
         obstacles.push_back(
             {view->getIsoRect().corner(), view->getZOrder(), linked ? std::optional(linked->front()) : std::nullopt});
     }

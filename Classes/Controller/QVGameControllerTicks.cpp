@@ -1,13 +1,13 @@
 // The work of every frame and every second, and the moves to and from the background.
 
 #include <algorithm>
-#include <limits>
 
 #include "Controller/QVAudioEngine.h"
 #include "Controller/QVChestManager.h"
 #include "Controller/QVGameController.h"
 #include "Core/Clock.h"
 #include "Core/Random.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Ext/Notifications.h"
 #include "Ext/SafeNotificationCenter.h"
 #include "Model/QVGameSession.h"
@@ -38,7 +38,8 @@ void tickEach(const Dictionary& queue, void (Kind::*tick)()) {
     }
 }
 
-// What is left of the last period is not carried over.
+// What is left of the last period is not carried over. Energy comes back up to the level's most and no further, as
+// the server has it: a farm left alone for a day would otherwise show 40/18. Bought energy may lie above it and stays.
 void refillEnergy() {
     QVPlayer* player = activePlayer();
     const int now = CommUtil::getCurrentTime();
@@ -48,8 +49,11 @@ void refillEnergy() {
     if (periods < 1) return;
     QVNetCommand::create(Command::kEnergy)->add("action", "refresh")->send();
     player->energyTime = now;
-    player->updatePlayerData(PlayerValue::kVisitEnergy,
-                             static_cast<int>(std::min<std::int64_t>(periods, std::numeric_limits<int>::max())));
+    const QVLevelDefault* level = QVDatabaseDefault::shared()->levelForKey(player->level);
+    const std::int64_t room = level ? std::max(0, level->maxVisitEnergy - player->visit_energy) : periods;
+    if (const std::int64_t credit = std::min(periods, room); credit > 0) {
+        player->updatePlayerData(PlayerValue::kVisitEnergy, static_cast<int>(credit));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "Map/GridPoint.h"
@@ -8,8 +7,14 @@
 namespace Tolvane {
 
 // The corners of the views on a layer that the depth sort has not placed yet. It finds the latest of them in child
-// order that lies before a far edge on both axes, and takes views out once placed, each in O(log² n) steps; so the
-// whole sort takes O(n log² n) and not n² steps.
+// order that lies before a far edge on both axes, and takes views out once placed.
+//
+// A tree of boxes over the corners: the top box holds them all, and each box is cut into two halves of as many corners,
+// across x and across y in turn, down to boxes of a few corners. Each box knows the latest child still in it and the
+// bounds of the corners still in it, so a search goes first into the half with the later child, takes a box that lies
+// wholly before the edges by that child alone, and passes over every box whose latest child is no later than the one
+// found or whose corners all lie beyond an edge. The index of 7,000 views takes under 200 KB, which the processor's
+// nearer caches hold.
 class CornerIndex {
 public:
     // Starts with the corners of all footprints, in child order.
@@ -21,43 +26,32 @@ public:
     bool contains(int child) const { return m_isHere[child]; }
 
 private:
-    // The corners of a block smaller than 2^kSmallestLevel are searched one after the other.
-    static constexpr int kSmallestLevel = 4;
+    static constexpr int kLeafCorners = 8;
 
-    // A tree over the corners sorted by x: at each level from the smallest up, each block of 2^level corners has its
-    // corners sorted by y, and above them a tree that gives the latest child among any first few of them. Only the
-    // top block keeps the ys themselves; below it, a block tells for each first few of its corners how many come
-    // from its left half, which finds the same place in both halves without a search.
-    // How many of the ascending values lie below the value, from the table of such counts where there is one.
-    static int placesBelow(const std::vector<int>& ascending, const std::vector<int>& table, int least, int value);
+    struct Corner {
+        int x;
+        int y;
+        int child;  // -1 once taken, and in the places past the last corner
+    };
+    struct Box {
+        int leastX;  // of the corners still in it; an empty box has its least above its greatest
+        int leastY;
+        int greatestX;
+        int greatestY;
+        int latest;  // child still in it, or -1
 
-    int* blockTree(int level, int block) { return &m_latest[treeAt(level, block)]; }
-    const int* blockTree(int level, int block) const { return &m_latest[treeAt(level, block)]; }
-    std::size_t treeAt(int level, int block) const {
-        return (static_cast<std::size_t>(level - kSmallestLevel) * 2 * m_size) +
-               (2 * static_cast<std::size_t>(block << level));
-    }
-    const int* fromLeft(int level, int block) const {
-        return &m_fromLeft[(static_cast<std::size_t>(level - kSmallestLevel - 1) * m_size) + (block << level)];
-    }
+        bool operator==(const Box&) const = default;
+    };
 
-    int m_size = 0;              // the number of corners, rounded up to a power of two of at least the smallest block
-    int m_top = 0;               // the level of the block that holds them all
-    std::vector<int> m_xs;       // ascending
-    std::vector<int> m_ysByX;    // of the corners in that order, for the search one by one
-    std::vector<int> m_hereByX;  // the child at each place in that order, -1 once taken
-    std::vector<int> m_place;    // of each child among the xs
-    std::vector<int> m_topYs;    // ascending
-    int m_leastX = 0;
-    int m_leastY = 0;
-    std::vector<int> m_xsBelow;  // for each x from the least on, how many xs lie below it, if the xs are not too spread
-    std::vector<int> m_ysBelow;  // the same for the ys
-    std::vector<int> m_fromLeft;  // per level above the smallest
-    std::vector<int> m_slot;      // per level: where each child is among its block's ys
-    std::vector<int> m_latest;    // per level: each block's tree of the latest children, -1 where there is none
+    void split(int box, int begin, int end, int depth);
+    static Box joined(const Box& left, const Box& right);
+    Box boundsOfLeaf(int leaf) const;
+
+    int m_firstLeaf = 1;            // boxes are numbered from 1, the halves of box b being 2b and 2b + 1
+    std::vector<Corner> m_corners;  // leaf after leaf, kLeafCorners each
+    std::vector<Box> m_boxes;
+    std::vector<int> m_place;  // of each child among the corners
     std::vector<char> m_isHere;
-    std::vector<std::int64_t> m_keys;    // while the index is built: corners by a coordinate, then by child
-    std::vector<std::int64_t> m_merged;  // the same, for the level above
 };
 
 }  // namespace Tolvane

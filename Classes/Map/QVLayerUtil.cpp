@@ -3,6 +3,7 @@
 #include "Database/Records.h"
 #include "Map/QVMap.h"
 #include "Model/QVEntity.h"
+#include "Scene/NodeCast.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/ViewLayer.h"
 
@@ -44,7 +45,7 @@ void QVLayerUtil::renderScene(Node* layer) {
     m_views.clear();
     m_footprints.clear();
     for (Node* child : layer->getChildren()) {
-        if (auto* view = dynamic_cast<QVIsoEntity*>(child)) {
+        if (QVIsoEntity* view = nodeCast<QVIsoEntity>(child)) {
             m_views.push_back(view);
             m_footprints.push_back(view->getIsoRect());
         }
@@ -81,7 +82,7 @@ void QVLayerUtil::renderScene(Node* layer, QVIsoEntity* mover) {
     if (!layer || !mover) return;
     const Rect box = mover->getBoundBox();
     for (Node* child : ViewLayer::childrenNear(*layer, box)) {
-        const auto* other = dynamic_cast<QVIsoEntity*>(child);
+        const QVIsoEntity* other = nodeCast<QVIsoEntity>(child);
         if (!other || other == mover) continue;
         if (!other->getModel()) return;
         if (other->getBoundBox().intersects(box)) keepInOrder(*mover, *other);

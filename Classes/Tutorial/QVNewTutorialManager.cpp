@@ -81,6 +81,7 @@ void QVNewTutorialManager::updateStateArr() {
 }
 
 void QVNewTutorialManager::restoreFromRecord(const std::string& record) {
+    bool hasGoneOn = false;
     for (const std::string& entry : splitText(record, ',')) {
         const std::vector<std::string> fields = splitText(entry, ':');
         if (fields.size() < 2) continue;
@@ -89,8 +90,14 @@ void QVNewTutorialManager::restoreFromRecord(const std::string& record) {
             gameSession()->useGuide1 = 0;
             return stop();
         }
-        if (const int step = getToturialIndexByName(message); step != kNoStep) restoreStep(step, toInt(fields[1]));
+        const int step = getToturialIndexByName(message);
+        if (step == kNoStep) continue;
+        restoreStep(step, toInt(fields[1]));
+        hasGoneOn = true;
     }
+    // No lesson finishes the welcome, which greets a new farm and says that its wheat is ripe: one who comes back
+    // to a farm that has gone on from there is not welcomed again.
+    if (hasGoneOn) finishStep(getToturialIndexByName("closeIntroTip:introTip_bgIntro"));
     // The level-up dialog and the truck's first arrival, which these steps wait for, do not come again.
     if (activePlayer()->level >= QVIsoTruck::kUnlockLevel) {
         finishSteps(getToturialIndexByName("closeIntroTip:npcTip_waitLevel4"), getToturialIndexByName("TruckCome"));

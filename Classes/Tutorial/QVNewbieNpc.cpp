@@ -28,7 +28,24 @@ constexpr Size kLabelSize{kBubbleSize.width - 20, kBubbleSize.height - 10};
 constexpr float kTailHeight = 24;
 constexpr float kFontSize = 18;
 constexpr int kLabelTag = 100;
-constexpr int kBubbleHolderTag = 2510;
+
+// Puts itself in place before it is drawn, also while she is out of sight and her own view is not visited.
+class BubbleHolder : public Node {
+public:
+    static BubbleHolder* create(QVNewbieNpc* speaker) {
+        auto* holder = make<BubbleHolder>();
+        holder->m_speaker = speaker;
+        return holder;
+    }
+
+    void visit(Renderer& renderer, const Affine& parentToScreen) override {
+        if (const RefPtr<QVNewbieNpc> speaker = m_speaker.lock()) speaker->followHer();
+        Node::visit(renderer, parentToScreen);
+    }
+
+private:
+    WeakPtr<QVNewbieNpc> m_speaker;
+};
 
 // The tips about the three chickens follow how far the player has got. Empty when there is nothing to say.
 std::string currentTipFor(const std::string& key) {
@@ -46,6 +63,8 @@ std::string currentTipFor(const std::string& key) {
 }
 
 }  // namespace
+
+QVNewbieNpc::QVNewbieNpc() : m_bubbleHolder(BubbleHolder::create(this)) {}
 
 void QVNewbieNpc::initSkin() {
     m_figure = QVNpcSpinNode::create();
@@ -93,12 +112,6 @@ void QVNewbieNpc::onExit() {
     GuideView::onExit();
 }
 
-// The stage is drawn before the layers over it, so the holder is in place before it is drawn.
-void QVNewbieNpc::visit(Renderer& renderer, const Affine& parentToScreen) {
-    followHer();
-    GuideView::visit(renderer, parentToScreen);
-}
-
 void QVNewbieNpc::followHer() {
     const Node* layer = m_bubbleHolder->getParent();
     if (!layer || !m_figure) return;
@@ -114,14 +127,25 @@ void QVNewbieNpc::followHer() {
     m_bubbleHolder->setScale(scale);
     // A lesson that she plays again speaks for itself, and her words over it would hide part of it.
     const bool isReplaying = dynamic_cast<QVShowAniDlgLayer*>(QVPopupManager::shared()->getCurrentPopup());
-    m_bubbleHolder->setVisible(isVisible() && !isReplaying);
+    // Out of sight she is culled, not hidden: her words stay, at the window's edge.
+    m_bubbleHolder->setVisible(!isReplaying);
     // Where a zoom or a pan takes her to the edge of the window, her words stay whole inside it.
     const Size window = Director::shared()->getWinSize();
     const Point start = layer->convertToWorldSpace(at);
     const Point end = layer->convertToWorldSpace(at + Point{kBubbleSize.width, kBubbleSize.height} * scale);
-    const Point kept{std::clamp(start.x, 0.f, std::max(0.f, window.width - (end.x - start.x))),
-                     std::clamp(start.y, 0.f, std::max(0.f, window.height - (end.y - start.y)))};
-    m_bubbleHolder->setPosition(layer->convertToNodeSpace(kept));
+    const Size size{end.x - start.x, end.y - start.y};
+    const Point kept{std::clamp(start.x, 0.f, std::max(0.f, window.width - size.width)),
+                     std::clamp(start.y, 0.f, std::max(0.f, window.height - size.height))};
+    // Nor do they hide what the player has to read or press, over a dialog, the HUD or the map; where there is no
+    // room for them, they wait for it.
+    const bool speaks = m_bubbleHolder->isVisible() && m_bubble && m_bubble->isVisible();
+    if (!speaks) {
+        m_placer.forget();
+        return m_bubbleHolder->setPosition(layer->convertToNodeSpace(kept));
+    }
+    const std::optional<Point> place = m_placer.place({kept, size});
+    m_bubbleHolder->setVisible(place.has_value());
+    if (place) m_bubbleHolder->setPosition(layer->convertToNodeSpace(*place));
 }
 
 void QVNewbieNpc::showTip(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tutorial/BubblePlacer.h"
 #include "Tutorial/GuideView.h"
 #include "View/Node/QVNpcSpinNode.h"
 
@@ -7,9 +8,11 @@ namespace Tolvane {
 
 // The girl who leads through the newbie tutorial. She speaks through a bubble over her head, and a tap on her replays
 // the last explanation. The bubble follows her on the stage but is drawn over the dialogs and the HUD, which would
-// otherwise hide what she says about them.
+// otherwise hide what she says about them; where it would hide what the player has to read or press, it stands aside.
 class QVNewbieNpc : public GuideView {
 public:
+    static constexpr int kBubbleHolderTag = 2510;  // in the layer over the popups
+
     void initSkin() override;
     void onClick() override;
     void setNPCState(QVNpcSpinNode::State state) { m_figure->init(getNpcName(), state, true); }
@@ -20,21 +23,23 @@ public:
     // What she and her bubble cover of the stage.
     Rect getSpeakingArea() const;
 
+    QVNewbieNpc();
     void onEnter() override;
     void onExit() override;
-    void visit(Renderer& renderer, const Affine& parentToScreen) override;
+
+    // Puts the holder where her head is, at the stage's zoom but never smaller than at the home zoom, and where it
+    // hides nothing that matters.
+    void followHer();
 
 private:
     void initTip();
     // Pops the bubble in, or stops it at its full size.
     void tipAction(bool pops);
 
-    // Puts the holder where her head is, at the stage's zoom but never smaller than at the home zoom.
-    void followHer();
-
     RefPtr<QVNpcSpinNode> m_figure;
     RefPtr<Node> m_bubble;
-    RefPtr<Node> m_bubbleHolder = Node::create();  // in the layer over the popups
+    RefPtr<Node> m_bubbleHolder;  // in the layer over the popups
+    BubblePlacer m_placer;
 };
 
 }  // namespace Tolvane

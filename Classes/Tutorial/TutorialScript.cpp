@@ -140,7 +140,8 @@ constexpr TutorialStep kNewbieSteps[] = {
     automatic("showNpcTip:hide"),
     pause(10),
     {"showIntroTip:npcTip_waitLevel4", "closeIntroTip:npcTip_waitLevel4"},
-    {"justWait:null", "levelLayerClose4", 1, Reach{1, 0}},
+    // The mill is to be tapped once it is wrapped up, and it may by then be out of sight: the arrow shows it.
+    {"showArrow:230012,1", "levelLayerClose4", 1, Reach{1, 0}},
     pause(24),
 
     // 116: the truck and two orders

@@ -1,22 +1,23 @@
-"""The built-in portraits, of the size of the default one."""
+"""The built-in portraits, of the size of the default one: the player's own faces are drawn as the map draws its people."""
 
 from art import Canvas, lit, palette
-from skeletons.visitors import face
+from skeletons.visitors import Outfit, face, likeness
 
+# Shirt, trousers, hair and hat; the tile's colour.
 _PORTRAITS = {
-    "portrait_1": ("👩‍🌾", palette.SKY),
-    "portrait_2": ("👨‍🌾", palette.LIME),
-    "portrait_3": ("👧", palette.PINK),
-    "portrait_4": ("👦", palette.WATER),
-    "portrait_5": ("👵", palette.PURPLE),
-    "portrait_6": ("🤠", palette.ORANGE),
-    "portrait_7": ("🧑‍🌾", palette.STRAW),
+    "portrait_1": (Outfit(palette.LIME, palette.BLUE, "#8a4b2a", palette.STRAW, girl=True), palette.SKY),
+    "portrait_2": (Outfit(palette.BLUE, palette.BARK, "#5b3a1e", palette.STRAW), palette.LIME),
+    "portrait_3": (Outfit(palette.PINK, palette.PURPLE, "#f2c35b", palette.PINK, girl=True), palette.PINK),
+    "portrait_4": (Outfit(palette.ORANGE, palette.BLUE, palette.INK, palette.RED), palette.WATER),
+    "portrait_5": (Outfit(palette.PURPLE, palette.SLATE, palette.STONE, palette.CREAM, girl=True), palette.PURPLE),
+    "portrait_6": (Outfit(palette.RED, palette.BARK, "#7a4a24", palette.WOOD), palette.ORANGE),
+    "portrait_7": (Outfit(palette.TEAL, palette.WOOD, "#b5651d", palette.GOLD), palette.STRAW),
 }
 
 
 def build():
-    for name, (character, colour) in _PORTRAITS.items():
-        yield f"{name}.png", _tile(colour).emoji(character, 45, 48, 78).picture()
+    for name, (outfit, colour) in _PORTRAITS.items():
+        yield f"{name}.png", _tile(colour).place(likeness(outfit).fit(80), 45, 50).picture()
     yield "npc_head_img.png", bush()
 
 

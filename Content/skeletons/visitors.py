@@ -46,7 +46,11 @@ def build():
 
 def face(name):
     """Head and shoulders of one of the people, as the map draws them, for the portraits of dialogs."""
-    outfit = _PEOPLE[name]
+    return likeness(_PEOPLE[name])
+
+
+def likeness(outfit):
+    """Head and shoulders of anyone in an outfit, drawn as the map draws its people."""
     return Canvas().place(_torso(outfit), 0, 38).place(_head(outfit)).picture()
 
 

@@ -1,5 +1,7 @@
 """The icons of all items, and of the tools that the menu offers."""
 
+import math
+
 from art import Canvas, Glow, Iso, darker, emoji, lighter, lit, palette as p
 from builder.catalogue import things
 from things._map import likeness, sparkle
@@ -66,11 +68,18 @@ def _jug(content, emblem):
 
 
 def _corn_bread():
-    """A golden slab with a cob beside it: a flat bread alone is read as a plate."""
-    slab = Iso().box(0, 0, 66, 66, 30, "#e3a83c", top="#f5cd63")
-    for x, y in ((-14, -8), (10, -18), (4, 8), (-20, 12), (20, 2)):
-        slab.ellipse(x * 0.9, y * 0.5 - 44, 3.2, 1.8, darker("#f5cd63", 0.18), stroke=None)
-    return Canvas().place(slab.picture()).place(emoji("🌽", 50), 30, 8, rotation=-20).picture()
+    """A round of corn bread, cut into wedges, with butter melting on it and a cob beside it. Its outline, its cuts and
+    the cob must read even when the menu greys the recipe that comes next: a plain slab is then a grey block."""
+    crust, crumb = "#c98a2e", "#f5cd63"
+    bread = Canvas().ellipse(0, 10, 46, 22, lit(crust, across=True)).rect(-46, -8, 92, 18, lit(crust, across=True), stroke=None)
+    bread.ellipse(0, -8, 46, 22, crumb)
+    for angle in (0, 60, 120):
+        dx, dy = 46 * math.cos(math.radians(angle)), 22 * math.sin(math.radians(angle))
+        bread.line([(-dx, -8 - dy), (dx, -8 + dy)], darker(crust, 0.15), 2.4)
+    for x, y in ((-24, -12), (18, -20), (26, -4), (-10, 2), (-30, -2), (8, -26)):
+        bread.ellipse(x, y, 2.6, 1.6, darker(crumb, 0.2), stroke=None)
+    bread.path("M-12,-14 L4,-19 L16,-12 L0,-6 Z", "#fff3b0").path("M-12,-14 L0,-6 L0,-1 L-12,-9 Z", "#f2dc7a")
+    return Canvas().place(bread.picture()).place(emoji("🌽", 56), 34, 14, rotation=-25).picture()
 
 
 def _sugar():

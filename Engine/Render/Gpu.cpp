@@ -211,8 +211,8 @@ void Gpu::prepare(Texture& texture) {
             prepare(*texture.m_drawing);
             createTexture(texture.m_gpuTexture, texture.m_size, nullptr);
             drawInto(texture.m_gpuTexture, *texture.m_drawing, nullptr);
-        } else if (!streamFromFile(texture)) {
-            RefPtr<Image> image = texture.m_paint();
+        } else if (texture.m_early.valid() || !streamFromFile(texture)) {
+            RefPtr<Image> image = texture.m_early.valid() ? texture.m_early.get() : texture.m_paint();
             if (!image || image->getPixels().empty()) image = Image::createBlank(1, 1);
             createTexture(texture.m_gpuTexture, image->getSize(), image->getPixels().data());
         }

@@ -1,7 +1,5 @@
 #include "Render/Texture.h"
 
-#include <future>
-
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "Render/DrawList.h"
@@ -41,11 +39,8 @@ Texture::Texture(Size size, Painter paint) : m_size(size), m_paint(std::move(pai
 Texture::~Texture() = default;
 
 void Texture::paintAhead() {
-    if (!m_paint) return;
-    m_streamedFile.clear();
-    // The early pixels serve the first upload and are then let go.
-    auto early = std::make_shared<std::future<RefPtr<Image>>>(std::async(std::launch::async, m_paint));
-    m_paint = [early, paint = m_paint] { return early->valid() ? early->get() : paint(); };
+    if (!m_paint || m_early.valid()) return;
+    m_early = std::async(std::launch::async, m_paint);
 }
 
 void Texture::setFilter(Filter filter) {

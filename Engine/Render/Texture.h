@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,8 @@ public:
     Size getContentSize() const { return m_size; }
     Rect getRect() const { return {0, 0, m_size.width, m_size.height}; }
 
-    // Starts producing the pixels on another thread, so the painter must be safe there.
+    // Starts producing the pixels on another thread, so the painter must be safe there. They serve the first upload
+    // and are then let go; a file is streamed again after a lost context.
     void paintAhead();
 
     void setFilter(Filter filter);
@@ -48,7 +50,8 @@ private:
 
     Size m_size;
     Painter m_paint;
-    std::string m_streamedFile;  // if set, the GPU may read the pixels from here instead of having them painted
+    std::string m_streamedFile;          // if set, the GPU may read the pixels from here instead of having them painted
+    std::future<RefPtr<Image>> m_early;  // painted ahead, until the first upload takes them
     std::unique_ptr<const DrawList> m_drawing;
     Filter m_filter = Filter::Linear;
     Wrap m_wrap = Wrap::Clamp;

@@ -1,5 +1,7 @@
 #include "Scene/Director.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "Action/Action.h"
@@ -15,6 +17,15 @@ namespace engine {
 namespace {
 
 constexpr int kMaxFramesPerAdvance = 5;
+
+// The heap keeps the pages of freed blocks for its next allocations. When a fade between scenes is over, a whole scene
+// with its pictures has been let go, and at the start also what reading, decoding and compiling needed for a while:
+// several megabytes, which go back to the system here.
+void giveBackFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -141,6 +152,7 @@ void Director::advanceTransition() {
     if (!m_transition->isDone()) return;
     m_transition.reset();
     m_runningScene->onEnterTransitionDidFinish();
+    giveBackFreedPages();
 }
 
 void Director::visitScene(Renderer& renderer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "Action/Action.h"
 #include "Core/Log.h"
@@ -250,13 +251,37 @@ constexpr auto drawOrder = [](const RefPtr<Node>& child) {
     return std::pair(child->getZOrder(), child->getOrderOfArrival());
 };
 
+// A child's place in drawing order, read into a list of their own, so that the sort compares numbers that lie side by
+// side instead of reading two children for every comparison.
+struct DrawKey {
+    int zOrder;
+    std::uint32_t place;  // before the sort, which settles ties as a stable sort does
+    std::int64_t arrival;
+};
+
+constexpr auto drawsBefore = [](const DrawKey& a, const DrawKey& b) {
+    return std::tie(a.zOrder, a.arrival, a.place) < std::tie(b.zOrder, b.arrival, b.place);
+};
+
 }  // namespace
 
 void Node::sortAllChildren() {
     if (!std::exchange(m_childrenAreUnsorted, false)) return;
     if (const Node* child = std::exchange(m_onlyReorderedChild, nullptr)) return moveIntoPlace(child);
-    if (!std::ranges::is_sorted(*m_children, {}, drawOrder))
-        std::ranges::stable_sort(childrenToChange(), {}, drawOrder);
+    thread_local std::vector<DrawKey> keys;  // keep their room from sort to sort
+    thread_local Children::List sorted;
+    keys.clear();
+    for (std::size_t place = 0; place < m_children->size(); ++place) {
+        const Node& child = *(*m_children)[place];
+        keys.push_back({child.m_zOrder, static_cast<std::uint32_t>(place), child.m_arrival});
+    }
+    if (std::ranges::is_sorted(keys, drawsBefore)) return;
+    std::ranges::sort(keys, drawsBefore);
+    Children::List& children = childrenToChange();
+    sorted.clear();
+    for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    children.swap(sorted);
+    sorted.clear();
 }
 
 // Where a stable sort would put it: after the others that come before it in drawing order, and after those in the same

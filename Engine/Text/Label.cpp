@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Render/Image.h"
 #include "Render/Renderer.h"
@@ -140,12 +142,31 @@ float Label::topOfText() const {
     }
 }
 
+// Labels that show the same letters in the same way, such as the prices on a shop's items, share one picture, which is
+// painted once. A picture is known here only while a label holds it.
 RefPtr<Texture> Label::createTexture(float density) const {
-    const Rect area = paintedArea();
-    const Size pixels{std::ceil(area.size.width * density), std::ceil(area.size.height * density)};
-    return Texture::createDeferred(
-        pixels, [rasteriser = Fonts::shared()->getRasteriser(), block = m_block, paint = legible(m_paint), area,
-                 density] { return rasteriser->paint(block, paint, area, density); });
+    struct Painting {
+        TextBlock block;
+        TextPaint paint;
+        Rect area;
+        float density = 0;
+
+        bool operator==(const Painting&) const = default;
+    };
+    static std::vector<std::pair<Painting, WeakPtr<Texture>>> painted;
+
+    Painting painting{m_block, legible(m_paint), paintedArea(), density};
+    std::erase_if(painted, [](const auto& known) { return !known.second; });
+    for (const auto& [known, texture] : painted) {
+        if (known == painting) return texture.lock();
+    }
+    const Size pixels{std::ceil(painting.area.size.width * density), std::ceil(painting.area.size.height * density)};
+    RefPtr<Texture> texture =
+        Texture::createDeferred(pixels, [rasteriser = Fonts::shared()->getRasteriser(), painting] {
+            return rasteriser->paint(painting.block, painting.paint, painting.area, painting.density);
+        });
+    painted.emplace_back(std::move(painting), texture);
+    return texture;
 }
 
 void Label::draw(Renderer& renderer, const Affine& toScreen) {

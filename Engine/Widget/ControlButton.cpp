@@ -1,14 +1,24 @@
 #include "Widget/ControlButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Input/TouchDispatcher.h"
 #include "Scene/NineSliceSprite.h"
+#include "Scene/Sprite.h"
 #include "Text/Label.h"
 
 namespace engine {
 
 namespace {
+
+// Whether a picture of the node or of one below it, shown, covers the point.
+bool drawsAt(const Node& node, Point location) {
+    if (!node.isVisible()) return false;
+    const bool isPicture = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSliceSprite*>(&node);
+    if (isPicture && node.getOpacity() > 0 && node.worldBoundingBox().contains(location)) return true;
+    return std::ranges::any_of(node.getChildren(), [location](const Node* child) { return drawsAt(*child, location); });
+}
 
 constexpr int kBackgroundZ = -2;
 constexpr int kTitleZ = -1;
@@ -155,6 +165,10 @@ void ControlButton::showState() {
     }
     m_title->setString(getTitle(state));
     if (const auto& color = resolve(&Look::titleColor, state)) m_title->setColor(*color);
+}
+
+bool ControlButton::contains(Point location) const {
+    return Widget::contains(location) || (m_takesTouchesOnPictures && drawsAt(*this, location));
 }
 
 void ControlButton::setContentSize(Size size) {

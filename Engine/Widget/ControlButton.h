@@ -61,6 +61,8 @@ public:
     Size getPreferredSize() const { return getContentSize(); }
     // On by default: a highlighted button is drawn a little larger. Its scale does not change.
     void setZoomOnTouchDown(bool zoom) { m_zoomsOnTouchDown = zoom; }
+    // Off by default: it takes touches in its box alone. On, also on whatever picture it draws beyond its box.
+    void setTakesTouchesOnPictures(bool takes) { m_takesTouchesOnPictures = takes; }
 
     // Size, opacity and shader reach the backgrounds and the title; the colour tints the backgrounds.
     void setContentSize(Size size) override;
@@ -68,6 +70,9 @@ public:
     void setColor(Color3 color) override;
     void setShader(Shader* shader) override;
     void visit(Renderer& renderer, const Affine& parentToScreen) override;
+
+protected:
+    bool contains(Point location) const override;
 
 private:
     struct Look {
@@ -103,6 +108,7 @@ private:
     Marks m_marks;
     bool m_highlighted = false;
     bool m_zoomsOnTouchDown = true;
+    bool m_takesTouchesOnPictures = false;
 };
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void takeReward(Call& call) {
     const Json& spread = call.data.record(call.number("dataid"));
     const std::string& page = call.text("rewardIndex");
     const std::vector<int> animals = numbers(spread["stage" + page].toText());
-    Json& taken = book(call)[call.text("dataid")]["getReward" + page];
+    // Kept under the record's id: "40001.0" names the same spread as "40001".
+    Json& taken = book(call)[spread["id"].toText()]["getReward" + page];
     const bool isComplete = std::ranges::all_of(animals, [&](int animal) { return isCollected(call, animal); });
     if (animals.empty() || !isComplete || taken.toBool()) return call.refuse("no reward is due");
     taken = 1;

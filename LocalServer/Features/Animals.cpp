@@ -2,6 +2,7 @@
 
 #include "Features/Animals.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Features/Fields.h"
@@ -212,17 +213,60 @@ bool spendCaresses(Call& call, Json& house, const Json& parent) {
     return true;
 }
 
-// The game has drawn the young. The second parent may be a friend's, which costs energy in place of its caresses.
+// The kind of the animal that `parent` names in one of `owner`'s zoo houses, or 0.
+int kindOf(Account& owner, const Json& parent) {
+    const Json* house = owner.object(parent["dataid"].toInt());
+    if (!house) return 0;
+    const Rows animals = toRows((*house)["feed_info"].toText(), kZooFields);
+    const auto index = static_cast<std::size_t>(parent["itemindex"].toInt());
+    return index < animals.size() ? static_cast<int>(animals[index][kItem]) : 0;
+}
+
+// Whether the game's draw can give `young` for parents of these kinds. It draws a level from the rates of the parents'
+// levels: the first level whose weight takes the running sum to a number from 0 to 100, so the first level at 0 and
+// any level with a weight, but an alpaca's at most the third; and then a young of the first parent's breed at that
+// level. When that finds nothing, the young is the pink pig.
+bool canBeBorn(const Call& call, int firstKind, int secondKind, int young) {
+    constexpr int kPinkPig = 10010;
+    constexpr int kRarestAlpacaLevel = 3;
+    if (young == kPinkPig) return true;
+    const Json& first = call.data.record(firstKind);
+    const Json& born = call.data.record(young);
+    if (born["breed"].toText().empty() || born["breed"].toText() != first["breed"].toText()) return false;
+
+    const int firstLevel = first["mate_level"].toInt();
+    const int secondLevel = call.data.record(secondKind)["mate_level"].toInt();
+    const int lower = std::min(firstLevel, secondLevel);
+    const int higher = std::max(firstLevel, secondLevel);
+    const std::vector<int> weights =
+        numbers(call.data.table("zoo")["zooRate"][std::to_string(lower) + std::to_string(higher)].toText());
+    const bool isAlpaca = first["type"].toText() == "alpaca";
+    for (int level = 1; level <= std::ssize(weights); ++level) {
+        if (level > 1 && weights[level - 1] <= 0) continue;
+        if ((isAlpaca ? std::min(level, kRarestAlpacaLevel) : level) == born["mate_level"].toInt()) return true;
+    }
+    return false;
+}
+
+// The game has drawn the young, which must be one that its draw can give. The second parent may be a friend's, which
+// costs energy in place of its caresses.
 void mate(Call& call) {
     const Json& first = call.params["animal1"];
     const Json& second = call.params["animal2"];
     const bool isAway = second.has("fgameuid");
     Json* house = call.account.object(first["dataid"].toInt());
+    Account* partnersOwner = isAway ? call.accounts.find(second["fgameuid"].toInt()) : &call.account;
+    if (isAway && partnersOwner == &call.account) return call.refuse("that is the player's own farm");
+    const int firstKind = kindOf(call.account, first);
+    const int secondKind = partnersOwner ? kindOf(*partnersOwner, second) : 0;
     if (!house || !spendCaresses(call, *house, first) || !(isAway || spendCaresses(call, *house, second)))
         return call.refuse("they are not ready to mate");
     const int young = call.number("bornid");
+    if (secondKind == 0 || (isAway && secondKind != second["itemid"].toInt()))
+        return call.refuse("there is no such partner");
+    if (!canBeBorn(call, firstKind, secondKind, young)) return call.refuse("these parents cannot have that young");
     if (isAway) {
-        const Json& partner = call.data.record(second["itemid"].toInt());
+        const Json& partner = call.data.record(secondKind);
         if (partner["map_item_id"].toInt() != kZooHouse) return call.refuse("that is no zoo animal");
         call.account.take(kEnergy, partner["care_value"].toInt());
         call.account.add(kCharm, 1);

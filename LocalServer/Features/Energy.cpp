@@ -1,5 +1,7 @@
 // The energy that a player spends on friends' farms.
 
+#include <algorithm>
+
 #include "Feature.h"
 
 namespace server {
@@ -14,12 +16,17 @@ struct Pack {
 };
 constexpr Pack kPacks[] = {{8, 12}, {12, 16}, {24, 24}};
 
-// As in the game, there is no upper limit and the rest of a period is dropped.
+// As in the game, the rest of a period is dropped, and energy comes back up to the level's most and no further; what
+// was bought above it stays.
 void refill(Call& call) {
     Json& since = call.account.player()["energyTime"];
     const std::int64_t periods = (call.now + kClockSlack - since.toInt64()) / kRefillSeconds;
     if (periods < 1) return;
-    call.account.add(kEnergy, static_cast<int>(periods));
+    const Json& level = call.account.data().record(call.account.level());
+    const std::int64_t room = level.has("maxVisitEnergy")
+                                  ? std::max(0, level["maxVisitEnergy"].toInt() - call.account.count(kEnergy))
+                                  : periods;
+    call.account.add(kEnergy, std::min(periods, room));
     since = call.now;
 }
 

@@ -26,11 +26,18 @@ void describePromotion(Call& call) {
         {"data", {{"login_days", call.account.player()["loginday"]}, {"str_a", call.account["welcomeGifts"]}}}};
 }
 
+// "login_3" is due from the third day of logging in, and "level_10" from the tenth level.
+bool isDue(const Call& call, std::string_view key) {
+    const std::int64_t reached = toNumber(key.substr(key.find('_') + 1));
+    const Json& player = call.account.player();
+    return key.starts_with("login_") ? player["loginday"].toInt64() >= reached : call.account.level() >= reached;
+}
+
 void claimWelcomeGift(Call& call) {
     const std::string& key = call.text("awardkey");
     Json& claimed = call.account["welcomeGifts"];
     const auto* gift = std::ranges::find(kWelcomeGifts, key, [](const auto& entry) { return entry.first; });
-    if (gift == std::end(kWelcomeGifts) || std::ranges::count(claimed, key, &Json::toText))
+    if (gift == std::end(kWelcomeGifts) || std::ranges::count(claimed, key, &Json::toText) || !isDue(call, key))
         return call.refuse("that gift is not due");
     claimed.push(key);
     call.account.addAll(gift->second);

@@ -65,7 +65,8 @@ void visit(Call& call) {
     if (byUid) call.reply["uid"] = call.text("fuid");
     runHooks(&Handlers::onVisit, call, *host, call.reply);
     addWorld(*host, true, call.reply);
-    call.report({Deed::Visit, host->gameuid()});
+    // A look at the player's own farm is no visit for the achievements.
+    if (host != &call.account) call.report({Deed::Visit, host->gameuid()});
 }
 
 // A game uid is public, so it only counts from someone who has been in that account before. When what the proofs lead

@@ -37,7 +37,9 @@ Json describeLottery(Call& call) {
             {"publicInfo", "4001:Maya:100020:5,4002:Otto:230103:1,4003:Priya:100024:3"}};
 }
 
+// The game offers to pay only while no spin is armed: a second payment would buy nothing.
 void payForSpin(Call& call) {
+    if (call.account["lottery"]["freeTimes"].toBool()) return call.refuse("a spin is armed already");
     call.number("useCash") == 2 ? call.account.take(kTicket, 1) : call.account.take(kCash, kSpinCash);
     call.account["lottery"]["freeTimes"] = 1;
 }
@@ -75,8 +77,15 @@ void describeShrine(Call& call) {
     shrine.merge({{"nowDay", call.now / kDay}, {"nextTime", (call.now / kDay + 1) * kDay}});
 }
 
+// The game registers for the day that the server told it, which may have ended a moment ago. Another day would open
+// five more worships.
 void registerAtShrine(Call& call) {
+    constexpr std::int64_t kClockSlack = 60;
     const Json& arguments = call.params["activityParams"];
+    const std::int64_t day = arguments["day"].toInt64();
+    if (day != (call.now - kClockSlack) / kDay && day != (call.now + kClockSlack) / kDay) {
+        return call.refuse("that is not today");
+    }
     Json& shrine = call.account["shrine"];
     if (shrine["clickday"].toInt() < arguments["day"].toInt())
         shrine = {{"clickday", arguments["day"]}, {"points", arguments["points"]}};

@@ -1,5 +1,7 @@
 // What waits in the mail box: free gifts, thanks letters with their gift cards, and the news of thieves.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -21,9 +23,27 @@ Json giftFrom(int gameuid, int itemId, std::int64_t time) {
     return {{"gameuid", gameuid}, {"itemId", itemId}, {"date", time}, {"time", time}};
 }
 
-// The gift box names no item; a player who lacks goods asks for those.
-int itemOf(const Call& call) {
-    return call.data.record(call.number("itemId")).isNull() ? kOfferedGifts[0] : call.number("itemId");
+// The gift box names no item; a player who lacks goods asks for those. A gift is goods or coins (which bring
+// experience), never cash, energy, a building or the like.
+int itemOf(Call& call) {
+    const int itemId = call.number("itemId");
+    const Json& record = call.data.record(itemId);
+    if (itemId == 0 || record.isNull()) return kOfferedGifts[0];  // 0 is also a level's record
+    const bool isGoods = record["group"].toText() == "Item" && record["data_type"].toText() != "Account";
+    if (!isGoods && itemId != kCoins) call.refuse("that is no gift");
+    return itemId;
+}
+
+// The game leaves out the friends whom it has sent a gift, or asked for one, today: a friend is entered in that list
+// once a day.
+bool enterForToday(Call& call, std::string_view list, const Json& uid) {
+    Json& done = call.account["gifts"][list];
+    if (std::ranges::count(done, uid.toText(), &Json::toText) > 0) {
+        call.refuse(fmt::format("{} has had a gift or a request today", uid.toText()));
+        return false;
+    }
+    done.push(uid);
+    return true;
 }
 
 // The selector names friends by their Facebook ids.
@@ -32,25 +52,36 @@ Account* findFriend(Call& call, const Json& uid) {
     return known ? known : call.accounts.find(uid.toInt());
 }
 
-void sendGifts(Call& call) {
+// A gift from the box counts as the day's for that friend, and a granted request does not: the game leaves out only
+// the friends whom the box has sent a gift.
+void deliver(Call& call, int itemId, bool isTheDays) {
     for (const Json& uid : call.params["uidList"]) {
-        call.account["gifts"]["giftSendUids"].push(uid);
+        if (isTheDays && !enterForToday(call, "giftSendUids", uid)) return;
         Account* other = findFriend(call, uid);
         if (other && !other->isNeighbour())
-            (*other)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemOf(call), call.now));
+            (*other)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemId, call.now));
     }
+}
+
+// What the gift box offers, or coins.
+void sendGifts(Call& call) {
+    const int itemId = itemOf(call);
+    if (std::ranges::count(kOfferedGifts, itemId) == 0 && itemId != kCoins)
+        return call.refuse("that gift is not on offer");
+    deliver(call, itemId, true);
 }
 
 // A neighbour, whom nobody plays, answers at once.
 void askForGifts(Call& call) {
+    const int itemId = itemOf(call);
     for (const Json& uid : call.params["uidList"]) {
-        call.account["gifts"]["giftRequestUids"].push(uid);
+        if (!enterForToday(call, "giftRequestUids", uid)) return;
         Account* other = findFriend(call, uid);
         if (!other) continue;
         if (other->isNeighbour()) {
-            call.account["gifts"]["giftRecive"].push(giftFrom(other->gameuid(), itemOf(call), call.now));
+            call.account["gifts"]["giftRecive"].push(giftFrom(other->gameuid(), itemId, call.now));
         } else {
-            (*other)["gifts"]["giftRequest"].push(giftFrom(call.account.gameuid(), itemOf(call), call.now));
+            (*other)["gifts"]["giftRequest"].push(giftFrom(call.account.gameuid(), itemId, call.now));
         }
     }
 }
@@ -67,7 +98,10 @@ bool takeOut(Call& call, std::string_view list) {
     return found;
 }
 
+// One gift every twelve hours, by a clock within a minute of ours.
 void acceptGift(Call& call) {
+    const std::int64_t accepted = call.account["gifts"]["giftSelf"]["acceptTime"].toInt64();
+    if (call.now + kClockSlack < accepted + kWaitSeconds) return call.refuse("the wait for the next gift runs");
     if (!takeOut(call, "giftRecive")) return;
     const int itemId = call.number("itemId");
     itemId == kCoins ? call.account.add(kExperience, kExperienceForCoins) : call.account.add(itemId, 1);
@@ -75,8 +109,9 @@ void acceptGift(Call& call) {
     call.account["gifts"]["giftSelf"]["acceptTime"] = call.now;
 }
 
+// A friend's request names the goods; granting it is not one of the day's gifts from the box.
 void grantRequest(Call& call) {
-    if (takeOut(call, "giftRequest")) sendGifts(call);
+    if (takeOut(call, "giftRequest")) deliver(call, call.number("itemId"), false);
 }
 
 // Only a wait that runs, by a clock within a minute of ours, is ended for cash.

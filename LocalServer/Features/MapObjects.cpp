@@ -11,6 +11,8 @@ constexpr int kWelcomeFeed = 3;  // comes with a zoo house
 constexpr int kChicken = 10002;
 constexpr int kFirstZooAnimal = 10010;
 constexpr int kLastZooAnimal = 10047;
+constexpr int kTopCharm = 48679;  // where the game stops counting, at the highest charm level
+constexpr int kHighestCharmLevel = 30;
 
 // How many must be owned for the price to rise by "coin_add" once.
 int priceStep(const Json& record) {
@@ -31,9 +33,27 @@ int coinPrice(const Account& account, const Json& record) {
     return price;
 }
 
+// As the game works it out: the first level whose "charmValue" the player's charm has not reached.
+int charmLevel(const Call& call) {
+    const int charm = call.account.count(kCharm);
+    if (charm >= kTopCharm) return kHighestCharmLevel;
+    for (const Json* level : call.data.group("Level")) {
+        const int id = (*level)["id"].toInt();
+        if (id > 0 && (*level)["charmValue"].toInt() > charm) return std::min(id, kHighestCharmLevel);
+    }
+    return 1;
+}
+
 bool canBeBought(const Json& record) {
     constexpr std::string_view kTypes[] = {"farmland", "pasture", "pethouse", "workshop", "fruit", "decoration", "zoo"};
     return std::ranges::count(kTypes, record["type"].toText()) > 0;
+}
+
+// The shop sells what has a tab in it. A workshop without one, such as the mine, stands on the farm as a ruin, which is
+// repaired once by buying it.
+bool isSold(const Call& call, const Json& record) {
+    if (record.has("in_store")) return record["in_store"].toInt() >= 0;
+    return record["type"].toText() == "workshop" && call.account.owned(record["id"].toInt()) == 0;
 }
 
 void moveTo(const Call& call, Json& object) {
@@ -49,6 +69,7 @@ void buy(Call& call) {
     const int itemId = call.number("itemid");
     const Json& record = call.data.record(itemId);
     if (!canBeBought(record)) return call.refuse("that cannot be placed");
+    if (!isSold(call, record)) return call.refuse("the shop does not sell that");
 
     payShopPrice(call, itemId);
     // The game's next commands may already use the dataid that it proposes.
@@ -127,6 +148,10 @@ const Feature kFeature({
 void payShopPrice(Call& call, int itemId) {
     Account& account = call.account;
     const Json& record = call.data.record(itemId);
+    // The shop offers nothing above the player's level or charm level.
+    if (record["unlock_level"].toInt() > account.level() || record["unlock_charmLevel"].toInt() > charmLevel(call)) {
+        return call.refuse("that is not open yet at the player's level");
+    }
     if (!record["ticket_cost"].toText().empty()) return account.takeAll(record["ticket_cost"].toText());
 
     int cash = record["cash_cost"].toInt();

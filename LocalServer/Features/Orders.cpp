@@ -19,6 +19,7 @@ constexpr int kMaxSlots = 9;
 constexpr int kVisitorId = 10;
 constexpr int kPendingId = 99;
 constexpr int kVisitorPauseSeconds = 300;
+constexpr std::int64_t kClockSlack = 60;
 constexpr int kReplacementPrice = 3;
 
 constexpr char kDoubleTruckEvent[] = "orderCarDoubleReward";
@@ -137,10 +138,13 @@ void sendVisitorAway(Call& call) {
     call.reply = asOffered(call.account, next);
 }
 
+// She is served once she is back from her pause, by a clock that may be a minute ahead.
 void serveVisitor(Call& call) {
     const Json wish = asOffered(call.account, call.account["orders"]["npc"]);
     const Rows input = toRows(wish["order_input"].toText(), 2);
     if (input.empty()) return call.refuse("nobody is waiting");
+    if (call.account["orders"]["npc"]["cool_time"].toInt64() > call.now + kClockSlack)
+        return call.refuse("the visitor has not come back yet");
 
     const bool inPart = call.number("new_order") == 1;
     if (inPart) {

@@ -51,7 +51,20 @@ void activate(Call& call) {
     if (call.account["peddler"].isNull()) beginService(call, 1);
 }
 
+// He sets off while his service runs and he is not resting, by a clock that may be a minute off, and looks for goods
+// that his list offers the player: crops and materials open at the player's level, and not left out of it.
 void search(Call& call) {
+    constexpr std::int64_t kRestSeconds = 7200;
+    constexpr std::int64_t kClockSlack = 60;
+    const Json& peddler = call.account["peddler"];
+    if (call.now - kClockSlack >= peddler["serviceTime"].toInt64() ||
+        call.now + kClockSlack < peddler["perUseTime"].toInt64() + kRestSeconds) {
+        return call.refuse("the peddler is not at the player's service now");
+    }
+    const Json& goods = call.data.record(call.number("itemId"));
+    const bool isListed = goods["type"].toText() == "crop" || goods["type"].toText() == "machine";
+    if (!isListed || goods["unlock_level"].toInt() > call.account.level() || goods["peddlerChoose"].toText() == "0")
+        return call.refuse("the peddler does not look for that");
     const int unitPrice = call.data.record(call.number("itemId"))["maxsell_coin"].toInt();
     if (unitPrice == 0) return call.refuse("nobody sells that");
     Json& offers = call.reply["selectItem"];

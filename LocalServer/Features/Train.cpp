@@ -21,6 +21,7 @@ constexpr int kMaxMarks = 3;
 constexpr int kAlreadyLoaded = 9;
 constexpr int kScoreForHelping = 2;
 constexpr int kNeighbourHelpSeconds = 1800;
+constexpr std::int64_t kClockSlack = 60;
 constexpr std::size_t kTopListLength = 100;
 constexpr int kWeeklyPrizes[] = {10, 7, 5, 3, 3, 2, 2, 2, 2, 2};  // cash, by rank
 
@@ -60,6 +61,11 @@ bool hasTrain(Account& owner) {
     return train && (*train)["level"].toInt() > 0;
 }
 
+// The game loads and sends off only a train that stands at the station, by a clock that may be a minute ahead.
+bool isIn(Account& owner) {
+    return owner["train"]["start"].toInt64() <= owner.now() + kClockSlack;
+}
+
 std::int64_t secondsLeft(Account& owner) {
     return owner["train"]["start"].toInt64() + kStaySeconds - owner.now();
 }
@@ -75,11 +81,15 @@ void loadBox(Call& call) {
     Account* owner = helps ? call.other("friendUid") : &call.account;
     Json* box = owner ? boxOf(call, *owner) : nullptr;
     if (!box) return;
-    // The game credits the charm before it knows whether the load counts.
-    if (helps) call.account.add(kCharm, 1);
+    if (!isIn(*owner)) return call.refuse("the train is away");
+    // On a friend's farm the game loads only the boxes that ask for help.
+    if (helps && !(*box)["helped"].toBool()) return call.refuse("that box does not ask for help");
     call.reply["dataid"] = (*box)["dataid"];
     call.reply["code"] = isOpen(*box) ? 0 : kAlreadyLoaded;
     if (!isOpen(*box)) return;
+    // The game credits the charm before it knows whether the load counts; a box that someone loaded meanwhile
+    // brings none, or the same box would bring charm without end.
+    if (helps) call.account.add(kCharm, 1);
 
     takeGoods(call, (*box)["order_input"].toText());
     call.account.addAll(std::exchange((*box)["order_output"], "").toText());
@@ -104,6 +114,7 @@ void giveUp(Call& call) {
 }
 
 void sendOff(Call& call) {
+    if (!isIn(call.account)) return call.refuse("the train is away");
     if (std::ranges::any_of(call.account["train"]["boxes"], isOpen)) return call.refuse("a box is still open");
     for (const std::string& entry : split(call.account["train"]["reward"].toText(), ',')) {
         constexpr std::string_view kItem = "item:";

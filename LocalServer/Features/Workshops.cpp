@@ -2,6 +2,7 @@
 // product stays there until it is collected.
 
 #include <algorithm>
+#include <utility>
 
 #include "Feature.h"
 #include "Features/Mine.h"
@@ -29,20 +30,25 @@ public:
     int fullSeconds(const Product& product) const {
         return m_call.data.record(static_cast<int>(product[kItem]))["second_to_output"].toInt();
     }
-    std::int64_t endOf(const Product& product, float rate) const {
-        return product[kStart] + static_cast<int>(static_cast<float>(fullSeconds(product)) * rate);
+    std::int64_t endOf(const Product& product) const {
+        return product[kStart] + static_cast<int>(static_cast<float>(fullSeconds(product)) * rateOf(product));
     }
-    std::int64_t endOf(const Product& product) const { return endOf(product, rate()); }
     void save() { m_workshop["work_info"] = toText(products); }
 
     Rows products;
 
 private:
-    float rate() const {
+    // The game makes everything at the fastest rate while the player's buff runs, and so the command says "useBuff".
+    // Only a buff that the player has bought counts, and it counts for what was under way while it ran, by a clock
+    // a minute behind: the game may collect that after the buff has ended.
+    float rateOf(const Product& product) const {
         const int stars = m_workshop["lv"].toInt();
         const bool isFeedMill = m_call.account.recordOf(m_workshop)["name"].toText() == "FeedMill";
         if (isFeedMill && (stars == 1 || stars == 2)) return stars == 1 ? 0.95f : 0.9f;
-        return stars == kMostStars || m_call.number("useBuff") == kFastWorkshopBuff ? kFastestRate : 1;
+        const Json& buff = std::as_const(m_call.account)["merchants"]["buff"];
+        const bool hadBuff =
+            buff["id"].toInt() == kFastWorkshopBuff && buff["end"].toInt64() + kGraceSeconds > product[kStart];
+        return stars == kMostStars || hadBuff ? kFastestRate : 1;
     }
 
     const Call& m_call;
@@ -91,9 +97,9 @@ void addProduct(Call& call) {
     if (!(*workshop)["level"].toBool()) return call.refuse("it is not open yet");
 
     Queue queue(call, *workshop);
-    // As many as the queue has cells may be under way; by a clock a minute ahead, and at the fastest rate, fewer may.
+    // As many as the queue has cells may be under way; by a clock a minute ahead, fewer may.
     const auto isUnderWay = [&](const Queue::Product& product) {
-        return queue.endOf(product, kFastestRate) > call.now + kGraceSeconds;
+        return queue.endOf(product) > call.now + kGraceSeconds;
     };
     const bool isMine = (*workshop)["itemid"].toInt() == kMine;  // its queue has no end
     if (!isMine && std::ranges::count_if(queue.products, isUnderWay) >= (*workshop)["grids"].toInt()) {
@@ -131,9 +137,8 @@ void collectProduct(Call& call) {
     if (!workshop) return;
     const int itemId = call.number("itemid");
     Queue queue(call, *workshop);
-    // It may have been made under a buff that has ended since.
     const auto product = std::ranges::find_if(queue.products, [&](const auto& each) {
-        return each[kItem] == itemId && queue.endOf(each, kFastestRate) <= call.now + kGraceSeconds;
+        return each[kItem] == itemId && queue.endOf(each) <= call.now + kGraceSeconds;
     });
     if (product == queue.products.end()) return call.refuse("no such product is finished");
 

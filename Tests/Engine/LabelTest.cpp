@@ -88,6 +88,33 @@ TEST_F(Labels, AreAlignedInTheirBoxAndKeepTheOutlinesOwnColour) {
     EXPECT_NEAR(boundsOf(colors::kWhite).size.width, letter.size.width + 8, 1);
 }
 
+// Prices on a shop's items: the labels that look alike are painted once and drawn in one call, the other keeps its own
+// colour, and so does one that changes after it shared.
+TEST_F(Labels, LabelsThatLookAlikeShareTheirPictureAndOnlyThey) {
+    Node* row = Node::create();
+    std::vector<Label*> prices;
+    for (const float x : {60, 160, 260}) {
+        prices.push_back(Label::create("40", kFont, 40));
+        prices.back()->enableStroke(colors::kBlue, 3);
+        prices.back()->setPosition(x, 40);
+        row->addChild(prices.back());
+    }
+    // The letters of each colour lie left of x and right of it.
+    const auto splitAt = [&](float x) {
+        const Rect white = boundsOf(colors::kWhite);
+        const Rect red = boundsOf(colors::kRed);
+        return !white.isEmpty() && !red.isEmpty() && white.maxX() < x && red.minX() > x;
+    };
+    prices[2]->setColor(colors::kRed);
+    canvas.draw(*row, {320, 80});
+    EXPECT_EQ(canvas.drawCalls(), 2);
+    EXPECT_TRUE(splitAt(210));
+
+    prices[1]->setColor(colors::kRed);
+    canvas.draw(*row, {320, 80});
+    EXPECT_TRUE(splitAt(110));
+}
+
 // Drawn at a fraction of its size, as the HUD's figures are on a small screen, a label shows what its letters would be
 // at that size, not a picture thinned out by the texture's filter.
 TEST_F(Labels, ALabelDrawnSmallShowsItsLettersAsTheyAreAtThatSize) {

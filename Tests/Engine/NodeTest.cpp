@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "Action/Actions.h"
 #include "Scene/Node.h"
+#include "Scene/NodeCast.h"
 
 namespace engine {
 namespace {
@@ -15,6 +19,11 @@ public:
 
     int calls = 0;
 };
+
+// Many classes of node, more than the cast remembers, each a counter or not.
+template <int kKind>
+class Kind : public std::conditional_t<kKind % 3 == 0, Counter, Node> {};
+class CounterOfCounters : public Counter {};
 
 class Nodes : public testing::Test {
 protected:
@@ -140,6 +149,25 @@ TEST_F(Nodes, ALongFrameSkipsNoCallOfASequence) {
     step(1);
     EXPECT_EQ(child->calls, 5);
     EXPECT_EQ(child->getNumberOfRunningActions(), 0);
+}
+
+// Asked again and again, in turn with many other classes, the remembered cast answers as the language's does, also
+// once it has stopped learning.
+TEST_F(Nodes, ACastAnswersAsTheLanguagesDoesForEveryClass) {
+    std::vector<RefPtr<Node>> nodes{Node::create(), make<Counter>(), make<CounterOfCounters>()};
+    [&]<int... kKinds>(std::integer_sequence<int, kKinds...>) {
+        (nodes.push_back(make<Kind<kKinds>>()), ...);
+    }
+    (std::make_integer_sequence<int, 300>());
+    for (int round = 0; round < 3; ++round) {
+        for (Node* node : nodes) {
+            ASSERT_EQ(nodeCast<Counter>(node), dynamic_cast<Counter*>(node)) << typeid(*node).name();
+            ASSERT_EQ(nodeCast<CounterOfCounters>(static_cast<const Node*>(node)),
+                      dynamic_cast<const CounterOfCounters*>(node));
+            ASSERT_EQ(nodeCast<Kind<7>>(node), dynamic_cast<Kind<7>*>(node));
+        }
+    }
+    EXPECT_EQ(nodeCast<Counter>(static_cast<Node*>(nullptr)), nullptr);
 }
 
 }  // namespace

@@ -130,6 +130,20 @@ TEST_F(Drawing, TexturesShadersAndRenderTexturesOutliveALostContext) {
     EXPECT_THAT(drawn(*cutOut), ElementsAre(kRed, kBlack, kBlue, kBlack));
 }
 
+// Its first upload takes the pixels decoded on another thread; a new context reads the file again.
+TEST_F(Drawing, APictureDecodedAheadShowsAsOneReadWhenDrawnAndAfterALostContext) {
+    TextureCache& textures = *TextureCache::shared();
+    textures.setDecodesAhead(true);
+    textures.addImageAsync("quarters.png");
+    Sprite* ahead = quarters();
+    textures.setDecodesAhead(false);
+    EXPECT_THAT(drawn(*ahead), ElementsAre(kRed, kGreen, kBlue, kWhite));
+    const std::span<const std::uint8_t> pixels = canvas.image().getPixels();
+    const std::vector<std::uint8_t> first(pixels.begin(), pixels.end());
+    canvas.loseContext();
+    EXPECT_THAT(canvas.draw(*ahead, {20, 20}).image().getPixels(), testing::ElementsAreArray(first));
+}
+
 // In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead.
 TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
     ShaderCache::shared()->addShader(make<Shader>(), "another", true);

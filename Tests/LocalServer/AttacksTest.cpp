@@ -49,9 +49,10 @@ struct Attack {
 };
 
 // A farm in the middle of things: pumpkins, a chick, a pig and a tree that have most of their time to go, a bakery
-// under construction, a wish for a day, a pile of tickets near the top, no energy, a box of the ten days' offer to
-// open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, and a dairy with both
-// cells at work.
+// under construction, a wish for a day, a pile of tickets near the top, no energy and no charm, a box of the ten days'
+// offer to open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, a dairy with
+// both cells at work, the day's free spin of the lottery armed, the reward of the book's page of alpacas taken, and the
+// peddler at the player's service.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -61,6 +62,11 @@ void shapeFarm(Account& account) {
     (*account.object(kBakery)).merge({{"level", 0}, {"place_time", now}});
     account.set(kGreenTicket, kMostOfAKind - 1);
     account.set(kEnergy, 0);
+    account.set(kCharm, 0);
+    account["lottery"].merge({{"freeTimes", 1}, {"freeDay", now / kDay}});
+    for (const char* alpaca : {"10024", "10025", "10026", "10027"}) account["animalBook"]["animals"][alpaca] = 1;
+    account["animalBook"]["50002"]["getReward1"] = 1;
+    account["peddler"] = {{"perUseTime", 0}, {"serviceTime", now + kDay}};
     account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
     account["offers"]["end"] = now - kHour;
     account["events"]["LimitActivity"] = 1;
@@ -148,6 +154,29 @@ std::vector<Attack> attacks() {
         {"a second deal of the newspaper in a day", "BuyItemCommand", {{"itemId", 100504}}},
         {"bread in a bakery that is not open", "building/WorkshopAdd", {{"dataid", kBakery}, {"itemid", 334005}}},
         {"a third product for a queue of two", "building/WorkshopAdd", {{"dataid", kDairy}, {"itemid", kButter}}},
+        {"a decoration above the player's level", "building/Buy", {{"itemid", 230068}}},
+        {"a decoration above the player's charm level", "building/Buy", {{"itemid", 230088}}},
+        {"a prize that the shop does not sell", "building/Buy", {{"itemid", 230070}}},
+        {"a barn for nothing", "building/Buy", {{"itemid", 230002}}},
+        {"a second train station, which the farm repaired once", "building/Buy", {{"itemid", 230037}}},
+        {"a paid spin of the lottery while one is armed", "LotteryCmd", {{"useCash", 1}, {"ticketCnt", 0}}},
+        {"a worship day that has not come",
+         "other/ActivityBase",
+         {{"activitykey", "FeteActivity"},
+          {"action", "clickBoard"},
+          {"activityParams", {{"day", "99999"}, {"points", "150"}}}}},
+        {"the welcome gift of the seventh day on the first",
+         "other/WendlePromotion",
+         {{"action", "getAward"}, {"awardkey", "login_7"}}},
+        {"the book's reward again, under its id written otherwise",
+         "CollectionCmd",
+         {{"dataid", "50002.0"}, {"rewardIndex", "1"}}},
+        {"the peddler sent for a crop above the player's level",
+         "ExpressCommand",
+         {{"method", "doSearch"}, {"itemId", kWatermelon}}},
+        {"the peddler sent for bolts, which his list leaves out",
+         "ExpressCommand",
+         {{"method", "doSearch"}, {"itemId", 100004}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -218,6 +247,27 @@ TEST_F(Attacks, AQueueTakesAsManyAsItHasCells) {
     EXPECT_FALSE(add()) << "a third under way";
 }
 
+// Butter of 1,500 s, 1,300 s under way, is done at the fastest rate only: under the buff that the player has bought.
+TEST_F(Attacks, AWorkshopIsFasterOnlyUnderABoughtBuff) {
+    logInAs("grown", [](Account& account) {
+        (*account.object(kDairy))
+            .merge({{"lv", 0}, {"work_info", fmt::format("{}:{}", kButter, account.now() - 1300)}});
+    });
+    const auto collect = [&] {
+        return client
+            .call("building/WorkshopHarvest", {{"dataid", kDairy}, {"itemid", kButter}, {"useBuff", 3}})["status"]
+            .toBool();
+    };
+    EXPECT_FALSE(collect()) << "without the buff";
+    server.editAccount(
+        [](Account& account) {
+            account["merchants"]["buff"] = {{"id", 3}, {"end", account.now() + 60}};
+        },
+        client.gameuid);
+    now += 100;  // the buff has ended, but the butter was under way while it ran
+    EXPECT_TRUE(collect());
+}
+
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.
 TEST_F(Attacks, AHurryCostsWhatTheServerWorksOut) {
     logInAs("grown", shapeFarm);
@@ -285,9 +335,141 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
         visitor.call("order/TradeCmd", {{"action", "doTrade"}, {"frienduid", visitor.gameuid}, {"dataid", 0}})["status"]
             .toBool())
         << "a stall of the own market";
+    const auto visits = [&] { return saved(visitor.gameuid)["achievements"]["40013"]["score"].toInt(); };
+    const int visitsBefore = visits();
+    visitor.run("GetFriendInfo", {{"fgameuid", visitor.gameuid}});
+    EXPECT_EQ(visits(), visitsBefore) << "a visit to the own farm";
+    visitor.run("GetFriendInfo", {{"fgameuid", client.gameuid}});
+    EXPECT_EQ(visits(), visitsBefore + 1);
 
     for (int pest = 0; pest < 6; ++pest) visitor.run("reward/GetRandomReward", {{"itemid", 100004}});
     EXPECT_FALSE(visitor.call("reward/GetRandomReward", {{"itemid", 100004}})["status"].toBool()) << "a seventh pest";
+}
+
+// A gift is goods: one from the box a friend and day, one asked for a friend and day, and one accepted in twelve hours.
+TEST_F(Attacks, AGiftIsGoodsOnceAFriendAndDayAndOneIsAcceptedInTwelveHours) {
+    logInAs("grown");
+    constexpr int kBolt = 100004;  // offered by the gift box
+    constexpr int kBrick = 100007;
+    const auto gift = [&](const char* action, int itemId, std::vector<int> friends, std::int64_t date = 0) {
+        Json uids = Json::array();
+        for (const int gameuid : friends) uids.push(gameuid);
+        return client
+            .call("GiftCmd", {{"action", action}, {"itemId", itemId}, {"uidList", uids}, {"date", date}})["status"]
+            .toBool();
+    };
+    EXPECT_FALSE(gift("request", kCash, {4001})) << "cash";
+    EXPECT_FALSE(gift("request", 230070, {4001})) << "a prize";
+    EXPECT_FALSE(gift("send", kPumpkin, {4001})) << "what the box does not offer";
+    EXPECT_FALSE(gift("request", kBolt, {4002, 4002})) << "one friend twice";
+    EXPECT_TRUE(gift("request", kBolt, {4001}));  // a neighbour answers at once
+    EXPECT_FALSE(gift("request", kBolt, {4001})) << "a friend asked again";
+    EXPECT_TRUE(gift("send", kBolt, {4003}));
+    EXPECT_FALSE(gift("send", kBolt, {4003})) << "a friend sent a second gift";
+    EXPECT_TRUE(gift("request", kBrick, {4002}));
+
+    const std::int64_t asked = now;
+    const int bolts = saved().count(kBolt);
+    EXPECT_TRUE(gift("accept", kBolt, {4001}, asked));
+    EXPECT_FALSE(gift("accept", kBrick, {4002}, asked)) << "within twelve hours";
+    EXPECT_EQ(saved().count(kBolt), bolts + 1);
+    now += 12 * kHour - 30;  // the game's clock may be ahead
+    EXPECT_TRUE(gift("accept", kBrick, {4002}, asked));
+}
+
+// Two pink pigs may have a young of their breed up to the third level, and a friend's partner is one that the friend
+// has.
+TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {
+    logInAs("grown", [](Account& account) {
+        const std::string ready = fmt::format("{}:{}:{}:99:0:1", kPig, account.now(), account.now());
+        (*account.object(kZooHouse))["feed_info"] = ready + "," + ready;
+    });
+    const auto mate = [&](int young, Json partner) {
+        const Json parent = {{"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", kPig}};
+        return client
+            .call("ZooCmd", {{"action", "doMate"},
+                             {"animal1", parent},
+                             {"animal2", std::move(partner)},
+                             {"bornid", young},
+                             {"character", 1}})["status"]
+            .toBool();
+    };
+    const Json second = {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}};
+    const struct {
+        const char* what;
+        int young;
+        Json partner;
+    } refused[] = {
+        {"the rainbow horse", 10045, second},
+        {"the super pig, which is sold", 10100, second},
+        {"a pig of the fourth level", 10013, second},
+        {"a rabbit", 10034, second},
+        {"a friend's golden pig that is not there",
+         10013,
+         {{"dataid", 9999}, {"itemindex", 0}, {"itemid", 10013}, {"fgameuid", 4001}}},
+        {"the player's own pig as a friend's",
+         10011,
+         {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}, {"fgameuid", client.gameuid}}},
+    };
+    for (const auto& [what, young, partner] : refused) EXPECT_FALSE(mate(young, partner)) << what;
+    EXPECT_TRUE(mate(10011, second)) << "a chocolate pig, of the second level";
+}
+
+// The train is loaded and sent off while it stands at the station, and a visitor loads only what asks for help, once.
+TEST_F(Attacks, ATrainIsLoadedWhileItStandsAndAFriendLoadsWhatAsksForHelp) {
+    logInAs("grown");  // whose train is in
+    client.run("order/OrderMark", {{"itemindex", 1001}});
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    const auto help = [&](int box) {
+        return visitor.call("order/OrderFinish",
+                            {{"ordertype", 4}, {"itemindex", box}, {"use_cash", 1}, {"friendUid", client.gameuid}});
+    };
+    EXPECT_FALSE(help(1002)["status"].toBool()) << "a box that asks for no help";
+    const int charm = saved(visitor.gameuid).count(kCharm);
+    EXPECT_EQ(help(1001)["data"]["code"].toInt(), 0);
+    EXPECT_EQ(help(1001)["data"]["code"].toInt(), 9);
+    EXPECT_EQ(saved(visitor.gameuid).count(kCharm), charm + 1) << "charm from a box loaded already";
+
+    server.editAccount([](Account& account) { account["train"]["start"] = account.now() + kHour; }, client.gameuid);
+    EXPECT_FALSE(
+        client.call("order/OrderFinish", {{"ordertype", 4}, {"itemindex", 1002}, {"use_cash", 1}})["status"].toBool())
+        << "a box loaded while the train is away";
+    server.editAccount(
+        [](Account& account) {
+            for (Json& box : account["train"]["boxes"]) box["order_output"] = "";
+        },
+        client.gameuid);
+    EXPECT_FALSE(client.call("order/OrderGetReward", {{"ordertype", 4}})["status"].toBool())
+        << "a train sent off while it is away";
+}
+
+// The visitor is served once she is back from her pause.
+TEST_F(Attacks, TheVisitorIsServedWhenSheIsThere) {
+    logInAs("grown");
+    server.editAccount([](Account& account) { account["orders"]["npc"]["cool_time"] = account.now() + 300; },
+                       client.gameuid);
+    const auto serve = [&] {
+        return client.call("order/OrderFinish", {{"itemindex", 10}, {"new_order", 1}})["status"].toBool();
+    };
+    EXPECT_FALSE(serve()) << "during her pause";
+    now += 250;  // the game's clock may be ahead
+    EXPECT_TRUE(serve());
+}
+
+// The peddler sets off while his service runs and he is not resting.
+TEST_F(Attacks, ThePeddlerSetsOffWhileHeServesAndDoesNotRest) {
+    logInAs("grown", [](Account& account) {
+        account["peddler"] = {{"perUseTime", account.now()}, {"serviceTime", account.now() + 3 * kHour}};
+    });
+    const auto search = [&] {
+        return client.call("ExpressCommand", {{"method", "doSearch"}, {"itemId", kWheat}})["status"].toBool();
+    };
+    EXPECT_FALSE(search()) << "while he rests";
+    now += 2 * kHour;
+    EXPECT_TRUE(search());
+    now += 2 * kHour;
+    EXPECT_FALSE(search()) << "once his service has ended";
 }
 
 TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {

@@ -21,6 +21,11 @@ using Gateway = support::WireTest;
 const WireClient::Command kBuyHay = {"building/Buy", {{"itemid", 230055}, {"iso_x", 5}, {"iso_y", 5}}};
 constexpr int kHayBale = 230055;
 
+// The shop sells the hay bale from level 4 on.
+void openTheHayBale(Account& account) {
+    account.setLevel(4);
+}
+
 TEST(ServerJson, KeepsOrderAndNumbersAndRefusesWhatIsBrokenOrTooDeep) {
     const std::string text = R"({"b":1.50,"a":[true,"x\n"],"b":2,"big":"99999999999"})";
     const Json json = Json::parse(text).value();
@@ -51,7 +56,7 @@ TEST(ServerSignature, SumsTheSortedNamesAndValues) {
 }
 
 TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const std::string before = saved().document().write();
     std::string forged = client.signedBody({kBuyHay});
     forged.replace(forged.find("230055"), 6, "230056");
@@ -60,6 +65,9 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
     // The game's settings allow five.
     const WireClient::Command look = {"LoadUserData", Json::object()};
     const std::vector<WireClient::Command> tooMany(6, look);
+    // A session is named by whole numbers: "100001.0" is not the player 100001.
+    const std::string uid = "\"gameuid\":\"" + std::to_string(client.gameuid) + "\"";
+    const std::string code = "\"authcode\":" + std::to_string(client.authcode);
 
     const std::pair<std::string, int> cases[] = {
         {"", 1},
@@ -70,6 +78,9 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
         // A login in the same batch does not vouch for the rest.
         {stranger.signedBody({{"LoginNew", Json::object()}, kBuyHay}), 29},
         {client.signedBody(tooMany), 1},
+        {client.signedBody({kBuyHay}, uid, uid.substr(0, uid.size() - 1) + ".0\""), 29},
+        {client.signedBody({kBuyHay}, uid, uid.substr(0, uid.size() - 1) + "x\""), 29},
+        {client.signedBody({kBuyHay}, code, code + ".0"), 29},
     };
     for (const auto& [body, code] : cases) EXPECT_EQ(client.post(body).json()["errorCode"].toInt(), code) << body;
     EXPECT_EQ(client.call("building/Teleport")["errorCode"].toInt(), 3);
@@ -79,7 +90,7 @@ TEST_F(Gateway, BadRequestsGetAnErrorCodeAndChangeNothing) {
 }
 
 TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const WireClient::Command tooDear = {"building/Buy", {{"itemid", 240003}, {"guideKey1", "Buy240003"}}};
     const WireClient::Command longOne = {"LoadUserData", {{"padding", std::string(20'000, 'x')}}};
     const Json reply = client.post(client.signedBody({kBuyHay, tooDear, longOne, kBuyHay})).json();
@@ -96,7 +107,7 @@ TEST_F(Gateway, AFailedCommandOfABatchIsUndoneAndTheOthersStand) {
 
 // The game can send the same bytes twice on purpose: it takes a mine's products one at a time.
 TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const std::string body = client.signedBody({kBuyHay});
     client.post(body);
     const Json second = client.post(body).json();
@@ -113,7 +124,7 @@ TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
 // game, which repeats a request only once it has the first answer. Each copy but its last byte goes out first, so that
 // all come whole at once.
 TEST_F(Gateway, CopiesSentAtOnceAreCarriedOutOnce) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     const std::string body = client.signedBody({kBuyHay});
     const std::string request = fmt::format(
         "POST /gateway HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
@@ -141,7 +152,7 @@ TEST_F(Gateway, CopiesSentAtOnceAreCarriedOutOnce) {
 
 // Only the latest answers of a session are kept whole, and many in one second must not push out the newest.
 TEST_F(Gateway, TheLatestAnswerIsKeptForItsResendAfterManyInOneSecond) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     std::string last;
     for (int i = 0; i < 20; ++i) client.post(last = client.signedBody({kBuyHay}));
     now += 30;
@@ -162,6 +173,7 @@ TEST_F(Gateway, NoRequestOfASessionIsCarriedOutTwice) {
         ASSERT_TRUE(first.start()) << first.error();
         WireClient player(first);
         player.logIn();
+        first.editAccount(openTheHayBale);
         authcode = player.authcode;
         for (int i = 0; i < 20; ++i) {
             bodies.push_back(player.signedBody({kBuyHay}));
@@ -233,7 +245,7 @@ TEST_F(Gateway, WhatIsRememberedIsBoundedAndALongSessionEnds) {
 }
 
 TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     server.inject({.kind = Fault::Kind::Delay, .delay = 1h});
     const std::string body = client.signedBody({kBuyHay});
     EXPECT_EQ(client.post(body, "/gateway", 100).status, 0);
@@ -252,7 +264,7 @@ TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
 }
 
 TEST_F(Gateway, FaultsStrikeAsAsked) {
-    logInAs("new");
+    logInAs("new", openTheHayBale);
     struct Case {
         Fault::Kind kind;
         int status;
@@ -310,6 +322,7 @@ TEST_F(Gateway, AccountsOutliveTheServerAndAPortIsNotShared) {
         first.stop();
         EXPECT_EQ(player.post("").status, 0);
         ASSERT_TRUE(first.start()) << first.error();
+        first.editAccount(openTheHayBale);
         player.run(kBuyHay.first, kBuyHay.second);
 
         ServerConfig samePort = config();

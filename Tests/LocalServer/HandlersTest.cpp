@@ -99,7 +99,7 @@ TEST_F(Handlers, BuyingChargesTheShopsPrice) {
 }
 
 TEST_F(Handlers, ABoughtObjectKeepsTheProposedDataidWhenThatIsFree) {
-    logInAs("new");
+    logInAs("new", [](Account& account) { account.setLevel(7); });  // where the zoo house opens
     const Json bakery = client.run("building/Buy", {{"itemid", kBakery}, {"dataid", 20}, {"iso_x", 4}, {"iso_y", 17}});
     EXPECT_EQ(bakery["dataid"].toInt(), 20);
     EXPECT_EQ(bakery["place_time"].toInt64(), now);
@@ -119,10 +119,11 @@ TEST_F(Handlers, ABoughtObjectKeepsTheProposedDataidWhenThatIsFree) {
 }
 
 TEST_F(Handlers, AStoredDecorationComesBackForFreeEvenWithoutItsDataid) {
-    logInAs("new");
+    logInAs("new", [](Account& account) { account.setLevel(5); });  // where the bench opens
+    const int experience = saved().count(kExperience);
     const Json dataid = client.run("building/Buy", {{"itemid", kBench}})["dataid"];
     const Account bought = saved();
-    EXPECT_EQ(bought.count(kExperience), 3);
+    EXPECT_EQ(bought.count(kExperience) - experience, 3);
     client.run("building/DecorationRecover", {{"dataid", dataid}});
     EXPECT_EQ(saved().count(kBench), 1);
 

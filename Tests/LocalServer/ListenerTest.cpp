@@ -67,6 +67,13 @@ TEST_F(Listener, ARequestIsServedHoweverItsPartsArrive) {
         {{"POST /stat/action HTTP/1.1\r\n" + form + "Expect: 100-continue\r\nContent-Length: 3\r\n\r\n", "a=b"},
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"},
         {{"POST /stat/action HTTP/1.1\r\nContent-Length: 5000000\r\n\r\n"}, "HTTP/1.1 400"},
+        // Two lengths: a server that took one and a proxy that took the other would read two requests apart.
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nab=cd"},
+         "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3, 5\r\n\r\nab=cd"}, "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length : 3\r\n\r\na=b"}, "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3\r\ncontent-length: 3\r\n\r\na=b"},
+         "HTTP/1.1 200"},
         {{"GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n"}, "HTTP/1.1 414"},
     };
     for (const Case& each : cases) {

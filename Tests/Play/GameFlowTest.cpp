@@ -394,6 +394,35 @@ TEST_F(GameFlow, EnergyComesBackEveryHalfHourAndIsKeptOnADeviceWhoseClockIsAnHou
     EXPECT_EQ(activePlayer()->visit_energy, 5);
 }
 
+// A farm left alone fills its energy up to the level's most, in the game and on the server, and no further; what was
+// bought above the most stays.
+TEST_F(GameFlow, EnergyComesBackUpToTheLevelsMostAndBoughtEnergyAboveItStays) {
+    const int most = 10 + 8 / 3;
+    game.prepare({.farm = "new", .edit = [&](Account& account) {
+                      account.skipTutorial();
+                      account.setLevel(8);
+                      account.set(server::kEnergy, most - 1);
+                      account.player()["energyTime"] = account.now() - 3 * 1800 - 10;
+                  }});
+    game.launch();
+    game.waitForFarm();
+    game.closePopups();
+    ASSERT_EQ(QVDatabaseDefault::shared()->levelForKey(8)->maxVisitEnergy, most);
+    game.wait(2s);
+    EXPECT_EQ(activePlayer()->visit_energy, most);
+    game.skip(5h);
+    EXPECT_EQ(activePlayer()->visit_energy, most);
+    game.restart(3h);
+    game.closePopups();
+    EXPECT_EQ(activePlayer()->visit_energy, most);
+    EXPECT_TRUE(game.findText(fmt::format("{}/{}", most, most)));
+
+    game.editAccount([&](Account& account) { account.set(server::kEnergy, most + 8); });  // a pack bought when full
+    game.restart(1h);
+    game.closePopups();
+    EXPECT_EQ(activePlayer()->visit_energy, most + 8);
+}
+
 TEST_F(GameFlow, TheServersTimeHoldsWhenTheDevicesClockWasChangedInTheBackground) {
     startAtLevel(8);
     game.enterBackground();

@@ -249,6 +249,32 @@ TEST_F(Producing, SeedsComeInPagesAndAMissingOneIsOfferedForCash) {
     EXPECT_EQ(game.cash(), 99);
 }
 
+// A tap is no drag: the board stays, the tapped seed is back in it, and a locked one says when it unlocks, which its
+// panel shows only while it is held.
+TEST_F(Producing, ATapOnASeedKeepsTheBoardAndALockedOneSaysWhenItUnlocks) {
+    startBare([](Account& account) {
+        addFields(account);
+        account.setLevel(7);
+        account.set(kWheat, 5);
+    });
+    game.touchLikeAPerson();
+    game.tap(kFields[0]);
+    game.press("320001");
+    EXPECT_TRUE(game.shows("320001"));
+    game.press("refreshBtn");
+    game.press("320006");  // the greyed offer
+    EXPECT_TRUE(game.shows("320006"));
+    EXPECT_TRUE(game.showsText("Unlocks at level 9"));
+    game.screenshot("field-locked-seed-tapped");
+    EXPECT_EQ(record(kFieldId).plant_id, 0);
+
+    game.press("refreshBtn");
+    game.dragTool("320001", {kFields[0], kFields[1]});
+    EXPECT_FALSE(game.shows("refreshBtn"));
+    EXPECT_EQ(record(kFieldId).plant_id, kWheat);
+    EXPECT_EQ(record(kFieldId + 1).plant_id, kWheat);
+}
+
 TEST_F(Producing, AFullSiloKeepsTheCropAndAnUnknownTheftCostsOne) {
     startBare([](Account& account) { addFields(account, 500); });
     const int wheat = game.stock(kWheat);

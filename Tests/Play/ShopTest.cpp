@@ -6,6 +6,7 @@
 #include "Core/Random.h"
 #include "Database/QVDatabaseDefault.h"
 #include "Ext/SafeNotificationCenter.h"
+#include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
@@ -263,6 +264,40 @@ TEST_F(Purchases, AnItemHeldAtTheEdgeScrollsTheMap) {
     game.glideTo({1015, 400});
     game.step(5);
     EXPECT_LT(game.pointOf(kSpot).x, before - 100);
+    game.touchUp();
+    game.settle();
+}
+
+// The shop's strip lies in the bottom and side zones at this size: a drag out of it, held still near the left edge
+// over the spot that the player chose, must not scroll the spot away; once the finger has been in the middle, the
+// zone scrolls again.
+TEST_F(Purchases, AnItemHeldStillNearTheEdgeThatItCameFromLandsWhereItRests) {
+    startWith(500, 0);
+    game.touchLikeAPerson();
+    QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    const Point grip = game.pointOf(openShopAt(kBarrels)->getChildByTag(1));
+    const Point rest{grip.x, 400};
+    ASSERT_LT(rest.x, 0.3f * 1024) << "the card lies in the left edge zone";
+    const Point map = stage->getPosition();
+    const GridPoint chosen = QVMap::openGlToGrid(stage->convertToNodeSpace(rest));
+
+    game.touchDown(grip);
+    game.glideTo(rest);
+    game.wait(1500ms);
+    EXPECT_EQ(stage->getPosition(), map);
+    game.touchUp();
+    game.settle();
+    ASSERT_EQ(standing(kBarrels), 1);
+    const QVEntity* barrels = stage->getEntitiesByItemId(kBarrels).front()->getModel();
+    EXPECT_EQ((GridPoint{barrels->iso_x, barrels->iso_y}), chosen);
+    EXPECT_EQ(game.coins(), 400);
+
+    openShopAt(kBarrels);
+    game.touchDown(game.pointOf(openShopAt(kBarrels)->getChildByTag(1)));
+    game.glideTo({512, 400});
+    game.glideTo(rest);
+    game.wait(500ms);
+    EXPECT_GT(stage->getPosition().x, map.x + 100) << "the map scrolls once the finger comes back to the edge";
     game.touchUp();
     game.settle();
 }

@@ -3,14 +3,18 @@
 #include "Controller/QVNextDayLoginManager.h"
 #include "Controller/QVNpcManager.h"
 #include "Core/Parse.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Ext/QVViewport.h"
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
+#include "Model/QVFarm.h"
 #include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
 #include "Scene/Director.h"
 #include "Scene/NineSliceSprite.h"
 #include "Scene/Sprite.h"
+#include "Support/DialogCatalogue.h"
 #include "Support/Newcomer.h"
 #include "Support/Scenario.h"
 #include "Text/Label.h"
@@ -28,10 +32,16 @@
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
+#include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
+#include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Layer/QVGameScene.h"
+#include "Widget/ControlButton.h"
 
 namespace {
 
@@ -47,6 +57,15 @@ int currentStep() {
     return QVNewTutorialManager::shared()->getCurrentStep();
 }
 
+// The steps before it open the tutorial: the welcome, the guide's walk to the fields and the view of them.
+constexpr int kFirstStepAfterTheOpening = 4;
+
+bool isFarmShown() {
+    const QVGameScene* scene = QVGameScene::existing();
+    return scene && scene->isRunning() && !Director::shared()->isInTransition() &&
+           !QVGameController::shared()->isLoadingWorld();
+}
+
 // The guide's record of a newcomer who has done every lesson up to that entry.
 server::Json recordUpTo(std::string_view last) {
     server::Json steps = server::Json::object();
@@ -58,8 +77,56 @@ server::Json recordUpTo(std::string_view last) {
     return steps;
 }
 
+bool isUnder(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+// What the guide's words hide of all that the player has to read or press: the texts, buttons and small pictures of
+// the dialogs, the strips and the HUD, and the tutorial's arrow. Backgrounds and frames may be covered.
+std::vector<std::string> hiddenByHerWords(const GameDriver& game) {
+    const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
+    const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
+    if (!holder || !holder->isVisibleInTree() || holder->getChildren().empty()) return {};
+    const Node* bubble = holder->getChildren()[0];
+    if (!bubble->isVisible()) return {};
+    const Rect words = bubble->worldBoundingBox();
+    const Size window = Director::shared()->getWinSize();
+    const Node* stage = QVGameController::shared()->getIsoStage();
+    std::vector<std::string> hidden;
+    for (const Node* node : game.nodes()) {
+        const bool isArrow = !node->getNames().empty() && node->getNames()[0] == "tutorialArrow";
+        if (isUnder(node, holder) || (isUnder(node, stage) && !isArrow) || node->getOpacity() == 0) continue;
+        const Rect box = node->worldBoundingBox();
+        const auto* label = dynamic_cast<const Label*>(node);
+        const bool isPicture = dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSliceSprite*>(node);
+        const bool matters = (label && !label->getString().empty()) || dynamic_cast<const ControlButton*>(node) ||
+                             isArrow ||
+                             (isPicture && box.size.width * box.size.height < window.width * window.height / 6);
+        if (!matters || !box.intersects(words)) continue;
+        const Rect both = box.intersection(words);
+        if (both.size.width < 2 || both.size.height < 2) continue;
+        hidden.push_back(label ? label->getString() : node->getNames().empty() ? "a picture" : node->getNames()[0]);
+    }
+    return hidden;
+}
+
 class Tutorial : public Scenario {
 protected:
+    // Bread has been made, and the mill, bought, is put up in 20 s from that many seconds on.
+    static void waitForTheMill(server::Account& account, int secondsToTheBuilders) {
+        account["guide"]["steps"] = recordUpTo("Buy230012");
+        account.setLevel(3);
+        account.set(server::kExperience, 45);
+        account.addAll("320001:4,210001:2");  // wheat and eggs for the first orders
+        account.place(ItemId::kBakery, 3, 16);
+        server::Json& mill = account.place(ItemId::kFeedMill, 5, 16);
+        mill["place_time"] = mill["place_time"].toInt() + secondsToTheBuilders;
+        mill["level"] = 0;  // not opened yet
+    }
+
     std::string guideRecord() {
         std::string record;
         game.editAccount([&](server::Account& account) {
@@ -68,12 +135,6 @@ protected:
             }
         });
         return record;
-    }
-
-    static int firstOpenStepAfterWelcome() {
-        int step = 2;
-        while (QVNewTutorialManager::shared()->isFinished(step)) ++step;
-        return step;
     }
 
     static bool isOver() { return !gameSession()->useGuide1; }
@@ -118,19 +179,32 @@ TEST_F(Tutorial, APersonWithAMousePlaysItToTheEnd) {
 
 TEST_F(Tutorial, ItGoesOnAfterARestartAtEveryEntryOfTheRecord) {
     game.start({.farm = "new", .window = {1280, 720}});
+    EXPECT_TRUE(game.showsText("introTip_bgIntro"));  // a new farm is welcomed
     std::string record;
     std::map<std::string, int> resumedAt;
     const auto restartIfRecorded = [&] {
         if (std::exchange(record, guideRecord()) == record) return;
-        game.restart();
-        game.waitUntil([&] { return game.showsText("introTip_bgIntro"); });
+        // Where it goes on is the first step after the opening that it performs once the farm is built again; it
+        // goes on from there, and the step of the last run is never before it.
+        int resumed = std::numeric_limits<int>::max();
+        const auto note = [&] {
+            if (currentStep() >= kFirstStepAfterTheOpening) resumed = std::min(resumed, currentStep());
+        };
+        game.quit();
+        game.launch();
+        game.waitUntil([&] {
+            note();
+            return isFarmShown();
+        });
+        for (int frame = 0; frame < GameDriver::kFramesPerSecond; ++frame, game.step()) note();
+        resumedAt[record.substr(record.rfind(',') + 1)] = resumed;
         newcomer.forgetAdvice();
-        resumedAt[record.substr(record.rfind(',') + 1)] = firstOpenStepAfterWelcome();
+        EXPECT_FALSE(game.showsText("introTip_bgIntro")) << "welcomed again after " << record;
     };
     ASSERT_TRUE(newcomer.playUntil(isOver, restartIfRecorded));
 
     const std::pair<const char*, int> expected[] = {
-        {"FarmlandHarvest320001:6", 2},
+        {"FarmlandHarvest320001:6", 12},
         {"FarmlandPlant320001:6", 23},
         {"Buy220007:1", 33},
         {"Buy10002:3", 33},
@@ -318,6 +392,122 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
     }
 }
 
+// Her words stand where they hide nothing that the player has to read or press, at every step from the welcome to
+// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside.
+TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
+    game.start("new");
+    game.touchLikeAPerson();
+    std::set<std::string> seen;
+    bool isReadOverTheBoard = false;
+    ASSERT_TRUE(newcomer.playUntil(isOver, [&] {
+        for (int look = 0; look < 3; ++look, game.wait(200ms)) {
+            isReadOverTheBoard |= game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder");
+            for (const std::string& what : hiddenByHerWords(game)) {
+                if (seen.insert(fmt::format("{}: {}", currentStep(), what)).second) {
+                    ADD_FAILURE() << "step " << currentStep() << ": her words hide " << what;
+                    game.screenshot(fmt::format("guide-hides-{}", currentStep()));
+                }
+            }
+        }
+    }));
+    EXPECT_TRUE(isReadOverTheBoard);  // there is room for them there
+}
+
+// Over every dialog of the game, her words hide none of its texts, buttons and pictures.
+TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersOnAnyDialog) {
+    forEachDialog(game, {}, "", [&](const DialogSample& sample) {
+        if (!QVNewTutorialManager::getNewbieNpc()) QVTANewManager::shared()->performAction("showNpc:mainHouse");
+        QVTANewManager::shared()->showNpcTip("npcTip_firstOrder");
+        sample.open(game);
+        game.wait(600ms);
+        for (const std::string& what : hiddenByHerWords(game))
+            ADD_FAILURE() << sample.name << ": her words hide " << what;
+    });
+}
+
+// Esc, pressed as one leaves a program, passes over no speech and no lesson unread: it asks whether to quit.
+TEST_F(Tutorial, TheBackKeyClosesNoSpeechAndNoLessonBeforeItHasPlayed) {
+    game.start("new");
+    game.touchLikeAPerson();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("introTip_bgIntro"); }));
+    game.wait(1s);
+    game.back();
+    EXPECT_TRUE(game.showsText("introTip_bgIntro"));
+    EXPECT_TRUE(game.showsText("twiceToQuit"));
+    newcomer.act();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("title_farmHarv"); }));
+    game.wait(3s);  // a second press soon after the first would quit
+    game.back();
+    EXPECT_TRUE(game.showsText("title_farmHarv"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
+    game.back();
+    EXPECT_FALSE(game.showsText("title_farmHarv"));
+    EXPECT_FALSE(game.hasQuit());
+}
+
+// The arrow points at an empty field; once that field is sown, however that came about, the arrow leaves it for the
+// next empty one.
+TEST_F(Tutorial, TheArrowLeavesAFieldOnceItIsSown) {
+    game.start("new");
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 16 && game.shows("tutorialArrow"); }));
+    const auto fieldUnderArrow = [&]() -> QVEntity* {
+        const Point arrow = game.find("tutorialArrow")->getPosition();
+        for (QVEntity* field : activePlayer()->getBuildingByItemId(std::to_string(ItemId::kField))) {
+            const Point over = QVMap::gridToOpengl(field->iso_x, field->iso_y) + Point{0, 30};
+            if (std::abs(over.x - arrow.x) < 1 && arrow.y - over.y > -1 && arrow.y - over.y < 41)
+                return field;  // it jumps
+        }
+        return nullptr;
+    };
+    QVEntity* field = fieldUnderArrow();
+    ASSERT_TRUE(field);
+    auto* sown = dynamic_cast<QVFarm*>(field);
+    ASSERT_TRUE(sown);
+    sown->startProduce("320001");
+    sown->setState();
+    game.wait(500ms);
+    ASSERT_TRUE(game.shows("tutorialArrow"));
+    EXPECT_NE(fieldUnderArrow(), field);
+    EXPECT_EQ(fieldUnderArrow()->getBuildState(), QVEntity::BuildingState::WaitingToProduce);
+}
+
+// The guide's orders are the lessons that she asks for until they have been sent: none of them can be thrown away.
+TEST_F(Tutorial, TheOrdersThatTheGuideAsksForCannotBeDeleted) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 0); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.popup<OrderCarLayer>(); }));
+    for (const char* card : {"card1", "card2"}) {
+        game.press(card);
+        EXPECT_TRUE(game.shows("onCarClick"));
+        EXPECT_FALSE(game.shows("trashbtn"));
+    }
+    game.screenshot("tutorial-order-board");
+    game.press("card1");
+    game.press("onCarClick");
+    EXPECT_GT(currentStep(), 122);
+}
+
+// "The mill is built in a moment. Tap it when it is wrapped up": the arrow shows it, wherever the map has gone since.
+TEST_F(Tutorial, TheArrowShowsTheWrappedMill) {
+    game.start("new", [](server::Account& account) { waitForTheMill(account, 300); });
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 114; }));
+    game.closePopups();
+    game.lookAt({30, 30});
+    game.wait(1s);
+    EXPECT_FALSE(game.shows("tutorialArrow"));  // it is not wrapped yet
+    game.skip(6min);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(1600ms);
+    const Rect window{{}, Director::shared()->getWinSize()};
+    const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+    EXPECT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()}));
+    const QVIsoEntity* mill = QVTAction::firstViewOf(ItemId::kFeedMill);
+    EXPECT_LT(arrow.center().x - mill->getSkinNode()->worldBoundingBox().center().x, 80);
+    game.screenshot("tutorial-mill-arrow");
+    newcomer.act();
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() > 114; }));
+    EXPECT_EQ(game.level(), 4);
+}
+
 class FeatureGuides : public Tutorial {
 protected:
     void reachLevel(int level) {
@@ -426,6 +616,42 @@ TEST_F(FeatureGuides, TheMysteryBoxIsReadyAfterADayAndVanishesWhenOpened) {
     EXPECT_FALSE(QVTAction::firstViewOf(ItemId::kMysteryBox));
     // There is no zoo house to take the animal.
     EXPECT_THAT(game.sent("CircusCmd"), testing::IsEmpty());
+}
+
+// While she asks for chickens the guide stands at the chicken house's corner. A chick dropped on her is told why it
+// did not go in; one dropped on the pen goes in, even where someone stands on it.
+TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChick"); }));
+    game.touchLikeAPerson();
+    auto* pen = dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    ASSERT_TRUE(pen);
+    const QVNewbieNpc* her = QVNewTutorialManager::getNewbieNpc();
+    QVEntity* guide = her->getModel();
+    const auto dropChick = [&](Cell cell) {
+        ShopUI* shop = ShopUI::shared();
+        shop->scrollToItem(QVDatabaseDefault::shared()->animalForKey(ItemId::kChicken)->in_store, ItemId::kChicken,
+                           false);
+        game.show(shop);
+        game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {cell});
+    };
+
+    const Cell beside{guide->iso_x, guide->iso_y};
+    ASSERT_FALSE(pen->checkOver(beside.x, beside.y));
+    ASSERT_TRUE(her->checkOver(beside.x, beside.y)) << beside.x << "," << beside.y;
+    dropChick(beside);
+    EXPECT_TRUE(game.showsText("putInRightPlace"));
+    EXPECT_EQ(pen->getAnimalCount(), 0);
+
+    const QVRect area = pen->getIsoRect();
+    const Cell inside{area.x + 2, area.y + 1};
+    guide->iso_x = inside.x;  // as when she, or a pet, walks across it
+    guide->iso_y = inside.y;
+    dropChick(inside);
+    EXPECT_EQ(pen->getAnimalCount(), 1);
 }
 
 }  // namespace

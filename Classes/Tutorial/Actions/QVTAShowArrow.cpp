@@ -9,6 +9,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Model/QVPlayer.h"
+#include "Model/QVWorkshop.h"
 #include "Scene/Sprite.h"
 #include "Tutorial/QVBushNpc.h"
 #include "Tutorial/QVNewTutorialManager.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kArrowSide = 100;
 constexpr float kJump = 40;
+constexpr float kTargetCheckSeconds = 0.2f;
 constexpr GridPoint kFirstField{14, 5};
 
 struct Place {
@@ -53,12 +55,14 @@ GridPoint cellOf(const QVEntity* object) {
     return {object->iso_x, object->iso_y};
 }
 
-const QVEntity* findObject(int itemId, int wantedState) {
+QVEntity* findObject(int itemId, int wantedState) {
     std::vector<QVEntity*> objects = activePlayer()->getBuildingByItemId(std::to_string(itemId));
     if (itemId == ItemId::kField) {
         std::ranges::stable_partition(objects, [](const QVEntity* field) { return cellOf(field) == kFirstField; });
     }
-    const auto found = std::ranges::find_if(objects, [wantedState](const QVEntity* object) {
+    const auto found = std::ranges::find_if(objects, [wantedState](QVEntity* object) {
+        // A workshop out of sight is not ticked, and its state would lag behind the clock.
+        if (wantedState != 0 && dynamic_cast<QVWorkshop*>(object)) object->setState();
         return wantedState == 0 || static_cast<int>(object->getBuildState()) == wantedState;
     });
     return found == objects.end() ? nullptr : *found;
@@ -89,10 +93,15 @@ QVTAction::Verdict QVTAShowArrow::checkAction(const std::string& argument) {
 }
 
 void QVTAShowArrow::enterAction() {
-    if (const std::optional<Point> point = findEntityPosition()) showArrow(*point);
+    if (const std::optional<Point> point = findEntityPosition()) {
+        showArrow(*point);
+    } else {
+        m_argument.clear();  // what it points at may still come: a building that is being put up
+    }
 }
 
-std::optional<Point> QVTAShowArrow::findEntityPosition() const {
+std::optional<Point> QVTAShowArrow::findEntityPosition() {
+    m_target = nullptr;
     if (piece(0) == "Bush") {
         if (const std::optional<Point> point = overNeighbour()) return point;
     }
@@ -100,8 +109,10 @@ std::optional<Point> QVTAShowArrow::findEntityPosition() const {
     if (place != std::end(kPlaces)) return QVMap::gridToOpengl(place->cell);
 
     const int itemId = toInt(piece(0));
-    const QVEntity* object = findObject(itemId == ItemId::kBread ? ItemId::kBakery : itemId, toInt(piece(1)));
+    const int wantedState = toInt(piece(1));
+    QVEntity* object = findObject(itemId == ItemId::kBread ? ItemId::kBakery : itemId, wantedState);
     if (!object) return {};
+    if (wantedState != 0) m_target = object;
     const Offset offset = offsetOf(itemId);
     return QVMap::gridToOpengl(cellOf(object) + offset.cells) + offset.points;
 }
@@ -115,6 +126,10 @@ void QVTAShowArrow::showArrow(Point point) {
     m_arrow->setScaleY(kArrowSide / m_arrow->getContentSize().height);
     m_arrow->setPosition(point);
     m_arrow->runAction(act::repeatForever(act::jumpBy(1.5f, {}, kJump, 2)));
+    if (m_target) {
+        m_arrow->runAction(act::repeatForever(
+            act::sequence({act::delay(kTargetCheckSeconds), act::call(this, &QVTAShowArrow::checkTarget)})));
+    }
     // All of it, as high as it jumps, is to be seen: an arrow cut by the window's edge points at nothing.
     const Rect reach{point - Point{kArrowSide / 2, kArrowSide / 2}, Size{kArrowSide, kArrowSide + kJump}};
     const Rect seen = stage->getViewPort();
@@ -122,9 +137,18 @@ void QVTAShowArrow::showArrow(Point point) {
     UIUtil::addChildToLayer(ContainerTag::kAnimation, m_arrow, ContainerTag::kAnimation, ContainerTag::kAnimation);
 }
 
+void QVTAShowArrow::checkTarget() {
+    const RefPtr<QVEntity> target = m_target.lock();
+    const std::vector<QVEntity*> objects =
+        activePlayer()->getBuildingByItemId(std::to_string(target ? target->itemid : 0));
+    const bool isGone = !target || std::ranges::find(objects, target.get()) == objects.end();
+    if (isGone || static_cast<int>(target->getBuildState()) != toInt(piece(1))) removeArrow();
+}
+
 void QVTAShowArrow::removeArrow() {
     if (!m_arrow) return;
     m_argument.clear();
+    m_target = nullptr;
     std::exchange(m_arrow, nullptr)->removeFromParent();
 }
 

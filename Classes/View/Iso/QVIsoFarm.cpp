@@ -30,6 +30,7 @@
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Iso/Production.h"
 #include "View/Iso/ViewKit.h"
+#include "View/Layer/MapSheets.h"
 #include "View/Node/QVCropHarvestNode.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -135,7 +136,7 @@ void QVIsoFarm::setCropAnimation() {
     const Layout layout = readCropAnimation(crop()->name + ".ccbi", getSkinNode());
     if (!layout.root) return;
     m_cropAnimation = layout.timelines;
-    SpriteBatchNode* batch = SpriteBatchNode::create("Crops.png");
+    SpriteBatchNode* batch = SpriteBatchNode::create(MapSheet::kMap);
     for (Node* sprite : layout.root->getChildren()) {
         sprite->removeFromParent(false);
         batch->addChild(sprite);

@@ -2,6 +2,7 @@
 
 #include "Controller/QVGameController.h"
 #include "Render/Renderer.h"
+#include "Scene/NodeCast.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Layer/ViewLayer.h"
@@ -81,7 +82,7 @@ void QVIsoSprite::setVisible(bool visible) {
 
 void QVIsoSprite::wake() {
     if (!std::exchange(m_isAsleep, false)) return;
-    if (auto* layer = dynamic_cast<ViewLayer*>(getParent())) layer->wake(this);
+    if (auto* layer = nodeCast<ViewLayer>(getParent())) layer->wake(this);
 }
 
 void QVIsoSprite::setCullingBox(const Rect& box) {

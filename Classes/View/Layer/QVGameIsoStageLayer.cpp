@@ -10,12 +10,14 @@
 #include "Map/QVTileManager.h"
 #include "Model/QVEntity.h"
 #include "Scene/Director.h"
+#include "Scene/NodeCast.h"
 #include "Scene/SpriteBatchNode.h"
 #include "Util/QVGlobalData.h"
 #include "Util/UIUtil.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/Containers.h"
+#include "View/Layer/MapSheets.h"
 #include "View/Layer/QVLayerBG.h"
 #include "View/Layer/ViewLayer.h"
 
@@ -53,7 +55,7 @@ bool QVGameIsoStageLayer::init() {
     if (!m_bgLayer) return false;
     m_bgLayer->setTag(kNoTag);
     m_floorLayer = addLayer(make<ViewLayer>(), ContainerTag::kFloor);
-    m_floorWallLayer = addLayer(SpriteBatchNode::create("newbg.png"), ContainerTag::kFloorWall);
+    m_floorWallLayer = addLayer(SpriteBatchNode::create(MapSheet::kScenery), ContainerTag::kFloorWall);
     m_gridLayer = addLayer(make<QVLayerGrid>(), ContainerTag::kGrid);
     m_buildingLayer = addLayer(make<QVLayerBuilding>(), ContainerTag::kBuilding);
     m_animationLayer = addLayer(make<QVLayerAnimation>(), ContainerTag::kAnimation);
@@ -97,7 +99,7 @@ std::vector<QVIsoEntity*> QVGameIsoStageLayer::getViews() const {
 std::vector<QVIsoEntity*> QVGameIsoStageLayer::viewsIn(const Node& layer) {
     std::vector<QVIsoEntity*> views;
     for (Node* child : layer.getChildren()) {
-        if (auto* view = dynamic_cast<QVIsoEntity*>(child)) views.push_back(view);
+        if (auto* view = nodeCast<QVIsoEntity>(child)) views.push_back(view);
     }
     return views;
 }
@@ -131,7 +133,7 @@ void QVGameIsoStageLayer::removeOutTileObject(QVIsoEntity* view) {
 void QVGameIsoStageLayer::dispose() {
     for (const Layer* layer : {m_buildingLayer, m_movableLayer}) {
         for (Node* child : layer->getChildren()) {
-            if (auto* view = dynamic_cast<QVIsoEntity*>(child)) view->payDebts();
+            if (auto* view = nodeCast<QVIsoEntity>(child)) view->payDebts();
         }
     }
     abandonGestures();
@@ -148,6 +150,7 @@ void QVGameIsoStageLayer::abandonGestures() {
     moveStateRefresh();
     m_isBuy = false;
     m_edgeScrollStep.reset();
+    m_edgeArmedX = m_edgeArmedY = false;
     m_highlightedParcel.reset();
     m_pendingClickEntity.reset();
     QVGlobalData::shared()->shopItemPicked = false;
@@ -167,7 +170,7 @@ void QVGameIsoStageLayer::tickViews(void (QVIsoEntity::*tick)()) {
     for (Node* child : ViewLayer::wakefulChildren(*m_buildingLayer)) {
         // One view's tick may remove another.
         if (!child->isVisible() || child->getParent() != m_buildingLayer) continue;
-        if (auto* view = dynamic_cast<QVIsoEntity*>(child); view && view->isSkinInitialized()) (view->*tick)();
+        if (auto* view = nodeCast<QVIsoEntity>(child); view && view->isSkinInitialized()) (view->*tick)();
     }
 }
 

@@ -154,6 +154,7 @@ private:
     bool hoverAt(QVIsoEntity& view, GridPoint cell);
     static void relink(QVIsoEntity& view, GridPoint cell, bool placeable);
     void _moveAndMapScroll(Point screen);
+    void armEdgeZones(Point screen, bool afresh);
     void followEdgeScroll();
 
     // QVGameIsoStageLayerBuying.cpp
@@ -200,6 +201,10 @@ private:
     QVRect m_oldIsoRect;  // the last place where it could stand
     DragTint m_tint;
     std::optional<Point> m_edgeScrollStep;  // points a frame, while the finger is near an edge
+    // Whether the finger has been clear of the edge zones across (x) and along (y) since the touch began: a drag
+    // that starts in a zone, as every one out of the shop does, scrolls only once it has come out of it.
+    bool m_edgeArmedX = false;
+    bool m_edgeArmedY = false;
 
     bool m_isBuy = false;
     std::optional<GridPoint> m_petDropCell;

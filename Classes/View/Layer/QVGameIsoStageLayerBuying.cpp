@@ -11,6 +11,7 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVIsoDecoration.h"
+#include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPastureAnimal.h"
 #include "View/Iso/QVIsoPet.h"
 #include "View/Layer/ContainerTag.h"
@@ -90,17 +91,23 @@ void QVGameIsoStageLayer::dobuyAnimalAct(QVIsoEntity* house, Node* animal) {
     if (house && animal) house->doToolUpAction(animal);
 }
 
+// An animal of a pen goes into the pen that covers the cell, whoever else stands there: a pet or a visitor in front
+// of the pen is not what a person aims at. A pet goes on open ground. Anything else, or a drop that nothing takes,
+// is told so: a drop must never pass without a word.
 void QVGameIsoStageLayer::doToolUpAction(GridPoint cell, Node* animal) {
-    const std::vector<QVIsoEntity*> views = getViews();
-    const auto under =
-        std::ranges::find_if(views, [cell](QVIsoEntity* view) { return view->checkOver(cell.x, cell.y); });
-    if (under != views.end()) {
-        const bool livesInAPen = dynamic_cast<QVIsoPastureAnimal*>(animal) != nullptr;
-        if (livesInAPen && ShopUtil::shared()->checkCanBuy(*under, animal)) dobuyAnimalAct(*under, animal);
+    std::vector<QVIsoEntity*> covering = getViews();
+    std::erase_if(covering, [cell](const QVIsoEntity* view) { return !view->checkOver(cell.x, cell.y); });
+    if (dynamic_cast<QVIsoPastureAnimal*>(animal)) {
+        const auto pen = std::ranges::find_if(
+            covering, [](const QVIsoEntity* view) { return dynamic_cast<const QVIsoPasture*>(view); });
+        if (pen != covering.end()) {
+            if (ShopUtil::shared()->checkCanBuy(*pen, animal)) dobuyAnimalAct(*pen, animal);
+            return;
+        }
+    } else if (auto* pet = dynamic_cast<QVIsoPet*>(animal); pet && covering.empty() && dropPetAt(cell, *pet)) {
         return;
     }
-    auto* pet = dynamic_cast<QVIsoPet*>(animal);
-    if (!pet || !dropPetAt(cell, *pet)) QVShowScrollingText::showKey("putInRightPlace");
+    QVShowScrollingText::showKey("putInRightPlace");
 }
 
 // A pet goes on open ground, and joins its house wherever that stands. False when either is lacking.

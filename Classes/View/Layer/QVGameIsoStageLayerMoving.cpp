@@ -265,9 +265,21 @@ void QVGameIsoStageLayer::relink(QVIsoEntity& view, GridPoint cell, bool placeab
     QVIsoDecLinkController::shared()->refreshIsoDec(&view);
 }
 
+// A finger that rests in an edge zone scrolls the map, but only on an axis on which it has come into the zone from the
+// middle: a person who drags an item out of the shop, or lifts a building, near an edge and holds it still over the
+// spot they chose must not see the spot slide away under it.
 void QVGameIsoStageLayer::_moveAndMapScroll(Point screen) {
-    const Point step{edgeScrollSpeed(screen.x, m_winSize.width), edgeScrollSpeed(screen.y, m_winSize.height)};
+    armEdgeZones(screen, false);
+    const Point step{m_edgeArmedX ? edgeScrollSpeed(screen.x, m_winSize.width) : 0,
+                     m_edgeArmedY ? edgeScrollSpeed(screen.y, m_winSize.height) : 0};
     m_edgeScrollStep = step == Point{} ? std::nullopt : std::optional(step);
+}
+
+void QVGameIsoStageLayer::armEdgeZones(Point screen, bool afresh) {
+    const bool clearAcross = edgeScrollSpeed(screen.x, m_winSize.width) == 0;
+    const bool clearAlong = edgeScrollSpeed(screen.y, m_winSize.height) == 0;
+    m_edgeArmedX = clearAcross || (!afresh && m_edgeArmedX);
+    m_edgeArmedY = clearAlong || (!afresh && m_edgeArmedY);
 }
 
 void QVGameIsoStageLayer::followEdgeScroll() {

@@ -47,6 +47,7 @@ bool QVGameIsoStageLayer::isPopupOpen(int tag) const {
 
 bool QVGameIsoStageLayer::onTouchBegan(Touch* touch) {
     m_lastTouchPos = touch->getLocation();
+    if (touch->getId() == 0) armEdgeZones(m_lastTouchPos, true);
     if (!QVGameController::shared()->getMapViewport()->getTouchable()) return false;
     setTouchStartPos(m_lastTouchPos);
     m_movedFar = touch->getId() > 0;  // a second finger makes a pinch, which is no tap however short it is
@@ -112,6 +113,7 @@ void QVGameIsoStageLayer::onTouchesMoved(const TouchSet& touches) {
 void QVGameIsoStageLayer::onTouchesEnded(const TouchSet& touches) {
     if (touches.size() == 1 && isDraggingFromTheUI()) onTouchEnded(touches.front());
     m_edgeScrollStep.reset();
+    m_edgeArmedX = m_edgeArmedY = false;  // the next drag may begin in the shop, out of the stage's sight
 }
 
 void QVGameIsoStageLayer::highlightParcel(QVisoExpaned* parcel) {

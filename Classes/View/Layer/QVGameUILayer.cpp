@@ -6,10 +6,13 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVInputController.h"
 #include "Core/Clock.h"
+#include "Database/Records.h"
 #include "Input/TouchDispatcher.h"
 #include "Map/QVMap.h"
+#include "Model/QVPlayer.h"
 #include "Util/BuildingUtil.h"
 #include "Util/QVGlobalData.h"
+#include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
@@ -18,6 +21,7 @@
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/Containers.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
 namespace {
@@ -40,6 +44,11 @@ bool isTouchInShop() {
 
 bool isToolDrag(const TouchSet& touches) {
     return touches.size() == 1 && UIUtil::getCursorDragging();
+}
+
+const QVItemDefault* lockedItemOf(const GameTool* tool) {
+    const QVItemDefault* item = tool ? tool->getItem() : nullptr;
+    return item && activePlayer()->level < item->unlock_level ? item : nullptr;
 }
 
 void switchOff(QVIsoEntity& view) {
@@ -120,12 +129,14 @@ void QVGameUILayer::touchToolMenu(Touch* touch) {
     }
 }
 
+// A drag that began on a tool button is measured from the press: this layer never saw its start.
 void QVGameUILayer::onTouchMoved(Touch* touch) {
-    const Point moved = touch->getLocation() - getTouchStartPos();
+    const Point moved = touch->getLocation() - touch->getStartLocation();
     if (std::abs(moved.x) > kFarMove || std::abs(moved.y) > kFarMove) m_movedFar = true;
     stage().setLastTouchPos(touch->getLocation());
     if (!moveableCheck(touch) || isTouchInShop()) return;
 
+    if (draggedTool() && isToolMenuOpen()) ClickTips::shared()->followToolDrag(*touch);
     if (m_cursorLayer->getChildrenCount() > 0) moveCursorWith(touch);
     if (Node* tool = draggedTool()) {
         tool->setPosition(touch->getLocation());
@@ -164,6 +175,7 @@ void QVGameUILayer::onTouchEnded(Touch* touch) {
     highlightedTouchEnd(cellUnder(*touch));
     if (isToolMenuOpen() && !stage().getIsMoving()) releaseToolMenu(touch);
     if (draggedTool()) dropTool(touch);
+    m_movedFar = false;  // the next touch may begin on a tool button, out of this layer's sight
 }
 
 void QVGameUILayer::releaseToolMenu(Touch* touch) {
@@ -178,6 +190,10 @@ void QVGameUILayer::dropTool(Touch* touch) {
     if (m_movedFar && isToolMenuOpen()) {
         const GridPoint cell = cellUnder(*touch);
         ClickTips::shared()->doToolUpAction(cell.x, cell.y);
+    }
+    // Its panel says so while it is held, which a quick tap hardly shows.
+    if (const QVItemDefault* item = lockedItemOf(CursorController::shared()->getCurrentTool()); item && !m_movedFar) {
+        QVShowScrollingText::create(localized("unLockatlevel", item->unlock_level));
     }
     m_cursorLayer->removeChildByTag(ContainerTag::kCursor);
     const GameTool* tool = CursorController::shared()->getCurrentTool();

@@ -7,6 +7,7 @@
 #include "Scene/Sprite.h"
 #include "Scene/SpriteBatchNode.h"
 #include "View/Layer/Landscape.h"
+#include "View/Layer/MapSheets.h"
 #include "View/Node/QVDecorationNode.h"
 
 namespace Tolvane {
@@ -66,7 +67,7 @@ void QVLayerBG::initMap() {
 }
 
 void QVLayerBG::addGround() {
-    Texture* grass = TextureCache::shared()->addImage("newgrass.png");
+    Texture* grass = TextureCache::shared()->addImage(MapSheet::kGround);
     if (!grass) return;
     grass->setWrap(Texture::Wrap::Repeat);
     Sprite* ground = Sprite::createWithTexture(grass, {{}, m_mapSize});
@@ -77,7 +78,7 @@ void QVLayerBG::addGround() {
 
 void QVLayerBG::addScenery() {
     SpriteFrameCache::shared()->addSpriteFramesWithFile("newbg.plist");
-    SpriteBatchNode* batch = SpriteBatchNode::create("newbg.png");
+    SpriteBatchNode* batch = SpriteBatchNode::create(MapSheet::kScenery);
     for (const landscape::Group& group : landscape::groups()) addGroup(*batch, group);
     addChild(batch);
 }

@@ -25,6 +25,7 @@
 #include "Util/QVStaticData.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Layer/MapSheets.h"
 #include "View/Layer/QVGameScene.h"
 #include "View/Node/QVProgressBar.h"
 #include "View/Palette.h"
@@ -121,6 +122,7 @@ void QVLoadingScene::doFirstTimeInit() {
     detectNetwork();
 
     // Slow work, done while the login is under way.
+    for (const char* sheet : MapSheet::kAll) QVTextureController::shared()->preloadImage(sheet);
     QVDatabaseDefault::shared();
     QVAudioEngine::shared();
 }

@@ -1,6 +1,7 @@
 #include "View/Layer/ViewLayer.h"
 
 #include "Controller/QVGameController.h"
+#include "Scene/NodeCast.h"
 #include "View/Iso/QVIsoSprite.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -27,7 +28,7 @@ void ViewLayer::walk(const Rect& area, OnSleeper onSleeper, OnOther onOther) con
 }
 
 Children::List ViewLayer::childrenNear(const Node& layer, const Rect& area) {
-    const auto* views = dynamic_cast<const ViewLayer*>(&layer);
+    const auto* views = nodeCast<ViewLayer>(&layer);
     if (!views) return {layer.getChildren().begin(), layer.getChildren().end()};
     Children::List children;
     views->walk(
@@ -65,7 +66,7 @@ void ViewLayer::visit(Renderer& renderer, const Affine& parentToScreen) {
         [&](Node* child) {
             if (child->getParent() != this) return;  // an earlier one's visit took it away
             child->visit(renderer, toScreen);
-            auto* view = child->isVisible() || child->getParent() != this ? nullptr : dynamic_cast<QVIsoSprite*>(child);
+            auto* view = child->isVisible() || child->getParent() != this ? nullptr : nodeCast<QVIsoSprite>(child);
             if (view && view->fallAsleep()) m_nextSleepers.push_back({view, view->getBoundBox()});
         });
     m_sleepers.swap(m_nextSleepers);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Ext/QVSkeletonDataManager.h"
+#include "Scene/NodeCast.h"
 #include "Scene/Scene.h"
 #include "View/Iso/QVIsoSprite.h"
 
@@ -15,7 +16,7 @@ QVSkeletonAnimation* QVSkeletonAnimation::create(const std::string& jsonFile, co
 
 bool QVSkeletonAnimation::getNodeVisible(const Node* node) {
     for (; node && node->isVisible(); node = node->getParent()) {
-        if (!node->getParent()) return dynamic_cast<const Scene*>(node) != nullptr;
+        if (!node->getParent()) return nodeCast<Scene>(node) != nullptr;
     }
     return false;
 }
@@ -41,7 +42,7 @@ void QVSkeletonAnimation::visit(Renderer& renderer, const Affine& parentToScreen
 void QVSkeletonAnimation::rest() {
     const Node* hidden = this;
     while (hidden && hidden->isVisible()) hidden = hidden->getParent();
-    m_isResting = dynamic_cast<const QVIsoSprite*>(hidden) != nullptr;
+    m_isResting = nodeCast<QVIsoSprite>(hidden) != nullptr;
     if (m_isResting) unscheduleUpdate();
 }
 

@@ -89,6 +89,7 @@ void ClickTips::initialize() {
             ControlButton& button = *m_rowButtons[size - 1][slot];
             button.setTag(slot);
             button.setTouchPriority(kToolTouchPriority);
+            button.setTakesTouchesOnPictures(true);  // its count badge and order nail stand half off its disc
             button.addHandler(this, &ClickTips::onToolPressed, ControlEvent::TouchDown);
         }
     }
@@ -148,6 +149,7 @@ void ClickTips::showPopup() {
 }
 
 void ClickTips::close() {
+    m_closesOnDrag = false;
     if (!getParentContainer()) return;
     releaseParts();
     NotifyUtil::shared()->postNotification(Notification::kTipClose);

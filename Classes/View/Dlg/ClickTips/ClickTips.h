@@ -42,6 +42,9 @@ public:
     bool isPasture() const;
     static bool takesRecipes(std::string_view kindText, std::string_view recordName);
 
+    // A board that closes as its tool is dragged waits until the finger has left the press, so that a tap on a tool
+    // leaves it open.
+    void followToolDrag(const Touch& touch);
     // The end of a drag: the button comes back, and the tool is dropped on a cell.
     void showClickButton();
     void doToolUpAction(int gridX, int gridY);
@@ -156,6 +159,7 @@ private:
     RefPtr<Node> m_row;  // the one in use, and its buttons
     std::vector<RefPtr<ControlButton>> m_buttons;
     RefPtr<ControlButton> m_draggedButton;
+    bool m_closesOnDrag = false;
     RefPtr<ControlButton> m_effectButton;
     RefPtr<ControlButton> m_pageButton;
     RefPtr<Node> m_pageDots;

@@ -1,5 +1,7 @@
 // From the press on a tool button to the drop. The UI layer follows the finger in between.
 
+#include <cmath>
+
 #include "Controller/CursorController.h"
 #include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
@@ -23,6 +25,8 @@
 namespace Tolvane {
 namespace {
 
+constexpr float kDragDistance = 20;  // points along either axis, as for the drop
+
 // The others let the drag start, and ask at the drop.
 bool asksForMissingItemAtOnce(QVIsoEntity* view) {
     return dynamic_cast<QVIsoFarm*>(view) || dynamic_cast<QVIsoGarbage*>(view) ||
@@ -43,8 +47,18 @@ void ClickTips::onToolPressed(ControlButton* button) {
     m_draggedButton = button;
     if (offerMissingItem(tool)) return;
     startDrag(tool, button->worldBoundingBox().center());
-    _isAutoClose() ? close() : setButtonShown(*button, false);
+    m_closesOnDrag = _isAutoClose();
+    setButtonShown(*button, false);
     setIsoHighLight(true);
+}
+
+// The board would cover the fields that a seed is dragged over; a tap, or a press that the finger leaves on the
+// button, is no drag and keeps it.
+void ClickTips::followToolDrag(const Touch& touch) {
+    const Point moved = touch.getLocation() - touch.getStartLocation();
+    if (!m_closesOnDrag || (std::abs(moved.x) <= kDragDistance && std::abs(moved.y) <= kDragDistance)) return;
+    m_closesOnDrag = false;
+    close();
 }
 
 void ClickTips::useMoveModeTool(ToolKind kind) {
@@ -102,6 +116,7 @@ bool ClickTips::_isAutoClose() const {
 }
 
 void ClickTips::showClickButton() {
+    m_closesOnDrag = false;
     UIUtil::setCursorDragging(false);
     const RefPtr<ControlButton> button = std::exchange(m_draggedButton, nullptr);
     const ActionTool* tool = button ? toolOf(*button) : nullptr;

@@ -7,7 +7,10 @@ namespace Tolvane {
 // The newbie tutorial's girl, or Bush, says one text. Any tap closes it, which posts "closeIntroTip:" and the key.
 class QVNewbieIntroLayer : public SharedDialog<QVNewbieIntroLayer> {
 public:
-    QVNewbieIntroLayer() : SharedDialog("newIntroducedlg.ccbi", "QVNewbieIntroLayer", PopupTag::kNewbieIntro) {}
+    // Only a tap closes it: the back key, pressed to leave the game, would pass over the words unread.
+    QVNewbieIntroLayer() : SharedDialog("newIntroducedlg.ccbi", "QVNewbieIntroLayer", PopupTag::kNewbieIntro) {
+        setCloseOnKeyBackPressed(false);
+    }
 
     // For the next show. Any speaker but "Bush" is the girl.
     void setData(std::string textKey, std::string speaker);

@@ -72,6 +72,11 @@ void OrderCarLayer::onActive() {
     showSelectedOrder();
 }
 
+// The newbie tutorial's orders are its lessons: the guide asks for each until it is sent, so none may be thrown away.
+bool OrderCarLayer::isLesson() {
+    return gameSession()->useGuide1;
+}
+
 void OrderCarLayer::setbuilding(QVIsoEntity* board) {
     m_building = board;
 }
@@ -146,7 +151,7 @@ void OrderCarLayer::finishSuccess(QVNetResult* result) {
 void OrderCarLayer::onTrashClick() {
     QVUserOrder* order = orderAt(m_selected);
     // The buttons are back as soon as a replacement is bought, but the order only with the reply.
-    if (!order || OrderUtil::isCoolOrder(order)) return;
+    if (!order || OrderUtil::isCoolOrder(order) || isLesson()) return;
     OrderUtil::report("cardelete");
     order->order_input.clear();
     order->order_output.clear();

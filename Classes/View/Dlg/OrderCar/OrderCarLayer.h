@@ -67,6 +67,7 @@ private:
     void onInputBtn(ControlButton* button, ControlEvent event);
 
     static QVUserOrder* orderAt(int index);
+    static bool isLesson();
     void updateSendBtnTwink();
     void calmSendButton();
     void onCarClick();

@@ -234,6 +234,7 @@ void OrderCarLayer::showPanel(Panel panel) {
     for (Node* node : Nodes{m_sendButton, m_trashButton, m_goldLabel, m_starLabel, m_goldSprite, m_starSprite}) {
         node->setVisible(panel == Panel::Order);
     }
+    m_trashButton->setVisible(panel == Panel::Order && !isLesson());
     for (Node* node : Nodes{m_timeLabel, m_buyButton, m_waitLabel, m_priceLabel})
         node->setVisible(panel == Panel::Wait);
     m_detailsLabel->setVisible(panel != Panel::Order);

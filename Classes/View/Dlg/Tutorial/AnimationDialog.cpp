@@ -12,6 +12,8 @@ void AnimationDialog::bind(LayoutBindings& layout) {
 }
 
 Node* AnimationDialog::showAnimation(Point position) {
+    // Back is a way to close it, and the lesson may not be closed before it has been played once.
+    setCloseOnKeyBackPressed(false);
     m_closeButton->setVisible(false);
     m_animationLayer->removeAllChildren();
     QVTutorialNode* node = QVTutorialNode::create();
@@ -28,6 +30,7 @@ void AnimationDialog::spineCallBack() {
                                                    {0.05f, 0.82f}, {0.05f, 0.78f}, {0.05f, 0.8f}};
     std::vector<Action*> steps;
     for (const auto& [seconds, scale] : kBounce) steps.push_back(act::scaleTo(seconds, scale));
+    setCloseOnKeyBackPressed(true);
     m_closeButton->setVisible(true);
     m_closeButton->setScale(0);
     m_closeButton->runAction(act::sequence(steps));

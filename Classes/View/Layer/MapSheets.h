@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+// The textures that every farm draws from its first frame.
+namespace Tolvane::MapSheet {
+
+inline constexpr char kGround[] = "newgrass.png";  // repeated under the whole map
+inline constexpr char kScenery[] = "newbg.png";    // the land around the farm, and the fences of locked land
+inline constexpr char kMap[] = "Crops.png";        // whatever stands on the map
+
+// The loading scene has them decoded while the login is under way: the map's alone would otherwise take longer than
+// all the rest of the first frame.
+inline constexpr std::array kAll{kGround, kScenery, kMap};
+
+}  // namespace Tolvane::MapSheet

@@ -1,6 +1,7 @@
 // The package, the shop and the achievements.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Database/QVDatabaseDefault.h"
 #include "Ext/Notifications.h"
@@ -23,10 +24,11 @@ constexpr int kRechargeRows = 6;
 constexpr int kFirstIosCoinProduct = 101;
 constexpr int kFirstIosCashProduct = 201;
 
-int starsOf(const QVUserAchievement& achievement) {
+// In 64 bits, as the server's figures may lie anywhere in the range.
+std::int64_t starsOf(const QVUserAchievement& achievement) {
     const std::vector<std::string> stages = splitText(achievement.status, ',');
     if (stages.size() != 3 || numberAt(stages, 0) <= 0) return 0;
-    return numberAt(stages, 0) + numberAt(stages, 1) + numberAt(stages, 2);
+    return std::int64_t{numberAt(stages, 0)} + numberAt(stages, 1) + numberAt(stages, 2);
 }
 
 const RechargePriceRow* rowAt(const std::vector<RechargePriceRow>& table, int row) {
@@ -190,7 +192,7 @@ void QVGameSession::updateAchievementOnRes(const Dictionary* data) {
 }
 
 int QVGameSession::getHomeLevel() const {
-    int stars = 0;
+    std::int64_t stars = 0;
     for (const QVUserAchievement* achievement : achievements) stars += starsOf(*achievement);
     return 1 + static_cast<int>(std::ranges::upper_bound(kHomeStars, stars) - kHomeStars);
 }

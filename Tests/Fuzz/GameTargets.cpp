@@ -46,6 +46,8 @@ public:
             // Times at the ends of the range, which a sum with the clock overflowed.
             "grown 4\nloadgame/trainOrderStart -2147483648\nlogin/createtime -2147483648\nlogin/energyTime "
             "-2147483648\nlogin/visit_energy 2147483647",
+            // The stars of a home, added up.
+            "grown 2\nloadgame/achievementlist/9/status \"1,2147483647,1\"",
         };
     }
 

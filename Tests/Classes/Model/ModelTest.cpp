@@ -345,6 +345,13 @@ TEST_F(Model, ThePackageKeepsItsPartsAndNeverGoesBelowZero) {
     EXPECT_FALSE(player().isLastSeed("320001", 2));
 }
 
+// The stages' figures come from the server, and their sum overflowed.
+TEST_F(Model, AHomeOfCountlessStarsHasItsLastLook) {
+    session().setLoadGameData(reply(R"({'achievementlist':[{'dataid':60001,'status':'2147483647,1,0'},
+        {'dataid':60002,'status':'2147483647,2147483647,2147483647'},{'dataid':60003,'status':'1,-2147483648,0'}]})"));
+    EXPECT_EQ(session().getHomeLevel(), 9);
+}
+
 TEST_F(Model, AchievementsEarnRewardsAndABiggerHome) {
     session().setLoadGameData(reply(R"({'achievementlist':[{'dataid':60001,'score':49,'status':'1,1,0'},
         {'dataid':60002,'status':'2,2,2'}],'collectionInfo':[{'id':50001,'collected':[0,0,0]}]})"));

@@ -175,6 +175,24 @@ TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
 }
 
 // Esc is a phone's back key: it closes what is open, one thing a press, before it offers to quit.
+// The pen's board stays open after a sweep, and its bar tells what the sweep has made of the hen: laying, no longer
+// hungry. The feed stays on the board, with none left.
+TEST_F(Animals, AfterTheHensAreFedThePensBarCountsDownToTheEggs) {
+    startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
+        account.set(ItemId::kChickenFeed, 3);
+        pen["feed_info"] = "10002:0,10002:0,10002:0";
+    });
+    game.touchLikeAPerson();
+    sweepPen("333006");
+    game.screenshot("pen-fed");
+    EXPECT_EQ(game.stock(ItemId::kChickenFeed), 0);
+    EXPECT_FALSE(the<QVIsoPasture>().hasFeedableAnimal());
+    EXPECT_FALSE(game.showsText("hungry"));
+    EXPECT_TRUE(game.showsText("Egg"));
+    EXPECT_TRUE(game.shows("speedBgBtn"));
+    EXPECT_TRUE(game.shows("333006"));
+}
+
 TEST_F(Animals, BackClosesThePensToolsTheShopAndPutsDownWhatIsLiftedBeforeItSpeaksOfQuitting) {
     startWith(ItemId::kChickenHouse, [](Account&, Json& pen) { pen["feed_info"] = "10002:0"; });
     game.touchLikeAPerson();

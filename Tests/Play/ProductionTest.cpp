@@ -249,6 +249,32 @@ TEST_F(Producing, SeedsComeInPagesAndAMissingOneIsOfferedForCash) {
     EXPECT_EQ(game.cash(), 99);
 }
 
+// A person's drag from the board crosses the fields beside and under it before it reaches the tapped one, and
+// every field the finger passes is sown, and then reaped.
+TEST_F(Producing, EveryFieldTheFingerPassesIsSownAndReapedThoughItLiesBeforeTheTappedOne) {
+    const std::vector<Cell> block = {{4, 6}, {5, 6}, {6, 6}, {4, 7}, {5, 7}, {6, 7}};
+    startBare([&](Account& account) {
+        int dataId = kFieldId;
+        for (const Cell cell : block) account.place(kField, cell.x, cell.y, dataId++);
+        account.set(kWheat, 10);
+    });
+    game.touchLikeAPerson();
+    const std::vector<Cell> path = {block[0], block[3], block[4], block[1], block[2], block[5]};
+    const auto sweep = [&](const std::string& tool) {
+        game.tap(block[1]);
+        game.dragTool(tool, path);
+    };
+    sweep("320001");
+    game.screenshot("field-block-sown");
+    for (int field = 0; field < 6; ++field) EXPECT_EQ(record(kFieldId + field).plant_id, kWheat) << "field " << field;
+    EXPECT_EQ(game.stock(kWheat), 4);
+
+    game.skip(130s);
+    sweep("220001_harvest");
+    for (int field = 0; field < 6; ++field) EXPECT_EQ(record(kFieldId + field).plant_id, 0) << "field " << field;
+    game.waitUntil([&] { return game.stock(kWheat) == 16; });
+}
+
 // A tap is no drag: the board stays, the tapped seed is back in it, and a locked one says when it unlocks, which its
 // panel shows only while it is held.
 TEST_F(Producing, ATapOnASeedKeepsTheBoardAndALockedOneSaysWhenItUnlocks) {

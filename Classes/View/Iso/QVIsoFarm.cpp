@@ -254,9 +254,10 @@ void QVIsoFarm::onFingerOver() {
 
 // Sowing
 
-// The fields that the finger crosses on its way from the menu to the tapped one are left alone.
+// Every empty field under the finger is sown, also those it crosses on its way from the board to the tapped one:
+// the board stands beside and over the fields, so a sweep begun there meets them first.
 void QVIsoFarm::sowWith(GameTool& tool) {
-    if (!tool.isUnlocked() || (!tool.getStart() && tool.getEntity() != this)) return;
+    if (!tool.isUnlocked()) return;
     tool.setStart(true);
     const int seed = tool.getItem()->id;
     const int stock = gameSession()->getItemCountInPackageById(seed);

@@ -128,6 +128,8 @@ void ClickTips::showClickButton() {
         pen && (!isItem || tool->kind == ToolKind::HarvestPasture) && pen->getHarvestableAnimalNum() < 1;
     setButtonShown(*button, !isSpent);
     if (isItem) dressButton(*button, *tool);  // with the new count
+    // The bar beside the tools spoke of the animal as it was before the sweep fed or emptied it.
+    if (pen) resetStatusBar();
 }
 
 void ClickTips::doToolUpAction(int gridX, int gridY) {

@@ -30,6 +30,7 @@
 #include "Util/QVStaticData.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
@@ -522,6 +523,38 @@ TEST_F(Tutorial, TheArrowShowsTheWrappedMill) {
     newcomer.act();
     ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() > 114; }));
     EXPECT_EQ(game.level(), 4);
+}
+
+// A person double-clicks the wrapped mill: the first click opens it and brings level 4, and the level-up dialog may
+// come up while the second is still held. That click was meant for the mill; the dialog stays until it is answered,
+// and no tool menu is left over the map that then moves to the truck.
+TEST_F(Tutorial, AClickHeldAsTheLevel4DialogComesUpLeavesItOpen) {
+    // The dialog comes up some 17 frames after the first click; the second lands before, across and after it.
+    for (int pause = 8; pause <= 18; pause += 2) {
+        SCOPED_TRACE(pause);
+        game.start("new", [](server::Account& account) { waitForTheMill(account, 0); });
+        ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 114; }));
+        game.closePopups();
+        game.skip(1min);
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+        game.wait(1600ms);
+        game.touchLikeAPerson();
+        const QVRect footprint = QVTAction::firstViewOf(ItemId::kFeedMill)->getIsoRect();
+        const Point mill = game.pointOf(Cell{footprint.x + 1, footprint.y + 1});
+        for (const int after : {pause, 3}) {
+            game.touchDown(mill);
+            game.step(3);
+            game.touchUp();
+            game.step(after);
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVLevelUpLayer1>(); }));
+        game.wait(20s);
+        EXPECT_TRUE(game.popup<QVLevelUpLayer1>());
+        EXPECT_EQ(currentStep(), 114);
+        EXPECT_FALSE(ClickTips::shared()->getHasTipsShow());
+        if (pause == 14) game.screenshot("tutorial-level4-after-a-double-click");
+        game.touchLikeAPerson(false);
+    }
 }
 
 class FeatureGuides : public Tutorial {

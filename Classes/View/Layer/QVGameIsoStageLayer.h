@@ -15,6 +15,7 @@ namespace Tolvane {
 
 class QVIsoEntity;
 class QVLayerBG;
+class QVPopup;
 class QVisoExpaned;
 
 // The map stage: everything on the farm map, in a fixed stack of layers that the camera moves and scales as one.
@@ -131,6 +132,7 @@ private:
     bool isPopupOpen(int tag) const;
     void highlightParcel(QVisoExpaned* parcel);
     bool isDoubleTapOnGround(const Touch& touch, const QVIsoEntity* touched);
+    bool hasADialogOpenedSinceTheTouchBegan() const;
     void endPlainTouch(QVIsoEntity* touched);
     void clickHandler(QVIsoEntity* view);
     void clickHandlerCB();
@@ -185,6 +187,7 @@ private:
     bool m_movedFar = false;
     std::optional<std::uint32_t> m_touchEndTime;
     WeakPtr<QVisoExpaned> m_highlightedParcel;
+    WeakPtr<QVPopup> m_popupAtTouchStart;
     RefPtr<QVIsoEntity> m_pendingClickEntity;  // waits for a second tap
     std::uint32_t m_lastClickTime = 0;
     bool m_isDoubleClick = false;

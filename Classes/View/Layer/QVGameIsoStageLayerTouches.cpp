@@ -1,4 +1,5 @@
 #include "Controller/QVGameController.h"
+#include "Controller/QVPopupManager.h"
 #include "Database/Records.h"
 #include "Ext/QVDevice.h"
 #include "Ext/QVViewport.h"
@@ -9,6 +10,7 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Friend/FriendLayer.h"
 #include "View/Dlg/Notice/QVLevelOpenLayer.h"
+#include "View/Dlg/QVPopup.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Iso/QVisoExpaned.h"
 #include "View/Layer/ContainerTag.h"
@@ -47,6 +49,7 @@ bool QVGameIsoStageLayer::isPopupOpen(int tag) const {
 
 bool QVGameIsoStageLayer::onTouchBegan(Touch* touch) {
     m_lastTouchPos = touch->getLocation();
+    m_popupAtTouchStart = QVPopupManager::shared()->getCurrentPopup();
     if (touch->getId() == 0) armEdgeZones(m_lastTouchPos, true);
     if (!QVGameController::shared()->getMapViewport()->getTouchable()) return false;
     setTouchStartPos(m_lastTouchPos);
@@ -129,7 +132,16 @@ bool QVGameIsoStageLayer::isDoubleTapOnGround(const Touch& touch, const QVIsoEnt
            QVGameController::shared()->getMapViewport()->getMovable() && (!popups || popups->getChildrenCount() == 0);
 }
 
+// A dialog that opened by itself while the finger was down, such as a level reached by the first of two clicks, was
+// not seen when the touch began: the touch was meant for the map beneath, and its tap would open a tool menu in the
+// dialog's place and close it unread.
+bool QVGameIsoStageLayer::hasADialogOpenedSinceTheTouchBegan() const {
+    const QVPopup* current = QVPopupManager::shared()->getCurrentPopup();
+    return current && current->isModal() && current != m_popupAtTouchStart.get();
+}
+
 void QVGameIsoStageLayer::endPlainTouch(QVIsoEntity* touched) {
+    if (!m_movedFar && hasADialogOpenedSinceTheTouchBegan()) return;
     if (!m_movedFar) {
         if (ShopUI* shop = ShopUI::existing(); shop && shop->getIsShopShow()) {
             shop->hide();
@@ -160,7 +172,7 @@ void QVGameIsoStageLayer::clickHandler(QVIsoEntity* view) {
 
 void QVGameIsoStageLayer::clickHandlerCB() {
     const RefPtr<QVIsoEntity> view = std::exchange(m_pendingClickEntity, nullptr);
-    if (!view || !view->getModel() || m_movedFar) return;
+    if (!view || !view->getModel() || m_movedFar || hasADialogOpenedSinceTheTouchBegan()) return;
     reportClick(*view);
     m_isDoubleClick ? view->onDoubleClick() : view->onClick();
 }

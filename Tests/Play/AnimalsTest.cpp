@@ -1,6 +1,7 @@
 // Pens, pets and the zoo, played by touch.
 
 #include <map>
+#include <numbers>
 
 #include "Account.h"
 #include "Controller/PetManger.h"
@@ -172,6 +173,30 @@ TEST_F(Animals, AChickIsBoughtFedSpedUpAndHarvested) {
     EXPECT_EQ(game.stock(ItemId::kEgg), eggs + 1);
     EXPECT_EQ(game.exp(), exp + 4);
     EXPECT_TRUE(the<QVIsoPasture>().hasFeedableAnimal());
+}
+
+// The basket gathers from the hen that it reaches however it is carried there: also along a curve around the button
+// that it was taken from, which keeps the finger's distance from where it went down.
+TEST_F(Animals, TheBasketGathersFromAHenThatItReachesAlongACurve) {
+    startWith(ItemId::kChickenHouse,
+              [](Account& account, Json& pen) { pen["feed_info"] = fmt::format("10002:{}", account.now() - 100000); });
+    game.touchLikeAPerson();
+    const QVIsoPastureAnimal* hen = the<QVIsoPasture>().getAnimals().at(0);
+    ASSERT_TRUE(hen->isHarvestable());
+    const int eggs = game.stock(ItemId::kEgg);
+    game.tap(game.pointOf(&the<QVIsoPasture>()));
+    const Point start = game.pointOf(game.find("210001_harvest"));
+    const Point reach = bodyOf(hen) - start;
+    std::vector<Point> path = {start};
+    for (int degrees = 40; degrees >= 0; degrees -= 5) {
+        const float turn = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
+        path.push_back(start + Point{reach.x * std::cos(turn) - reach.y * std::sin(turn),
+                                     reach.x * std::sin(turn) + reach.y * std::cos(turn)});
+    }
+    game.drag(path);
+    game.wait(2s);
+    EXPECT_FALSE(hen->isHarvestable());
+    EXPECT_EQ(game.stock(ItemId::kEgg), eggs + 1);
 }
 
 // Esc is a phone's back key: it closes what is open, one thing a press, before it offers to quit.

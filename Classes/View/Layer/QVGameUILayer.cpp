@@ -134,7 +134,11 @@ void QVGameUILayer::onTouchMoved(Touch* touch) {
     const Point moved = touch->getLocation() - touch->getStartLocation();
     if (std::abs(moved.x) > kFarMove || std::abs(moved.y) > kFarMove) m_movedFar = true;
     stage().setLastTouchPos(touch->getLocation());
-    if (!moveableCheck(touch) || isTouchInShop()) return;
+    // The filter keeps a finger that barely moves from closing the menu. It measures how far the finger has gone from
+    // where it went down, so a tool carried across the map at an even distance from there, as along a row of hens
+    // below the basket, would pass over the animals without reaching them: a dragged tool follows every move.
+    const bool hasMoved = moveableCheck(touch);
+    if (isTouchInShop() || (!hasMoved && !draggedTool())) return;
 
     if (draggedTool() && isToolMenuOpen()) ClickTips::shared()->followToolDrag(*touch);
     if (m_cursorLayer->getChildrenCount() > 0) moveCursorWith(touch);

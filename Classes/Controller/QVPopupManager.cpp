@@ -2,6 +2,7 @@
 
 #include "Action/Actions.h"
 #include "Ext/SafeNotificationCenter.h"
+#include "Input/TouchDispatcher.h"
 #include "Model/QVGameSession.h"
 #include "Scene/Director.h"
 #include "Tutorial/QVTAManager.h"
@@ -117,6 +118,10 @@ void QVPopupManager::showInternal(QVPopup* popup) {
     // While it filled itself in it may have closed, or given way to another popup.
     if (m_current != popup || popup->getParent()) return;
 
+    // A finger that is down as a dialog comes up was put down on what lies beneath it, before the dialog was there to
+    // be seen: its press ends as cancelled, so that its lift neither works a button nor taps the map behind the
+    // dialog, which would open something else in the dialog's place and close it unread.
+    if (popup->isModal()) TouchDispatcher::shared()->cancel();
     if (popup->isModal() && popup->getNode()) {
         if (popup->getOpenEffect()) {
             playOpenEffect(popup->getNode());

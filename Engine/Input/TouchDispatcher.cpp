@@ -112,24 +112,38 @@ void TouchDispatcher::dispatch(Touches touches, Phase phase) {
     for (Touch* touch : touches) {
         if (!isSwallowed(touch, phase)) unswallowed.push_back(touch);
     }
-    if (unswallowed.empty()) return;
     for (const auto& handler : multiTouch) {
+        std::erase_if(unswallowed, [this, phase](const Touch* touch) { return wasCancelled(touch, phase); });
+        if (unswallowed.empty()) return;
         handler->listener.call(kMultiTouchCalls[static_cast<std::size_t>(phase)], unswallowed);
     }
 }
 
 bool TouchDispatcher::isSwallowed(Touch* touch, Phase phase) const {
-    return std::ranges::any_of(Handlers(m_singleTouch), [touch, phase](const auto& handler) {
-        return offer(*handler, touch, phase) && handler->swallows;
+    return std::ranges::any_of(Handlers(m_singleTouch), [this, touch, phase](const auto& handler) {
+        return wasCancelled(touch, phase) || (offer(*handler, touch, phase) && handler->swallows);
     });
 }
 
+// A handler may cancel the touches while it hears of one, as by bringing up a dialog over them: the rest of the event
+// then passes that touch by, since its cancel has already been told.
+bool TouchDispatcher::wasCancelled(const Touch* touch, Phase phase) const {
+    if (phase == Phase::Ended || phase == Phase::Cancelled) return false;
+    return std::ranges::none_of(m_down, [touch](const auto& down) { return down.second.get() == touch; });
+}
+
 // True when the touch is this handler's.
-bool TouchDispatcher::offer(Handler& handler, Touch* touch, Phase phase) {
+bool TouchDispatcher::offer(Handler& handler, Touch* touch, Phase phase) const {
     if (phase == Phase::Began) {
         const bool takes = handler.listener.call(&TouchDelegate::onTouchBegan, touch);
-        if (takes) handler.taken.emplace_back(touch);
-        return takes;
+        if (!takes) return false;
+        // Its own begin cancelled it: the taker hears so at once, and is free for the next touch.
+        if (wasCancelled(touch, phase)) {
+            handler.listener.call(&TouchDelegate::onTouchCancelled, touch);
+        } else {
+            handler.taken.emplace_back(touch);
+        }
+        return true;
     }
     const auto taken = std::find(handler.taken.begin(), handler.taken.end(), touch);
     if (taken == handler.taken.end() || !handler.listener.get()) return false;

@@ -41,6 +41,8 @@ public:
     void begin(const std::vector<input::Finger>& fingers);
     void move(const std::vector<input::Finger>& fingers);
     void end(const std::vector<input::Finger>& fingers);
+    // Ends every touch that is down as cancelled; the fingers are heard of no more until they go down again. A handler
+    // may call it while it hears of a touch.
     void cancel();
 
 private:
@@ -50,9 +52,10 @@ private:
     enum class Phase { Began, Moved, Ended, Cancelled };
 
     static void add(Handlers& handlers, Handler handler);
-    static bool offer(Handler& handler, Touch* touch, Phase phase);
+    bool offer(Handler& handler, Touch* touch, Phase phase) const;
     void dispatch(Touches touches, Phase phase);
     bool isSwallowed(Touch* touch, Phase phase) const;
+    bool wasCancelled(const Touch* touch, Phase phase) const;
     Touches touchesDown() const;
     int lowestFreeId() const;
 

@@ -17,7 +17,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Journal = std::vector<std::string>;
 
-// Writes down what it hears: "name+" a begin, "name~" a move, "name." an end; multi-touch adds the touches' ids.
+// Writes down what it hears: "name+" a begin, "name~" a move, "name." an end, "namex" a cancel; multi-touch adds the
+// touches' ids.
 struct TouchSpy : Ref, TouchDelegate {
     TouchSpy(Journal& notes, std::string label) : journal(notes), name(std::move(label)) {}
 
@@ -28,9 +29,11 @@ struct TouchSpy : Ref, TouchDelegate {
     }
     void onTouchMoved(Touch*) override { note("~"); }
     void onTouchEnded(Touch*) override { note("."); }
+    void onTouchCancelled(Touch*) override { note("x"); }
     void onTouchesBegan(const TouchSet& touches) override { note("+", touches); }
     void onTouchesMoved(const TouchSet& touches) override { note("~", touches); }
     void onTouchesEnded(const TouchSet& touches) override { note(".", touches); }
+    void onTouchesCancelled(const TouchSet& touches) override { note("x", touches); }
 
     void note(std::string event, const TouchSet& touches = {}) {
         for (const Touch* touch : touches) event += std::to_string(touch->getId());
@@ -155,6 +158,34 @@ TEST_F(Touches, HandlersMayComeAndGoDuringAnEvent) {
     stroke({{0, 0}});
     stroke({{0, 0}});
     EXPECT_THAT(heard(), ElementsAre("first+", "new+", "new."));
+}
+
+// A dialog that comes up cancels the touches that are down, also from inside a handler: the rest of that event passes
+// the touch by, its taker is free for the next one, and the finger is heard of no more.
+TEST_F(Touches, AHandlerMayCancelTheTouchThatItHearsOf) {
+    multi("map", 9);
+    TouchSpy* below = single("below", 5);
+    TouchSpy* button = single("button", 1);
+    button->whenTouched = [] { TouchDispatcher::shared()->cancel(); };
+    stroke({{0, 0}, {5, 5}});
+    EXPECT_THAT(heard(), ElementsAre("button+", "mapx0", "buttonx"));
+
+    // A second finger's begin cancels the first too.
+    button->whenTouched = {};
+    input::touchBegan(1, {});
+    below->whenTouched = [] { TouchDispatcher::shared()->cancel(); };
+    input::touchBegan(2, {1, 1});
+    EXPECT_THAT(heard(), ElementsAre("button+", "below+", "map+0", "button+", "below+", "buttonx", "belowx", "buttonx",
+                                     "mapx01", "belowx"));
+    input::touchMoved(1, {3, 3});
+    input::touchEnded(2, {1, 1});
+    input::touchEnded(1, {3, 3});
+    EXPECT_THAT(heard(), IsEmpty());
+
+    below->whenTouched = {};
+    stroke({{0, 0}, {5, 5}});
+    EXPECT_THAT(heard(),
+                ElementsAre("button+", "below+", "map+0", "button~", "below~", "map~0", "button.", "below.", "map.0"));
 }
 
 TEST_F(Touches, FingersGetTheLowestFreeIdAndEveryMoveCarriesThemAll) {

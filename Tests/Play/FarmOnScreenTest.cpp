@@ -3,6 +3,7 @@
 
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Database/QVDatabaseDefault.h"
 #include "Ext/QVViewport.h"
 #include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
@@ -10,6 +11,7 @@
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
 #include "View/Dlg/Language/QVLanguageLayer.h"
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -242,6 +244,36 @@ TEST_P(FarmOnScreen, BackClosesTheDialogGoesHomeAndQuitsOnASecondPress) {
     game.wait(1s);
     game.back();
     EXPECT_TRUE(game.hasQuit());
+}
+
+// A level reached while a lifted workshop is carried brings its dialog up over the finger. The finger never let the
+// workshop go: it goes back to where it stood, still lifted, and the dialog stays.
+TEST_P(FarmOnScreen, ALiftedWorkshopCarriedAsADialogComesUpGoesBack) {
+    start();
+    const RefPtr<QVIsoEntity> bakery = viewOf(kBakeryId);
+    ASSERT_TRUE(bakery);
+    game.touchLikeAPerson();
+    game.lookAt(kBakeryCell);
+    game.touchDown(game.pointOf(kBakeryCell));
+    game.wait(400ms);
+    game.touchUp();
+    game.settle();
+    ASSERT_TRUE(stage().getIsMoving());
+
+    game.touchDown(game.pointOf(kBakeryCell));
+    game.glideTo(game.pointOf(Cell{5, 8}));
+    game.step(5);
+    ASSERT_NE(cellOf(bakery), kBakeryCell);
+    activePlayer()->updatePlayerData(
+        PlayerValue::kExp, QVDatabaseDefault::shared()->levelForKey(game.level())->getLevelupexp() - game.exp());
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVLevelUpLayer1>(); }));
+    game.touchUp();
+    game.settle();
+    EXPECT_TRUE(game.popup<QVLevelUpLayer1>());
+    EXPECT_EQ(cellOf(bakery), kBakeryCell);
+    EXPECT_TRUE(stage().getIsMoving());
+    EXPECT_THAT(game.sent("building/Move"), IsEmpty());
+    game.touchLikeAPerson(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FarmOnScreen, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{480, 320}),

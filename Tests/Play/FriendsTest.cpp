@@ -602,22 +602,39 @@ TEST_F(FriendsOnTheWire, TwoPlayersBecomeFriendsAndOnlyTheFirstTimePays) {
 
 }  // namespace
 
+// The back key and the home button, pressed together on a friend's farm, ask for the own farm once: the loading popup
+// that the key brings up cancels the press on the button. Should two answers come all the same, the farm is still
+// built once.
 TEST_F(Friends, HomeAskedForTwiceOnAFriendsFarmIsBuiltOnce) {
     start();
     const std::size_t homeViews = QVGameController::shared()->getIsoStage()->getViews().size();
-    openBar();
-    game.pressText("BUSH");
-    ASSERT_TRUE(game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+    const auto visitBush = [&] {
+        openBar();
+        game.pressText("BUSH");
+        ASSERT_TRUE(game.waitUntil([&] { return QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+        game.clearRecords();
+        game.holdReplies(true);
+    };
+    const auto arriveHome = [&](std::size_t asked) {
+        game.holdReplies(false);
+        ASSERT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
+        game.settle();
+        EXPECT_EQ(game.sent("LoadWorld").size(), asked);
+        EXPECT_EQ(QVGameController::shared()->getIsoStage()->getViews().size(), homeViews);
+    };
 
-    game.clearRecords();
-    game.holdReplies(true);
-    game.touchDown(game.pointOf(game.find("onGoHomeBtn")));
+    visitBush();
+    game.touchLikeAPerson();
+    game.touchDown(game.aimAt(game.find("onGoHomeBtn")));
+    game.step(3);
     game.back();
-    game.step();
+    game.step(3);
     game.touchUp();
-    game.holdReplies(false);
-    ASSERT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
-    game.settle();
-    EXPECT_EQ(game.sent("LoadWorld").size(), 2u);
-    EXPECT_EQ(QVGameController::shared()->getIsoStage()->getViews().size(), homeViews);
+    game.touchLikeAPerson(false);
+    arriveHome(1);
+
+    visitBush();
+    QVGameController::shared()->loadWorld();
+    QVGameController::shared()->loadWorld();
+    arriveHome(2);
 }

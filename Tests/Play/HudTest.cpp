@@ -14,6 +14,7 @@
 #include "View/Dlg/Achievement/AchievementLayer.h"
 #include "View/Dlg/Achievement/AchievementProgress.h"
 #include "View/Dlg/Facebook/QVFbRewardLayer.h"
+#include "View/Dlg/Friend/FriendLayer.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Notice/QVLevelOpenLayer.h"
@@ -424,6 +425,61 @@ TEST(HudAchievementStages, FollowTheScoreAndWhatIsClaimed) {
         EXPECT_EQ(progress.getCurrentScoreTotal(), expected.target);
         EXPECT_EQ(progress.calculateStagesScore(), expected.farmScore);
     }
+}
+
+// A person's click may still be held when a level-up dialog comes up over what it pressed. The press was meant for
+// what lies beneath: its release must not act there, which would open another dialog and close the new one unread,
+// and the dialog's own buttons must work afterwards.
+TEST_F(Hud, APressHeldAsALevelUpDialogComesUpDoesNothingBeneathIt) {
+    startGrown();
+    game.touchLikeAPerson();
+    const auto tapFirst = [&](int itemId) -> QVIsoEntity* {
+        for (QVIsoEntity* view : QVGameController::shared()->getIsoStage()->getEntitiesByItemId(itemId)) {
+            if (itemId == ItemId::kField && view->currentActionTools().usable.empty()) continue;
+            const Cell cell{view->getIsoRect().x, view->getIsoRect().y};
+            game.lookAt(cell);
+            game.tap(cell);
+            return view;
+        }
+        return nullptr;
+    };
+    const auto firstToolOfAField = [&]() -> Node* {
+        QVIsoEntity* field = tapFirst(ItemId::kField);
+        return field ? game.find(field->currentActionTools().usable.front().id) : nullptr;
+    };
+    struct Press {
+        const char* what;
+        std::function<Node*()> button;  // shows it first
+    };
+    const std::vector<Press> presses{
+        {"shop", [&] { return game.find("shopBtn"); }},
+        {"friends", [&] { return game.find("friendBtn"); }},
+        {"settings", [&] { return game.press("onFriendBtn"), game.find("settingBtn"); }},
+        {"an order on the board", [&] { return tapFirst(ItemId::kOrderBoard), game.find("card1"); }},
+        {"a tool", firstToolOfAField},
+    };
+    for (const auto& [what, button] : presses) {
+        SCOPED_TRACE(what);
+        const Node* pressed = button();
+        ASSERT_TRUE(pressed);
+        game.touchDown(game.aimAt(pressed));
+        game.step(3);
+        const int level = game.level();
+        gainExpUpTo(QVDatabaseDefault::shared()->levelForKey(level)->getLevelupexp());
+        ASSERT_TRUE(game.popup<QVLevelUpLayer1>());
+        const std::size_t sent = game.sentNames().size();
+        game.touchUp();
+        game.settle();
+        EXPECT_TRUE(game.popup<QVLevelUpLayer1>());
+        EXPECT_FALSE(ShopUI::existing() && ShopUI::existing()->getIsShopShow());
+        EXPECT_FALSE(FriendLayer::existing() && FriendLayer::existing()->getIsFriendShow());
+        EXPECT_EQ(game.sentNames().size(), sent) << "nothing beneath the dialog acted";
+        game.press("onOkBtnClick");
+        EXPECT_FALSE(game.popup<QVLevelUpLayer1>());
+        EXPECT_EQ(game.level(), level + 1);
+        game.closePopups();
+    }
+    game.touchLikeAPerson(false);
 }
 
 }  // namespace

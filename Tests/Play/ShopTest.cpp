@@ -18,6 +18,7 @@
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Offers/BuyAndReward.h"
 #include "View/Dlg/Offers/CashDiscountUI.h"
 #include "View/Dlg/Offers/QVBuyGiftBagLayer.h"
@@ -300,6 +301,37 @@ TEST_F(Purchases, AnItemHeldStillNearTheEdgeThatItCameFromLandsWhereItRests) {
     EXPECT_GT(stage->getPosition().x, map.x + 100) << "the map scrolls once the finger comes back to the edge";
     game.touchUp();
     game.settle();
+}
+
+// A level-up dialog may come up while a bought item is still carried over the map. The player has not let it go
+// there: it goes back unbought, the dialog stays, and the next drag buys as before.
+TEST_F(Purchases, AnItemCarriedAsADialogComesUpGoesBackUnbought) {
+    startWith(500, 0);
+    game.touchLikeAPerson();
+    game.touchDown(game.pointOf(openShopAt(kBarrels)->getChildByTag(1)));
+    game.glideTo({512, 400});
+    game.wait(300ms);
+    activePlayer()->updatePlayerData(PlayerValue::kExp,
+                                     QVDatabaseDefault::shared()->levelForKey(20)->getLevelupexp() - game.exp());
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<QVLevelUpLayer1>(); }));
+    const int coins = game.coins();  // with the level's reward
+    game.glideTo({600, 450});
+    game.touchUp();
+    game.settle();
+    EXPECT_TRUE(game.popup<QVLevelUpLayer1>());
+    EXPECT_EQ(standing(kBarrels), 0);
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_THAT(game.sent("building/Buy"), IsEmpty());
+    game.screenshot("shop-item-carried-as-a-dialog-came-up");
+    game.press("onOkBtnClick");
+    EXPECT_FALSE(game.popup());
+
+    game.touchDown(game.pointOf(openShopAt(kBarrels)->getChildByTag(1)));
+    game.glideTo({512, 400});
+    game.touchUp();
+    game.settle();
+    EXPECT_EQ(standing(kBarrels), 1);
+    EXPECT_EQ(game.coins(), coins - 100);
 }
 
 TEST_F(Purchases, ThreeFieldsBoughtBeforeAnyReplyGetIdsOfTheirOwnUpToTheLimit) {

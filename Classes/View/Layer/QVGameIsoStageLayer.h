@@ -108,10 +108,10 @@ public:
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
-    void onTouchCancelled(Touch* touch) override { onTouchEnded(touch); }
+    void onTouchCancelled(Touch* touch) override;
     void onTouchesMoved(const TouchSet& touches) override;
     void onTouchesEnded(const TouchSet& touches) override;
-    void onTouchesCancelled(const TouchSet& touches) override { onTouchesEnded(touches); }
+    void onTouchesCancelled(const TouchSet& touches) override;
 
 private:
     // QVGameIsoStageLayer.cpp
@@ -134,6 +134,7 @@ private:
     bool isDoubleTapOnGround(const Touch& touch, const QVIsoEntity* touched);
     bool hasADialogOpenedSinceTheTouchBegan() const;
     void endPlainTouch(QVIsoEntity* touched);
+    void takeBackShopItem(Node& item);
     void clickHandler(QVIsoEntity* view);
     void clickHandlerCB();
 

@@ -53,6 +53,18 @@ void QVGameIsoStageLayer::dropShopItem(Node& item) {
     item.removeFromParent(/*cleanup=*/!view);
 }
 
+// Nothing was bought: the shop is not opened again, which would close the dialog that may have cancelled the drag.
+void QVGameIsoStageLayer::takeBackShopItem(Node& item) {
+    m_isBuy = false;
+    m_tint.forget();
+    auto* view = dynamic_cast<QVIsoEntity*>(&item);
+    if (view && view->isLinkIso()) {
+        view->clearTiles();
+        QVIsoDecLinkController::shared()->deleteIsoEntity(dynamic_cast<QVIsoDecoration*>(view));
+    }
+    item.removeFromParent();
+}
+
 void QVGameIsoStageLayer::dropShopView(QVIsoEntity& view) {
     const GridPoint cell = snappedCellAt(m_lastTouchPos, view);
     view.setPosition(QVMap::gridToOpengl(cell));

@@ -119,6 +119,33 @@ void QVGameIsoStageLayer::onTouchesEnded(const TouchSet& touches) {
     m_edgeArmedX = m_edgeArmedY = false;  // the next drag may begin in the shop, out of the stage's sight
 }
 
+// A cancelled touch was never lifted: a dialog came up over it, or the window lost the focus. So it taps nothing and
+// drops nothing where the finger happened to be. A shop item that was carried goes back unbought, and a view carried
+// in move mode goes back to its place and stays lifted.
+void QVGameIsoStageLayer::onTouchCancelled(Touch* touch) {
+    m_lastTouchPos = touch->getLocation();
+    m_heldTouch.reset();
+    unschedule(&QVGameIsoStageLayer::onMoveCheck);
+    m_touchEndTime.reset();
+    highlightParcel(nullptr);
+    if (const RefPtr<Node> item = getShopItem(); item && m_isBuy) {
+        takeBackShopItem(*item);
+    } else if (m_movingEntity && m_isMoving) {
+        ++m_touchEndCount;
+        returnToLastPlace();
+    } else if (m_movingEntity) {
+        cancelHold();
+    }
+    UIUtil::setCursorDragging(false);
+    QVGlobalData::shared()->shopItemPicked = false;
+}
+
+void QVGameIsoStageLayer::onTouchesCancelled(const TouchSet& touches) {
+    if (touches.size() == 1 && isDraggingFromTheUI()) onTouchCancelled(touches.front());
+    m_edgeScrollStep.reset();
+    m_edgeArmedX = m_edgeArmedY = false;
+}
+
 void QVGameIsoStageLayer::highlightParcel(QVisoExpaned* parcel) {
     if (m_highlightedParcel) m_highlightedParcel->setHightlight(false);
     m_highlightedParcel = parcel;
@@ -132,16 +159,15 @@ bool QVGameIsoStageLayer::isDoubleTapOnGround(const Touch& touch, const QVIsoEnt
            QVGameController::shared()->getMapViewport()->getMovable() && (!popups || popups->getChildrenCount() == 0);
 }
 
-// A dialog that opened by itself while the finger was down, such as a level reached by the first of two clicks, was
-// not seen when the touch began: the touch was meant for the map beneath, and its tap would open a tool menu in the
-// dialog's place and close it unread.
+// A touch that is down as a dialog comes up is cancelled, but a click that has been lifted may still wait for its
+// second when a dialog opens by itself, such as a level reached by the first of two clicks. It was meant for the map
+// beneath, and would open a tool menu in the dialog's place and close it unread.
 bool QVGameIsoStageLayer::hasADialogOpenedSinceTheTouchBegan() const {
     const QVPopup* current = QVPopupManager::shared()->getCurrentPopup();
     return current && current->isModal() && current != m_popupAtTouchStart.get();
 }
 
 void QVGameIsoStageLayer::endPlainTouch(QVIsoEntity* touched) {
-    if (!m_movedFar && hasADialogOpenedSinceTheTouchBegan()) return;
     if (!m_movedFar) {
         if (ShopUI* shop = ShopUI::existing(); shop && shop->getIsShopShow()) {
             shop->hide();

@@ -122,9 +122,11 @@ TEST_F(Gateway, AResendIsAppliedOnceButAnHonestRepeatTwice) {
 
 // A client that sends the same bytes on several connections at once has not seen an answer to any of them, unlike the
 // game, which repeats a request only once it has the first answer. Each copy but its last byte goes out first, so that
-// all come whole at once.
+// all come whole at once; the first answer is held back a second, so that none comes after it has been sent however
+// slowly this client runs (a copy that comes after that, within the second, is an honest repeat).
 TEST_F(Gateway, CopiesSentAtOnceAreCarriedOutOnce) {
     logInAs("new", openTheHayBale);
+    server.inject({.kind = Fault::Kind::Delay, .delay = 1s});
     const std::string body = client.signedBody({kBuyHay});
     const std::string request = fmt::format(
         "POST /gateway HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);

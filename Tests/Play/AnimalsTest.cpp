@@ -656,6 +656,34 @@ TEST_F(Animals, OnAGrownFarmAnimalsRoamAmongTheBuildingsAndEatAndSleep) {
     game.screenshot("grown-asleep");
 }
 
+// The menu of a zoo animal stays open while it eats what it was given, and goes once the meal has made the animal ready
+// to collect, which the next tap does: it no longer calls the animal hungry nor offers food.
+TEST_F(Animals, AZooAnimalsMenuGoesOnceItHasEatenAndATapCollects) {
+    startWith(ItemId::kZooHouse, [](Account& account, Json& zoo) {
+        zoo["feed_info"] = "10010:1:1:0:0:1";
+        account.set(kPigFood, 3);
+    });
+    game.touchLikeAPerson();
+    QVIsoNewAnimal& pig = the<QVIsoNewAnimal>();
+    ASSERT_TRUE(pig.getNewAnimal()->isFeedable());
+    pig.stopForGuide();
+    follow(pig);
+    game.tap(bodyOf(pig));
+    game.wait(500ms);
+    EXPECT_TRUE(game.showsText("hungry"));
+    sweep(std::to_string(kPigFood), {bodyOf(pig)});
+    EXPECT_TRUE(ClickTips::shared()->isShownFor(&pig)) << "while it eats";
+    ASSERT_TRUE(waitFor(pig, QVIsoPet::READYHARVEST));
+    game.wait(1s);
+    EXPECT_EQ(game.stock(kPigFood), 2);
+    EXPECT_FALSE(ClickTips::shared()->isShownFor(&pig));
+    EXPECT_FALSE(game.showsText("hungry"));
+    const int truffles = game.stock(kTruffle);
+    game.tap(bodyOf(pig));
+    game.wait(1s);
+    EXPECT_EQ(game.stock(kTruffle), truffles + 1);
+}
+
 // The tutorial's animal is always a zoo animal, and none that has left the map.
 TEST_F(Animals, TheTutorialAnimalIsAZooAnimalAndANewbornIsCaressedOnlyOnceBorn) {
     startWith(kDogHouse, [](Account& account, Json& kennel) {

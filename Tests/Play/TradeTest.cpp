@@ -419,6 +419,26 @@ TEST_F(TradeNewspaper, PagesTurnAndAnOfferLeadsToItsStall) {
     EXPECT_EQ(gameSession()->getTradelist()[offer->intValue("dataid")].trade->itemid, offer->intValue("itemid"));
 }
 
+// The paper that greets the first login of a day is closed as well by an offer that takes the player to its seller,
+// and does not greet again at the seller's farm or at home.
+TEST_F(TradeNewspaper, TheMorningPaperLeftByAnOfferDoesNotComeBack) {
+    game.start("grown", [](server::Account& account) { account.player()["lastlogintime"] = account.now() - 86400; });
+    ASSERT_TRUE(game.popup<Newspaper>());
+    game.touchLikeAPerson();
+    dragPage(kRightPage, -160);
+    const RefPtr<Dictionary> offer = Newspaper::shared()->getNewsPaperList()->dictionary(4);
+    game.press("newspaperCell1");
+    game.waitUntil([&] { return game.popup<TradePopup>() != nullptr; });
+    EXPECT_EQ(QVGameController::shared()->getNeighbor()->gameuid, offer->intValue("gameuid"));
+    game.press("onCloseBtn");
+    EXPECT_FALSE(game.popup<Newspaper>()) << "at the seller's farm";
+
+    game.press("onGoHomeBtn");
+    game.waitUntil([] { return !QVGameController::shared()->isVisitFriendHome(); });
+    game.wait(2s);
+    EXPECT_FALSE(game.popup<Newspaper>()) << "at home";
+}
+
 TEST_F(TradeNewspaper, ARefreshCostsCoinsOnceADayAndThenCash) {
     game.start();
     const int coins = game.coins();

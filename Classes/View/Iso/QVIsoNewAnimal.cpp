@@ -13,6 +13,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalNotification.h"
 #include "Util/QVLocalization.h"
+#include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Iso/QVIsoDecoration.h"
 #include "View/Iso/ViewKit.h"
 
@@ -192,6 +193,9 @@ void QVIsoNewAnimal::endInteractionJump() {
 void QVIsoNewAnimal::sleep() {
     removeChildByTag(kBowlTag);
     ZooRoamer::sleep();
+    // The meal is counted only now, and makes the animal ready to collect, which a tap does. A menu still open over it
+    // would go on calling it hungry and offering food.
+    if (ClickTips::shared()->isShownFor(this)) ClickTips::shared()->close();
 }
 
 void QVIsoNewAnimal::born(int x, int y) {

@@ -260,10 +260,12 @@ void Newspaper::onRefreshSuccessCallback(QVNetResult* result) {
 
 void Newspaper::onCloseButtonClick() {
     close();
-    QVActivityManager::shared()->finish(QVActivityManager::kNewspaperStep);
 }
 
 void Newspaper::onClose() {
+    // However it closes, by its button, the back key or an offer that leads to a seller, the morning's greeting is
+    // over; left open, the step would show the paper again at the next farm that loads.
+    QVActivityManager::shared()->finish(QVActivityManager::kNewspaperStep);
     QVGameController::shared()->removeGameTickQueue(getClassName());
     if (auto* deal = dynamic_cast<QVSpecialItem*>(m_main.left.bottom.special.get())) deal->stopCountdown();
 }

@@ -180,6 +180,10 @@ std::vector<Attack> attacks() {
         {"the peddler sent for bolts, which his list leaves out",
          "ExpressCommand",
          {{"method", "doSearch"}, {"itemId", 100004}}},
+        {"a farm name longer than the game's box takes", "user/ChangeFarmName", {{"farmname", std::string(16, 'N')}}},
+        {"a farm name of 100,000 characters", "user/ChangeFarmName", {{"farmname", std::string(100000, 'N')}}},
+        {"a farm name with a line break", "user/ChangeFarmName", {{"farmname", "Farm\nName"}}},
+        {"a farm name with a NUL", "user/ChangeFarmName", {{"farmname", std::string("Farm\0Name", 9)}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -195,6 +199,9 @@ TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
         EXPECT_EQ(saved().document().write(), before) << what;
     }
     EXPECT_LE(saved().count(kGreenTicket), kMostOfAKind);
+    // The longest name that the game's box makes, in letters of two and four bytes too, is taken.
+    client.run("user/ChangeFarmName", {{"farmname", "\u00C6r\u00F8sk\u00F8bing\U0001F600G\u00E5rd"}});
+    EXPECT_EQ(saved().player()["displayname"].toText(), "\u00C6r\u00F8sk\u00F8bing\U0001F600G\u00E5rd");
 }
 
 // What is bought sooner must be still to come: an order on the truck's board, or the train while it is away.

@@ -22,6 +22,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kRequestsKept = 1000;
+constexpr int kClientLeft = 499;                     // a status for nobody to read
 constexpr std::chrono::seconds kLongestSending{10};  // longer than the listener gives a reply
 // Without the charset the library would compress each reply with its slowest setting, for a trip over the loopback.
 constexpr const char* kJsonType = "application/json; charset=utf-8";
@@ -104,6 +105,9 @@ public:
     HttpReply serve(const HttpRequest& request) {
         const std::uint64_t arrival = ++arrivals;
         std::unique_lock lock(mutex);
+        // Requests wait here one after the other, and a crowd can keep one waiting for longer than its client does.
+        // One whose client has gone is not carried out: nobody would hear of it, and a resend is carried out instead.
+        if (request.hasClientLeft()) return {.status = kClientLeft};
         return request.path.starts_with("/gateway") ? serveGateway(request, arrival, lock) : servePage(request);
     }
 

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "Intake.h"
@@ -42,6 +43,15 @@ void addFields(std::string_view form, Json& fields) {
 thread_local std::function<void(bool)>* t_afterSending = nullptr;
 // The query of the request that the worker's thread serves, when it was too long for the library's request line.
 thread_local const std::string* t_longQuery = nullptr;
+// The connection of the request that the worker's thread serves.
+thread_local int t_socket = -1;
+
+// A client that has sent its end of the connection, or reset it, has gone: it sends one request and then waits to read.
+bool hasLeft(int socket) {
+    char next = 0;
+    const ssize_t peeked = recv(socket, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
 
 HttpRequest convert(const httplib::Request& request, std::string body) {
     const std::string target =
@@ -50,7 +60,7 @@ HttpRequest convert(const httplib::Request& request, std::string body) {
     if (const std::size_t mark = target.find('?'); mark != std::string::npos)
         addFields(target.substr(mark + 1), fields);
     if (!body.starts_with('{')) addFields(body, fields);
-    return {request.path, target, std::move(body), std::move(fields)};
+    return {request.path, target, std::move(body), std::move(fields), [socket = t_socket] { return hasLeft(socket); }};
 }
 
 // The library answers 414 to a request line of more than 8 KB, and a support ticket, which the game sends in its
@@ -163,10 +173,12 @@ public:
         std::function<void(bool)> afterSending;
         t_afterSending = &afterSending;
         t_longQuery = &longQuery;
+        t_socket = socket;
         bool isClosed = false;
         process_request(stream, true, isClosed, nullptr);
         t_afterSending = nullptr;
         t_longQuery = nullptr;
+        t_socket = -1;
         if (afterSending) afterSending(stream.isDelivered());
         shutdown(socket, SHUT_RDWR);
         close(socket);

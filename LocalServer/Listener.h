@@ -21,6 +21,8 @@ struct HttpRequest {
     std::string target;  // the path with its query
     std::string body;
     Json fields;  // of the query, and of the body when that is a form
+    // Whether the client has closed its connection, or lost it, since the request came: nobody would read a reply.
+    std::function<bool()> hasClientLeft = [] { return false; };
 };
 
 struct HttpReply {

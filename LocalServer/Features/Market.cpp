@@ -140,6 +140,8 @@ void advertise(Call& call, Json& stall) {
         market["ad_cdstart"] = call.now;
     }
     stall["putAdTime"] = call.now;
+    Json& players = advertisers(call);
+    if (std::ranges::count(players, call.account.gameuid(), &Json::toInt) == 0) players.push(call.account.gameuid());
 }
 
 void putUp(Call& call) {
@@ -247,6 +249,21 @@ Json& stockedStalls(Account& owner) {
 
 bool isAdvertised(const Json& stall, std::int64_t now) {
     return isOnOffer(stall) && stall["putAdTime"].toInt64() + kAdSeconds > now;
+}
+
+Json& advertisers(Call& call) {
+    Json& players = call.accounts.shared("advertisers");
+    if (players.isArray()) return players;
+    players = Json::array();
+    const std::vector<int> neighbours = call.data.neighbours();
+    for (const int gameuid : call.accounts.gameuids()) {
+        if (std::ranges::find(neighbours, gameuid) != neighbours.end()) continue;
+        Account* owner = call.accounts.find(gameuid);
+        if (!owner) continue;
+        const auto runs = [&call](const Json& stall) { return isAdvertised(stall, call.now); };
+        if (std::ranges::any_of(stockedStalls(*owner), runs)) players.push(gameuid);
+    }
+    return players;
 }
 
 }  // namespace server

@@ -46,17 +46,21 @@ void buyDeal(Call& call) {
 }
 
 // Of goods that the reader may buy; the players' come before the neighbours'. Sellers are drawn one at a time until
-// there are enough offers, so that a reading opens a few farms, not every farm of the store.
+// there are enough offers, from the players who advertise, so that a reading opens a few farms, not every farm of the
+// store.
 std::vector<Json> advertisements(Call& call, unsigned edition) {
     std::mt19937 order(edition);
-    const std::vector<int> neighbours = call.data.neighbours();
+    std::vector<int> others = call.data.neighbours();
+    std::ranges::sort(others);
+    Json& advertising = advertisers(call);
     std::vector<int> players;
-    std::vector<int> others;
-    for (const int gameuid : call.accounts.gameuids()) {
-        if (gameuid != call.account.gameuid())
-            (std::ranges::find(neighbours, gameuid) != neighbours.end() ? others : players).push_back(gameuid);
+    for (const Json& gameuid : advertising) {
+        if (gameuid.toInt() != call.account.gameuid()) players.push_back(gameuid.toInt());
     }
+    std::ranges::sort(players);
+
     std::vector<Json> offers;
+    std::vector<int> ended;
     for (std::vector<int>* sellers : {&players, &others}) {
         std::ranges::shuffle(*sellers, order);
         std::vector<Json> drawn;
@@ -64,16 +68,20 @@ std::vector<Json> advertisements(Call& call, unsigned edition) {
             if (offers.size() + drawn.size() >= kMostOffers) break;
             Account* seller = call.accounts.find(gameuid);
             if (!seller) continue;
+            bool advertises = false;
             for (Json stall : stockedStalls(*seller)) {
-                const int unlockLevel = call.data.record(stall["itemid"].toInt())["unlock_level"].toInt();
-                if (!isAdvertised(stall, call.now) || unlockLevel > call.account.level()) continue;
+                if (!isAdvertised(stall, call.now)) continue;
+                advertises = true;
+                if (call.data.record(stall["itemid"].toInt())["unlock_level"].toInt() > call.account.level()) continue;
                 stall.merge({{"gameuid", gameuid}, {"uname", seller->player()["displayname"]}});
                 drawn.push_back(std::move(stall));
             }
+            if (!advertises && sellers == &players) ended.push_back(gameuid);
         }
         std::ranges::shuffle(drawn, order);
         std::ranges::move(drawn, std::back_inserter(offers));
     }
+    advertising.removeIf([&ended](const Json& gameuid) { return std::ranges::count(ended, gameuid.toInt()) > 0; });
     offers.resize(std::min(offers.size(), kMostOffers));
     return offers;
 }

@@ -7,9 +7,12 @@
 #include <iostream>
 
 #include "Feature.h"
+#include "GameServer.h"
 #include "Lists.h"
+#include "Store.h"
 #include "Support/Dice.h"
 #include "Support/Environment.h"
+#include "Support/Folders.h"
 #include "Support/WireClient.h"
 
 namespace server {
@@ -177,6 +180,10 @@ std::vector<Attack> attacks() {
         {"the peddler sent for bolts, which his list leaves out",
          "ExpressCommand",
          {{"method", "doSearch"}, {"itemId", 100004}}},
+        {"a farm name longer than the game's box takes", "user/ChangeFarmName", {{"farmname", std::string(16, 'N')}}},
+        {"a farm name of 100,000 characters", "user/ChangeFarmName", {{"farmname", std::string(100000, 'N')}}},
+        {"a farm name with a line break", "user/ChangeFarmName", {{"farmname", "Farm\nName"}}},
+        {"a farm name with a NUL", "user/ChangeFarmName", {{"farmname", std::string("Farm\0Name", 9)}}},
         {"a caress without energy",
          "ZooCmd",
          {{"action", "doCaress"}, {"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", pig}}},
@@ -192,6 +199,9 @@ TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
         EXPECT_EQ(saved().document().write(), before) << what;
     }
     EXPECT_LE(saved().count(kGreenTicket), kMostOfAKind);
+    // The longest name that the game's box makes, in letters of two and four bytes too, is taken.
+    client.run("user/ChangeFarmName", {{"farmname", "\u00C6r\u00F8sk\u00F8bing\U0001F600G\u00E5rd"}});
+    EXPECT_EQ(saved().player()["displayname"].toText(), "\u00C6r\u00F8sk\u00F8bing\U0001F600G\u00E5rd");
 }
 
 // What is bought sooner must be still to come: an order on the truck's board, or the train while it is away.
@@ -493,6 +503,61 @@ TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {
     EXPECT_TRUE(isUtf8Json(farm.body));
     EXPECT_THAT(farm.json()["response"].at(0)["data"]["displayname"].toText(),
                 testing::StartsWith("Farmer \xEF\xBF\xBD"));
+}
+
+// Anyone can make farms by the thousand, one login each. A reader of the newspaper, at every login, still opens only
+// the farms that advertise: it opened and wrote back every farm without an advertisement, and with 150 of them in the
+// store a login took seconds. A farm that a tool wrote is left byte for byte as it is.
+TEST(AFloodOfFarms, LeavesTheNewspaperToTheFarmsThatAdvertise) {
+    support::TempFolder folder;
+    std::int64_t now = 1'800'000'000;
+    const ServerConfig config{
+        .dataDir = folder.path(), .contentDir = support::contentFolder(), .sampleAccount = "grown", .clock = [&now] {
+            return now;
+        }};
+    auto server = std::make_unique<GameServer>(config);
+    ASSERT_TRUE(server->start()) << server->error();
+    support::WireClient seller(*server, "seller");
+    seller.logIn();
+    seller.run(
+        "order/TradeCmd",
+        {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", kWheat}, {"itemcnt", 2}, {"price", 5}, {"putAd", 1}});
+    support::WireClient reader(*server, "reader");
+    reader.logIn();
+    server.reset();
+
+    constexpr int kIdleFarms = 200;
+    Store store;
+    ASSERT_EQ(store.open(folder.path() + "server.sqlite"), "");
+    const std::string farm = store.read(fmt::format("account/{}", reader.gameuid)).value();
+    const std::string uid = fmt::format(R"("gameuid":{})", reader.gameuid);
+    ASSERT_NE(farm.find(uid), std::string::npos);
+    const auto idleFarm = [&](int gameuid) {
+        std::string text = farm;
+        text.replace(text.find(uid), uid.size(), fmt::format(R"("gameuid":{})", gameuid));
+        return text + "\n";
+    };
+    for (int gameuid = reader.gameuid + 1; gameuid <= reader.gameuid + kIdleFarms; ++gameuid) {
+        store.write(fmt::format("account/{}", gameuid), idleFarm(gameuid));
+    }
+
+    server = std::make_unique<GameServer>(config);
+    ASSERT_TRUE(server->start()) << server->error();
+    support::WireClient again(*server, "reader");
+    const Json offers = again.logIn()["loadgame"]["mailbox"]["trade"];
+    const auto isTheSellers = [&](const Json& offer) { return offer["gameuid"].toInt() == seller.gameuid; };
+    EXPECT_TRUE(std::ranges::any_of(offers, isTheSellers)) << offers.write();
+    server->stop();
+    for (int gameuid = reader.gameuid + 1; gameuid <= reader.gameuid + kIdleFarms; ++gameuid) {
+        ASSERT_EQ(store.read(fmt::format("account/{}", gameuid)), idleFarm(gameuid)) << gameuid << " was opened";
+    }
+
+    // Once its advertisement has run out, the seller's farm is not opened either.
+    now += 4 * 3600;
+    ASSERT_TRUE(server->start());
+    EXPECT_FALSE(std::ranges::any_of(again.logIn()["loadgame"]["mailbox"]["trade"], isTheSellers));
+    server->stop();
+    EXPECT_EQ(store.read("shared/advertisers"), "[]");
 }
 
 // The handler of a command refused for its text never runs: what it would draw from the server's chance stays undrawn,

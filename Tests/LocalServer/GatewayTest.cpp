@@ -246,6 +246,37 @@ TEST_F(Gateway, WhatIsRememberedIsBoundedAndALongSessionEnds) {
     EXPECT_EQ(farmName(), "32");
 }
 
+// Requests wait for one another. One whose client has given up meanwhile is not carried out, so that a crowd of them
+// cannot keep the server at answers that nobody hears while the game's login waits; the game's resend of it is
+// carried out, once.
+TEST_F(Gateway, ARequestWhoseClientHasGoneBeforeItsTurnIsNotCarriedOut) {
+    logInAs("new", openTheHayBale);
+    const std::string body = client.signedBody({kBuyHay});
+    const int bales = saved().owned(kHayBale);
+    const int port = server.port();
+    server.editAccount([&](Account&) {  // which keeps the others waiting
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const std::string request =
+            "POST /gateway HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: " +
+            std::to_string(body.size()) + "\r\n\r\n" + body;
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        std::this_thread::sleep_for(300ms);  // read whole, it waits for its turn
+        close(socket);
+    });
+    std::this_thread::sleep_for(300ms);  // its turn
+    EXPECT_EQ(saved().owned(kHayBale), bales);
+
+    for (int copy = 0; copy < 2; ++copy) {
+        EXPECT_TRUE(client.post(body).json()["response"].at(0)["status"].toBool());
+        EXPECT_EQ(saved().owned(kHayBale), bales + 1);
+        now += 2;  // not the game's honest repeat of one second
+    }
+}
+
 TEST_F(Gateway, AResendIsKnownWhileTheFirstCopyStillWaitsForItsReply) {
     logInAs("new", openTheHayBale);
     server.inject({.kind = Fault::Kind::Delay, .delay = 1h});

@@ -366,7 +366,8 @@ void Node::mergeIntoPlace(std::vector<const Node*>& moved) {
     Children::List& list = childrenToChange();
     const auto placeOf = [&](std::size_t at) { return Place{drawOrder(list[at]), at}; };
     std::vector<std::size_t> movedFrom;  // rising
-    for (std::size_t at = 0; at < list.size(); ++at) {
+    // Every moved child is still a child, as removal forgets it, so the search ends at the last of them.
+    for (std::size_t at = 0; at < list.size() && movedFrom.size() < moved.size(); ++at) {
         const Node* child = list[at].get();
         if (maybeMoved.test(bitOf(child)) && std::ranges::binary_search(moved, child)) movedFrom.push_back(at);
     }

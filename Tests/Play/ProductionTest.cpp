@@ -275,6 +275,26 @@ TEST_F(Producing, EveryFieldTheFingerPassesIsSownAndReapedThoughItLiesBeforeTheT
     game.waitUntil([&] { return game.stock(kWheat) == 16; });
 }
 
+// Experience is cut where level 60 holds it, and a player above that level reaps for it without falling back to 60:
+// the server keeps the level, and the HUD must not count other levels and energy until the next start.
+TEST_F(Producing, AHarvestAboveTheLevelWhereExperienceIsCutKeepsTheLevel) {
+    startBare([](Account& account) {
+        addFields(account, 200);
+        account.setLevel(64);
+    });
+    const int exp = game.exp();
+    game.touchLikeAPerson();
+    game.tap(kFields[0]);
+    game.dragTool("220001_harvest", kFields);
+    EXPECT_EQ(record(kFieldId).plant_id, 0);
+    game.wait(3s);  // for the stars to reach the bar
+    EXPECT_EQ(game.exp(), exp);
+    EXPECT_EQ(game.level(), 64);
+    EXPECT_TRUE(game.showsText("/31")) << "the energy bar of level 64";
+    game.restart();
+    EXPECT_EQ(game.level(), 64);
+}
+
 // A tap is no drag: the board stays, the tapped seed is back in it, and a locked one says when it unlocks, which its
 // panel shows only while it is held.
 TEST_F(Producing, ATapOnASeedKeepsTheBoardAndALockedOneSaysWhenItUnlocks) {

@@ -704,3 +704,28 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
 }
 
 }  // namespace
+
+// A double click on "Tap to go on" lands its second click on the map, which stops the pan to the wheat. The wheat, not
+// yet seen, must still be found ripe: the arrow shows it and brings it into the window.
+TEST_F(Tutorial, ADoubleClickOnTheWelcomeStillLeadsToTheRipeWheat) {
+    game.start(Start{.farm = "new", .window = {800, 600}});
+    game.touchLikeAPerson();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("introTip_bgIntro"); }));
+    game.wait(1s);
+    const Point onward = game.aimAt(game.findText("tutorial_tapToGoOn"));
+    for (int click = 0; click < 2; ++click) {
+        game.touchDown(onward);
+        game.wait(70ms);
+        game.touchUp();
+        game.wait(80ms);
+    }
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
+    game.wait(1s);
+    game.press("closeBtn");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(2s);
+    game.screenshot("tutorial-double-click-on-the-welcome");
+    const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+    const Rect window{Point{}, Director::shared()->getWinSize()};
+    EXPECT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()}));
+}

@@ -8,6 +8,7 @@
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
+#include "Model/QVFarm.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVWorkshop.h"
 #include "Scene/Sprite.h"
@@ -61,8 +62,10 @@ QVEntity* findObject(int itemId, int wantedState) {
         std::ranges::stable_partition(objects, [](const QVEntity* field) { return cellOf(field) == kFirstField; });
     }
     const auto found = std::ranges::find_if(objects, [wantedState](QVEntity* object) {
-        // A workshop out of sight is not ticked, and its state would lag behind the clock.
-        if (wantedState != 0 && dynamic_cast<QVWorkshop*>(object)) object->setState();
+        // A field or workshop out of sight is not ticked, and its state would lag behind the clock: the welcome's
+        // ripe wheat, never yet in sight when a click stopped the pan to it, had no state at all.
+        const bool lags = dynamic_cast<QVWorkshop*>(object) || dynamic_cast<QVFarm*>(object);
+        if (wantedState != 0 && lags) object->setState();
         return wantedState == 0 || static_cast<int>(object->getBuildState()) == wantedState;
     });
     return found == objects.end() ? nullptr : *found;

@@ -42,6 +42,8 @@
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Layer/QVGameScene.h"
+#include "View/Node/QVSkeletonAnimation.h"
+#include "View/Node/QVSkeletonNode.h"
 #include "Widget/ControlButton.h"
 
 namespace {
@@ -256,7 +258,15 @@ TEST_F(Tutorial, TheArrowTouchesTheNeighbourAndATapUnderItsPointGreetsHim) {
     const Node* arrow = game.find("tutorialArrow");
     float tip = std::numeric_limits<float>::max();  // it bounces up from where it rests
     for (int frame = 0; frame < 45; ++frame, game.step()) tip = std::min(tip, arrow->worldBoundingBox().minY());
-    const Rect neighbour = QVNewTutorialManager::getBushNpc()->getSkinNode()->worldBoundingBox();
+    // His view and its skin have no size: what is drawn of him is what his skeleton measures.
+    const auto* figure = dynamic_cast<const QVSkeletonNode*>(QVNewTutorialManager::getBushNpc()->getSkinNode());
+    ASSERT_TRUE(figure && figure->getAnimation());
+    const QVSkeletonAnimation* skeleton = figure->getAnimation();
+    const Rect drawn = skeleton->getExtent();
+    const Point low = skeleton->convertToWorldSpace(drawn.origin);
+    const Point high = skeleton->convertToWorldSpace({drawn.maxX(), drawn.maxY()});
+    const Rect neighbour{std::min(low.x, high.x), low.y, std::abs(high.x - low.x), high.y - low.y};
+    ASSERT_GT(neighbour.size.height, 50);
     EXPECT_NEAR(tip, neighbour.maxY(), 12);
     EXPECT_NEAR(arrow->worldBoundingBox().center().x, neighbour.center().x, neighbour.size.width / 4);
 

@@ -17,6 +17,8 @@
 #include "Util/CommUtil.h"
 #include "Util/UIUtil.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVSkeletonAnimation.h"
+#include "View/Node/QVSkeletonNode.h"
 
 namespace Tolvane {
 namespace {
@@ -71,15 +73,17 @@ QVEntity* findObject(int itemId, int wantedState) {
     return found == objects.end() ? nullptr : *found;
 }
 
-// The neighbour is drawn shorter than his place's cell assumes: the arrow's point rests on his hat instead.
+// The neighbour is drawn shorter than his place's cell assumes: the arrow's point rests on his hat instead. His view
+// and its skin have no size of their own; his skeleton measures what is drawn.
 std::optional<Point> overNeighbour() {
     const QVBushNpc* neighbour = QVNewTutorialManager::getBushNpc();
-    const Node* figure = neighbour ? neighbour->getSkinNode() : nullptr;
+    const auto* figure = neighbour ? dynamic_cast<const QVSkeletonNode*>(neighbour->getSkinNode()) : nullptr;
+    const QVSkeletonAnimation* skeleton = figure ? figure->getAnimation() : nullptr;
     const Node* layer = UIUtil::getContainerByTag(ContainerTag::kAnimation);
-    if (!figure || !layer) return {};
-    const Rect drawn = figure->worldBoundingBox();
-    const Point top = layer->convertToNodeSpace({drawn.center().x, drawn.maxY()});
-    return top + Point{0, kArrowSide / 2};
+    if (!skeleton || skeleton->getExtent().size.height <= 0 || !layer) return {};
+    const Rect drawn = skeleton->getExtent();
+    const Point hat = skeleton->convertToWorldSpace({drawn.center().x, drawn.maxY()});
+    return layer->convertToNodeSpace(hat) + Point{0, kArrowSide / 2};
 }
 
 }  // namespace

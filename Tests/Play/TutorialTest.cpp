@@ -713,8 +713,6 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
     EXPECT_EQ(pen->getAnimalCount(), 1);
 }
 
-}  // namespace
-
 // A double click on "Tap to go on" lands its second click on the map, which stops the pan to the wheat. The wheat, not
 // yet seen, must still be found ripe: the arrow shows it and brings it into the window.
 TEST_F(Tutorial, ADoubleClickOnTheWelcomeStillLeadsToTheRipeWheat) {
@@ -739,3 +737,23 @@ TEST_F(Tutorial, ADoubleClickOnTheWelcomeStillLeadsToTheRipeWheat) {
     const Rect window{Point{}, Director::shared()->getWinSize()};
     EXPECT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()}));
 }
+
+// Wherever the map was when the mill is wrapped, the arrow brings the whole mill into the window, not only the arrow
+// over its balloons.
+TEST_F(Tutorial, TheArrowBringsTheWholeWrappedMillIntoTheWindow) {
+    game.start(Start{
+        .farm = "new", .edit = [](server::Account& account) { waitForTheMill(account, 300); }, .window = {1920, 1080}});
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 114; }));
+    game.closePopups();
+    game.lookAt({0, 10});  // the mill below the window's lower edge, the place of the arrow over it just inside
+    game.skip(6min);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(1600ms);
+    game.screenshot("tutorial-whole-mill-under-the-arrow");
+    const Rect window{{}, Director::shared()->getWinSize()};
+    const Rect mill = QVTAction::firstViewOf(ItemId::kFeedMill)->getSkinNode()->worldBoundingBox();
+    EXPECT_TRUE(window.contains(mill.origin) && window.contains({mill.maxX(), mill.maxY()}))
+        << mill.minY() << " to " << mill.maxY();
+}
+
+}  // namespace

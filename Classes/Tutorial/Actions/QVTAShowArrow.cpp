@@ -16,6 +16,7 @@
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Util/CommUtil.h"
 #include "Util/UIUtil.h"
+#include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVSkeletonAnimation.h"
 #include "View/Node/QVSkeletonNode.h"
@@ -52,6 +53,19 @@ constexpr Offset kOffsets[] = {
 Offset offsetOf(int itemId) {
     const Offset* offset = std::ranges::find(kOffsets, itemId, &Offset::itemId);
     return offset == std::end(kOffsets) ? Offset() : *offset;
+}
+
+// What the player sees of the object, in the stage's points.
+std::optional<Rect> boxOnStage(const QVEntity* object) {
+    const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    const auto* view = stage ? dynamic_cast<const QVIsoEntity*>(stage->getDispNode(object->dataid)) : nullptr;
+    const Node* skin = view ? view->getSkinNode() : nullptr;
+    if (!skin) return {};
+    const Rect world = skin->worldBoundingBox();
+    if (world.size.width <= 0 || world.size.height <= 0) return {};
+    const Point low = stage->convertToNodeSpace(world.origin);
+    const Point high = stage->convertToNodeSpace({world.maxX(), world.maxY()});
+    return Rect{low, Size{high.x - low.x, high.y - low.y}};
 }
 
 GridPoint cellOf(const QVEntity* object) {
@@ -109,6 +123,7 @@ void QVTAShowArrow::enterAction() {
 
 std::optional<Point> QVTAShowArrow::findEntityPosition() {
     m_target = nullptr;
+    m_targetBox.reset();
     if (piece(0) == "Bush") {
         if (const std::optional<Point> point = overNeighbour()) return point;
     }
@@ -120,6 +135,7 @@ std::optional<Point> QVTAShowArrow::findEntityPosition() {
     QVEntity* object = findObject(itemId == ItemId::kBread ? ItemId::kBakery : itemId, wantedState);
     if (!object) return {};
     if (wantedState != 0) m_target = object;
+    m_targetBox = boxOnStage(object);
     const Offset offset = offsetOf(itemId);
     return QVMap::gridToOpengl(cellOf(object) + offset.cells) + offset.points;
 }
@@ -138,9 +154,16 @@ void QVTAShowArrow::showArrow(Point point) {
             act::sequence({act::delay(kTargetCheckSeconds), act::call(this, &QVTAShowArrow::checkTarget)})));
     }
     // All of it, as high as it jumps, is to be seen: an arrow cut by the window's edge points at nothing.
-    const Rect reach{point - Point{kArrowSide / 2, kArrowSide / 2}, Size{kArrowSide, kArrowSide + kJump}};
+    // So is what it points at, where the window has room for both: an arrow over the top of a building whose rest is
+    // beyond the edge points at balloons.
+    const Rect arrow{point - Point{kArrowSide / 2, kArrowSide / 2}, Size{kArrowSide, kArrowSide + kJump}};
     const Rect seen = stage->getViewPort();
-    if (!seen.contains(reach.origin) || !seen.contains({reach.maxX(), reach.maxY()})) centreOn(point, 1.5f);
+    const Rect both = m_targetBox ? arrow.united(*m_targetBox) : arrow;
+    const bool fits = both.size.width <= seen.size.width && both.size.height <= seen.size.height;
+    const Rect reach = fits ? both : arrow;
+    if (!seen.contains(reach.origin) || !seen.contains({reach.maxX(), reach.maxY()})) {
+        centreOn(fits ? reach.center() : point, 1.5f);
+    }
     UIUtil::addChildToLayer(ContainerTag::kAnimation, m_arrow, ContainerTag::kAnimation, ContainerTag::kAnimation);
 }
 

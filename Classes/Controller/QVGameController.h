@@ -43,6 +43,9 @@ public:
     void doLoginNew(Callback* onSuccess, Callback* onFail);
     void doLoginSuccess(QVNetResult* result);
     void parseLoginSuccessData(const Dictionary* login);
+    // Reads the reply to the first login into the model: the account, the player, the session and the farm, which the
+    // game scene then puts on the map. Gives the step to report when the reply lacks a part, or none.
+    const char* readFirstLogin(const Dictionary& reply);
     // The fallback is only for no dictionary at all; a missing key is 0.
     static int getFlagValue(const Dictionary* login, std::string_view key, int fallback);
     void doLoadGame(Callback* onSuccess, Callback* onFail);

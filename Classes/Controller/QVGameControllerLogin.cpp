@@ -144,6 +144,23 @@ void QVGameController::parseLoginSuccessData(const Dictionary* login) {
     SNSPlatform::shared()->getChannalGameFriend();
 }
 
+const char* QVGameController::readFirstLogin(const Dictionary& reply) {
+    if (reply.get<String>("error")) return "app_loginnewfail1";
+    const Dictionary* login = reply.dictionary("login");
+    if (!login) return "app_loginnewfail2";
+    QVStaticData::shared()->setGameuid(login->intValue("gameuid"));
+    if (const Dictionary* versions = login->dictionary("verInfo")) {
+        QVStaticData::shared()->setNewVersion(versions->text("newVersion"));
+    }
+    parseLoginSuccessData(login);
+
+    const Dictionary* farm = reply.dictionary("loadgame");
+    if (!farm) return "app_loginnewfail3";
+    parseLoadGameSuccessData(farm);
+    parseNewspaperListData(farm);
+    return nullptr;
+}
+
 int QVGameController::getFlagValue(const Dictionary* login, std::string_view key, int fallback) {
     return login ? login->intValue(key) : fallback;
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Files.h"
 #include "Database/AttributeReader.h"
+#include "Database/SharedRecords.h"
 
 namespace Tolvane {
 
@@ -15,7 +16,10 @@ using Groups = std::map<std::string, QVDBLocalXMLParser::Group>;
 struct Reading {
     std::optional<std::string> text;
     Groups groups;
+    RefPtr<QVDatabaseDefault> lastBuild;  // while records are shared
 };
+
+bool sharesRecords = false;
 
 Reading& reading() {
     static Reading kept;
@@ -59,9 +63,35 @@ void QVDatabaseDefault::loadGroup(const Groups& groups, const std::string& name,
     }
 }
 
+void shareDatabaseRecords(bool share) {
+    sharesRecords = share;
+    reading().lastBuild.reset();
+}
+
 bool QVDatabaseDefault::init() {
     const Groups* groups = readGroups();
     if (!groups) return true;
+    Reading& kept = reading();
+    if (sharesRecords && kept.lastBuild) {
+        const QVDatabaseDefault& last = *kept.lastBuild;
+        m_records = last.m_records;
+        m_recordsById = last.m_recordsById;
+        animalList = last.animalList;
+        buildingList = last.buildingList;
+        chestList = last.chestList;
+        garbageList = last.garbageList;
+        activityGarbageList = last.activityGarbageList;
+        initList = last.initList;
+        itemList = last.itemList;
+        levelList = last.levelList;
+        playerGarbageItemList = last.playerGarbageItemList;
+        playerActivityGarbageItemList = last.playerActivityGarbageItemList;
+        achievementList = last.achievementList;
+        missionList = last.missionList;
+        animalPropertyList = last.animalPropertyList;
+        return true;
+    }
+    if (sharesRecords) kept.lastBuild = this;
     loadGroup(*groups, "Animal", animalList);
     loadGroup(*groups, "Building", buildingList);
     loadGroup(*groups, "Chest", chestList);

@@ -47,36 +47,36 @@ void CornerIndex::split(int box, int begin, int end, int depth) {
 }
 
 CornerIndex::Box CornerIndex::joined(const Box& left, const Box& right) {
-    return {std::min(left.leastX, right.leastX), std::min(left.leastY, right.leastY),
-            std::max(left.greatestX, right.greatestX), std::max(left.greatestY, right.greatestY),
-            std::max(left.latest, right.latest)};
+    const Box& later = left.latest > right.latest ? left : right;
+    return {later.latest, later.latestX, later.latestY, std::min(left.leastX, right.leastX),
+            std::min(left.leastY, right.leastY)};
 }
 
 CornerIndex::Box CornerIndex::boundsOfLeaf(int leaf) const {
-    Box bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN, -1};
+    Box bounds{-1, INT_MAX, INT_MAX, INT_MAX, INT_MAX};
     const int begin = (leaf - m_firstLeaf) * kLeafCorners;
     for (int place = begin; place < begin + kLeafCorners; ++place) {
         const Corner& corner = m_corners[place];
         if (corner.child < 0) continue;
         bounds.leastX = std::min(bounds.leastX, corner.x);
         bounds.leastY = std::min(bounds.leastY, corner.y);
-        bounds.greatestX = std::max(bounds.greatestX, corner.x);
-        bounds.greatestY = std::max(bounds.greatestY, corner.y);
-        bounds.latest = std::max(bounds.latest, corner.child);
+        if (corner.child > bounds.latest) bounds = {corner.child, corner.x, corner.y, bounds.leastX, bounds.leastY};
     }
     return bounds;
 }
 
 int CornerIndex::latestBefore(int x, int y) const {
     int latest = -1;
-    std::array<int, 2 * 32> toSearch{};  // a box's halves wait beside those of the boxes above it
+    // A box is opened only while it may hold a later child before both edges.
+    const auto mayHoldOne = [&](const Box& box) { return box.latest > latest && box.leastX < x && box.leastY < y; };
+    std::array<int, 2 * 32> toSearch;  // a box's halves wait beside those of the boxes above it
     int waiting = 0;
-    toSearch[waiting++] = 1;
+    if (mayHoldOne(m_boxes[1])) toSearch[waiting++] = 1;
     while (waiting > 0) {
         const int box = toSearch[--waiting];
         const Box& bounds = m_boxes[box];
-        if (bounds.latest <= latest || bounds.leastX >= x || bounds.leastY >= y) continue;
-        if (bounds.greatestX < x && bounds.greatestY < y) {
+        if (bounds.latest <= latest) continue;  // one found meanwhile is later
+        if (bounds.latestX < x && bounds.latestY < y) {
             latest = bounds.latest;
             continue;
         }
@@ -84,15 +84,18 @@ int CornerIndex::latestBefore(int x, int y) const {
             const int begin = (box - m_firstLeaf) * kLeafCorners;
             for (int place = begin; place < begin + kLeafCorners; ++place) {
                 const Corner& corner = m_corners[place];
-                if (corner.child > latest && corner.x < x && corner.y < y) latest = corner.child;
+                const bool isLater = (corner.child > latest) & (corner.x < x) & (corner.y < y);
+                latest = isLater ? corner.child : latest;
             }
             continue;
         }
         // The half with the later child is searched first, so that the other is more often passed over.
         const int left = 2 * box;
         const bool isLeftLater = m_boxes[left].latest > m_boxes[left + 1].latest;
-        toSearch[waiting++] = isLeftLater ? left + 1 : left;
-        toSearch[waiting++] = isLeftLater ? left : left + 1;
+        const int first = isLeftLater ? left : left + 1;
+        const int second = isLeftLater ? left + 1 : left;
+        if (mayHoldOne(m_boxes[second])) toSearch[waiting++] = second;
+        if (mayHoldOne(m_boxes[first])) toSearch[waiting++] = first;
     }
     return latest;
 }

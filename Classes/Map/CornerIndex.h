@@ -10,11 +10,11 @@ namespace Tolvane {
 // order that lies before a far edge on both axes, and takes views out once placed.
 //
 // A tree of boxes over the corners: the top box holds them all, and each box is cut into two halves of as many corners,
-// across x and across y in turn, down to boxes of a few corners. Each box knows the latest child still in it and the
-// bounds of the corners still in it, so a search goes first into the half with the later child, takes a box that lies
-// wholly before the edges by that child alone, and passes over every box whose latest child is no later than the one
-// found or whose corners all lie beyond an edge. The index of 7,000 views takes under 200 KB, which the processor's
-// nearer caches hold.
+// across x and across y in turn, down to boxes of a few corners. Each box knows the latest child still in it, with that
+// child's corner, and the least x and y of the corners still in it. A search takes a box's latest child as soon as its
+// corner lies before the edges, whatever the others in the box, goes first into the half with the later child, and
+// passes over every box whose latest child is no later than the one found or whose corners all lie beyond an edge. The
+// index of 7,000 views takes under 200 KB, which the processor's nearer caches hold.
 class CornerIndex {
 public:
     // Starts with the corners of all footprints, in child order.
@@ -34,11 +34,11 @@ private:
         int child;  // -1 once taken, and in the places past the last corner
     };
     struct Box {
-        int leastX;  // of the corners still in it; an empty box has its least above its greatest
+        int latest;   // child still in it, or -1
+        int latestX;  // the corner of that child
+        int latestY;
+        int leastX;  // of the corners still in it; INT_MAX in an empty box
         int leastY;
-        int greatestX;
-        int greatestY;
-        int latest;  // child still in it, or -1
 
         bool operator==(const Box&) const = default;
     };

@@ -44,10 +44,12 @@ void QVLayerUtil::renderScene(Node* layer) {
     if (!layer) return;
     m_views.clear();
     m_footprints.clear();
+    m_zOrders.clear();
     for (Node* child : layer->getChildren()) {
         if (QVIsoEntity* view = nodeCast<QVIsoEntity>(child)) {
             m_views.push_back(view);
             m_footprints.push_back(view->getIsoRect());
+            m_zOrders.push_back(view->getZOrder());  // read while the view is at hand
         }
     }
     m_unplaced.reset(m_footprints);
@@ -69,10 +71,11 @@ void QVLayerUtil::place(int first) {
             m_path.push_back(behind);
             continue;
         }
-        QVIsoEntity* view = m_views[m_path.back()];
+        const int placed = m_path.back();
         m_path.pop_back();
         const int zOrder = m_nextZOrder++;
-        if (view->getZOrder() == zOrder) continue;  // spares the layer a new sort
+        if (m_zOrders[placed] == zOrder) continue;  // spares the layer a new sort
+        QVIsoEntity* view = m_views[placed];
         view->setZOrder(zOrder);
         view->setOrderOfArrival(zOrder);
     }

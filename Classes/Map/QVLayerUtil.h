@@ -27,6 +27,7 @@ private:
     // Kept from sort to sort, with their room
     std::vector<QVIsoEntity*> m_views;
     std::vector<QVRect> m_footprints;
+    std::vector<int> m_zOrders;  // as they were before the sort
     CornerIndex m_unplaced;
     std::vector<int> m_path;  // from the view that the walk began with to the one being placed
 };

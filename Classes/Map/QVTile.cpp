@@ -58,10 +58,16 @@ void QVTile::deletePet(QVIsoEntity* pet) {
     m_pets.erase(found);
 }
 
+// The map has thousands of tiles, and most hold nothing, so only what is there is let go.
 void QVTile::dispose() {
-    const auto releasedLast = std::exchange(m_pets, {});
-    m_owner.reset();
-    setexpanedEntity(nullptr);
+    if (!m_pets.empty()) {
+        const auto releasedLast = std::exchange(m_pets, {});
+    }
+    if (m_owner) m_owner.reset();
+    if (m_parcel) m_parcel.reset();
+    m_isBuildable = true;
+    m_isWalkable = isInAvailableArea();
+    m_isExpanded = isInExtendBounds();
 }
 
 bool QVTile::isInAvailableArea() const {

@@ -280,6 +280,23 @@ constexpr auto drawsBefore = [](const DrawKey& a, const DrawKey& b) {
     return std::tie(a.zOrder, a.arrival, a.place) < std::tie(b.zOrder, b.arrival, b.place);
 };
 
+// Where the z orders are as many numbers in a row as there are keys, each once, as a depth sort gives them, the order
+// of the keys is that of their z orders alone, and each goes straight to its place. Otherwise leaves them as they are.
+bool placeByDistinctZOrders(std::vector<DrawKey>& keys) {
+    const auto [least, greatest] = std::ranges::minmax(keys, {}, &DrawKey::zOrder);
+    if (std::int64_t{greatest.zOrder} - least.zOrder + 1 != std::ssize(keys)) return false;
+    thread_local std::vector<DrawKey> placed;
+    constexpr std::uint32_t kEmpty = UINT32_MAX;  // no child has that place
+    placed.assign(keys.size(), DrawKey{0, kEmpty, 0});
+    for (const DrawKey& key : keys) {
+        DrawKey& slot = placed[static_cast<std::size_t>(key.zOrder - least.zOrder)];
+        if (slot.place != kEmpty) return false;  // a z order twice
+        slot = key;
+    }
+    keys.swap(placed);
+    return true;
+}
+
 }  // namespace
 
 void Node::sortAllChildren() {
@@ -300,10 +317,14 @@ void Node::sortAllChildren() {
         keys.push_back({child.m_zOrder, static_cast<std::uint32_t>(place), child.m_arrival});
     }
     if (std::ranges::is_sorted(keys, drawsBefore)) return;
-    std::ranges::sort(keys, drawsBefore);
     Children::List& children = childrenToChange();
     sorted.clear();
-    for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    if (placeByDistinctZOrders(keys)) {
+        for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    } else {
+        std::ranges::sort(keys, drawsBefore);
+        for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    }
     children.swap(sorted);
     sorted.clear();
 }
@@ -345,7 +366,8 @@ void Node::mergeIntoPlace(std::vector<const Node*>& moved) {
     Children::List& list = childrenToChange();
     const auto placeOf = [&](std::size_t at) { return Place{drawOrder(list[at]), at}; };
     std::vector<std::size_t> movedFrom;  // rising
-    for (std::size_t at = 0; at < list.size(); ++at) {
+    // Every moved child is still a child, as removal forgets it, so the search ends at the last of them.
+    for (std::size_t at = 0; at < list.size() && movedFrom.size() < moved.size(); ++at) {
         const Node* child = list[at].get();
         if (maybeMoved.test(bitOf(child)) && std::ranges::binary_search(moved, child)) movedFrom.push_back(at);
     }

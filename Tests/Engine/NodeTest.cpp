@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <random>
 #include <type_traits>
 #include <typeinfo>
@@ -85,6 +86,26 @@ TEST_F(Nodes, ReorderedChildrenEndWhereAFullSortWouldPutThem) {
         std::vector<int> expectedTags;
         for (const Node* child : expected) expectedTags.push_back(child->getTag());
         ASSERT_EQ(tagsInDrawOrder(), expectedTags) << "step " << step;
+    }
+}
+
+// As a depth sort leaves them: every child a z order of its own, in a row, some written over with a repeat or a gap.
+TEST_F(Nodes, ChildrenWithZOrdersInARowEndWhereAFullSortWouldPutThem) {
+    std::mt19937 chance(5);
+    for (int child = 0; child < 700; ++child) addChild(0, child);
+    for (const bool repeats : {false, true, false, true}) {
+        std::vector<int> zOrders(root->getChildrenCount());
+        std::iota(zOrders.begin(), zOrders.end(), -40);
+        std::ranges::shuffle(zOrders, chance);
+        if (repeats) zOrders[chance() % zOrders.size()] = zOrders[chance() % zOrders.size()];
+        std::vector<Node*> expected(root->getChildren().begin(), root->getChildren().end());
+        for (std::size_t child = 0; child < expected.size(); ++child) expected[child]->setZOrder(zOrders[child]);
+        if (repeats) expected[chance() % expected.size()]->setOrderOfArrival(-1);
+        std::ranges::stable_sort(
+            expected, {}, [](const Node* child) { return std::pair(child->getZOrder(), child->getOrderOfArrival()); });
+        std::vector<int> expectedTags;
+        for (const Node* child : expected) expectedTags.push_back(child->getTag());
+        ASSERT_EQ(tagsInDrawOrder(), expectedTags) << (repeats ? "with a repeat" : "each once");
     }
 }
 

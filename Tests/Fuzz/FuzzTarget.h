@@ -25,6 +25,8 @@ public:
     virtual void run(const std::string& input) = 0;
     // For an input that is a script, a line to add to it; the empty text for a document.
     virtual std::string inventLine(Dice&) { return ""; }
+    // What the last run did and left behind, as text, where a target tells; for a test that no run sees another.
+    virtual std::string outcome() const { return ""; }
 };
 
 // By name.

@@ -1,14 +1,32 @@
-// What reaches the running game. An input is a script, and each has a game and a server of its own.
+// What reaches the running game. An input is a script; for the slow targets each has a game and a server of its own.
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <map>
+#include <optional>
+#include <variant>
+
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Core/Clock.h"
 #include "Core/Files.h"
+#include "Core/Random.h"
+#include "Core/UserDefaults.h"
+#include "Database/QVDatabaseDefault.h"
+#include "Database/Records.h"
+#include "Database/SharedRecords.h"
 #include "Ext/NativeEntry.h"
 #include "Fuzz/FuzzTarget.h"
 #include "GameServer.h"
 #include "JavaSide.h"
+#include "Model/QVEntity.h"
+#include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
+#include "Net/Commands.h"
+#include "Net/QVNetCommand.h"
+#include "Net/WireFormat.h"
+#include "Phone.h"
 #include "Support/Folders.h"
 #include "Support/RandomPlayer.h"
 #include "Support/WireClient.h"
@@ -33,8 +51,85 @@ bool reachesFarm(GameDriver& game) {
     return false;
 }
 
+// The moment at which the sample replies are made and read, as a scenario starts by default.
+constexpr std::int64_t kNow = 1748865600;
+
+constexpr const char* kFarms[] = {"new", "grown", "veteran"};
+
+// The whole reply of the server to the login of a new player made from that sample account, made once a process.
+const Json& sampleReply(const std::string& farm) {
+    static const std::map<std::string, Json> replies = [] {
+        server::GameServer server({.contentDir = support::contentFolder(), .clock = [] { return kNow; }});
+        server.start();
+        std::map<std::string, Json> made;
+        for (const std::string sample : kFarms) {
+            server.setSampleAccount(sample);
+            support::WireClient client(server, "device-" + sample);
+            made[sample] = client.post(client.signedBody({{Command::kLogin, Json::object()}})).json();
+        }
+        return made;
+    }();
+    return replies.at(farm);
+}
+
+// What the game reads of the reply: the "data" of its first entry.
+Json& loginData(Json& reply) {
+    return (*reply["response"].begin())["data"];
+}
+
+// "loadgame/buildings/3/itemid 7" sets a value, and a path alone drops it. A number steps into a list, whatever its
+// length.
+void change(Json& data, const std::string& line) {
+    const auto [path, written] = splitAtBlank(line);
+    Json* value = &data;
+    for (const std::string& step : splitText(path, '/')) {
+        const bool isList = value->isArray() && !value->empty();
+        value =
+            isList ? &*std::next(value->begin(), static_cast<unsigned>(toInt(step)) % value->size()) : &(*value)[step];
+    }
+    *value = Json::parse(written).value_or(Json());
+}
+
+// A change to a value of the richest sample's reply, or of what lies inside it.
+std::string inventChange(Dice& dice) {
+    static const Json sample = [] {
+        Json reply = sampleReply("veteran");
+        return loginData(reply);
+    }();
+    std::string path;
+    const Json* value = &sample;
+    while (!value->empty() && (path.size() < sizeof "loadgame/" || dice.chance(85))) {
+        const int index = dice.below(std::ssize(*value));
+        const auto member = std::next(value->members().begin(), value->isObject() ? index : 0);
+        path += (path.empty() ? "" : "/") + (value->isObject() ? member->name : std::to_string(index));
+        value = value->isObject() ? &member->value : &value->at(index);
+    }
+    if (dice.chance(15)) return path;
+    const bool isList = value->toText().find_first_of(",:") != std::string::npos;
+    return path + ' ' + (isList && dice.chance(70) ? withOddNumber(value->write(), dice) : oddValue(dice));
+}
+
+// An input of the two login targets: its first line names a sample farm and a seed, every other line is a change.
+struct LoginScript {
+    static std::optional<LoginScript> read(const std::string& input) {
+        const Texts lines = splitText(input, '\n');
+        if (lines.empty()) return std::nullopt;
+        const auto [farm, seed] = splitAtBlank(lines.front());
+        if (std::find(std::begin(kFarms), std::end(kFarms), farm) == std::end(kFarms)) return std::nullopt;
+        return LoginScript{farm, toInt(seed), Texts(lines.begin() + 1, lines.end())};
+    }
+
+    void applyTo(Json& reply) const {
+        for (const std::string& line : changes) change(loginData(reply), line);
+    }
+
+    std::string farm;
+    int seed = 0;
+    Texts changes;
+};
+
 // The first line names a sample farm, and the seed of the player who then plays a little. Every other line changes
-// the reply to the login: "loadgame/buildings/3/itemid 7" sets a value, and a path alone drops it.
+// the reply to the login.
 class LoginReply : public Target {
 public:
     Texts seeds() override {
@@ -52,50 +147,23 @@ public:
     }
 
     void run(const std::string& input) override {
-        const Texts lines = splitText(input, '\n');
-        if (lines.empty()) return;
-        const auto [farm, seed] = splitAtBlank(lines.front());
-        if (farm != "new" && farm != "grown" && farm != "veteran") return;
+        const std::optional<LoginScript> script = LoginScript::read(input);
+        if (!script) return;
 
         GameDriver game;
         ignoreLog();
-        game.prepare({.farm = farm});
-        const auto rewrite = [changes = Texts(lines.begin() + 1, lines.end())](Json& reply) {
-            for (const std::string& line : changes) change((*reply["response"].begin())["data"], line);
-        };
-        game.server().inject(
-            {.kind = server::Fault::Kind::RewriteReply, .command = "LoginNew", .times = 99, .rewrite = rewrite});
+        game.prepare({.farm = script->farm});
+        game.server().inject({.kind = server::Fault::Kind::RewriteReply,
+                              .command = Command::kLogin,
+                              .times = 99,
+                              .rewrite = [&script](Json& reply) { script->applyTo(reply); }});
         game.launch();
-        if (reachesFarm(game)) play(game, toInt(seed));
+        if (reachesFarm(game)) play(game, script->seed);
     }
 
-    std::string inventLine(Dice& dice) override {
-        if (m_sample.isNull()) m_sample = sampleReply();
-        std::string path;
-        const Json* value = &m_sample;
-        while (!value->empty() && (path.size() < sizeof "loadgame/" || dice.chance(85))) {
-            const int index = dice.below(std::ssize(*value));
-            const auto member = std::next(value->members().begin(), value->isObject() ? index : 0);
-            path += (path.empty() ? "" : "/") + (value->isObject() ? member->name : std::to_string(index));
-            value = value->isObject() ? &member->value : &value->at(index);
-        }
-        if (dice.chance(15)) return path;
-        const bool isList = value->toText().find_first_of(",:") != std::string::npos;
-        return path + ' ' + (isList && dice.chance(70) ? withOddNumber(value->write(), dice) : oddValue(dice));
-    }
+    std::string inventLine(Dice& dice) override { return inventChange(dice); }
 
 private:
-    static void change(Json& reply, const std::string& line) {
-        const auto [path, written] = splitAtBlank(line);
-        Json* value = &reply;
-        for (const std::string& step : splitText(path, '/')) {
-            const bool isList = value->isArray() && !value->empty();
-            value = isList ? &*std::next(value->begin(), static_cast<unsigned>(toInt(step)) % value->size())
-                           : &(*value)[step];
-        }
-        *value = Json::parse(written).value_or(Json());
-    }
-
     // A later login builds the farm in another way than the first.
     static void play(GameDriver& game, int seed) {
         constexpr int kEvents = 6;
@@ -105,14 +173,129 @@ private:
         support::RandomPlayer player(game, seed);
         for (int event = 0; event < kEvents; ++event) player.act();
     }
+};
 
-    static Json sampleReply() {
-        server::GameServer server({.contentDir = support::contentFolder(), .sampleAccount = "veteran"});
-        server.start();
-        return support::WireClient(server).logIn();
+// Says nothing, as no player is there.
+struct NoDesktop : host::Desktop {
+    bool openInBrowser(const std::string&) override { return false; }
+    std::string clipboard() override { return ""; }
+    void setClipboard(const std::string&) override {}
+    void showNotice(const std::string&) override {}
+    void warn(const std::string&) override {}
+};
+
+std::string describe(const engine::JavaValue& value) {
+    return std::visit(
+        []<class T>(const T& alternative) -> std::string {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return "void";
+            } else if constexpr (std::is_same_v<T, engine::JavaBeanList>) {
+                return fmt::format("{} beans", alternative.rows.size());
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return '"' + alternative + '"';
+            } else {
+                return fmt::format("{}", alternative);
+            }
+        },
+        value);
+}
+
+// The same input as the login target's, read as the loading scene reads the reply: into the game's model, the
+// player, the session, the farm's records and what the reply switches on. No server, window, OpenGL, sound or frame
+// is there. Putting the farm on the map is the game scene's work, which the login target covers.
+class LoginModel : public Target {
+public:
+    LoginModel() {
+        ignoreLog();
+        // Making the item database's records afresh would take more than the rest of an input. They are only read.
+        shareDatabaseRecords(true);
+        // A gateway of its own keeps the phone from starting a server; what the game sends finds a closed port.
+        m_phone.emplace(host::PhoneConfig{.contentDir = support::contentFolder(),
+                                          .dataDir = m_folder.path(),
+                                          .gateway = "http://127.0.0.1:9/gateway"},
+                        m_desktop);
+        if (!m_phone->switchOn()) std::abort();
+        m_phone->java().methods.setListener([this](const engine::JavaCall& call) {
+            m_outcome += call.method;
+            for (const engine::JavaValue& argument : call.arguments) m_outcome += ' ' + describe(argument);
+            m_outcome += '\n';
+        });
+    }
+    ~LoginModel() override {
+        m_phone->killApp();
+        shareDatabaseRecords(false);
+        engine::Java::setBackend(nullptr);
+        setLogSink({});
     }
 
-    Json m_sample;
+    Texts seeds() override {
+        Texts seeds = LoginReply().seeds();
+        seeds.insert(seeds.end(), {
+                                      "grown 5\nerror \"badversion\"",
+                                      "new 6\nlogin",
+                                      "veteran 7\nloadgame",
+                                      "grown 8\nloadgame/mailbox/trade {\"0\":{\"itemcnt\":-1}}\nlogin/verInfo 3",
+                                  });
+        return seeds;
+    }
+
+    void run(const std::string& input) override {
+        m_outcome.clear();
+        const std::optional<LoginScript> script = LoginScript::read(input);
+        if (!script) return;
+        Json reply = sampleReply(script->farm);
+        script->applyTo(reply);
+
+        // Each input has a new installation, whose settings are empty; files::write() would wait for the disk.
+        std::ofstream(files::writablePath() + UserDefaults::kFileName) << "{}";
+        Clock::setSource([] { return kNow * 1000; });
+        Random::seed(static_cast<std::uint32_t>(script->seed));
+        native::setUp(kWidth, kHeight);
+        read(reply.write());
+        m_outcome += summary();
+        // As the app ends: the director goes, and every singleton with it; the item database's records stay.
+        m_phone->killApp();
+    }
+
+    std::string inventLine(Dice& dice) override { return inventChange(dice); }
+
+    std::string outcome() const override { return m_outcome; }
+
+private:
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
+    // As the network controller hands the reply to the login command, whose success is the loading scene's.
+    void read(const std::string& body) {
+        const RefPtr<Dictionary> reply = WireFormat::read(body);
+        if (!reply) return;
+        const RefPtr<QVNetCommand> login = QVNetCommand::create(Command::kLogin);
+        login->setSuccessCallback(Callback::create([this](Ref* result) {
+            const char* failure = QVGameController::shared()->readFirstLogin(
+                Dictionary::orEmpty(static_cast<QVNetResult*>(result)->getResultData()));
+            m_outcome += fmt::format("failure {}\n", failure ? failure : "none");
+        }));
+        login->setErrCode(reply->intValue("errorCode"));
+        login->doHandleRecieve(*reply);
+    }
+
+    // What the model holds afterwards, in short.
+    static std::string summary() {
+        const QVPlayer& player = *activePlayer();
+        std::string text =
+            fmt::format("player {} {} level {} exp {} coin {} cash {} energy {}\n", player.uid, player.displayname,
+                        player.level, player.exp, player.coin, player.points, player.visit_energy);
+        for (const RefPtr<QVEntity>& record : player.entities) {
+            text += fmt::format("{}:{} ", record->buildingRecord ? record->buildingRecord->id : 0, record->dataid);
+        }
+        return text + fmt::format("\nnew {} compensation {} next draw {}\n", gameSession()->isnew,
+                                  QVGameController::shared()->farmlandCompensate, Random::next());
+    }
+
+    support::TempFolder m_folder;
+    NoDesktop m_desktop;
+    std::optional<host::Phone> m_phone;
+    std::string m_outcome;
 };
 
 // The texts of a message from Java; a missing one is empty.
@@ -219,7 +402,7 @@ private:
 }  // namespace
 
 Targets gameTargets() {
-    return {{"login", create<LoginReply>}, {"java", create<JavaMessages>}};
+    return {{"login", create<LoginReply>}, {"loginModel", create<LoginModel>}, {"java", create<JavaMessages>}};
 }
 
 }  // namespace fuzz

@@ -8,9 +8,11 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Scene/Director.h"
 #include "Support/Scenario.h"
 #include "Text/Label.h"
 #include "Tutorial/QVTAConfig.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/ClickTips/GameTool.h"
 #include "View/Dlg/ClickTips/ProgressBar.h"
@@ -19,7 +21,9 @@
 #include "View/Dlg/Storage/StorageLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoFarm.h"
+#include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "Widget/ControlButton.h"
 
 namespace support {
 namespace {
@@ -65,6 +69,13 @@ protected:
     }
 
     static QVEntity& record(int dataId) { return *activePlayer()->getBuilding(dataId); }
+    static bool isUnder(const engine::Node* node, const engine::Node* ancestor) {
+        for (; node; node = node->getParent()) {
+            if (node == ancestor) return true;
+        }
+        return false;
+    }
+
     static engine::Point mapPosition() { return QVGameController::shared()->getIsoStage()->getPosition(); }
 
     // The pictures that the first field's crop shows.
@@ -273,6 +284,26 @@ TEST_F(Producing, EveryFieldTheFingerPassesIsSownAndReapedThoughItLiesBeforeTheT
     sweep("220001_harvest");
     for (int field = 0; field < 6; ++field) EXPECT_EQ(record(kFieldId + field).plant_id, 0) << "field " << field;
     game.waitUntil([&] { return game.stock(kWheat) == 16; });
+}
+
+// Experience is cut where level 60 holds it, and a player above that level reaps for it without falling back to 60:
+// the server keeps the level, and the HUD must not count other levels and energy until the next start.
+TEST_F(Producing, AHarvestAboveTheLevelWhereExperienceIsCutKeepsTheLevel) {
+    startBare([](Account& account) {
+        addFields(account, 200);
+        account.setLevel(64);
+    });
+    const int exp = game.exp();
+    game.touchLikeAPerson();
+    game.tap(kFields[0]);
+    game.dragTool("220001_harvest", kFields);
+    EXPECT_EQ(record(kFieldId).plant_id, 0);
+    game.wait(3s);  // for the stars to reach the bar
+    EXPECT_EQ(game.exp(), exp);
+    EXPECT_EQ(game.level(), 64);
+    EXPECT_TRUE(game.showsText("/31")) << "the energy bar of level 64";
+    game.restart();
+    EXPECT_EQ(game.level(), 64);
 }
 
 // A tap is no drag: the board stays, the tapped seed is back in it, and a locked one says when it unlocks, which its
@@ -617,6 +648,31 @@ TEST_F(Producing, StarsTakeMaterialsOrCashForThoseMissing) {
     EXPECT_EQ(record(kBakeryId).lv, 2);
     EXPECT_EQ(game.cash(), 100 - price);
     EXPECT_EQ(game.stock(100006), 0);
+}
+
+// A field under the HUD's corner: its tool menu stands clear of the HUD's figures and buttons, where they can be read
+// and the tools picked up, and the map makes room for it.
+TEST_F(Producing, TheToolMenuOfAFieldUnderTheHudStandsClearOfIt) {
+    startBare([](Account& account) { addFields(account, 500); });
+    game.touchLikeAPerson();
+    const engine::Size window = engine::Director::shared()->getWinSize();
+    const engine::Point corner{200, window.height - 150};
+    const engine::Point grass{0, -200};
+    game.drag(game.pointOf(kFields[0]) + grass, corner + grass);
+    ASSERT_LT(game.pointOf(kFields[0]).distanceTo(corner), 40);
+    game.tap(game.pointOf(kFields[0]));
+    ASSERT_TRUE(game.shows("220001_harvest"));
+    game.wait(1s);
+    game.screenshot("tool-menu-under-the-hud");
+    const engine::Rect tool = game.find("220001_harvest")->worldBoundingBox();
+    for (const engine::Node* node : game.nodes()) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        const bool matters = (label && !label->getString().empty()) || dynamic_cast<const engine::ControlButton*>(node);
+        if (!matters || !isUnder(node, UIUtil::getContainerByTag(ContainerTag::kHud))) continue;
+        EXPECT_FALSE(node->worldBoundingBox().intersects(tool)) << (label ? label->getString() : "a button");
+    }
+    game.dragTool("220001_harvest", {kFields[0], kFields[1]});
+    EXPECT_EQ(record(kFieldId).plant_id, 0);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Layer/QVGameScene.h"
+#include "View/Node/QVSkeletonAnimation.h"
+#include "View/Node/QVSkeletonNode.h"
 #include "Widget/ControlButton.h"
 
 namespace {
@@ -256,7 +258,15 @@ TEST_F(Tutorial, TheArrowTouchesTheNeighbourAndATapUnderItsPointGreetsHim) {
     const Node* arrow = game.find("tutorialArrow");
     float tip = std::numeric_limits<float>::max();  // it bounces up from where it rests
     for (int frame = 0; frame < 45; ++frame, game.step()) tip = std::min(tip, arrow->worldBoundingBox().minY());
-    const Rect neighbour = QVNewTutorialManager::getBushNpc()->getSkinNode()->worldBoundingBox();
+    // His view and its skin have no size: what is drawn of him is what his skeleton measures.
+    const auto* figure = dynamic_cast<const QVSkeletonNode*>(QVNewTutorialManager::getBushNpc()->getSkinNode());
+    ASSERT_TRUE(figure && figure->getAnimation());
+    const QVSkeletonAnimation* skeleton = figure->getAnimation();
+    const Rect drawn = skeleton->getExtent();
+    const Point low = skeleton->convertToWorldSpace(drawn.origin);
+    const Point high = skeleton->convertToWorldSpace({drawn.maxX(), drawn.maxY()});
+    const Rect neighbour{std::min(low.x, high.x), low.y, std::abs(high.x - low.x), high.y - low.y};
+    ASSERT_GT(neighbour.size.height, 50);
     EXPECT_NEAR(tip, neighbour.maxY(), 12);
     EXPECT_NEAR(arrow->worldBoundingBox().center().x, neighbour.center().x, neighbour.size.width / 4);
 
@@ -701,6 +711,49 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
     guide->iso_y = inside.y;
     dropChick(inside);
     EXPECT_EQ(pen->getAnimalCount(), 1);
+}
+
+// A double click on "Tap to go on" lands its second click on the map, which stops the pan to the wheat. The wheat, not
+// yet seen, must still be found ripe: the arrow shows it and brings it into the window.
+TEST_F(Tutorial, ADoubleClickOnTheWelcomeStillLeadsToTheRipeWheat) {
+    game.start(Start{.farm = "new", .window = {800, 600}});
+    game.touchLikeAPerson();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsText("introTip_bgIntro"); }));
+    game.wait(1s);
+    const Point onward = game.aimAt(game.findText("tutorial_tapToGoOn"));
+    for (int click = 0; click < 2; ++click) {
+        game.touchDown(onward);
+        game.wait(70ms);
+        game.touchUp();
+        game.wait(80ms);
+    }
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
+    game.wait(1s);
+    game.press("closeBtn");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(2s);
+    game.screenshot("tutorial-double-click-on-the-welcome");
+    const Rect arrow = game.find("tutorialArrow")->worldBoundingBox();
+    const Rect window{Point{}, Director::shared()->getWinSize()};
+    EXPECT_TRUE(window.contains(arrow.origin) && window.contains({arrow.maxX(), arrow.maxY()}));
+}
+
+// Wherever the map was when the mill is wrapped, the arrow brings the whole mill into the window, not only the arrow
+// over its balloons.
+TEST_F(Tutorial, TheArrowBringsTheWholeWrappedMillIntoTheWindow) {
+    game.start(Start{
+        .farm = "new", .edit = [](server::Account& account) { waitForTheMill(account, 300); }, .window = {1920, 1080}});
+    ASSERT_TRUE(newcomer.playUntil([&] { return currentStep() == 114; }));
+    game.closePopups();
+    game.lookAt({0, 10});  // the mill below the window's lower edge, the place of the arrow over it just inside
+    game.skip(6min);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    game.wait(1600ms);
+    game.screenshot("tutorial-whole-mill-under-the-arrow");
+    const Rect window{{}, Director::shared()->getWinSize()};
+    const Rect mill = QVTAction::firstViewOf(ItemId::kFeedMill)->getSkinNode()->worldBoundingBox();
+    EXPECT_TRUE(window.contains(mill.origin) && window.contains({mill.maxX(), mill.maxY()}))
+        << mill.minY() << " to " << mill.maxY();
 }
 
 }  // namespace

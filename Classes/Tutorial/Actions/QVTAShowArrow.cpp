@@ -8,6 +8,7 @@
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
+#include "Model/QVFarm.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVWorkshop.h"
 #include "Scene/Sprite.h"
@@ -15,7 +16,10 @@
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Util/CommUtil.h"
 #include "Util/UIUtil.h"
+#include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVSkeletonAnimation.h"
+#include "View/Node/QVSkeletonNode.h"
 
 namespace Tolvane {
 namespace {
@@ -51,6 +55,19 @@ Offset offsetOf(int itemId) {
     return offset == std::end(kOffsets) ? Offset() : *offset;
 }
 
+// What the player sees of the object, in the stage's points.
+std::optional<Rect> boxOnStage(const QVEntity* object) {
+    const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    const auto* view = stage ? dynamic_cast<const QVIsoEntity*>(stage->getDispNode(object->dataid)) : nullptr;
+    const Node* skin = view ? view->getSkinNode() : nullptr;
+    if (!skin) return {};
+    const Rect world = skin->worldBoundingBox();
+    if (world.size.width <= 0 || world.size.height <= 0) return {};
+    const Point low = stage->convertToNodeSpace(world.origin);
+    const Point high = stage->convertToNodeSpace({world.maxX(), world.maxY()});
+    return Rect{low, Size{high.x - low.x, high.y - low.y}};
+}
+
 GridPoint cellOf(const QVEntity* object) {
     return {object->iso_x, object->iso_y};
 }
@@ -61,22 +78,26 @@ QVEntity* findObject(int itemId, int wantedState) {
         std::ranges::stable_partition(objects, [](const QVEntity* field) { return cellOf(field) == kFirstField; });
     }
     const auto found = std::ranges::find_if(objects, [wantedState](QVEntity* object) {
-        // A workshop out of sight is not ticked, and its state would lag behind the clock.
-        if (wantedState != 0 && dynamic_cast<QVWorkshop*>(object)) object->setState();
+        // A field or workshop out of sight is not ticked, and its state would lag behind the clock: the welcome's
+        // ripe wheat, never yet in sight when a click stopped the pan to it, had no state at all.
+        const bool lags = dynamic_cast<QVWorkshop*>(object) || dynamic_cast<QVFarm*>(object);
+        if (wantedState != 0 && lags) object->setState();
         return wantedState == 0 || static_cast<int>(object->getBuildState()) == wantedState;
     });
     return found == objects.end() ? nullptr : *found;
 }
 
-// The neighbour is drawn shorter than his place's cell assumes: the arrow's point rests on his hat instead.
+// The neighbour is drawn shorter than his place's cell assumes: the arrow's point rests on his hat instead. His view
+// and its skin have no size of their own; his skeleton measures what is drawn.
 std::optional<Point> overNeighbour() {
     const QVBushNpc* neighbour = QVNewTutorialManager::getBushNpc();
-    const Node* figure = neighbour ? neighbour->getSkinNode() : nullptr;
+    const auto* figure = neighbour ? dynamic_cast<const QVSkeletonNode*>(neighbour->getSkinNode()) : nullptr;
+    const QVSkeletonAnimation* skeleton = figure ? figure->getAnimation() : nullptr;
     const Node* layer = UIUtil::getContainerByTag(ContainerTag::kAnimation);
-    if (!figure || !layer) return {};
-    const Rect drawn = figure->worldBoundingBox();
-    const Point top = layer->convertToNodeSpace({drawn.center().x, drawn.maxY()});
-    return top + Point{0, kArrowSide / 2};
+    if (!skeleton || skeleton->getExtent().size.height <= 0 || !layer) return {};
+    const Rect drawn = skeleton->getExtent();
+    const Point hat = skeleton->convertToWorldSpace({drawn.center().x, drawn.maxY()});
+    return layer->convertToNodeSpace(hat) + Point{0, kArrowSide / 2};
 }
 
 }  // namespace
@@ -102,6 +123,7 @@ void QVTAShowArrow::enterAction() {
 
 std::optional<Point> QVTAShowArrow::findEntityPosition() {
     m_target = nullptr;
+    m_targetBox.reset();
     if (piece(0) == "Bush") {
         if (const std::optional<Point> point = overNeighbour()) return point;
     }
@@ -113,6 +135,7 @@ std::optional<Point> QVTAShowArrow::findEntityPosition() {
     QVEntity* object = findObject(itemId == ItemId::kBread ? ItemId::kBakery : itemId, wantedState);
     if (!object) return {};
     if (wantedState != 0) m_target = object;
+    m_targetBox = boxOnStage(object);
     const Offset offset = offsetOf(itemId);
     return QVMap::gridToOpengl(cellOf(object) + offset.cells) + offset.points;
 }
@@ -131,9 +154,16 @@ void QVTAShowArrow::showArrow(Point point) {
             act::sequence({act::delay(kTargetCheckSeconds), act::call(this, &QVTAShowArrow::checkTarget)})));
     }
     // All of it, as high as it jumps, is to be seen: an arrow cut by the window's edge points at nothing.
-    const Rect reach{point - Point{kArrowSide / 2, kArrowSide / 2}, Size{kArrowSide, kArrowSide + kJump}};
+    // So is what it points at, where the window has room for both: an arrow over the top of a building whose rest is
+    // beyond the edge points at balloons.
+    const Rect arrow{point - Point{kArrowSide / 2, kArrowSide / 2}, Size{kArrowSide, kArrowSide + kJump}};
     const Rect seen = stage->getViewPort();
-    if (!seen.contains(reach.origin) || !seen.contains({reach.maxX(), reach.maxY()})) centreOn(point, 1.5f);
+    const Rect both = m_targetBox ? arrow.united(*m_targetBox) : arrow;
+    const bool fits = both.size.width <= seen.size.width && both.size.height <= seen.size.height;
+    const Rect reach = fits ? both : arrow;
+    if (!seen.contains(reach.origin) || !seen.contains({reach.maxX(), reach.maxY()})) {
+        centreOn(fits ? reach.center() : point, 1.5f);
+    }
     UIUtil::addChildToLayer(ContainerTag::kAnimation, m_arrow, ContainerTag::kAnimation, ContainerTag::kAnimation);
 }
 

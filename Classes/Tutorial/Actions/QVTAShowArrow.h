@@ -26,7 +26,8 @@ private:
     void checkTarget();
 
     RefPtr<Node> m_arrow;
-    WeakPtr<QVEntity> m_target;  // none for a place or any state
+    WeakPtr<QVEntity> m_target;       // none for a place or any state
+    std::optional<Rect> m_targetBox;  // of the object that it points at, on the stage
 };
 
 }  // namespace Tolvane

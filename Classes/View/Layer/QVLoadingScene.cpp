@@ -293,25 +293,11 @@ void QVLoadingScene::onLoginNewSuccess(QVNetResult* result) {
         return showServerErrorPopup({"needNewVersions", "ok", "cancel"},
                                     Callback::create(&controller(), &QVGameController::versionUpdateCallback));
     }
-    if (data.get<String>("error")) return controller().statAction("app_loginnewfail1");
-    if (!data.dictionary("login")) return controller().statAction("app_loginnewfail2");
-    applyLogin(data.section("login"));
-
-    const Dictionary* farm = data.dictionary("loadgame");
-    if (!farm) return controller().statAction("app_loginnewfail3");
-    controller().parseLoadGameSuccessData(farm);
-    controller().parseNewspaperListData(farm);
+    const char* failure = controller().readFirstLogin(data);
+    showGameuid();
+    if (failure) return controller().statAction("{}", failure);
     transition();
     controller().statAction("app_loginnewsucc");
-}
-
-void QVLoadingScene::applyLogin(const Dictionary& login) {
-    QVStaticData::shared()->setGameuid(login.intValue("gameuid"));
-    showGameuid();
-    if (const Dictionary* versions = login.dictionary("verInfo")) {
-        QVStaticData::shared()->setNewVersion(versions->text("newVersion"));
-    }
-    controller().parseLoginSuccessData(&login);
 }
 
 void QVLoadingScene::onCmdFailed(QVNetResult* result) {

@@ -68,7 +68,6 @@ private:
     void addButton(const std::string& title, void (QVLoadingScene::*onClick)());
 
     void sendLogin();
-    void applyLogin(const Dictionary& login);
     void showServerErrorPopup(const ServerError& error, Callback* onOk);
     void startTick();
     void stopTick();

@@ -49,6 +49,7 @@ ViewLayer::Wakeful ViewLayer::wakefulChildren(const Node& layer) {
 std::shared_ptr<const std::vector<Node*>> ViewLayer::keptWakefulChildren() const {
     if (m_wakeful && m_wakefulAtChanges == getChildrenChanges()) return m_wakeful;
     auto children = std::make_shared<std::vector<Node*>>();
+    children->reserve(static_cast<std::size_t>(getChildrenCount()));
     walk(
         kFarAway,
         [&](const Sleeper& sleeper, Node* child) {

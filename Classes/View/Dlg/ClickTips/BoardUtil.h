@@ -17,7 +17,8 @@ Label* gameLabel(const std::string& text, float fontSize);
 // Adds the child, and gives it back.
 Node* put(Node& parent, Node* child, Point position, int zOrder = 0, int tag = -1);
 
-// Moves the board so that its `box` is inside the window, and answers by how much.
+// Moves the board so that its `box` is inside the window, and clear of the HUD's figures and buttons where there is
+// room, and answers by how much.
 Point moveIntoWindow(Node& board, const Rect& box);
 void scrollMapBy(Point shift, float seconds);
 

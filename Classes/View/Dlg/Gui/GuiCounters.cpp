@@ -105,9 +105,11 @@ void Gui::updateLevelBar() {
 // Answers whether the next level is due.
 bool Gui::drawLevelBars() {
     QVPlayer& player = *activePlayer();
+    // The cut lifts a lower level to the one that the cut experience falls in, and takes none away from a player
+    // above it, whose level the server keeps.
     if (player.exp > kMostExp) {
         player.exp = kMostExp;
-        player.level = kLevelAtMostExp;
+        player.level = std::max(player.level, kLevelAtMostExp);
     }
     updateLevel(player.level);
 

@@ -76,6 +76,17 @@ Json& Accounts::shared(const std::string& name) {
     return place->second;
 }
 
+Json& Accounts::roster(const std::string& name, const std::function<Json(int gameuid)>& entry) {
+    Json& list = shared(name);
+    if (list.isArray()) return list;
+    // Built apart, as opening a farm may make a neighbour's, whose making must not find a list half built.
+    Json built = Json::array();
+    for (const int gameuid : gameuids()) {
+        if (Json one = entry(gameuid); !one.isNull()) built.push(std::move(one));
+    }
+    return list = std::move(built);
+}
+
 const std::string& Accounts::fault() const {
     static const std::string none;
     for (const auto& [gameuid, account] : m_accounts) {

@@ -54,6 +54,10 @@ public:
 
     // A document that belongs to no account, such as a ranking.
     Json& shared(const std::string& name);
+    // A shared list of the players that something holds for, such as those who advertise, so that a command need not
+    // open every farm of the store to find them; whoever changes what it holds keeps it up to date. A store from
+    // before the list gets it once, from every farm: `entry` gives the entry of a game uid, or null for none.
+    Json& roster(const std::string& name, const std::function<Json(int gameuid)>& entry);
 
     // Why the changes cannot be kept: the first `Account::fault` of the open accounts, or the empty text.
     const std::string& fault() const;

@@ -63,12 +63,14 @@ void listFriends(Call& call) {
     call.reply["rewardCount"] = friends["rewardCount"].toInt();
 }
 
-// Gives the "retCode": 1 for no such player, 2 for a friend. A neighbour, whom nobody plays, accepts at once.
+// Gives the "retCode": 1 for no such player, 2 for a friend or a full list. A neighbour, whom nobody plays, accepts
+// at once, unless the player's list is full, as an acceptance would be refused.
 int applyTo(Call& call, int gameuid) {
     Account* other = call.accounts.find(gameuid);
     if (!other || other == &call.account) return 1;
     if (isListed(call.account, kLife, gameuid)) return 2;
     if (other->isNeighbour()) {
+        if (isFull(call.account)) return 2;
         befriend(call.account, *other);
     } else {
         enter(*other, kApplying, call.account.gameuid());

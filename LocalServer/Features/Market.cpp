@@ -252,18 +252,13 @@ bool isAdvertised(const Json& stall, std::int64_t now) {
 }
 
 Json& advertisers(Call& call) {
-    Json& players = call.accounts.shared("advertisers");
-    if (players.isArray()) return players;
-    players = Json::array();
     const std::vector<int> neighbours = call.data.neighbours();
-    for (const int gameuid : call.accounts.gameuids()) {
-        if (std::ranges::find(neighbours, gameuid) != neighbours.end()) continue;
+    return call.accounts.roster("advertisers", [&](int gameuid) {
+        if (std::ranges::find(neighbours, gameuid) != neighbours.end()) return Json();
         Account* owner = call.accounts.find(gameuid);
-        if (!owner) continue;
         const auto runs = [&call](const Json& stall) { return isAdvertised(stall, call.now); };
-        if (std::ranges::any_of(stockedStalls(*owner), runs)) players.push(gameuid);
-    }
-    return players;
+        return owner && std::ranges::any_of(stockedStalls(*owner), runs) ? Json(gameuid) : Json();
+    });
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // The train and its ranking. account["train"] has the "boxes", "reward" and "start" of the current or coming train;
-// account["trainRank"] has the "score", the "lastRank", and the "rewardPoints" won at "rewardTime".
+// account["trainRank"] has the "score", and the "rewardPoints" won at "rewardTime"; the shared "trainRanking" has the
+// "gameuid", "score" and "lastRank" of everyone who has scored, so that the ranking need not open every farm.
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,25 @@ constexpr int kNeighbourHelpSeconds = 1800;
 constexpr std::int64_t kClockSlack = 60;
 constexpr std::size_t kTopListLength = 100;
 constexpr int kWeeklyPrizes[] = {10, 7, 5, 3, 3, 2, 2, 2, 2, 2};  // cash, by rank
+constexpr char kRanking[] = "trainRanking";
+
+Json rankEntry(Account& player) {
+    const Json& rank = player["trainRank"];
+    return {{"gameuid", player.gameuid()}, {"score", rank["score"].toInt()}, {"lastRank", rank["lastRank"].toInt()}};
+}
+
+// Keeps the player's score in the ranking. Before the ranking is first read there is nothing to keep: its reading
+// takes the scores from the farms.
+void noteScore(Call& call, Account& player) {
+    Json& ranking = call.accounts.shared(kRanking);
+    if (!ranking.isArray()) return;
+    const int score = player["trainRank"]["score"].toInt();
+    if (Json* entry = ranking.find("gameuid", player.gameuid())) {
+        (*entry)["score"] = score;
+    } else if (score > 0) {
+        ranking.push(rankEntry(player));
+    }
+}
 
 // Three goods, in two to four boxes each.
 void setTrain(Call& call, Account& owner, std::int64_t start) {
@@ -96,6 +116,7 @@ void loadBox(Call& call) {
     if (!helps) return;
     (*box)["helped_uid"] = call.account.gameuid();
     call.account["trainRank"]["score"] += kScoreForHelping;
+    noteScore(call, call.account);
     call.report({Deed::Help, owner->gameuid()});
 }
 
@@ -122,6 +143,7 @@ void sendOff(Call& call) {
     }
     const std::int64_t minutes = secondsLeft(call.account) / 60;
     call.account["trainRank"]["score"] += std::clamp<std::int64_t>(15 + minutes / 60 + (minutes % 60 > 0), 0, 30);
+    noteScore(call, call.account);
     call.report({Deed::TrainOrder});
     setTrain(call, call.account, call.now + kAwaySeconds);
     describeTrain(call.account, call.reply["Train"]);
@@ -176,41 +198,52 @@ void furnishSample(Call& call) {
     if (account.level() < kTrainLevel) return;
     if (!account.objectOf(kTrain)) account.place(kTrain, -3, 31);
     account["trainRank"]["score"] = (account.level() - kTrainLevel + 1) * 6;
+    noteScore(call, account);
 }
 
-// Everyone who has scored, the best first.
-std::vector<Account*> standings(Call& call) {
-    std::vector<Account*> players;
-    for (const int gameuid : call.accounts.gameuids()) {
+// Everyone who has scored, from the ranking's own list.
+Json& ranking(Call& call) {
+    return call.accounts.roster(kRanking, [&call](int gameuid) {
         Account* player = call.accounts.find(gameuid);
-        if (player && (*player)["trainRank"]["score"].toInt() > 0) players.push_back(player);
+        return player && (*player)["trainRank"]["score"].toInt() > 0 ? rankEntry(*player) : Json();
+    });
+}
+
+// The entries of those who have scored, the best first, and of equal scores the lower game uid.
+std::vector<Json*> standings(Json& ranking) {
+    std::vector<Json*> players;
+    for (Json& entry : ranking) {
+        if (entry["score"].toInt() > 0) players.push_back(&entry);
     }
-    std::ranges::stable_sort(players, std::greater(),
-                             [](Account* one) { return (*one)["trainRank"]["score"].toInt(); });
+    std::ranges::sort(players, std::less(), [](const Json* entry) {
+        return std::pair{-(*entry)["score"].toInt64(), (*entry)["gameuid"].toInt()};
+    });
     return players;
 }
 
 // Once a week the ranks are noted, and the best win cash.
-void closeWeek(Call& call, const std::vector<Account*>& players) {
+void closeWeek(Call& call, const std::vector<Json*>& players) {
     Json& week = call.accounts.shared("trainRankWeek");
     const Json lastWeek = std::exchange(week, call.now / kWeek);
     if (lastWeek.isNull() || lastWeek.toInt64() == week.toInt64()) return;
     for (std::size_t place = 0; place < players.size(); ++place) {
-        Json& rank = (*players[place])["trainRank"];
-        rank["lastRank"] = place + 1;
+        (*players[place])["lastRank"] = place + 1;
         if (place >= std::size(kWeeklyPrizes)) continue;
+        Account* player = call.accounts.find((*players[place])["gameuid"].toInt());
+        if (!player) continue;
+        Json& rank = (*player)["trainRank"];
         rank["rewardPoints"] += kWeeklyPrizes[place];
         rank["rewardTime"] = call.now;
     }
 }
 
-Json rankRecord(Account& player, std::size_t rank) {
-    Json record = {{"gameuid", player.gameuid()},
-                   {"nickName", player.player()["displayname"].toText()},
-                   {"level", player.level()},
-                   {"rank", rank}};
-    for (const char* key : {"score", "lastRank"}) record[key] = player["trainRank"][key].toInt();
-    return record;
+Json rankRecord(Account& player, std::size_t rank, int lastRank) {
+    return {{"gameuid", player.gameuid()},
+            {"nickName", player.player()["displayname"].toText()},
+            {"level", player.level()},
+            {"rank", rank},
+            {"score", player["trainRank"]["score"].toInt()},
+            {"lastRank", lastRank}};
 }
 
 bool isFriend(const Account& account, int gameuid) {
@@ -219,20 +252,34 @@ bool isFriend(const Account& account, int gameuid) {
     });
 }
 
+// Opens only the farms of the players that the answer shows: the top of the list, the player's friends and those
+// around the player.
 void listRanking(Call& call) {
-    const std::vector<Account*> players = standings(call);
+    Json& entries = ranking(call);
+    noteScore(call, call.account);  // as a tool may have written it
+    const std::vector<Json*> players = standings(entries);
     closeWeek(call, players);
-    const auto ownPlace = static_cast<std::size_t>(std::ranges::find(players, &call.account) - players.begin());
-    Json& own = call.reply["myRankInfo"] = rankRecord(call.account, ownPlace < players.size() ? ownPlace + 1 : 0);
+    const auto isOwn = [&call](const Json* entry) { return (*entry)["gameuid"].toInt() == call.account.gameuid(); };
+    const auto ownPlace = static_cast<std::size_t>(std::ranges::find_if(players, isOwn) - players.begin());
+    const bool isRanked = ownPlace < players.size();
+    Json& own = call.reply["myRankInfo"] =
+        rankRecord(call.account, isRanked ? ownPlace + 1 : 0,
+                   (isRanked ? (*players[ownPlace])["lastRank"] : call.account["trainRank"]["lastRank"]).toInt());
     for (const char* key : {"rewardPoints", "rewardTime"}) own[key] = call.account["trainRank"][key].toInt();
 
     for (std::size_t place = 0; place < players.size(); ++place) {
-        const Json record = rankRecord(*players[place], place + 1);
-        if (place != ownPlace && isFriend(call.account, players[place]->gameuid()))
-            call.reply["frankList"].push(record);
-        if (place < kTopListLength) {
+        const int gameuid = (*players[place])["gameuid"].toInt();
+        const bool isListedFriend = place != ownPlace && isFriend(call.account, gameuid);
+        const bool isTop = place < kTopListLength;
+        const bool isNear = place + 2 >= ownPlace && place <= ownPlace + 2;
+        if (!isListedFriend && !isTop && !isNear) continue;
+        Account* player = call.accounts.find(gameuid);
+        if (!player) continue;
+        const Json record = rankRecord(*player, place + 1, (*players[place])["lastRank"].toInt());
+        if (isListedFriend) call.reply["frankList"].push(record);
+        if (isTop) {
             call.reply["rankList"].push(record);
-        } else if (place + 2 >= ownPlace && place <= ownPlace + 2) {
+        } else if (isNear) {
             call.reply["beyondList"].push(record);
         }
     }

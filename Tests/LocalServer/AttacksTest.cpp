@@ -560,6 +560,71 @@ TEST(AFloodOfFarms, LeavesTheNewspaperToTheFarmsThatAdvertise) {
     EXPECT_EQ(store.read("shared/advertisers"), "[]");
 }
 
+// The same flood meets the train ranking, which listed and closed its week from every farm of the store: with 1,000
+// farms that never scored, a reading took 23 s. It opens the farms of those whom it shows, and no other.
+TEST(AFloodOfFarms, LeavesTheTrainRankingToThePlayersItShows) {
+    support::TempFolder folder;
+    std::int64_t now = 1'800'000'000;
+    const ServerConfig config{
+        .dataDir = folder.path(), .contentDir = support::contentFolder(), .sampleAccount = "grown", .clock = [&now] {
+            return now;
+        }};
+    auto server = std::make_unique<GameServer>(config);
+    ASSERT_TRUE(server->start()) << server->error();
+    support::WireClient player(*server, "player");
+    player.logIn();
+    const Json before = player.run("order/OrderTrainRank");
+    server->setSampleAccount("new");
+    support::WireClient newcomer(*server, "newcomer");
+    newcomer.logIn();
+    server.reset();
+
+    constexpr int kIdleFarms = 200;
+    Store store;
+    ASSERT_EQ(store.open(folder.path() + "server.sqlite"), "");
+    const std::string farm = store.read(fmt::format("account/{}", newcomer.gameuid)).value();
+    const std::string uid = fmt::format(R"("gameuid":{})", newcomer.gameuid);
+    ASSERT_NE(farm.find(uid), std::string::npos);
+    const auto idleFarm = [&](int gameuid) {
+        std::string text = farm;
+        text.replace(text.find(uid), uid.size(), fmt::format(R"("gameuid":{})", gameuid));
+        return text + "\n";
+    };
+    const int firstIdle = newcomer.gameuid + 1;
+    for (int gameuid = firstIdle; gameuid < firstIdle + kIdleFarms; ++gameuid) {
+        store.write(fmt::format("account/{}", gameuid), idleFarm(gameuid));
+    }
+
+    // A week later: the ranking closes its week, and a player who came meanwhile with a score is in it.
+    now += kWeek;
+    server = std::make_unique<GameServer>(config);
+    ASSERT_TRUE(server->start()) << server->error();
+    support::WireClient rival(*server, "rival");
+    rival.logIn();
+    support::WireClient again(*server, "player");
+    again.logIn();
+    const Json after = again.run("order/OrderTrainRank");
+    server->stop();
+    for (int gameuid = firstIdle; gameuid < firstIdle + kIdleFarms; ++gameuid) {
+        ASSERT_EQ(store.read(fmt::format("account/{}", gameuid)), idleFarm(gameuid)) << gameuid << " was opened";
+    }
+
+    const auto scores = [](const Json& ranking) {
+        std::vector<std::pair<int, int>> list;
+        for (const Json& record : ranking["rankList"])
+            list.emplace_back(record["gameuid"].toInt(), record["score"].toInt());
+        return list;
+    };
+    std::vector<std::pair<int, int>> expected = scores(before);
+    const auto rivalsPlace = std::ranges::find(expected, player.gameuid, &std::pair<int, int>::first) + 1;
+    expected.insert(rivalsPlace, {rival.gameuid, (25 - 18 + 1) * 6});  // the sample's level and score, the player's too
+    EXPECT_EQ(scores(after), expected);
+    const Json& own = after["myRankInfo"];
+    EXPECT_EQ(own["rank"].toInt(), before["myRankInfo"]["rank"].toInt());
+    EXPECT_EQ(own["lastRank"].toInt(), own["rank"].toInt()) << "the week was closed";
+    EXPECT_GT(own["rewardPoints"].toInt(), 0);
+}
+
 // The handler of a command refused for its text never runs: what it would draw from the server's chance stays undrawn,
 // and the next spin of the wheel is the one that a server which never saw the refused command deals too.
 TEST_F(Attacks, ACommandRefusedForItsTextIsNeverCarriedOut) {

@@ -71,6 +71,46 @@ TEST_F(Handlers, AVisitShowsTheFarmButNothingPrivate) {
     EXPECT_FALSE(client.call("GetFriendInfo", {{"fgameuid", 12}})["status"].toBool());
 }
 
+// The ranking keeps the scores beside the farms: after a help and a train sent off, each row still has its farm's
+// score, the best first, as a third player reads it. The helper's score is one short of passing Felix's 54.
+TEST_F(Handlers, TheTrainRankingFollowsTheScores) {
+    logInAs("grown");  // whose train is in
+    server.onAccountCreated([](server::Account& account) { account["trainRank"]["score"] = 53; });
+    support::WireClient helper(server, "device-2");
+    helper.logIn();
+    support::WireClient reader(server, "device-3");
+    reader.logIn();
+    const auto rows = [&] {
+        std::vector<std::pair<int, int>> list;
+        const Json ranking = reader.run("order/OrderTrainRank");
+        for (const Json& row : ranking["rankList"]) list.emplace_back(row["score"].toInt(), row["gameuid"].toInt());
+        return list;
+    };
+    const auto farmsScores = [&](const std::vector<std::pair<int, int>>& list) {
+        std::vector<std::pair<int, int>> scores;
+        for (const auto& [score, gameuid] : list)
+            scores.emplace_back(saved(gameuid)["trainRank"]["score"].toInt(), gameuid);
+        std::ranges::sort(scores, [](auto one, auto other) {
+            return std::pair{-one.first, one.second} < std::pair{-other.first, other.second};
+        });
+        return scores;
+    };
+    const std::vector<std::pair<int, int>> before = rows();
+
+    client.run("order/OrderMark", {{"itemindex", 1001}});
+    helper.run("order/OrderFinish",
+               {{"ordertype", 4}, {"itemindex", 1001}, {"use_cash", 1}, {"friendUid", client.gameuid}});
+    server.editAccount(
+        [](server::Account& account) {
+            for (Json& box : account["train"]["boxes"]) box["order_output"] = "";
+        },
+        client.gameuid);
+    client.run("order/OrderGetReward", {{"ordertype", 4}});
+    const std::vector<std::pair<int, int>> after = rows();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, farmsScores(after));
+}
+
 TEST_F(Handlers, BuyingChargesTheShopsPrice) {
     logInAs("new", [](Account& account) {
         account.setLevel(20);

@@ -600,6 +600,22 @@ TEST_F(FriendsOnTheWire, TwoPlayersBecomeFriendsAndOnlyTheFirstTimePays) {
     EXPECT_EQ(taken["gameuid"].toInt(), client.gameuid);
 }
 
+// A neighbour accepts at once, but not into a full list: by game id or from the recommended, the fifty-first friend is
+// the last, as on acceptance.
+TEST_F(FriendsOnTheWire, ANeighbourIsNoFriendBeyondAFullList) {
+    logInAs("new", [](server::Account& account) {
+        for (int gameuid = 200001; account["friends"]["lifefriendlist"].size() < 50; ++gameuid)
+            account["friends"]["lifefriendlist"].push(gameuid);
+    });
+    EXPECT_EQ(client.run("relation/ApplyLifeFriend", {{"fgameuid", 4001}})["retCode"].toInt(), 0);
+    EXPECT_EQ(client.run("relation/ApplyLifeFriend", {{"fgameuid", 4002}})["retCode"].toInt(), 2);
+    client.run("relation/AddFriendActivity", {{"action", "addAll"}, {"fgameuids", Json::array({"4003"})}});
+    const server::Account account = saved();
+    const Json& friends = account["friends"]["lifefriendlist"];
+    EXPECT_EQ(friends.size(), 51u);
+    for (const int neighbour : {4002, 4003}) EXPECT_EQ(std::ranges::count(friends, neighbour, &Json::toInt), 0);
+}
+
 }  // namespace
 
 // The back key and the home button, pressed together on a friend's farm, ask for the own farm once: the loading popup

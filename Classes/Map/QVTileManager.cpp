@@ -2,15 +2,16 @@
 
 namespace Tolvane {
 
-QVTileManager::QVTileManager() : m_tiles(kTileCount) {
-    for (int index = 0; index < kTileCount; ++index) {
-        m_tiles[index] = makeRef<QVTile>();
-        m_tiles[index]->setGrid(index / kCells.height, index % kCells.height);
-    }
-}
+QVTileManager::QVTileManager() : m_tiles(kTileCount) {}
 
 QVTile* QVTileManager::getTile(GridPoint cell) {
-    return kCells.contains(cell) ? m_tiles[indexOf(cell)].get() : nullptr;
+    if (!kCells.contains(cell)) return nullptr;
+    RefPtr<QVTile>& tile = m_tiles[indexOf(cell)];
+    if (!tile) {
+        tile = makeRef<QVTile>();
+        tile->setGrid(cell.x - kCells.x, cell.y - kCells.y);
+    }
+    return tile.get();
 }
 
 QVTile* QVTileManager::getTile(int x, int y, Mode mode) {
@@ -18,7 +19,9 @@ QVTile* QVTileManager::getTile(int x, int y, Mode mode) {
 }
 
 void QVTileManager::disposeGrid() {
-    for (QVTile* tile : m_tiles) tile->dispose();
+    for (QVTile* tile : m_tiles) {
+        if (tile) tile->dispose();
+    }
 }
 
 }  // namespace Tolvane

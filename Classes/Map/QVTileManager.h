@@ -23,7 +23,7 @@ public:
     // A pet and its tile hold each other until the tile is emptied.
     ~QVTileManager() override { disposeGrid(); }
 
-    // None outside the map.
+    // None outside the map. The same tile for a cell until the table goes.
     QVTile* getTile(GridPoint cell);
     QVTile* getTile(int x, int y, Mode mode = Mode::Cell);
 
@@ -32,6 +32,8 @@ public:
     void disposeGrid();
 
 private:
+    // A tile is made when it is first asked for: most of the map is never looked at, and an app start would otherwise
+    // make thousands. One made late is as fresh as an emptied one.
     std::vector<RefPtr<QVTile>> m_tiles;
 };
 

@@ -292,7 +292,8 @@ private:
                                   QVGameController::shared()->farmlandCompensate, Random::next());
     }
 
-    support::TempFolder m_folder;
+    // Each input's settings are written and waited for; in memory that costs no disk.
+    support::TempFolder m_folder = support::TempFolder::inMemory();
     NoDesktop m_desktop;
     std::optional<host::Phone> m_phone;
     std::string m_outcome;

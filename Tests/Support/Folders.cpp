@@ -25,9 +25,15 @@ std::string screenshotFolder() {
     return folder;
 }
 
-TempFolder::TempFolder() : m_path(fs::temp_directory_path() / "velmoria-XXXXXX") {
+TempFolder::TempFolder(const std::string& parent)
+    : m_path((parent.empty() ? fs::temp_directory_path() : fs::path(parent)) / "velmoria-XXXXXX") {
     if (!mkdtemp(m_path.data())) std::abort();
     m_path += '/';
+}
+
+TempFolder TempFolder::inMemory() {
+    std::error_code missing;
+    return TempFolder(fs::is_directory("/dev/shm", missing) ? "/dev/shm" : "");
 }
 
 TempFolder::~TempFolder() {

@@ -14,10 +14,12 @@ std::string sourceFolder();
 // build/screenshots/, created on demand.
 std::string screenshotFolder();
 
-// An empty folder that is deleted with this object.
+// An empty folder that is deleted with this object: in the given folder, or else in the system's for temporary files.
 class TempFolder {
 public:
-    TempFolder();
+    explicit TempFolder(const std::string& parent = {});
+    // One in memory where the system has a folder for that, as writes that wait for the disk cost a test only time.
+    static TempFolder inMemory();
     TempFolder(const TempFolder&) = delete;
     ~TempFolder();
 

@@ -19,6 +19,8 @@
 #include "Scene/ParticleSystem.h"
 #include "Scene/Sprite.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
+#include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Dlg/HerdingDog/QVHerdingDogLayer.h"
@@ -32,6 +34,7 @@
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPastureAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVShowScrollingText.h"
 
 namespace {
 
@@ -55,11 +58,11 @@ constexpr Cell kMiddle{7, 5};
 class Animals : public Scenario {
 protected:
     // An empty farm but for one pen or house, of whose record `edit` fills in the animals.
-    void startWith(int homeId, std::function<void(Account&, Json& home)> edit = {}) {
+    void startWith(int homeId, std::function<void(Account&, Json& home)> edit = {}, int level = 12) {
         game.start("new", [=](Account& account) {
             account.skipTutorial();
             account.clearWilds();
-            account.setLevel(12);
+            account.setLevel(level);
             account.set(server::kCoins, 5000);
             account.set(server::kCash, 50);
             account.set(server::kEnergy, 5);
@@ -134,6 +137,32 @@ protected:
     }
     bool waitFor(const QVIsoPet& pet, std::string_view state) {
         return game.waitUntil([&] { return pet.getPetState() == state; }, 30s);
+    }
+    // Drops one animal from the shop on each cell of its pen in turn, by a person's timing.
+    void dropOnEveryCellOf(int penId, int animalId, int level, int nextLevel, int nextLimit) {
+        startWith(penId, {}, level);
+        game.touchLikeAPerson();
+        QVIsoPasture& pen = the<QVIsoPasture>();
+        const int limit = activePlayer()->getShopItemLimitById(animalId);
+        ASSERT_GT(limit, 0);
+        const std::string moreLater = localized("unLockcountatlevel", nextLevel, nextLimit);
+        const QVRect area = pen.getIsoRect();
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                ASSERT_TRUE(game.waitUntil([] { return !QVShowScrollingText::current(); }));
+                const int before = pen.getAnimalCount();
+                dropFromShop(animalId, {x, y});
+                if (before < limit) {
+                    EXPECT_EQ(pen.getAnimalCount(), before + 1) << "cell " << x << "," << y;
+                } else {
+                    EXPECT_EQ(pen.getAnimalCount(), before) << "cell " << x << "," << y;
+                    const QVShowScrollingText* notice = QVShowScrollingText::current();
+                    EXPECT_EQ(notice && notice->getLabel() ? notice->getLabel()->getString() : "", moreLater)
+                        << "cell " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(pen.getAnimalCount(), limit);
     }
 };
 
@@ -265,6 +294,16 @@ TEST_F(Animals, AFullPenRefusesAndOnlyASweepThatFedNobodyOffersFoodForCash) {
     EXPECT_EQ(game.sent("building/PastureFeed").size(), 3u);
     EXPECT_LT(game.cash(), cash);
     restartAndCompare({ItemId::kChickenFeed});
+}
+
+// A cow or sheep dropped by a person's timing on any cell of its pen goes in, and once the player owns as many as the
+// level allows, the pull out of the shop says so instead of doing nothing.
+TEST_F(Animals, ACowDroppedOnAnyCellOfItsPenGoesInOrIsToldWhy) {
+    dropOnEveryCellOf(kCowHouse, kCow, 12, 15, 10);
+}
+
+TEST_F(Animals, ASheepDroppedOnAnyCellOfItsPenGoesInOrIsToldWhy) {
+    dropOnEveryCellOf(220009, 10003, 16, 32, 10);
 }
 
 TEST_F(Animals, ThePensTimerBeforeAnyChoiceIsTheHindmostProducingAnimals) {

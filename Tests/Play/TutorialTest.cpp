@@ -27,6 +27,7 @@
 #include "Tutorial/QVTAction.h"
 #include "Tutorial/QVTutorialManager.h"
 #include "Util/NotifyUtil.h"
+#include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
@@ -42,6 +43,7 @@
 #include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Layer/QVGameScene.h"
+#include "View/Node/QVShowScrollingText.h"
 #include "View/Node/QVSkeletonAnimation.h"
 #include "View/Node/QVSkeletonNode.h"
 #include "Widget/ControlButton.h"
@@ -711,6 +713,46 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
     guide->iso_y = inside.y;
     dropChick(inside);
     EXPECT_EQ(pen->getAnimalCount(), 1);
+}
+
+// Every cell of the pen, dropped on by a person's timing, takes the chick. Once the player owns as many as the level
+// allows, the card that will not come out of the shop says so: six went in, and the next three pulls had been silent.
+TEST_F(Tutorial, AChickDroppedOnAnyCellOfThePenGoesInOrIsToldWhy) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChick"); }));
+    game.touchLikeAPerson();
+    auto* pen = dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    ASSERT_TRUE(pen);
+    const int limit = activePlayer()->getShopItemLimitById(ItemId::kChicken);
+    ASSERT_EQ(limit, 6);
+    const std::string moreLater = localized("unLockcountatlevel", 12, 12);
+    const QVRect area = pen->getIsoRect();
+    for (int x = area.x; x < area.x + area.width; ++x) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            ASSERT_TRUE(game.waitUntil([] { return !QVShowScrollingText::current(); }));
+            const int before = pen->getAnimalCount();
+            ShopUI* shop = ShopUI::shared();
+            shop->scrollToItem(QVDatabaseDefault::shared()->animalForKey(ItemId::kChicken)->in_store, ItemId::kChicken,
+                               false);
+            game.show(shop);
+            game.dragTool(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1), {Cell{x, y}});
+            if (before < limit) {
+                EXPECT_EQ(pen->getAnimalCount(), before + 1) << "cell " << x << "," << y;
+                if (pen->getAnimalCount() == 3) {  // the third brings the feeding lesson
+                    ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
+                    game.wait(1s);
+                    game.press("closeBtn");
+                }
+            } else {
+                EXPECT_EQ(pen->getAnimalCount(), before) << "cell " << x << "," << y;
+                EXPECT_TRUE(game.showsText(moreLater)) << "cell " << x << "," << y;
+            }
+        }
+    }
+    game.screenshot("tutorial-chick-pulled-at-its-limit");
 }
 
 // A double click on "Tap to go on" lands its second click on the map, which stops the pan to the wheat. The wheat, not

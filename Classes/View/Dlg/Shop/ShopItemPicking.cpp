@@ -55,6 +55,15 @@ int rollTreeIndex() {
     return index;
 }
 
+// Why an item at its limit cannot be pulled out: the level that lets the player own more, or that there is no such
+// level.
+std::string limitNotice(const QVDBBaseDefault& record) {
+    const std::vector<int> steps = QVPlayer::getItemStepBy(record.id);
+    const int next = QVPlayer::getItemStepByIndex(record.id) + 3;
+    if (next + 1 < std::ssize(steps)) return localized("unLockcountatlevel", steps[next], steps[next + 1]);
+    return localized("shop_ownedMost");
+}
+
 const QVBuildingDefault* missingHouseOf(const QVAnimalDefault& animal) {
     if (activePlayer()->getBuildingCount(animal.map_item_id) > 0) return nullptr;
     return QVDatabaseDefault::shared()->buildingForKey(animal.map_item_id);
@@ -102,8 +111,12 @@ bool ShopItem::checkCanBuy(int itemId) {
         ShopUI::shared()->hide();
         return false;
     }
-    return player->getBuyableItemCount(itemId) < player->getShopItemLimitById(itemId) ||
-           ShopUtil::hasNoLimit(*record) || (animal && std::ranges::count(kBreedsWithoutLimit, animal->breed) > 0);
+    const bool mayOwnMore = player->getBuyableItemCount(itemId) < player->getShopItemLimitById(itemId) ||
+                            ShopUtil::hasNoLimit(*record) ||
+                            (animal && std::ranges::count(kBreedsWithoutLimit, animal->breed) > 0);
+    // A pull that buys nothing says why, or the player is left with an item that will not come out.
+    if (!mayOwnMore) QVShowScrollingText::create(limitNotice(*record));
+    return mayOwnMore;
 }
 
 void ShopItem::doBuyAct() {

@@ -50,16 +50,20 @@ TEST_F(Looks, EveryDialogOpensAndItsTextsFit) {
 
 // The pictures of the level-up dialog's cells, and their captions, lie inside their panels: the map's pictures are
 // larger than those of goods, and a chicken ran from edge to edge of its panel, with its "New!" below it.
-TEST_F(Looks, TheLevelUpDialogsPicturesAndCaptionsLieInsideTheirPanels) {
+// The language is the device's from the first start on, so each is a test of its own; French has the longest tag.
+class LevelUpLooks : public Scenario, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelUpLooks, PicturesAndCaptionsLieInsideTheirPanels) {
+    const std::string language = GetParam();
     constexpr float kRim = 4;  // points of the layout: a panel's raised edge
     const auto inside = [](const Rect& outer, const Rect& inner) {
         return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
     };
     for (const engine::Size window : {engine::Size{1920, 1080}, {1280, 720}, {800, 600}}) {
-        game.start({.language = setting("TEXTS", "en"), .window = window});
+        game.start({.language = language, .window = window});
         game.closePopups();
         for (int level = 2; level < 14; ++level) {  // at 14 a tutorial begins
-            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, window.width, window.height));
+            SCOPED_TRACE(fmt::format("level {} at {}x{} in {}", level, window.width, window.height, language));
             QVLevelUpLayer1::announce(level);
             game.settle();
             ASSERT_TRUE(game.popup<QVLevelUpLayer1>());
@@ -81,12 +85,14 @@ TEST_F(Looks, TheLevelUpDialogsPicturesAndCaptionsLieInsideTheirPanels) {
                 EXPECT_TRUE(inside(panel, ink)) << name << " \"" << caption->getString() << '"';
             }
             if (!setting("PICTURES").empty())
-                game.screenshot(
-                    fmt::format("{}level-up-{}-{}x{}", setting("PICTURES"), level, window.width, window.height));
+                game.screenshot(fmt::format("{}level-up-{}-{}x{}-{}", setting("PICTURES"), level, window.width,
+                                            window.height, language));
             game.closePopups();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelUpLooks, testing::Values("en", "fr"));
 
 class MapLooks : public Scenario {
 protected:

@@ -14,6 +14,8 @@
 #include "Support/DialogCatalogue.h"
 #include "Support/Scenario.h"
 #include "Support/ScreenCheck.h"
+#include "Text/Label.h"
+#include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -45,6 +47,52 @@ TEST_F(Looks, EveryDialogOpensAndItsTextsFit) {
         if (!pictures.empty()) game.screenshot(pictures + sample.name);
     });
 }
+
+// The pictures of the level-up dialog's cells, and their captions, lie inside their panels: the map's pictures are
+// larger than those of goods, and a chicken ran from edge to edge of its panel, with its "New!" below it.
+// The language is the device's from the first start on, so each is a test of its own; French has the longest tag.
+class LevelUpLooks : public Scenario, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelUpLooks, PicturesAndCaptionsLieInsideTheirPanels) {
+    const std::string language = GetParam();
+    constexpr float kRim = 4;  // points of the layout: a panel's raised edge
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
+    };
+    for (const engine::Size window : {engine::Size{1920, 1080}, {1280, 720}, {800, 600}}) {
+        game.start({.language = language, .window = window});
+        game.closePopups();
+        for (int level = 2; level < 14; ++level) {  // at 14 a tutorial begins
+            SCOPED_TRACE(fmt::format("level {} at {}x{} in {}", level, window.width, window.height, language));
+            QVLevelUpLayer1::announce(level);
+            game.settle();
+            ASSERT_TRUE(game.popup<QVLevelUpLayer1>());
+            const float rim = kRim * game.popup()->getNode()->getScale();
+            std::vector<Rect> panels;
+            for (const char* name : {"m_mask1", "m_mask2"}) {
+                const Rect drawn = game.find(name)->getChildren()[0]->worldBoundingBox();
+                panels.push_back(
+                    {drawn.origin + Point{rim, rim}, Size{drawn.size.width - 2 * rim, drawn.size.height - 2 * rim}});
+            }
+            for (int slot = 1; slot <= 6; ++slot) {
+                const std::string name = "rewardItem" + std::to_string(slot);
+                if (!game.shows(name)) continue;
+                const Node* picture = game.find(name);
+                const Rect& panel = panels[slot > 3];
+                EXPECT_TRUE(inside(panel, picture->worldBoundingBox())) << name;
+                const auto* caption = picture->getChildByTag<Label>(slot);
+                const Rect ink = caption->nodeToWorldTransform().apply(caption->getInkBox());
+                EXPECT_TRUE(inside(panel, ink)) << name << " \"" << caption->getString() << '"';
+            }
+            if (!setting("PICTURES").empty())
+                game.screenshot(fmt::format("{}level-up-{}-{}x{}-{}", setting("PICTURES"), level, window.width,
+                                            window.height, language));
+            game.closePopups();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelUpLooks, testing::Values("en", "fr"));
 
 class MapLooks : public Scenario {
 protected:

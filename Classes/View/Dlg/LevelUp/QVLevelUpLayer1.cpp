@@ -34,6 +34,9 @@ namespace {
 constexpr int kSevenDaysLevel = 6;
 constexpr int kRatingLevel = 7;
 constexpr float kSlotSpacing = 160;
+constexpr float kRewardScale = 0.8f;
+constexpr float kUnlockScale = 1.2f;
+constexpr float kTagRoom = 0.7f;  // of the cell's width: a longer tag would leave the panel below, for it slopes
 constexpr int kCaptionZOrder = 5000;
 constexpr Color3 kNewColor{255, 211, 15};
 constexpr GridPoint kTruckViewCell{18, 28};
@@ -111,7 +114,8 @@ void QVLevelUpLayer1::bind(LayoutBindings& layout) {
 }
 
 void QVLevelUpLayer1::initialize() {
-    const Size slot = m_slots.front()->getContentSize();
+    m_cell = m_slots.front()->getContentSize();
+    const Size& slot = m_cell;
     for (int index = 0; index < std::ssize(m_slots); ++index) {
         const bool isUnlock = index >= kSlotsPerRow;
         Label* caption = Label::create("Content", kGameFont, isUnlock ? 20 : 25);
@@ -122,7 +126,7 @@ void QVLevelUpLayer1::initialize() {
             caption->setRotation(-30);
         }
         m_slots[index]->addChild(caption, kCaptionZOrder, index + 1);
-        m_slots[index]->setScale(isUnlock ? 1.2f : 0.8f);
+        m_slots[index]->setScale(isUnlock ? kUnlockScale : kRewardScale);
     }
     m_okButton->setTitle(localized("marketPopupConfirm"));
 }
@@ -137,8 +141,21 @@ void QVLevelUpLayer1::onActive() {
 
 void QVLevelUpLayer1::showSlot(int index, int rowLength, int itemId, const std::string& caption) {
     Sprite* slot = m_slots[index];
+    const bool isUnlock = index >= kSlotsPerRow;
     showImage(slot, iconOf(itemId));
-    slot->getChildByTag<Label>(index + 1)->setString(caption);
+    // The pictures of what stands on the map are larger than those of goods and money. Each is fitted into the cell of
+    // the first slot's picture, for which the panels and the captions' places are made, and its caption keeps its size
+    // and its place in the cell.
+    const Size picture = slot->getContentSize();
+    const float fit = std::min({1.f, m_cell.width / picture.width, m_cell.height / picture.height});
+    slot->setScale((isUnlock ? kUnlockScale : kRewardScale) * fit);
+    // A tag longer than "New!" ("Nouveau !") is drawn smaller.
+    Label* label = slot->getChildByTag<Label>(index + 1);
+    label->setString(caption);
+    const float width = label->getContentSize().width;
+    const float shrink = isUnlock && width > kTagRoom * m_cell.width ? kTagRoom * m_cell.width / width : 1;
+    label->setScale(shrink / fit);
+    label->setPosition(0.7f * m_cell.width / fit, 0.1f * m_cell.height / fit);
     slot->setPositionX(kSlotSpacing * (index % kSlotsPerRow - (rowLength - 1) / 2.f));
     slot->setVisible(true);
 }

@@ -35,6 +35,7 @@ private:
     int m_level = 0;
     std::vector<int> m_shownLevels;  // more than one when the next level came while the dialog was open
     std::array<RefPtr<Sprite>, kSlots> m_slots;
+    Size m_cell;  // of the first slot's picture in the layout
     RefPtr<Label> m_levelLabel;
     RefPtr<Label> m_infoLabel;
     RefPtr<ControlButton> m_okButton;

@@ -505,16 +505,54 @@ TEST_F(Attacks, TextThatIsNotUtf8IsRefusedAndNoReplyCarriesIt) {
                 testing::StartsWith("Farmer \xEF\xBF\xBD"));
 }
 
-// Anyone can make farms by the thousand, one login each. A reader of the newspaper, at every login, still opens only
-// the farms that advertise: it opened and wrote back every farm without an advertisement, and with 150 of them in the
-// store a login took seconds. A farm that a tool wrote is left byte for byte as it is.
-TEST(AFloodOfFarms, LeavesTheNewspaperToTheFarmsThatAdvertise) {
+// A farm of the store copied under other game uids, as a tool would write a flood of them.
+class FarmCopies {
+public:
+    FarmCopies(Store& store, int gameuid)
+        : m_farm(store.read(fmt::format("account/{}", gameuid)).value_or("")),
+          m_uid(fmt::format(R"("gameuid":{})", gameuid)) {}
+
+    bool canBeMade() const { return m_farm.find(m_uid) != std::string::npos; }
+    // The copy as it stands in the store, byte for byte.
+    std::string of(int gameuid) const {
+        std::string text = m_farm;
+        text.replace(text.find(m_uid), m_uid.size(), fmt::format(R"("gameuid":{})", gameuid));
+        return text + "\n";
+    }
+
+private:
+    std::string m_farm;
+    std::string m_uid;
+};
+
+// A store of its own, on a clock that the scenario moves.
+class AFloodOfFarms : public testing::Test {
+protected:
     support::TempFolder folder;
     std::int64_t now = 1'800'000'000;
     const ServerConfig config{
-        .dataDir = folder.path(), .contentDir = support::contentFolder(), .sampleAccount = "grown", .clock = [&now] {
+        .dataDir = folder.path(), .contentDir = support::contentFolder(), .sampleAccount = "grown", .clock = [this] {
             return now;
         }};
+    static constexpr int kIdleFarms = 200;
+    Store store;
+
+    // Copies of a player's farm under the next kIdleFarms game uids, written into the store as a tool would.
+    FarmCopies flood(int gameuid) {
+        EXPECT_EQ(store.open(folder.path() + "server.sqlite"), "");
+        FarmCopies copies(store, gameuid);
+        EXPECT_TRUE(copies.canBeMade());
+        for (int copy = gameuid + 1; copy <= gameuid + kIdleFarms; ++copy) {
+            store.write(fmt::format("account/{}", copy), copies.of(copy));
+        }
+        return copies;
+    }
+};
+
+// Anyone can make farms by the thousand, one login each. A reader of the newspaper, at every login, still opens only
+// the farms that advertise: it opened and wrote back every farm without an advertisement, and with 150 of them in the
+// store a login took seconds. A farm that a tool wrote is left byte for byte as it is.
+TEST_F(AFloodOfFarms, LeavesTheNewspaperToTheFarmsThatAdvertise) {
     auto server = std::make_unique<GameServer>(config);
     ASSERT_TRUE(server->start()) << server->error();
     support::WireClient seller(*server, "seller");
@@ -526,20 +564,8 @@ TEST(AFloodOfFarms, LeavesTheNewspaperToTheFarmsThatAdvertise) {
     reader.logIn();
     server.reset();
 
-    constexpr int kIdleFarms = 200;
-    Store store;
-    ASSERT_EQ(store.open(folder.path() + "server.sqlite"), "");
-    const std::string farm = store.read(fmt::format("account/{}", reader.gameuid)).value();
-    const std::string uid = fmt::format(R"("gameuid":{})", reader.gameuid);
-    ASSERT_NE(farm.find(uid), std::string::npos);
-    const auto idleFarm = [&](int gameuid) {
-        std::string text = farm;
-        text.replace(text.find(uid), uid.size(), fmt::format(R"("gameuid":{})", gameuid));
-        return text + "\n";
-    };
-    for (int gameuid = reader.gameuid + 1; gameuid <= reader.gameuid + kIdleFarms; ++gameuid) {
-        store.write(fmt::format("account/{}", gameuid), idleFarm(gameuid));
-    }
+    const FarmCopies copies = flood(reader.gameuid);
+    const auto idleFarm = [&](int gameuid) { return copies.of(gameuid); };
 
     server = std::make_unique<GameServer>(config);
     ASSERT_TRUE(server->start()) << server->error();
@@ -562,13 +588,7 @@ TEST(AFloodOfFarms, LeavesTheNewspaperToTheFarmsThatAdvertise) {
 
 // The same flood meets the train ranking, which listed and closed its week from every farm of the store: with 1,000
 // farms that never scored, a reading took 23 s. It opens the farms of those whom it shows, and no other.
-TEST(AFloodOfFarms, LeavesTheTrainRankingToThePlayersItShows) {
-    support::TempFolder folder;
-    std::int64_t now = 1'800'000'000;
-    const ServerConfig config{
-        .dataDir = folder.path(), .contentDir = support::contentFolder(), .sampleAccount = "grown", .clock = [&now] {
-            return now;
-        }};
+TEST_F(AFloodOfFarms, LeavesTheTrainRankingToThePlayersItShows) {
     auto server = std::make_unique<GameServer>(config);
     ASSERT_TRUE(server->start()) << server->error();
     support::WireClient player(*server, "player");
@@ -579,21 +599,9 @@ TEST(AFloodOfFarms, LeavesTheTrainRankingToThePlayersItShows) {
     newcomer.logIn();
     server.reset();
 
-    constexpr int kIdleFarms = 200;
-    Store store;
-    ASSERT_EQ(store.open(folder.path() + "server.sqlite"), "");
-    const std::string farm = store.read(fmt::format("account/{}", newcomer.gameuid)).value();
-    const std::string uid = fmt::format(R"("gameuid":{})", newcomer.gameuid);
-    ASSERT_NE(farm.find(uid), std::string::npos);
-    const auto idleFarm = [&](int gameuid) {
-        std::string text = farm;
-        text.replace(text.find(uid), uid.size(), fmt::format(R"("gameuid":{})", gameuid));
-        return text + "\n";
-    };
+    const FarmCopies copies = flood(newcomer.gameuid);
+    const auto idleFarm = [&](int gameuid) { return copies.of(gameuid); };
     const int firstIdle = newcomer.gameuid + 1;
-    for (int gameuid = firstIdle; gameuid < firstIdle + kIdleFarms; ++gameuid) {
-        store.write(fmt::format("account/{}", gameuid), idleFarm(gameuid));
-    }
 
     // A week later: the ranking closes its week, and a player who came meanwhile with a score is in it.
     now += kWeek;

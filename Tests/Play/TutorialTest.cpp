@@ -132,6 +132,17 @@ protected:
         mill["level"] = 0;  // not opened yet
     }
 
+    // A level-2 farm played to where the guide asks for chicks, touched from then on by a person's timing: its pen.
+    QVIsoPasture* untilTheGuideAsksForChicks() {
+        game.start("new", [](server::Account& account) {
+            account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+            account.setLevel(2);
+        });
+        if (!newcomer.playUntil([&] { return game.showsText("npcTip_buyChick"); })) return nullptr;
+        game.touchLikeAPerson();
+        return dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    }
+
     std::string guideRecord() {
         std::string record;
         game.editAccount([&](server::Account& account) {
@@ -682,13 +693,7 @@ TEST_F(FeatureGuides, TheMysteryBoxIsReadyAfterADayAndVanishesWhenOpened) {
 // While she asks for chickens the guide stands at the chicken house's corner. A chick dropped on her is told why it
 // did not go in; one dropped on the pen goes in, even where someone stands on it.
 TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
-    game.start("new", [](server::Account& account) {
-        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
-        account.setLevel(2);
-    });
-    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChick"); }));
-    game.touchLikeAPerson();
-    auto* pen = dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    QVIsoPasture* pen = untilTheGuideAsksForChicks();
     ASSERT_TRUE(pen);
     const QVNewbieNpc* her = QVNewTutorialManager::getNewbieNpc();
     QVEntity* guide = her->getModel();
@@ -718,13 +723,7 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
 // Every cell of the pen, dropped on by a person's timing, takes the chick. Once the player owns as many as the level
 // allows, the card that will not come out of the shop says so: six went in, and the next three pulls had been silent.
 TEST_F(Tutorial, AChickDroppedOnAnyCellOfThePenGoesInOrIsToldWhy) {
-    game.start("new", [](server::Account& account) {
-        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
-        account.setLevel(2);
-    });
-    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_buyChick"); }));
-    game.touchLikeAPerson();
-    auto* pen = dynamic_cast<QVIsoPasture*>(QVTAction::firstViewOf(ItemId::kChickenHouse));
+    QVIsoPasture* pen = untilTheGuideAsksForChicks();
     ASSERT_TRUE(pen);
     const int limit = activePlayer()->getShopItemLimitById(ItemId::kChicken);
     ASSERT_EQ(limit, 6);

@@ -1,5 +1,7 @@
 // The full farm's frame as the engine draws it, beside two replays of the same quads.
 
+#include <algorithm>
+
 #include "Figures.h"
 #include "FullFarm.h"
 #include "Measure.h"
@@ -173,11 +175,13 @@ void drawing(benchmark::State& state) {
         if (!drawTheSame(engine, gl, size) || !drawTheSame(engine, sdl, size)) {
             state.SkipWithError("a replay draws another picture");
         }
+        // Turn about: each is timed first as often as last, so that none always follows the same one.
+        std::vector<Contender*> order{&engine, &gl, &sdl, &fill};
         std::vector<double> drawCalls;
         for (auto _ : state) {
-            engine.time();
+            for (Contender* each : order) each->time();
             drawCalls.push_back(gpu.getDrawCalls());
-            for (Contender* each : {&gl, &sdl, &fill}) each->time();
+            std::ranges::reverse(order);
         }
         if (!state.error_occurred()) {
             setFigure(state, "draw_vs_raw_gl", ratios(engine, gl));
@@ -195,7 +199,11 @@ void drawing(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(activePlayer()->entities.size());
     state.counters["animals"] = countAnimals(*Director::shared()->getRunningScene());
 }
-BENCHMARK(drawing)->Iterations(100)->Unit(benchmark::kMillisecond);
+// A frame drawn by a dozen threads on a shared machine is late whenever one of them waits for a processor: one after
+// another, the engine's frames took 16 to 30 ms at a load of 15. So one pair's ratio says little, and the median of
+// 100 pairs moved by about 0.04 from run to run, as much as resampling the pairs of one run moves it; three times as
+// many pairs cut that by two fifths.
+BENCHMARK(drawing)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include "View/Dlg/TrainOrder/QVNextTrainOrderLayer.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderLayer.h"
 #include "View/Dlg/TrainOrder/QVTrainOrderUtil.h"
+#include "View/Dlg/TrainScore/TrainScoreUI.h"
 #include "View/Iso/QVIsoTrain.h"
 #include "Widget/ControlButton.h"
 
@@ -244,6 +245,28 @@ TEST_F(TrainOrders, TheRankingsPrizeIsPaidOnce) {
     EXPECT_EQ(game.cash(), cash + 7);
     game.restart();
     EXPECT_EQ(game.cash(), cash + 7);
+}
+
+// A player who has sent no train yet comes after every friend who has, however far down the whole ranking they are.
+TEST_F(TrainOrders, APlayerWithoutPointsComesLastAmongFriends) {
+    start([](server::Account& account) { account["trainRank"]["score"] = 0; });
+    game.touchLikeAPerson();
+    game.tap(kRanking);
+    ASSERT_TRUE(game.popup<TrainScoreUI>());
+    game.screenshot("train-ranking-without-points");
+    std::vector<const TrainRank*> rows;
+    while (const TrainRank* row = TrainScoreUI::shared()->getCurItemByIdx(static_cast<int>(rows.size()))) {
+        rows.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows.back()->gameuid, activePlayer()->gameuid);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        EXPECT_EQ(rows[place]->rank, static_cast<int>(place) + 1);
+        if (place > 0) {
+            EXPECT_GE(rows[place - 1]->score, rows[place]->score) << place;
+        }
+    }
+    EXPECT_GT(rows.front()->score, 0);
 }
 
 }  // namespace

@@ -609,6 +609,26 @@ protected:
         }
         newcomer.act();
     }
+
+    // Where the arrow comes to rest between its bounces, its point touches the top of what is drawn of the object.
+    void expectArrowRestsOn(int itemId) {
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+        game.wait(1600ms);
+        const Node* arrow = game.find("tutorialArrow");
+        float tip = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 45; ++frame, game.step()) tip = std::min(tip, arrow->worldBoundingBox().minY());
+        std::optional<Rect> drawn;  // the skin's own box is empty: its pictures are its children
+        const std::function<void(const Node*)> unite = [&](const Node* node) {
+            if (dynamic_cast<const Sprite*>(node) && node->isVisible() && !node->worldBoundingBox().isEmpty()) {
+                drawn = drawn ? drawn->united(node->worldBoundingBox()) : node->worldBoundingBox();
+            }
+            for (const Node* child : node->getChildren()) unite(child);
+        };
+        unite(QVTAction::firstViewOf(itemId)->getSkinNode());
+        ASSERT_TRUE(drawn && drawn->size.height > 20);
+        EXPECT_NEAR(tip, drawn->maxY(), 12);
+        EXPECT_NEAR(arrow->worldBoundingBox().center().x, drawn->center().x, drawn->size.width / 4);
+    }
 };
 
 TEST_F(FeatureGuides, Level14LeadsToThePeddler) {
@@ -638,6 +658,8 @@ TEST_F(FeatureGuides, Level18LeadsToTheTrainAndItsRepairToTheRanking) {
     followNextArrow();
     game.back();
     ASSERT_TRUE(waitFor("trainGuideScore"));
+    expectArrowRestsOn(ItemId::kTrainRanking);
+    game.screenshot("guide-train-ranking-arrow");
     followNextArrow();
     EXPECT_FALSE(gameSession()->trainGuide2);
 }

@@ -1,6 +1,7 @@
 #include "Tutorial/Actions/QVTAShowArrow.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Action/Actions.h"
 #include "Controller/QVGameController.h"
@@ -11,6 +12,7 @@
 #include "Model/QVFarm.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVWorkshop.h"
+#include "Scene/NodeCast.h"
 #include "Scene/Sprite.h"
 #include "Tutorial/QVBushNpc.h"
 #include "Tutorial/QVNewTutorialManager.h"
@@ -38,16 +40,18 @@ constexpr Place kPlaces[] = {
     {"Bush", {1, 13}}, {"OrderNpc", {9, 8}}, {"OrderTruck", {5, 13}}, {"donkey", {22, 5}}, {"train", {-2, 29}},
 };
 
-// From an object's cell to the arrow: so many cells, then so many points.
+// From an object's cell to the arrow: so many cells, then so many points; or the arrow's point on the top of what is
+// drawn of it, for an object too short for the cells (two cells up leave the ranking's board 40 points below).
 struct Offset {
     int itemId = 0;
     GridPoint cells = {-2, -2};
     Point points = {};
+    bool restsOnTop = false;
 };
 
 constexpr Offset kOffsets[] = {
     {ItemId::kBread, {2, 2}},    {ItemId::kOrderBoard, {-1, -2}, {-55, 30}}, {ItemId::kChickenHouse, {0, 0}, {0, -50}},
-    {ItemId::kBakery, {-1, -1}}, {ItemId::kField, {0, 0}, {0, 30}},
+    {ItemId::kBakery, {-1, -1}}, {ItemId::kField, {0, 0}, {0, 30}},          {ItemId::kTrainRanking, {}, {}, true},
 };
 
 Offset offsetOf(int itemId) {
@@ -55,10 +59,20 @@ Offset offsetOf(int itemId) {
     return offset == std::end(kOffsets) ? Offset() : *offset;
 }
 
+// Its view is found by the object itself, as a data id may be shared by objects of other kinds: the ranking's board
+// has that of a building many times its size.
+const QVIsoEntity* viewOf(const QVEntity* object) {
+    const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    if (!stage) return nullptr;
+    const std::vector<QVIsoEntity*> views = stage->getEntitiesByItemId(object->itemid);
+    const auto found = std::ranges::find(views, object, &QVIsoEntity::getModel);
+    return found == views.end() ? nullptr : *found;
+}
+
 // What the player sees of the object, in the stage's points.
 std::optional<Rect> boxOnStage(const QVEntity* object) {
     const QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
-    const auto* view = stage ? dynamic_cast<const QVIsoEntity*>(stage->getDispNode(object->dataid)) : nullptr;
+    const QVIsoEntity* view = stage ? viewOf(object) : nullptr;
     const Node* skin = view ? view->getSkinNode() : nullptr;
     if (!skin) return {};
     const Rect world = skin->worldBoundingBox();
@@ -66,6 +80,26 @@ std::optional<Rect> boxOnStage(const QVEntity* object) {
     const Point low = stage->convertToNodeSpace(world.origin);
     const Point high = stage->convertToNodeSpace({world.maxX(), world.maxY()});
     return Rect{low, Size{high.x - low.x, high.y - low.y}};
+}
+
+// The pictures under a node, in world points; a view's skin has no box of its own.
+std::optional<Rect> picturesOf(const Node* node) {
+    std::optional<Rect> drawn;
+    if (!node->isVisible()) return drawn;
+    if (nodeCast<Sprite>(node) && !node->worldBoundingBox().isEmpty()) drawn = node->worldBoundingBox();
+    for (const Node* child : node->getChildren()) {
+        if (const std::optional<Rect> inside = picturesOf(child)) drawn = drawn ? drawn->united(*inside) : *inside;
+    }
+    return drawn;
+}
+
+// The middle of the top of what the player sees of the object, in the points of the layer that holds the arrow.
+std::optional<Point> topOf(const QVEntity* object) {
+    const QVIsoEntity* view = viewOf(object);
+    const Node* layer = UIUtil::getContainerByTag(ContainerTag::kAnimation);
+    const std::optional<Rect> drawn = view && view->getSkinNode() ? picturesOf(view->getSkinNode()) : std::nullopt;
+    if (!drawn || !layer) return {};
+    return layer->convertToNodeSpace({drawn->center().x, drawn->maxY()});
 }
 
 GridPoint cellOf(const QVEntity* object) {
@@ -137,6 +171,9 @@ std::optional<Point> QVTAShowArrow::findEntityPosition() {
     if (wantedState != 0) m_target = object;
     m_targetBox = boxOnStage(object);
     const Offset offset = offsetOf(itemId);
+    if (offset.restsOnTop) {
+        if (const std::optional<Point> top = topOf(object)) return *top + Point{0, kArrowSide / 2};
+    }
     return QVMap::gridToOpengl(cellOf(object) + offset.cells) + offset.points;
 }
 

@@ -117,7 +117,10 @@ void TrainScoreUI::getModelDicCallBack(QVNetResult* result) {
 void TrainScoreUI::completeFriends() {
     TrainRank own = m_own;
     if (own.score == 0) {
+        // Behind every friend. The friends come with their places in the whole ranking, so one more than their count
+        // put a player without points above a friend with some further down.
         own.rank = static_cast<int>(m_friends.size()) + 1;
+        for (const TrainRank& friendsRank : m_friends) own.rank = std::max(own.rank, friendsRank.rank + 1);
         own.level = activePlayer()->level;
     }
     m_friends.push_back(own);

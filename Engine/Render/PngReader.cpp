@@ -29,6 +29,22 @@ std::uint8_t premultiplied(unsigned channel, unsigned alpha) {
     return static_cast<std::uint8_t>(channel * alpha / 255);
 }
 
+// The same as premultiplied(), for the three colours of four pixels at once: t / 255 is (t + 1 + t / 256) / 256 for
+// every product t of two bytes.
+void premultiplyFour(std::uint8_t* pixels) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(32)));
+    constexpr Bytes kAlpha{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    Bytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    const Bytes alphas = __builtin_shufflevector(bytes, bytes, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    Words products = __builtin_convertvector(bytes, Words) * __builtin_convertvector(alphas, Words);
+    products = (products + 1 + (products >> 8)) >> 8;
+    const Bytes colours = __builtin_convertvector(products, Bytes);
+    bytes = (colours & ~kAlpha) | (bytes & kAlpha);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
 // Four pixels at a time where they are all opaque, which keeps them, or all clear, which makes them zeros: most of a
 // sheet is one or the other.
 void premultiply(std::span<std::uint8_t> pixels) {
@@ -47,10 +63,7 @@ void premultiply(std::span<std::uint8_t> pixels) {
             std::memset(pixel, 0, 16);
             continue;
         }
-        for (std::uint8_t* one = pixel; one != pixel + 16; one += 4) {
-            const unsigned alpha = one[3];
-            for (int channel = 0; channel < 3; ++channel) one[channel] = premultiplied(one[channel], alpha);
-        }
+        premultiplyFour(pixel);
     }
     for (; pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];

@@ -27,12 +27,16 @@ constexpr Sound kSounds[] = {
 };
 // clang-format on
 
+// Decoded at the start: the first planting, and what opening a dialog or a menu plays, which would otherwise be decoded
+// in the frame that shows it.
+constexpr std::string_view kPreloadedEffects[] = {"FarmPlant", "PopUpOpen", "nonModelPopupOpen", "ClickTip"};
+
 }  // namespace
 
 bool QVAudioEngine::init() {
     m_effectsVolume = QVStaticData::shared()->getSoundVolume();
     m_musicVolume = QVStaticData::shared()->getMusicVolume();
-    preloadEffect(getAudioFile("FarmPlant"));
+    for (const std::string_view effect : kPreloadedEffects) preloadEffect(getAudioFile(effect));
     preloadBackgroundMusic(getAudioFile(kMusic));
     AudioEngine::setEffectsVolume(m_effectsVolume * kFullLevel);
     AudioEngine::setBackgroundMusicVolume(m_musicVolume * kFullLevel);

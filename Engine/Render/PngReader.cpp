@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -24,13 +25,50 @@ void takeBytes(png_structp png, png_bytep into, std::size_t count) {
     unread.remove_prefix(unread.copy(reinterpret_cast<char*>(into), count));
 }
 
+std::uint8_t premultiplied(unsigned channel, unsigned alpha) {
+    return static_cast<std::uint8_t>(channel * alpha / 255);
+}
+
+// The same as premultiplied(), for the three colours of four pixels at once: t / 255 is (t + 1 + t / 256) / 256 for
+// every product t of two bytes.
+void premultiplyFour(std::uint8_t* pixels) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(32)));
+    constexpr Bytes kAlpha{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    Bytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    const Bytes alphas = __builtin_shufflevector(bytes, bytes, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    Words products = __builtin_convertvector(bytes, Words) * __builtin_convertvector(alphas, Words);
+    products = (products + 1 + (products >> 8)) >> 8;
+    const Bytes colours = __builtin_convertvector(products, Bytes);
+    bytes = (colours & ~kAlpha) | (bytes & kAlpha);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+// Four pixels at a time where they are all opaque, which keeps them, or all clear, which makes them zeros: most of a
+// sheet is one or the other.
 void premultiply(std::span<std::uint8_t> pixels) {
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+    constexpr std::array<std::uint8_t, 8> kAlphaBytes{0, 0, 0, 255, 0, 0, 0, 255};
+    std::uint64_t alphas = 0;
+    std::memcpy(&alphas, kAlphaBytes.data(), sizeof alphas);
+    std::uint8_t* pixel = pixels.data();
+    std::uint8_t* const end = pixel + pixels.size();
+    for (; end - pixel >= 16; pixel += 16) {
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        std::memcpy(&first, pixel, 8);
+        std::memcpy(&second, pixel + 8, 8);
+        if ((first & second & alphas) == alphas) continue;
+        if (((first | second) & alphas) == 0) {
+            std::memset(pixel, 0, 16);
+            continue;
+        }
+        premultiplyFour(pixel);
+    }
+    for (; pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];
         if (alpha == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / 255);
-        }
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = premultiplied(pixel[channel], alpha);
     }
 }
 
@@ -63,16 +101,16 @@ bool unfilter(std::uint8_t filter, std::span<std::uint8_t> row, std::span<const 
             for (std::size_t i = pixel; i < size; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - pixel]);
             return true;
         case kUp: {
-            // Eight bytes at a time, without carries from one into the next.
-            constexpr std::uint64_t kHigh = 0x8080808080808080;
+            // Sixteen bytes at a time, each adding without a carry into the next.
+            using Bytes = std::uint8_t __attribute__((vector_size(16)));
             std::size_t i = 0;
-            for (; i + 8 <= size; i += 8) {
-                std::uint64_t a = 0;
-                std::uint64_t b = 0;
-                std::memcpy(&a, &row[i], 8);
-                std::memcpy(&b, &above[i], 8);
-                const std::uint64_t sum = ((a & ~kHigh) + (b & ~kHigh)) ^ ((a ^ b) & kHigh);
-                std::memcpy(&row[i], &sum, 8);
+            for (; i + sizeof(Bytes) <= size; i += sizeof(Bytes)) {
+                Bytes a;
+                Bytes b;
+                std::memcpy(&a, &row[i], sizeof a);
+                std::memcpy(&b, &above[i], sizeof b);
+                a += b;
+                std::memcpy(&row[i], &a, sizeof a);
             }
             for (; i < size; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
             return true;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
 
 #include "Render/Image.h"
 #include "Text/TextRasteriser.h"
@@ -63,14 +65,9 @@ public:
     }
 
     Metrics measure(const TextBlock& block) override {
-        const auto layout = layOut(block);
-        PangoRectangle ink;
-        PangoRectangle lines;
-        pango_layout_get_extents(layout.get(), &ink, &lines);
-        const Rect letters{toPoints(ink.x), toPoints(ink.y), toPoints(ink.width), toPoints(ink.height)};
-        return {{std::ceil(toPoints(lines.width)), std::ceil(toPoints(lines.height))},
-                letters,
-                pango_layout_get_line_count(layout.get())};
+        if (const auto known = m_measured.find(block); known != m_measured.end()) return known->second;
+        if (m_measured.size() >= kMostMeasured) m_measured.clear();
+        return m_measured.emplace(block, measureAnew(block)).first->second;
     }
 
     RefPtr<Image> paint(const TextBlock& block, const TextPaint& paint, const Rect& area, float density) override {
@@ -90,6 +87,34 @@ public:
     }
 
 private:
+    // Labels set again to what they showed, and labels that show the same, such as the counts in a list, are common.
+    static constexpr std::size_t kMostMeasured = 1024;
+
+    struct HashOfBlock {
+        std::size_t operator()(const TextBlock& block) const {
+            std::size_t hash = std::hash<std::string>()(block.text);
+            const auto mix = [&hash](std::size_t part) {
+                hash ^= part + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+            };
+            mix(std::hash<std::string>()(block.font.families));
+            mix(std::hash<float>()(block.fontSize));
+            mix(std::hash<float>()(block.wrapWidth));
+            mix(static_cast<std::size_t>(block.alignment) << 1 | static_cast<std::size_t>(block.font.bold));
+            return hash;
+        }
+    };
+
+    Metrics measureAnew(const TextBlock& block) const {
+        const auto layout = layOut(block);
+        PangoRectangle ink;
+        PangoRectangle lines;
+        pango_layout_get_extents(layout.get(), &ink, &lines);
+        const Rect letters{toPoints(ink.x), toPoints(ink.y), toPoints(ink.width), toPoints(ink.height)};
+        return {{std::ceil(toPoints(lines.width)), std::ceil(toPoints(lines.height))},
+                letters,
+                pango_layout_get_line_count(layout.get())};
+    }
+
     Owned<PangoLayout> layOut(const TextBlock& block) const {
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), block.font.families.c_str());
@@ -119,6 +144,7 @@ private:
     }
 
     Owned<PangoContext> m_context;
+    std::unordered_map<TextBlock, Metrics, HashOfBlock> m_measured;
 };
 
 }  // namespace

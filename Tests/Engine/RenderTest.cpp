@@ -280,8 +280,10 @@ TEST_F(Drawing, PicturesDecodeToPremultipliedPixelsWhateverTheirRowsFilter) {
         std::vector<std::uint8_t> pixels;
         std::vector<std::uint8_t> expected;
         for (int i = 0; i < kWidth * kHeight; ++i) {
-            const std::array<int, 4> straight{i * 7 % 256, i * 13 / 3 % 256, (i * i) % 251,
-                                              channels == 4 ? i % 256 : 255};
+            // Runs of clear and of opaque pixels, whose colours still count, between pixels of every alpha.
+            const int run = i / 9 % 3;
+            const int alpha = channels == 3 || run == 1 ? 255 : run == 0 ? 0 : i % 256;
+            const std::array<int, 4> straight{i * 7 % 256, i * 13 / 3 % 256, (i * i) % 251, alpha};
             for (int channel = 0; channel < channels; ++channel) pixels.push_back(straight[channel]);
             for (int channel = 0; channel < 4; ++channel) {
                 expected.push_back(channel == 3 ? straight[3] : straight[channel] * straight[3] / 255);

@@ -106,6 +106,12 @@ TEST_F(GameSound, UnderALimitTheOldestEffectGoesHoweverOftenItPlayed) {
     EXPECT_TRUE(audio.isEffectLoaded("CowMoo.ogg"));
 }
 
+TEST_F(GameSound, WhatOpeningADialogOrAMenuPlaysIsLoadedBeforeItIsHeard) {
+    for (const char* file : {"FarmPlant.ogg", "PopUpOpen.ogg", "nonModelPopupOpen.ogg", "ClickTip.ogg"}) {
+        EXPECT_TRUE(QVAudioEngine::shared()->isEffectLoaded(file)) << file;
+    }
+}
+
 TEST_F(GameSound, AMissingFileIsLoggedOnce) {
     const support::ProblemLog problems;
     QVAudioEngine::shared()->playEffect("Dragon");

@@ -73,11 +73,13 @@ public:
     Reader(SkeletonData& data, float scale) : m_data(data), m_scale(scale) {}
 
     // Answers what is wrong, or the empty text.
-    std::string read(const JsonNode& skeleton, const JsonNode& regions) {
+    std::string read(const JsonNode& skeleton, const JsonNode& atlas) {
         for (const JsonNode& bone : skeleton["bones"].children()) readBone(bone);
         if (m_data.m_bones.empty()) fail("it has no bones");
         for (const JsonNode& attachment : skeleton["attachments"].children()) {
-            readAttachment(attachment, regions[attachment.name()]);
+            const JsonNode& page = atlas["pages"][attachment.name()];  // where it is not on the atlas's image
+            readAttachment(attachment, atlas["regions"][attachment.name()],
+                           page.kind() == JsonNode::Kind::String ? page.text() : std::string());
         }
         for (const JsonNode& slot : skeleton["slots"].children()) readSlot(slot);
         for (const JsonNode& animation : skeleton["animations"].children()) readAnimation(animation);
@@ -92,7 +94,7 @@ private:
                      bone["scaleX"].number(1), bone["scaleY"].number(1)});
     }
 
-    void readAttachment(const JsonNode& attachment, const JsonNode& region) {
+    void readAttachment(const JsonNode& attachment, const JsonNode& region, const std::string& page) {
         const std::size_t numbers = region.children().size();
         if (numbers != 4 && numbers != 8) return fail("the atlas has no region \"" + attachment.name() + '"');
         const auto rectAt = [&](std::size_t at) {
@@ -102,7 +104,15 @@ private:
         const Rect source = rectAt(0);
         const Point corner = Point{attachment["x"].number(), attachment["y"].number()} - source.size.center();
         m_data.m_attachments.push_back(
-            {attachment.name(), source, {corner * m_scale, source.size * m_scale}, rectAt(numbers - 4)});
+            {attachment.name(), source, {corner * m_scale, source.size * m_scale}, rectAt(numbers - 4), pageOf(page)});
+    }
+
+    int pageOf(const std::string& file) {
+        if (file.empty()) return 0;
+        std::vector<std::string>& files = m_data.m_pageFiles;
+        const auto place = std::ranges::find(files, file) - files.begin();
+        if (place == std::ssize(files)) files.push_back(file);
+        return static_cast<int>(place) + 1;
     }
 
     void readSlot(const JsonNode& slot) {
@@ -209,7 +219,7 @@ RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::
         const std::optional<JsonNode> atlas = skeleton ? parseJson(atlasFile, *atlasText) : std::nullopt;
         if (!skeleton || !atlas) return nullptr;
         RefPtr<SkeletonData> parsed = makeRef<SkeletonData>();
-        if (const std::string fault = Reader(*parsed, scale).read(*skeleton, (*atlas)["regions"]); !fault.empty()) {
+        if (const std::string fault = Reader(*parsed, scale).read(*skeleton, *atlas); !fault.empty()) {
             logProblem("cannot load {}: {}", jsonFile, fault);
             return nullptr;
         }
@@ -225,8 +235,13 @@ RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::
     data->m_attachments = known.m_attachments;
     data->m_animations = known.m_animations;
     data->m_setupPose = known.m_setupPose;
-    data->m_texture = TextureCache::shared()->addImage(reading.image);
-    return data->m_texture ? data : nullptr;
+    data->m_pageFiles = known.m_pageFiles;
+    data->m_pages.push_back(TextureCache::shared()->addImage(reading.image));
+    for (const std::string& page : known.m_pageFiles) {
+        data->m_pages.push_back(TextureCache::shared()->addImage(page));
+    }
+    return std::ranges::all_of(data->m_pages, [](const RefPtr<Texture>& page) { return page != nullptr; }) ? data
+                                                                                                           : nullptr;
 }
 
 SkeletonData::SkeletonData() = default;

@@ -36,9 +36,10 @@ public:
 
     struct Attachment {
         std::string name;
-        Rect source;  // pixels of the texture
-        Rect target;  // the bone's space
-        Rect ink;     // the part of the source that is in the texture
+        Rect source;   // pixels of the texture
+        Rect target;   // the bone's space
+        Rect ink;      // the part of the source that is in the texture
+        int page = 0;  // 0 for the atlas's image, else one more than its place among the other pages
     };
 
     enum class Curve { Ease, Linear, Step };
@@ -68,7 +69,9 @@ public:
     ~SkeletonData() override;
 
     const std::string& getFile() const { return m_file; }
-    Texture* getTexture() const { return m_texture; }
+    // The atlas's image; an attachment's own texture may be another page of it.
+    Texture* getTexture() const { return m_pages.front(); }
+    Texture* getTexture(const Attachment& attachment) const { return m_pages[attachment.page]; }
     // Parents come before their children, and slots in drawing order.
     const std::vector<Bone>& getBones() const { return m_bones; }
     const std::vector<Slot>& getSlots() const { return m_slots; }
@@ -80,7 +83,8 @@ private:
     class Reader;
 
     std::string m_file;
-    RefPtr<Texture> m_texture;
+    std::vector<std::string> m_pageFiles;  // of the pages other than the atlas's image
+    std::vector<RefPtr<Texture>> m_pages;  // never empty once loaded
     std::vector<Bone> m_bones;
     std::vector<Slot> m_slots;
     std::vector<Attachment> m_attachments;

@@ -118,7 +118,9 @@ TEST_F(Skeletons, ALoadGivesWhatItsFilesSayNowAtItsScale) {
     const RefPtr<SkeletonData> again = load(kArm);
     EXPECT_EQ(pose(again), first);
     EXPECT_EQ(again->getBones().size(), 3u);
-    EXPECT_NE(again, load(kArm)) << "each load has a skeleton of its own";
+    const RefPtr<SkeletonData> third = load(kArm);
+    EXPECT_NE(again, third) << "each load has a skeleton of its own";
+    EXPECT_EQ(&again->getAttachments(), &third->getAttachments()) << "and shares what the files say";
     EXPECT_FALSE(load(R"({"bones": [)"));
     EXPECT_EQ(pose(load(kArm)), first);
 }

@@ -21,15 +21,14 @@ _MAX_SIDE = 4096
 # what a farm shows on any day; the later ones what it shows only at times, so that a farm at rest never takes them.
 # A page is `(texture, patterns of "index#picture")`; a picture shared with an earlier page is on that one.
 _LATER_PAGES = (
-    # States that follow a player's act or an event: a withered tree and its sign for help, a building's later levels,
-    # the truck out on a delivery, a loaded train; and what comes now and then: visitors, boxes, chests, the mushrooms
-    # of an event.
+    # States that follow a player's act or an event: a withered tree and its sign for help, the free-range house's
+    # later levels, the truck out on a delivery, a loaded train; and the visitors, boxes and chests that come now and
+    # then. (Every farm shows its silo, at the level it has, and may have an event's mushrooms at any time.)
     ("Crops_2.png", (
-        "trees_sheet.plist#*_Wither_*", "trees_sheet.plist#fruit_wither_*", "goods_sheet.plist#*_relive*",
-        "buildings_sheet.plist#Silo_[!1]_*", "FreeRangeAniHouse.atlas#house[!_]", "Truck.atlas#-1*",
-        "Truck.atlas#1[!N]*", "Train.atlas#loaded",
+        "trees_sheet.plist#*_Wither_*", "trees_sheet.plist#fruit_wither_*", "goods_sheet.plist#210001_relive*",
+        "FreeRangeAniHouse.atlas#house[!_]", "Truck.atlas#-1*", "Truck.atlas#1[!N]*", "Train.atlas#loaded",
         *(f"{visitor}.atlas#*" for visitor in ("Banker", "Bush", "ShowMan", "Peddler", "Kangaroo", "Monkey")),
-        "MysteriousBox.atlas#*", "chest.atlas#*", "trees_sheet.plist#MushroomTree*", "MushroomTree.atlas#*",
+        "MysteriousBox.atlas#*", "chest.atlas#*",
     )),
 )  # fmt: skip
 _SOURCES = ("things/*", "skeletons/landscape.py", "skeletons/pests.py", "skeletons/visitors.py", "pictures/map_marks.py")

@@ -27,6 +27,25 @@ constexpr std::chrono::seconds kLongestSending{10};  // longer than the listener
 // Without the charset the library would compress each reply with its slowest setting, for a trip over the loopback.
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 
+// A request as it came, with its commands' entries of the answer as written: far smaller than their trees, which are
+// made again only when asked for.
+struct KeptRequest {
+    std::string path;
+    std::string body;
+    std::vector<std::string> commandNames;  // empty for anything but the gateway
+    std::string replies;                    // the answer's "response"
+
+    RecordedRequest unpacked() const {
+        RecordedRequest request{path, body, {}};
+        if (commandNames.empty()) return request;
+        const Json response = Json::parse(replies).value_or(Json());
+        for (const Envelope::Command& command : Envelope(body).commands) {
+            request.commands.push_back({command.name, command.params, response.at(request.commands.size())});
+        }
+        return request;
+    }
+};
+
 bool strikes(const Fault& fault, const Envelope::Command& command) {
     if (fault.kind == Fault::Kind::BadVersion) return command.name == "LoginNew";
     return fault.command.empty() || fault.command == command.name;
@@ -131,7 +150,7 @@ public:
     int port;
     std::string error;
     std::vector<Fault> faults;
-    std::deque<RecordedRequest> requests;
+    std::deque<KeptRequest> requests;
     std::unique_ptr<Listener> listener;
 
 private:
@@ -254,10 +273,9 @@ private:
 
     void record(const HttpRequest& http, const std::vector<Envelope::Command>& commands, const Json& response) {
         if (requests.size() == kRequestsKept) requests.pop_front();
-        RecordedRequest& recorded = requests.emplace_back(RecordedRequest{http.target, http.body, {}});
-        for (const Envelope::Command& command : commands) {
-            recorded.commands.push_back({command.name, command.params, response.at(recorded.commands.size())});
-        }
+        KeptRequest& kept = requests.emplace_back(KeptRequest{http.target, http.body, {}, {}});
+        for (const Envelope::Command& command : commands) kept.commandNames.push_back(command.name);
+        if (!commands.empty()) kept.replies = response.write();
     }
 };
 
@@ -356,15 +374,18 @@ void GameServer::clearFaults() {
 
 std::vector<RecordedRequest> GameServer::requests() const {
     const std::lock_guard lock(m_impl->mutex);
-    return {m_impl->requests.begin(), m_impl->requests.end()};
+    std::vector<RecordedRequest> requests;
+    for (const KeptRequest& kept : m_impl->requests) requests.push_back(kept.unpacked());
+    return requests;
 }
 
 std::vector<RecordedCommand> GameServer::commands(const std::string& name) const {
     const std::lock_guard lock(m_impl->mutex);
     std::vector<RecordedCommand> found;
-    for (const RecordedRequest& request : m_impl->requests) {
-        for (const RecordedCommand& command : request.commands) {
-            if (name.empty() || command.name == name) found.push_back(command);
+    for (const KeptRequest& kept : m_impl->requests) {
+        if (!name.empty() && std::ranges::find(kept.commandNames, name) == kept.commandNames.end()) continue;
+        for (RecordedCommand& command : kept.unpacked().commands) {
+            if (name.empty() || command.name == name) found.push_back(std::move(command));
         }
     }
     return found;

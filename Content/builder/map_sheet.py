@@ -15,8 +15,22 @@ from PIL import Image
 
 from builder import cache, packing, raster, sources
 
-TEXTURE = "Crops.png"  # the one texture of the map that the game asks for by name
+TEXTURE = "Crops.png"  # the map's first page, which the game asks for by name
 _MAX_SIDE = 4096
+# The texture is cut into pages, and the GPU takes a page when a picture on it is first drawn. The first page holds
+# what a farm shows on any day; the later ones what it shows only at times, so that a farm at rest never takes them.
+# A page is `(texture, patterns of "index#picture")`; a picture shared with an earlier page is on that one.
+_LATER_PAGES = (
+    # States that follow a player's act or an event: a withered tree and its sign for help, the free-range house's
+    # later levels, the truck out on a delivery, a loaded train; and the visitors, boxes and chests that come now and
+    # then. (Every farm shows its silo, at the level it has, and may have an event's mushrooms at any time.)
+    ("Crops_2.png", (
+        "trees_sheet.plist#*_Wither_*", "trees_sheet.plist#fruit_wither_*", "goods_sheet.plist#210001_relive*",
+        "FreeRangeAniHouse.atlas#house[!_]", "Truck.atlas#-1*", "Truck.atlas#1[!N]*", "Train.atlas#loaded",
+        *(f"{visitor}.atlas#*" for visitor in ("Banker", "Bush", "ShowMan", "Peddler", "Kangaroo", "Monkey")),
+        "MysteriousBox.atlas#*", "chest.atlas#*",
+    )),
+)  # fmt: skip
 _SOURCES = ("things/*", "skeletons/landscape.py", "skeletons/pests.py", "skeletons/visitors.py", "pictures/map_marks.py")
 # What only a dialog shows, or only one object for a while, is not worth the memory at all times.
 _LEFT_OUT = (
@@ -53,7 +67,7 @@ def build(bundle):
     packed = cache.converted("map sheet", json.dumps([inputs, code]).encode(), lambda _: _repack(bundle, indexes, icons))
     for texture in textures - {TEXTURE}:
         del bundle.files[texture], bundle.origins[texture]
-    for name in (TEXTURE, _DECORATIONS_SHEET):
+    for name in (TEXTURE, *(texture for texture, _ in _LATER_PAGES), _DECORATIONS_SHEET):
         bundle.origins.setdefault(name, _DECORATIONS)
     bundle.files.update(json.loads(packed))
 
@@ -75,11 +89,21 @@ def _read_index(name, data):
     return {picture: (sheet["texture"], list(map(int, rect.split(",")))) for picture, rect in sheet["frames"].items()}
 
 
-def _index_file(name, rects, texture=TEXTURE):
+def _index_file(name, rects, texture=TEXTURE, pages=None):
+    """`pages` names the texture of each picture that is not on `texture`."""
+    extra = {"pages": pages} if pages else {}
     if name.endswith(".atlas"):
-        return json.dumps({"image": texture, "regions": rects}).encode()
+        return json.dumps({"image": texture, "regions": rects, **extra}).encode()
     frames = {picture: ",".join(map(str, rect)) for picture, rect in rects.items()}
-    return plistlib.dumps({"texture": texture, "frames": frames}, sort_keys=False)
+    return plistlib.dumps({"texture": texture, "frames": frames, **extra}, sort_keys=False)
+
+
+def _page_of(name, picture):
+    """The index of the page that a picture of an index wants: 0 for the first."""
+    for page, (_, patterns) in enumerate(_LATER_PAGES, start=1):
+        if any(fnmatch(f"{name}#{picture}", pattern) for pattern in patterns):
+            return page
+    return 0
 
 
 def _repack(bundle, indexes, icons):
@@ -89,24 +113,36 @@ def _repack(bundle, indexes, icons):
     for icon_sheet, index in icons.items():
         files.update(_pack_apart(icon_sheet, _inks(read, index)))
     inks = {}  # by their pixels, so that equal pictures are stored once
+    wanted = {}  # ink -> the earliest page that a picture of it wants
     pictures = {name: {} for name in indexes}
     for name, index in indexes.items():
         for picture, (ink, corner, size) in _inks(read, index).items():
             key = cache.digest(repr(ink.size).encode() + ink.tobytes())
             inks[key] = ink
+            wanted[key] = min(wanted.get(key, len(_LATER_PAGES)), _page_of(name, picture))
             pictures[name][picture] = key, corner, size
 
-    try:
-        texture, places = packing.pack(inks, _MAX_SIDE)
-    except ValueError as error:
-        raise sources.ContentError("builder/map_sheet.py", error) from error
+    textures = [TEXTURE, *(texture for texture, _ in _LATER_PAGES)]
+    places = {}  # ink -> (texture, rectangle)
+    for page, texture in enumerate(textures):
+        on_page = {key: ink for key, ink in inks.items() if wanted[key] == page}
+        if not on_page:
+            continue
+        try:
+            sheet, rects = packing.pack(on_page, _MAX_SIDE)
+        except ValueError as error:
+            raise sources.ContentError("builder/map_sheet.py", error) from error
+        files[texture] = raster.png_bytes(sheet)
+        places.update((key, (texture, rect)) for key, rect in rects.items())
 
-    def rectangles(key, corner, size):
-        return [places[key][0] - corner[0], places[key][1] - corner[1], *size, *places[key]]
-
-    files[TEXTURE] = raster.png_bytes(texture)
     for name, moved in pictures.items():
-        files[name] = _index_file(name, {picture: rectangles(*found) for picture, found in moved.items()})
+        rects, pages = {}, {}
+        for picture, (key, corner, size) in moved.items():
+            texture, place = places[key]
+            rects[picture] = [place[0] - corner[0], place[1] - corner[1], *size, *place]
+            pages[picture] = texture
+        main = max(textures, key=list(pages.values()).count)
+        files[name] = _index_file(name, rects, main, {p: t for p, t in pages.items() if t != main})
     return json.dumps({name: cache.store(data) for name, data in files.items()}).encode()
 
 

@@ -33,9 +33,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, con
     Texture* texture = TextureCache::shared()->addImage(textureFile.empty() ? sheet->text("texture") : textureFile);
     if (!texture) return false;
 
+    // A picture on another page of the sheet names that page's texture.
+    const Dictionary& pages = sheet->section("pages");
     const Dictionary& frames = sheet->section("frames");
     for (const auto& [name, value] : frames) {
-        const RefPtr<SpriteFrame> frame = parseFrame(texture, frames.text(name));
+        const std::string& page = pages.text(name);
+        Texture* pageTexture = page.empty() ? texture : TextureCache::shared()->addImage(page);
+        if (!pageTexture) return false;
+        const RefPtr<SpriteFrame> frame = parseFrame(pageTexture, frames.text(name));
         if (!frame) {
             logProblem("Sheet {} has a malformed frame {}", sheetFile, name);
             return false;

@@ -11,7 +11,8 @@
 namespace engine {
 
 // The frames of the loaded sprite sheets, by picture name. A sheet is a property list with `texture` (a file name)
-// and `frames` (picture name -> "x,y,width,height").
+// and `frames` (picture name -> "x,y,width,height"), and `pages` (picture name -> file name) for pictures that lie on
+// another texture.
 class SpriteFrameCache : public Shared<SpriteFrameCache> {
 public:
     // Loads a sheet unless all its frames are still here. `textureFile` replaces the one that the sheet names.

@@ -106,12 +106,12 @@ void SkeletonAnimation::update(float seconds) {
 
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
     if (!renderer.isRecording()) return;
-    const Material material{m_data->getTexture(), getShader()};
     const Color4 tint = getDisplayedColor();
     for (const SkeletonData::Slot& slot : m_data->getSlots()) {
         if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
-            renderer.drawTrimmedImage(material, attachment->ink, attachment->source, attachment->target,
-                                      toScreen * m_boneToNode[slot.bone], tinted(tint, &m_pose[slot.channels]));
+            renderer.drawTrimmedImage({m_data->getTexture(*attachment), getShader()}, attachment->ink,
+                                      attachment->source, attachment->target, toScreen * m_boneToNode[slot.bone],
+                                      tinted(tint, &m_pose[slot.channels]));
         }
     }
 }

@@ -29,7 +29,7 @@ std::optional<JsonNode> parseJson(const std::string& file, const std::string& te
 }
 
 // What a skeleton's two files made at a scale. The game reads every skeleton again whenever it starts over, and reading
-// is most of the cost, so a load of the very same bytes at the same scale copies what the first one made. The copy kept
+// is most of the cost, so a load of the very same bytes at the same scale shares what the first one made. The data kept
 // here has no texture and is never handed out. Main thread only.
 struct Reading {
     std::string json;
@@ -70,14 +70,16 @@ SkeletonData::Curve curveNamed(const std::string& name) {
 // Fills the data from the two documents. It goes on after a fault and keeps the first one's description.
 class SkeletonData::Reader {
 public:
-    Reader(SkeletonData& data, float scale) : m_data(data), m_scale(scale) {}
+    Reader(Parts& parts, float scale) : m_parts(parts), m_scale(scale) {}
 
     // Answers what is wrong, or the empty text.
-    std::string read(const JsonNode& skeleton, const JsonNode& regions) {
+    std::string read(const JsonNode& skeleton, const JsonNode& atlas) {
         for (const JsonNode& bone : skeleton["bones"].children()) readBone(bone);
-        if (m_data.m_bones.empty()) fail("it has no bones");
+        if (m_parts.bones.empty()) fail("it has no bones");
         for (const JsonNode& attachment : skeleton["attachments"].children()) {
-            readAttachment(attachment, regions[attachment.name()]);
+            const JsonNode& page = atlas["pages"][attachment.name()];  // where it is not on the atlas's image
+            readAttachment(attachment, atlas["regions"][attachment.name()],
+                           page.kind() == JsonNode::Kind::String ? page.text() : std::string());
         }
         for (const JsonNode& slot : skeleton["slots"].children()) readSlot(slot);
         for (const JsonNode& animation : skeleton["animations"].children()) readAnimation(animation);
@@ -86,13 +88,13 @@ public:
 
 private:
     void readBone(const JsonNode& bone) {
-        const int parent = bone["parent"].isNull() ? kNone : find(m_data.m_bones, bone["parent"].text(), "bone");
-        m_data.m_bones.push_back({bone["name"].text(), parent, m_data.m_setupPose.size()});
+        const int parent = bone["parent"].isNull() ? kNone : find(m_parts.bones, bone["parent"].text(), "bone");
+        m_parts.bones.push_back({bone["name"].text(), parent, m_parts.setupPose.size()});
         addChannels({bone["x"].number() * m_scale, bone["y"].number() * m_scale, bone["rotation"].number(),
                      bone["scaleX"].number(1), bone["scaleY"].number(1)});
     }
 
-    void readAttachment(const JsonNode& attachment, const JsonNode& region) {
+    void readAttachment(const JsonNode& attachment, const JsonNode& region, const std::string& page) {
         const std::size_t numbers = region.children().size();
         if (numbers != 4 && numbers != 8) return fail("the atlas has no region \"" + attachment.name() + '"');
         const auto rectAt = [&](std::size_t at) {
@@ -101,34 +103,42 @@ private:
         };
         const Rect source = rectAt(0);
         const Point corner = Point{attachment["x"].number(), attachment["y"].number()} - source.size.center();
-        m_data.m_attachments.push_back(
-            {attachment.name(), source, {corner * m_scale, source.size * m_scale}, rectAt(numbers - 4)});
+        m_parts.attachments.push_back(
+            {attachment.name(), source, {corner * m_scale, source.size * m_scale}, rectAt(numbers - 4), pageOf(page)});
+    }
+
+    int pageOf(const std::string& file) {
+        if (file.empty()) return 0;
+        std::vector<std::string>& files = m_parts.pageFiles;
+        const auto place = std::ranges::find(files, file) - files.begin();
+        if (place == std::ssize(files)) files.push_back(file);
+        return static_cast<int>(place) + 1;
     }
 
     void readSlot(const JsonNode& slot) {
-        const int bone = find(m_data.m_bones, slot["bone"].text(), "bone");
-        m_data.m_slots.push_back({slot["name"].text(), bone, m_data.m_setupPose.size()});
+        const int bone = find(m_parts.bones, slot["bone"].text(), "bone");
+        m_parts.slots.push_back({slot["name"].text(), bone, m_parts.setupPose.size()});
         const JsonNode& colour = slot["colour"];
         addChannels({colourLevel(colour, kRed), colourLevel(colour, kGreen), colourLevel(colour, kBlue),
                      slot["alpha"].number(1), attachmentValue(slot["attachment"])});
     }
 
     void readAnimation(const JsonNode& animation) {
-        m_data.m_animations.push_back({animation.name(), animation["duration"].number(), {}});
+        m_parts.animations.push_back({animation.name(), animation["duration"].number(), {}});
         for (const JsonNode& timelines : animation["bones"].children()) {
-            const int bone = find(m_data.m_bones, timelines.name(), "bone");
-            if (bone != kNone) readBoneTimelines(timelines, m_data.m_bones[bone].channels);
+            const int bone = find(m_parts.bones, timelines.name(), "bone");
+            if (bone != kNone) readBoneTimelines(timelines, m_parts.bones[bone].channels);
         }
         for (const JsonNode& timelines : animation["slots"].children()) {
-            const int slot = find(m_data.m_slots, timelines.name(), "slot");
-            if (slot != kNone) readSlotTimelines(timelines, m_data.m_slots[slot].channels);
+            const int slot = find(m_parts.slots, timelines.name(), "slot");
+            if (slot != kNone) readSlotTimelines(timelines, m_parts.slots[slot].channels);
         }
     }
 
     // The file's keys are relative to the setup pose; the timelines hold the resulting values.
     void readBoneTimelines(const JsonNode& timelines, std::size_t first) {
         for (int channel = kX; channel < kBoneChannels; ++channel) {
-            const float setup = m_data.m_setupPose[first + channel];
+            const float setup = m_parts.setupPose[first + channel];
             addTimeline(timelines[kBoneChannelNames[channel]], first + channel, [&](const JsonNode& value) {
                 if (channel == kScaleX || channel == kScaleY) return setup * value.number(1);
                 return setup + value.number() * (channel == kRotation ? 1 : m_scale);
@@ -155,20 +165,18 @@ private:
             timeline.keys.push_back(
                 {key.at(0).number(), valueOf(key.at(1)), curve.value_or(curveNamed(key.at(2).text()))});
         }
-        Animation& animation = m_data.m_animations.back();
+        Animation& animation = m_parts.animations.back();
         if (!std::ranges::is_sorted(timeline.keys, {}, &Key::time)) {
             fail("keys of \"" + animation.name + "\" are out of order");
         }
         animation.timelines.push_back(std::move(timeline));
     }
 
-    void addChannels(std::initializer_list<float> values) {
-        m_data.m_setupPose.insert(m_data.m_setupPose.end(), values);
-    }
+    void addChannels(std::initializer_list<float> values) { m_parts.setupPose.insert(m_parts.setupPose.end(), values); }
 
     float attachmentValue(const JsonNode& name) {
         if (name.isNull() || name.text().empty()) return kNone;
-        return static_cast<float>(find(m_data.m_attachments, name.text(), "attachment"));
+        return static_cast<float>(find(m_parts.attachments, name.text(), "attachment"));
     }
 
     template <class Named>
@@ -182,7 +190,7 @@ private:
         if (m_fault.empty()) m_fault = std::move(fault);
     }
 
-    SkeletonData& m_data;
+    Parts& m_parts;
     const float m_scale;
     std::string m_fault;
 };
@@ -208,25 +216,27 @@ RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::
         const std::optional<JsonNode> skeleton = parseJson(jsonFile, *skeletonText);
         const std::optional<JsonNode> atlas = skeleton ? parseJson(atlasFile, *atlasText) : std::nullopt;
         if (!skeleton || !atlas) return nullptr;
-        RefPtr<SkeletonData> parsed = makeRef<SkeletonData>();
-        if (const std::string fault = Reader(*parsed, scale).read(*skeleton, (*atlas)["regions"]); !fault.empty()) {
+        auto parts = std::make_shared<Parts>();
+        if (const std::string fault = Reader(*parts, scale).read(*skeleton, *atlas); !fault.empty()) {
             logProblem("cannot load {}: {}", jsonFile, fault);
             return nullptr;
         }
+        RefPtr<SkeletonData> parsed = makeRef<SkeletonData>();
         parsed->m_file = jsonFile;
+        parsed->m_parts = std::move(parts);
         reading = {*skeletonText, *atlasText, scale, (*atlas)["image"].text(), parsed};
     }
 
     RefPtr<SkeletonData> data = makeRef<SkeletonData>();
     const SkeletonData& known = *reading.data;
     data->m_file = known.m_file;
-    data->m_bones = known.m_bones;
-    data->m_slots = known.m_slots;
-    data->m_attachments = known.m_attachments;
-    data->m_animations = known.m_animations;
-    data->m_setupPose = known.m_setupPose;
-    data->m_texture = TextureCache::shared()->addImage(reading.image);
-    return data->m_texture ? data : nullptr;
+    data->m_parts = known.m_parts;
+    data->m_pages.push_back(TextureCache::shared()->addImage(reading.image));
+    for (const std::string& page : known.m_parts->pageFiles) {
+        data->m_pages.push_back(TextureCache::shared()->addImage(page));
+    }
+    return std::ranges::all_of(data->m_pages, [](const RefPtr<Texture>& page) { return page != nullptr; }) ? data
+                                                                                                           : nullptr;
 }
 
 SkeletonData::SkeletonData() = default;
@@ -234,8 +244,8 @@ SkeletonData::SkeletonData() = default;
 SkeletonData::~SkeletonData() = default;
 
 const SkeletonData::Animation* SkeletonData::findAnimation(std::string_view name) const {
-    const int index = indexOf(m_animations, name);
-    return index == kNone ? nullptr : &m_animations[index];
+    const int index = indexOf(m_parts->animations, name);
+    return index == kNone ? nullptr : &m_parts->animations[index];
 }
 
 }  // namespace engine

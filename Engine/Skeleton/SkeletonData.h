@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,10 @@ public:
 
     struct Attachment {
         std::string name;
-        Rect source;  // pixels of the texture
-        Rect target;  // the bone's space
-        Rect ink;     // the part of the source that is in the texture
+        Rect source;   // pixels of the texture
+        Rect target;   // the bone's space
+        Rect ink;      // the part of the source that is in the texture
+        int page = 0;  // 0 for the atlas's image, else one more than its place among the other pages
     };
 
     enum class Curve { Ease, Linear, Step };
@@ -68,24 +70,32 @@ public:
     ~SkeletonData() override;
 
     const std::string& getFile() const { return m_file; }
-    Texture* getTexture() const { return m_texture; }
+    // The atlas's image; an attachment's own texture may be another page of it.
+    Texture* getTexture() const { return m_pages.front(); }
+    Texture* getTexture(const Attachment& attachment) const { return m_pages[attachment.page]; }
     // Parents come before their children, and slots in drawing order.
-    const std::vector<Bone>& getBones() const { return m_bones; }
-    const std::vector<Slot>& getSlots() const { return m_slots; }
-    const std::vector<Attachment>& getAttachments() const { return m_attachments; }
-    const Pose& getSetupPose() const { return m_setupPose; }
+    const std::vector<Bone>& getBones() const { return m_parts->bones; }
+    const std::vector<Slot>& getSlots() const { return m_parts->slots; }
+    const std::vector<Attachment>& getAttachments() const { return m_parts->attachments; }
+    const Pose& getSetupPose() const { return m_parts->setupPose; }
     const Animation* findAnimation(std::string_view name) const;
 
 private:
     class Reader;
 
+    // What the files say. Every load of the same bytes at the same scale shares it.
+    struct Parts {
+        std::vector<std::string> pageFiles;  // of the pages other than the atlas's image
+        std::vector<Bone> bones;
+        std::vector<Slot> slots;
+        std::vector<Attachment> attachments;
+        std::vector<Animation> animations;
+        Pose setupPose;
+    };
+
     std::string m_file;
-    RefPtr<Texture> m_texture;
-    std::vector<Bone> m_bones;
-    std::vector<Slot> m_slots;
-    std::vector<Attachment> m_attachments;
-    std::vector<Animation> m_animations;
-    Pose m_setupPose;
+    std::shared_ptr<const Parts> m_parts;
+    std::vector<RefPtr<Texture>> m_pages;  // never empty once loaded
 };
 
 }  // namespace engine

@@ -144,6 +144,44 @@ TEST_F(Drawing, APictureDecodedAheadShowsAsOneReadWhenDrawnAndAfterALostContext)
     EXPECT_THAT(canvas.draw(*ahead, {20, 20}).image().getPixels(), testing::ElementsAreArray(first));
 }
 
+// A sheet's picture on another page is drawn from that page's texture, which is read when one of its pictures is first
+// drawn, once, and again on a new context.
+TEST_F(Drawing, APageOfASheetIsReadWhenItsPictureIsFirstDrawnAndAgainAfterALostContext) {
+    const auto paint = [this](Color4 color) {
+        const RefPtr<Image> page = Image::createBlank(20, 20);
+        for (int i = 0; i < 400; ++i) {
+            std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(color), &page->getPixels()[i * 4]);
+        }
+        page->saveToFile(folder.path() + "page2.png");
+    };
+    paint(kWhite);
+    writeList("paged.plist", entry("texture", "quarters.png") + "<key>frames</key><dict>" +
+                                 entry("red.png", "0,0,10,10") + entry("later.png", "0,0,10,10") + "</dict>" +
+                                 "<key>pages</key><dict>" + entry("later.png", "page2.png") + "</dict>");
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("paged.plist"));
+    Node* both = Node::create();
+    Sprite* red = Sprite::createWithSpriteFrameName("red.png");
+    Sprite* later = Sprite::createWithSpriteFrameName("later.png");
+    red->setPosition(5, 5);
+    later->setPosition(15, 5);
+    both->addChild(red);
+    both->addChild(later);
+    later->setVisible(false);
+    EXPECT_EQ(canvas.draw(*both, {20, 10}).colorAt({5, 5}), kRed);
+
+    paint(kGreen);
+    later->setVisible(true);
+    canvas.draw(*both, {20, 10});
+    EXPECT_EQ(canvas.colorAt({5, 5}), kRed);
+    EXPECT_EQ(canvas.colorAt({15, 5}), kGreen) << "the page was read before anything on it was drawn";
+    EXPECT_EQ(canvas.drawCalls(), 2);
+
+    paint(kBlue);
+    EXPECT_EQ(canvas.draw(*both, {20, 10}).colorAt({15, 5}), kGreen) << "the page was read again";
+    canvas.loseContext();
+    EXPECT_EQ(canvas.draw(*both, {20, 10}).colorAt({15, 5}), kBlue);
+}
+
 // In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead.
 TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
     ShaderCache::shared()->addShader(make<Shader>(), "another", true);

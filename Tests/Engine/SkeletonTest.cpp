@@ -2,6 +2,7 @@
 
 #include "Core/Files.h"
 #include "Render/Renderer.h"
+#include "Render/TextureCache.h"
 #include "Skeleton/SkeletonAnimation.h"
 #include "Support/Folders.h"
 #include "Support/ProblemLog.h"
@@ -117,9 +118,33 @@ TEST_F(Skeletons, ALoadGivesWhatItsFilesSayNowAtItsScale) {
     const RefPtr<SkeletonData> again = load(kArm);
     EXPECT_EQ(pose(again), first);
     EXPECT_EQ(again->getBones().size(), 3u);
-    EXPECT_NE(again, load(kArm)) << "each load has a skeleton of its own";
+    const RefPtr<SkeletonData> third = load(kArm);
+    EXPECT_NE(again, third) << "each load has a skeleton of its own";
+    EXPECT_EQ(&again->getAttachments(), &third->getAttachments()) << "and shares what the files say";
     EXPECT_FALSE(load(R"({"bones": [)"));
     EXPECT_EQ(pose(load(kArm)), first);
+}
+
+// An attachment on another page of the atlas is drawn from that page's texture.
+TEST_F(Skeletons, AnAttachmentOnAnotherPageIsDrawnFromItsTexture) {
+    files::write(folder.path() + "arm.atlas", R"({"image": "newgrass.png", "regions": {"small": [0, 0, 4, 4],
+                 "large": [4, 0, 8, 8]}, "pages": {"large": "newbg.png"}})");
+    play("Blink", false);
+    const auto textures = [this] {
+        Renderer renderer;
+        renderer.begin({200, 200});
+        root->visit(renderer, {});
+        std::vector<std::string> files;
+        for (const DrawList::Batch& batch : renderer.getDrawList().batches) {
+            files.push_back(batch.texture == TextureCache::shared()->textureForKey("newbg.png") ? "newbg" : "newgrass");
+        }
+        return files;
+    };
+    EXPECT_THAT(textures(), ElementsAre("newgrass"));
+    step(20);
+    EXPECT_THAT(textures(), ElementsAre("newbg"));
+    const RefPtr<SkeletonData> data = load(kArm);
+    EXPECT_EQ(data->getTexture(), TextureCache::shared()->textureForKey("newgrass.png"));
 }
 
 TEST_F(Skeletons, AMalformedFileGivesNoneAndOneLineWithTheReason) {

@@ -7,7 +7,8 @@ namespace Tolvane::MapSheet {
 
 inline constexpr char kGround[] = "newgrass.png";  // repeated under the whole map
 inline constexpr char kScenery[] = "newbg.png";    // the land around the farm, and the fences of locked land
-inline constexpr char kMap[] = "Crops.png";        // whatever stands on the map
+inline constexpr char kMap[] = "Crops.png";        // whatever stands on the map on any day; the sheet's later pages,
+                                                   // which a farm shows only at times, are read when first drawn
 
 // The loading scene has them decoded while the login is under way: the map's alone would otherwise take longer than
 // all the rest of the first frame.

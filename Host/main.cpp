@@ -31,6 +31,7 @@ constexpr char kControls[] = R"(Controls:
   mouse wheel         pinch to zoom
   Esc                 the back key
   S                   shake the device
+  Ctrl+V              paste into the box being typed in
 
 The stores, Facebook and Google+ are make-believe: no money is taken and no real account is used.)";
 

@@ -1,6 +1,7 @@
 #include "Controller/QVPopupManager.h"
 
 #include "Action/Actions.h"
+#include "Controller/SecondClickGuard.h"
 #include "Ext/SafeNotificationCenter.h"
 #include "Input/TouchDispatcher.h"
 #include "Model/QVGameSession.h"
@@ -39,6 +40,8 @@ QVPopupManager::QVPopupManager() {
     for (const char* name : {Notification::kModelPopupClosed, Notification::kPopupClosed}) {
         SafeNotificationCenter::shared()->addObserver(this, &QVPopupManager::onClosePopupNotify, name);
     }
+    m_secondClickGuard = makeRef<SecondClickGuard>();
+    m_secondClickGuard->listen();
     setRunning(true);
 }
 

@@ -6,6 +6,7 @@
 namespace Tolvane {
 
 class QVPopup;
+class SecondClickGuard;
 
 // Shows popups one at a time and queues the rest. It is never on screen but counts as running; the current popup is
 // its child, which is what makes a modal one swallow touches.
@@ -51,6 +52,7 @@ private:
     Point m_startPoint;
     RefPtr<QVPopup> m_current;
     std::vector<RefPtr<QVPopup>> m_queue;
+    RefPtr<SecondClickGuard> m_secondClickGuard;  // a person's double click acts on no more than the dialog
 };
 
 }  // namespace Tolvane

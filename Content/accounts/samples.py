@@ -6,11 +6,12 @@ from accounts._farm import GUIDE, Farm, group, record
 from accounts._plan import lay_out
 
 # gameuid: name, level and the built-in portrait that fits the name (1 a woman, 2 a man, 3 a girl, 4 a boy,
-# 5 a grandmother, 6 a cowboy, 7 anyone in a straw hat)
+# 5 a grandmother, 6 a cowboy). The sample players wear 7, anyone in a straw hat, which no neighbour wears, so that
+# a friend's farm never shows its owner's name with the player's own face.
 NEIGHBOURS = {
     GUIDE: ("Bush", 32, 2), 4001: ("Maya", 8, 3), 4002: ("Otto", 12, 4), 4003: ("Priya", 15, 1), 4004: ("Jonas", 19, 2),
-    4005: ("Amara", 22, 7), 4006: ("Felix", 26, 6), 4007: ("Noor", 30, 1), 4008: ("Diego", 35, 2), 4009: ("Ingrid", 41, 5),
-    4010: ("Kenji", 48, 7), 4011: ("Zoë", 57, 3),
+    4005: ("Amara", 22, 1), 4006: ("Felix", 26, 6), 4007: ("Noor", 30, 1), 4008: ("Diego", 35, 2), 4009: ("Ingrid", 41, 5),
+    4010: ("Kenji", 48, 2), 4011: ("Zoë", 57, 3),
 }  # fmt: skip
 
 

@@ -135,8 +135,19 @@ void EditBox::onRelease(const Touch& touch) {
 }
 
 void EditBox::onTextEntered(std::string_view text) {
-    std::u32string typed = utf8::decode(text);
-    std::erase_if(typed, [](char32_t character) { return character < U' '; });
+    // One line holds no line break, and a pasted one parts the words as a space, not gluing "Sunny" to "Meadow"; one at
+    // either end of the paste, or beside a space, is dropped. Other control characters are dropped too.
+    std::u32string typed;
+    bool parts = false;
+    for (const char32_t character : utf8::decode(text)) {
+        if (character == U'\n' || character == U'\r' || character == U'\t') {
+            parts = !typed.empty();
+        } else if (character >= U' ') {
+            if (parts && character != U' ' && typed.back() != U' ') typed += U' ';
+            parts = false;
+            typed += character;
+        }
+    }
     const std::size_t room = m_maxLength - std::min(m_maxLength, m_characters.size());
     m_composition.clear();
     edit(m_characters + typed.substr(0, room));

@@ -309,7 +309,7 @@ TEST_F(Touches, AnEditBoxCountsCharactersAndTakesNothingWhileHidden) {
     box->setMaxLength(4);
     root->addChild(box);
     stroke({{0, 0}});
-    input::textEntered("农场é\nxyz");
+    input::textEntered("农场é\x01xyz");
     EXPECT_EQ(box->getText(), "农场éx");
     input::backspacePressed();
     input::backspacePressed();
@@ -320,6 +320,22 @@ TEST_F(Touches, AnEditBoxCountsCharactersAndTakesNothingWhileHidden) {
     stroke({{0, 0}});
     EXPECT_EQ(box->getText(), "农场");
     EXPECT_FALSE(input::wantsText());
+}
+
+TEST_F(Touches, AnEditBoxTakesAPastedLineBreakForASpace) {
+    EditBox* box = EditBox::create({200, 50}, nullptr);
+    root->addChild(box);
+    const std::pair<const char*, const char*> pastes[] = {
+        {"Sunny\nMeadow", "Sunny Meadow"},      {"Sunny\r\n\r\nMeadow\n", "Sunny Meadow"},
+        {"\n Sunny \nMeadow", " Sunny Meadow"}, {"Sunny\tMeadow", "Sunny Meadow"},
+        {"Sunny\x07Meadow", "SunnyMeadow"},     {"\n\r\n", ""},
+    };
+    stroke({{0, 0}});
+    for (const auto& [pasted, kept] : pastes) {
+        box->setText("");
+        input::textEntered(pasted);
+        EXPECT_EQ(box->getText(), kept) << pasted;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "Support/Folders.h"
 
@@ -25,6 +27,37 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(output, testing::HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
+}
+
+std::string outputOf(const std::string& options) {
+    FILE* program = popen(("SDL_VIDEODRIVER=dummy '" + buildFolder() + "velmoria' " + options + " 2>&1").c_str(), "r");
+    std::string output(10000, '\0');
+    output.resize(std::fread(output.data(), 1, output.size(), program));
+    pclose(program);
+    return output;
+}
+
+// The controls of the README's table, each by the first of its names ("mouse wheel, or two fingers").
+std::vector<std::string> controlsInTheReadme() {
+    std::ifstream readme(sourceFolder() + "README.md");
+    std::vector<std::string> controls;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("| control |")) inTable = true;
+        if (!inTable) continue;
+        if (!line.starts_with("|")) break;
+        if (line.starts_with("|-")) continue;
+        const std::string name = line.substr(2, line.find(" |", 2) - 2);
+        if (name != "control") controls.push_back(name.substr(0, name.find(", or ")));
+    }
+    return controls;
+}
+
+TEST(Program, ItsHelpNamesEveryControlThatTheReadmeNames) {
+    const std::string help = outputOf("--help");
+    const std::vector<std::string> controls = controlsInTheReadme();
+    ASSERT_GE(controls.size(), 5u);
+    for (const std::string& control : controls) EXPECT_THAT(help, testing::HasSubstr(control + "  "));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "View/Dlg/Facebook/QVFbRewardLayer.h"
 #include "View/Dlg/FreeGiftBox/QVFreeGiftBoxLayer.h"
 #include "View/Dlg/Friend/FriendLayer.h"
+#include "View/Dlg/Friend/FriendUtil.h"
 #include "View/Dlg/Friend/QVAddFriendLayer.h"
 #include "View/Dlg/Friend/QVFriendReqItem.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
@@ -516,6 +517,20 @@ TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
     game.show(FBShareActivityLayer::shared());
     EXPECT_EQ(game.textOf("m_total6") + game.textOf("m_total5"), "93");
     EXPECT_FALSE(game.shows("m_likeBtn") || isEnabled("m_shareBtn") || isEnabled("m_globalAwardBtn"));
+}
+
+// On a friend's farm the HUD shows the friend's name beside the friend's portrait, which must not be the player's own.
+TEST_F(Friends, NoFriendOfTheSampleFarmWearsThePlayersOwnPortrait) {
+    game.start("grown");
+    game.closePopups();
+    loadFriends();
+    const std::string own = FriendUtil::portraitOf(activePlayer()->photourl);
+    const std::vector<QVPlayer*> friends = gameSession()->getFriends();
+    ASSERT_GE(friends.size(), 6u);
+    for (const QVPlayer* other : friends) {
+        if (other->gameuid == kNpcGameUid) continue;  // Bush has a picture of his own
+        EXPECT_NE(FriendUtil::portraitOf(other->photourl), own) << other->displayname;
+    }
 }
 
 TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {

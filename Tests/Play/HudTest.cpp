@@ -2,6 +2,7 @@
 
 #include "Account.h"
 #include "Controller/QVGameController.h"
+#include "Controller/QVPopupManager.h"
 #include "Database/QVDatabaseDefault.h"
 #include "GameServer.h"
 #include "Model/ItemId.h"
@@ -477,6 +478,65 @@ TEST_F(Hud, APressHeldAsALevelUpDialogComesUpDoesNothingBeneathIt) {
         game.press("onOkBtnClick");
         EXPECT_FALSE(game.popup<QVLevelUpLayer1>());
         EXPECT_EQ(game.level(), level + 1);
+        game.closePopups();
+    }
+    game.touchLikeAPerson(false);
+}
+
+// A person's double click on a dialog's close button closes it with the first click; the second comes down where the
+// button was, on whatever the dialog covered, and must act on none of it.
+TEST_F(Hud, TheSecondClickOfADoubleClickThatClosesADialogActsOnNothingBeneathIt) {
+    startGrown();
+    game.touchLikeAPerson();
+    QVIsoEntity* field = nullptr;
+    for (QVIsoEntity* view : QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kField)) {
+        if (!view->currentActionTools().usable.empty()) field = view;
+    }
+    ASSERT_TRUE(field);
+    const Cell fieldCell{field->getIsoRect().x, field->getIsoRect().y};
+    const std::string tool = field->currentActionTools().usable.front().id;
+    game.lookAt(fieldCell);
+
+    struct Beneath {
+        const char* what;
+        std::function<Point()> point;
+        std::function<bool()> acted;
+    };
+    const std::vector<Beneath> beneath{
+        {"a field", [&] { return game.pointOf(fieldCell); }, [&] { return game.shows(tool); }},
+        {"the shop button", [&] { return game.pointOf(game.find("shopBtn")); },
+         [] { return ShopUI::existing() && ShopUI::existing()->getIsShopShow(); }},
+    };
+    const auto click = [&](Point point) {
+        game.touchDown(point);
+        game.step(3);
+        game.touchUp();
+    };
+    for (const auto& [what, point, acted] : beneath) {
+        SCOPED_TRACE(what);
+        const Point target = point();
+        QVFullLayer::shared()->show("crop");
+        game.settle();
+        QVPopup* dialog = game.popup();
+        ASSERT_TRUE(dialog);
+        QVPopupManager::shared()->setDefaultPosition();  // the last case moved it
+        dialog->setPosition(dialog->getPosition() + target - game.pointOf(game.find("onCloseBtnClick")));
+        ASSERT_LT(game.pointOf(game.find("onCloseBtnClick")).distanceTo(target), 1.0f);
+        const std::size_t sent = game.sentNames().size();
+
+        click(target);
+        game.step(4);  // 130 ms between the clicks
+        click(target);
+        game.settle();
+        EXPECT_FALSE(game.popup());
+        EXPECT_FALSE(acted()) << "the second click reached what lay beneath the dialog";
+        EXPECT_EQ(game.sentNames().size(), sent);
+
+        game.wait(500ms);  // a click of its own
+        click(target);
+        game.settle();
+        EXPECT_TRUE(acted());
+        game.back();
         game.closePopups();
     }
     game.touchLikeAPerson(false);

@@ -569,6 +569,7 @@ TEST_F(Producing, ALoafDoneOutOfSightIsNoLongerInTheQueue) {
     };
 
     game.tap(kBakeryCell);
+    game.wait(1s);  // the map scrolls the board's recipes off the HUD's cash figure
     lookAway();
     game.drag(game.pointOf(game.find("334005")), game.pointOf(game.find("cell1")));
     game.lookAt(kBakeryCell);
@@ -673,6 +674,36 @@ TEST_F(Producing, TheToolMenuOfAFieldUnderTheHudStandsClearOfIt) {
     }
     game.dragTool("220001_harvest", {kFields[0], kFields[1]});
     EXPECT_EQ(record(kFieldId).plant_id, 0);
+}
+
+// Beside the shop button the fan of seeds cannot go up or down off the HUD and stay in the window: it moves aside.
+TEST_F(Producing, TheSeedsOfAFieldBesideTheShopButtonStandClearOfIt) {
+    startBare([](Account& account) { addFields(account); });
+    game.touchLikeAPerson();
+    const engine::Point corner{200, 100};
+    const engine::Point grass{0, 200};
+    game.drag(game.pointOf(kFields[0]) + grass, corner + grass);
+    ASSERT_LT(game.pointOf(kFields[0]).distanceTo(corner), 40);
+    game.tap(game.pointOf(kFields[0]));
+    game.wait(1s);
+    game.screenshot("seeds-beside-the-shop-button");
+    const engine::Node* hud = UIUtil::getContainerByTag(ContainerTag::kHud);
+    const engine::Node* menu = UIUtil::getContainerByTag(ContainerTag::kToolMenu);
+    ASSERT_TRUE(menu);
+    std::vector<const engine::Node*> tools;
+    for (const engine::Node* node : game.nodes()) {
+        if (dynamic_cast<const engine::ControlButton*>(node) && isUnder(node, menu)) tools.push_back(node);
+    }
+    ASSERT_GE(tools.size(), 3u);
+    for (const engine::Node* node : game.nodes()) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        const bool matters = (label && !label->getString().empty()) || dynamic_cast<const engine::ControlButton*>(node);
+        if (!matters || !isUnder(node, hud)) continue;
+        for (const engine::Node* tool : tools) {
+            const engine::Rect both = node->worldBoundingBox().intersection(tool->worldBoundingBox());
+            EXPECT_FALSE(both.size.width > 1 && both.size.height > 1) << (label ? label->getString() : "a button");
+        }
+    }
 }
 
 }  // namespace

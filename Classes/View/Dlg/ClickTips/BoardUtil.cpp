@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Controller/QVGameController.h"
@@ -47,22 +48,31 @@ const Rect* firstOverlap(const Rect& box, const std::vector<Rect>& marks) {
     return found == marks.end() ? nullptr : &*found;
 }
 
-// How far the box must go up or down to leave the HUD's corners free, while it stays in the window; none when it
-// cannot.
-float offTheHud(Rect box, float windowHeight) {
+// How far the box must go along one axis, up or down, or else sideways, to leave the HUD's corners free while it
+// stays in the window; none when it cannot.
+Point offTheHud(Rect box, Size window) {
     std::vector<Rect> marks;
     if (const Node* hud = UIUtil::getContainerByTag(ContainerTag::kHud)) collectHudMarks(*hud, marks);
-    float moved = 0;
-    for (int move = 0; move < kMostMovesOffTheHud; ++move) {
-        const Rect* mark = firstOverlap(box, marks);
-        if (!mark) return moved;
-        const bool isAtTop = mark->center().y > windowHeight / 2;
-        const float step = std::trunc(isAtTop ? mark->minY() - box.maxY() : mark->maxY() - box.minY() + 1);
-        box.origin.y += step;
-        moved += step;
-        if (box.minY() < 0 || box.maxY() > windowHeight) return 0;
-    }
-    return firstOverlap(box, marks) ? 0 : moved;
+    if (!firstOverlap(box, marks)) return {};
+    const auto along = [&](bool vertical) -> std::optional<Point> {
+        Rect moved = box;
+        for (int move = 0; move < kMostMovesOffTheHud; ++move) {
+            const Rect* mark = firstOverlap(moved, marks);
+            if (!mark) return moved.origin - box.origin;
+            if (vertical) {
+                const bool isAtTop = mark->center().y > window.height / 2;
+                moved.origin.y += std::trunc(isAtTop ? mark->minY() - moved.maxY() : mark->maxY() - moved.minY() + 1);
+            } else {
+                const bool isAtRight = mark->center().x > window.width / 2;
+                moved.origin.x += std::trunc(isAtRight ? mark->minX() - moved.maxX() : mark->maxX() - moved.minX() + 1);
+            }
+            const bool leaves = vertical ? moved.minY() < 0 || moved.maxY() > window.height
+                                         : moved.minX() < 0 || moved.maxX() > window.width;
+            if (leaves) return std::nullopt;
+        }
+        return firstOverlap(moved, marks) ? std::nullopt : std::optional(moved.origin - box.origin);
+    };
+    return along(true).value_or(along(false).value_or(Point{}));
 }
 
 }  // namespace
@@ -90,7 +100,7 @@ Point moveIntoWindow(Node& board, const Rect& box) {
     Point shift{-overhang(world.minX(), world.maxX(), window.width),
                 -overhang(world.minY(), world.maxY(), window.height)};
     // Over the HUD's figures and buttons it would hide them, and they would take the touches meant for its tools.
-    shift.y += offTheHud({world.origin + shift, world.size}, window.height);
+    shift += offTheHud({world.origin + shift, world.size}, window);
     board.setPosition(board.getPosition() + shift);
     return shift;
 }

@@ -28,6 +28,7 @@ constexpr char kName[] = "ProgressBar";  // in the tick queue and on the tutoria
 constexpr char kSpeedButtonState[] = "SpeedBtn";
 constexpr int kClockSlack = 5;  // seconds by which a corrected clock may put the start into the future
 constexpr Point kCaptionsAboveCell{0, 140};
+constexpr float kCaptionsPlateMargin = 24;  // points, both sides together
 
 const QVAnimalDefault* zooAnimalRecord(QVIsoEntity* entity) {
     const auto* view = dynamic_cast<QVIsoNewAnimal*>(entity);
@@ -61,6 +62,7 @@ void ProgressBar::bind(LayoutBindings& layout) {
     layout.member("progressTitleTTF", m_titleLabel);
     layout.member("progressTTF", m_timeLabel);
     layout.member("captions", m_captions);
+    layout.member("captionsPlate", m_captionsPlate);
     layout.member("speedCash", m_priceLabel);
     layout.member("speedBgBtn", m_speedButton);
     layout.member("speedBtnNode", m_speedBtnNode);
@@ -185,20 +187,32 @@ bool ProgressBar::staysAfterSpeedUp() const {
 
 void ProgressBar::setProgressTitleTTF(const std::string& text) {
     m_titleLabel->setString(text);
+    fitCaptionsPlate();
 }
 
 void ProgressBar::setProgressBarTTF(const std::string& time, int left, int total) {
     m_timeLabel->setString(time);
+    fitCaptionsPlate();
     m_fill->setScaleX(total > 0 ? std::clamp(1 - static_cast<float>(left) / static_cast<float>(total), 0.0f, 1.0f) : 0);
 }
 
 void ProgressBar::setProgressBarNodeVisible(bool visible) {
     for (Node* part : {m_fill.get(), m_track.get(), m_mask.get()}) part->setVisible(visible);
     m_captions->setPosition(visible ? m_track->getPosition() : m_speedBtnNode->getPosition() + kCaptionsAboveCell);
+    m_captionsPlate->setVisible(!visible);
+    fitCaptionsPlate();
+}
+
+// As wide as the longer line, so that it neither crowds the board's own words beside it nor leaves a line outside.
+void ProgressBar::fitCaptionsPlate() {
+    const float widest = std::max(m_titleLabel->getInkBox().size.width, m_timeLabel->getInkBox().size.width);
+    m_captionsPlate->setContentSize(
+        {std::ceil(widest) + kCaptionsPlateMargin, m_captionsPlate->getContentSize().height});
 }
 
 void ProgressBar::showStatus(const std::string& text, bool filled) {
     m_timeLabel->setString(text);
+    fitCaptionsPlate();
     m_fill->setScaleX(filled ? 1 : 0);
     m_speedBtnNode->setVisible(false);
 }

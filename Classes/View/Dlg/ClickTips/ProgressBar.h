@@ -41,6 +41,8 @@ public:
     Point getSpeedButtonPos() const;
 
 private:
+    void fitCaptionsPlate();
+
     struct BarInfo {
         int left = 0;  // seconds
         int total = 0;
@@ -71,6 +73,7 @@ private:
     RefPtr<Label> m_timeLabel;
     RefPtr<Label> m_priceLabel;
     RefPtr<Node> m_captions;
+    RefPtr<Node> m_captionsPlate;  // shown with the captions over the map, without the bar
     RefPtr<Node> m_speedBtnNode;
     RefPtr<ControlButton> m_speedButton;
     RefPtr<Node> m_speedIcon;

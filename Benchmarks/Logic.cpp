@@ -78,6 +78,16 @@ void logic(benchmark::State& state) {
 }
 BENCHMARK(logic)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
 
+// The timed part of a sort, its own function so that a profiler can take it alone:
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*sortInDepth*'
+//         build/bench/velmoria-bench --benchmark_filter=depthSort/tenfold   (one command line)
+[[gnu::noinline]] double sortInDepth(Node* layer) {
+    const double start = threadMillis();
+    QVLayerUtil::shared()->renderScene(layer);
+    layer->sortAllChildren();
+    return threadMillis() - start;
+}
+
 // From a shuffled layer, so that every view moves, to the children in drawing order.
 void depthSort(benchmark::State& state, int stillObjectFactor, int views, const char* figure) {
     GameDriver game;
@@ -92,10 +102,7 @@ void depthSort(benchmark::State& state, int stillObjectFactor, int views, const 
     for (auto _ : state) {
         for (Node* view : layer->getChildren()) view->setZOrder(static_cast<int>(chance() % views));
         layer->sortAllChildren();
-        const double start = threadMillis();
-        QVLayerUtil::shared()->renderScene(layer);
-        layer->sortAllChildren();
-        times.push_back(threadMillis() - start);
+        times.push_back(sortInDepth(layer));
     }
     setFigure(state, figure, times);
     state.counters["views"] = static_cast<double>(stage->getViews().size());

@@ -55,7 +55,6 @@ private:
     // The wakeful children follow the children's order from sort to sort: those that moved are taken out and put
     // back by their drawing order. Where that cannot tell their place (two in the same order) they are listed again
     // from the children when next asked for.
-    void note(Noted woken);
     void putInPlace(Noted child);
     void followChildren() const;
     void forget(const Node* child);

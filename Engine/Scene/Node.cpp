@@ -306,8 +306,15 @@ void Node::sortAllChildren() {
     std::ranges::sort(moved);
     moved.erase(std::ranges::unique(moved).begin(), moved.end());
     const std::size_t count = m_children ? m_children->size() : 0;
-    if (!m_tooManyReordered && moved.size() == 1) return moveIntoPlace(moved.front());
-    if (!m_tooManyReordered && moved.size() <= count / kMergedShare) return mergeIntoPlace(moved);
+    const std::vector<const Node*>* known = m_tooManyReordered ? nullptr : &moved;
+    if (known && moved.size() == 1) {
+        moveIntoPlace(moved.front());
+        return childrenSorted(known);
+    }
+    if (known && moved.size() <= count / kMergedShare) {
+        mergeIntoPlace(moved);
+        return childrenSorted(known);
+    }
     if (!m_children) return;
     thread_local std::vector<DrawKey> keys;  // keep their room from sort to sort
     thread_local Children::List sorted;
@@ -327,7 +334,10 @@ void Node::sortAllChildren() {
     }
     children.swap(sorted);
     sorted.clear();
+    childrenSorted(known);
 }
+
+void Node::childrenSorted(const std::vector<const Node*>*) {}
 
 // Where a stable sort would put it: after the others that come before it in drawing order, and after those in the same
 // order that are before it now.

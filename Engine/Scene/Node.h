@@ -145,6 +145,8 @@ public:
     void setOrderOfArrival(std::int64_t arrival);
     std::int64_t getOrderOfArrival() const { return m_arrival; }
     void sortAllChildren();
+    // False from a child's addition or new order until the next sort; while true the children lie in drawing order.
+    bool areChildrenSorted() const { return !m_childrenAreUnsorted; }
 
     // Life cycle. Overrides call the base. "Running" is only a flag: a node marked running enters the children
     // that it gets, and runs its actions and timers, in a scene or not.
@@ -192,6 +194,12 @@ public:
     // Drawing. visit() is called every frame, also on an invisible node, where it does nothing unless overridden.
     virtual void visit(Renderer& renderer, const Affine& parentToScreen);
     virtual void draw(Renderer&, const Affine&) {}
+
+protected:
+    // Told after a sort that may have changed the children's order: the children that had a new order or arrived
+    // since the last sort, rising by address, or none when too many had to be noted. The others keep their order
+    // among themselves. A node that keeps its own list of some children follows the moves from here.
+    virtual void childrenSorted(const std::vector<const Node*>* moved);
 
 private:
     friend class Scheduler;

@@ -37,28 +37,48 @@ public:
 
     void wake(const Node* child);
 
+    void addChild(Node* child, int zOrder, int tag) override;
+    using ContainerLayer::addChild;
     void removeChild(Node* child, bool cleanup = true) override;
     void visit(Renderer& renderer, const Affine& parentToScreen) override;
 
+protected:
+    void childrenSorted(const std::vector<const Node*>* moved) override;
+
 private:
-    struct Sleeper {
-        const Node* node = nullptr;  // only compared
+    // A child, and the rectangle that must meet the sight for it to be visited: everywhere while it is awake.
+    struct Noted {
+        Node* node = nullptr;  // a child, held by the list of children
         Rect box;
-        bool rests = false;  // visible and awake, only not visited while out of sight
     };
 
-    template <class OnSleeper, class OnOther>
-    void walk(const Rect& area, OnSleeper onSleeper, OnOther onOther) const;
-
+    // The wakeful children follow the children's order from sort to sort: those that moved are taken out and put
+    // back by their drawing order. Where that cannot tell their place (two in the same order) they are listed again
+    // from the children when next asked for.
+    void putInPlace(Noted child);
+    void followChildren() const;
+    void forget(const Node* child);
+    void gatherSleepers(const Rect& sight);
     std::shared_ptr<const std::vector<Node*>> keptWakefulChildren() const;
 
-    // In the order of the children. Where that has changed, the rest count as awake until the next visit.
-    std::vector<Sleeper> m_sleepers;
-    std::vector<Sleeper> m_nextSleepers;  // filled during a visit; keeps its room from frame to frame
+    // Every child is in one of the two lists. The wakeful ones are in the children's order, unless m_outOfOrder:
+    // the awake ones and those that rest out of sight, which are visited once their box meets the sight.
+    mutable std::vector<Noted> m_wakeful;
+    mutable bool m_outOfOrder = false;
+    mutable std::uint64_t m_wakefulChanges = 0;  // of the wakeful children or their order
+    // Hidden, and not visited until their display rectangles meet the sight; in no order. Those far off do not meet
+    // the reach, the sight grown by half its size, and are not looked at again while the sight stays within it.
+    std::vector<Noted> m_sleepers;
+    std::vector<Noted> m_farSleepers;
+    Rect m_reach;
+    // Filled during a visit, and kept for their room.
+    std::vector<Noted> m_walk;
+    std::vector<Noted> m_fallen;
+    std::vector<const Node*> m_woken;  // by the sight in this visit, and so no longer sleepers
 
-    // The wakeful children, as they were at that many changes of the children; none after a change of the sleepers.
-    mutable std::shared_ptr<const std::vector<Node*>> m_wakeful;
-    mutable std::uint64_t m_wakefulAtChanges = 0;
+    // What wakefulChildren gives, as it was at that many changes.
+    mutable std::shared_ptr<const std::vector<Node*>> m_kept;
+    mutable std::uint64_t m_keptAtChanges = ~std::uint64_t{0};
 };
 
 // The map views, each under its data id.

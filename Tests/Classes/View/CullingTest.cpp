@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <random>
 
 #include "Account.h"
 #include "Controller/QVGameController.h"
@@ -127,6 +129,99 @@ TEST_F(Culling, ABoxThatOnlyCullsSparesTheDrawingAndLeavesTheViewShown) {
     EXPECT_TRUE(isDrawnAfter([&] { view->setCullingBox({-2100, 0, 200, 50}); })) << "a box that reaches the sight";
     EXPECT_TRUE(isDrawnAfter([&] { stage->setPosition(stage->getPosition() - away * stage->getScale()); }))
         << "the camera moved to it";
+}
+
+// The layer keeps its wakeful children in order from sort to sort, and wakes and lays to rest its views as they come
+// and go; whatever it does, what it gives and what it draws are what a walk over all its children in their order gives.
+TEST_F(Culling, AViewLayerListsAndDrawsItsChildrenInTheirOrderThroughMovesSleepsAndWakes) {
+    struct Picture : Node {
+        void visit(Renderer&, const Affine&) override { drawn->push_back(getParent()); }
+        std::vector<Node*>* drawn = nullptr;
+    };
+    enum class Kind { kSized, kBoxed, kPlain };
+    game.start("new", [](server::Account& account) { account.skipTutorial(); });
+    QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
+    auto* layer = make<ViewLayer>();
+    stage->addChild(layer);
+    std::vector<Node*> drawn;
+    std::map<const Node*, Kind> kinds;
+    std::mt19937 chance(7);
+    const auto anyOf = [&](int count) { return static_cast<int>(chance() % static_cast<unsigned>(count)); };
+    const Point middle = stage->getViewPort().center();
+    const auto anywhere = [&] {
+        return middle + Point{static_cast<float>(anyOf(8000) - 4000), static_cast<float>(anyOf(2000) - 1000)};
+    };
+    const auto addView = [&] {
+        auto* view = make<QVIsoSprite>();
+        auto* picture = make<Picture>();
+        picture->drawn = &drawn;
+        view->addChild(picture);
+        const auto kind = static_cast<Kind>(anyOf(3));
+        if (kind == Kind::kSized) view->setDisplayContentSize(60, 40);
+        if (kind == Kind::kBoxed) view->setCullingBox({-30, 0, 60, 40});
+        view->setPosition(anywhere());
+        kinds[view] = kind;
+        layer->addChild(view, anyOf(40));
+    };
+    for (int i = 0; i < 150; ++i) addView();
+
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.minY() <= b.maxY() && b.minY() <= a.maxY() && a.minX() <= b.maxX() && b.minX() <= a.maxX();
+    };
+    const auto inSight = [&](const Node* child) {
+        return stage->getViewPort().intersects(static_cast<const QVIsoSprite*>(child)->getBoundBox());
+    };
+    const auto sleeps = [&](const Node* child) { return kinds[child] == Kind::kSized && !inSight(child); };
+    const auto isDrawn = [&](const Node* child) {
+        if (kinds[child] != Kind::kBoxed) return !sleeps(child);
+        const Rect box = child->nodeToParentTransform().apply(Rect{-30, 0, 60, 40});
+        return stage->getViewPort().intersects(box);
+    };
+    for (int round = 0; round < 80; ++round) {
+        const Children children = layer->getChildren();
+        const auto any = [&] { return children[anyOf(children.size())]; };
+        for (int change = anyOf(6); change >= 0; --change) {
+            switch (anyOf(9)) {
+                case 0: any()->setZOrder(anyOf(40)); break;
+                case 1: {  // two in the same order
+                    Node* other = any();
+                    Node* child = any();
+                    child->setZOrder(other->getZOrder());
+                    child->setOrderOfArrival(other->getOrderOfArrival());
+                    break;
+                }
+                case 2: any()->setPosition(anywhere()); break;
+                case 3: any()->setVisible(true); break;
+                case 4: any()->setScale(anyOf(2) ? 1.0f : 1.5f); break;
+                case 5: any()->removeFromParent(); break;
+                case 6: addView(); break;
+                case 7:
+                    stage->setPosition(stage->getPosition() + Point{static_cast<float>(anyOf(3000) - 1500), 0});
+                    break;
+                default: break;
+            }
+        }
+        // Sometimes what is asked for before the next sort.
+        if (anyOf(2) == 0) layer->sortAllChildren();
+        drawn.clear();
+        game.step();
+
+        std::vector<Node*> wakeful;
+        std::vector<Node*> near;
+        std::vector<Node*> shown;
+        const Rect area{middle + Point{-400, -300}, Size{800, 600}};
+        for (Node* child : layer->getChildren()) {
+            ASSERT_EQ(child->isVisible(), !sleeps(child)) << "round " << round;
+            if (!sleeps(child)) wakeful.push_back(child);
+            if (!sleeps(child) || meet(static_cast<QVIsoSprite*>(child)->getBoundBox(), area)) near.push_back(child);
+            if (isDrawn(child)) shown.push_back(child);
+        }
+        ASSERT_EQ(ViewLayer::wakefulChildren(*layer).children(), wakeful) << "round " << round;
+        std::vector<Node*> nearGiven;
+        for (const RefPtr<Node>& child : ViewLayer::childrenNear(*layer, area)) nearGiven.push_back(child.get());
+        ASSERT_EQ(nearGiven, near) << "round " << round;
+        ASSERT_EQ(drawn, shown) << "round " << round;
+    }
 }
 
 TEST_F(Culling, TheMapOfAGrownFarmTakesFewDrawCalls) {

@@ -247,6 +247,31 @@ TEST_F(Animals, AfterTheHensAreFedThePensBarCountsDownToTheEggs) {
     EXPECT_TRUE(game.shows("333006"));
 }
 
+// Quick clicks on the speed button pay for the hen that it showed and for no other: the board that has sped her up
+// does not open again on the next hen under the pointer.
+TEST_F(Animals, QuickClicksOnAHensSpeedButtonPayForOneHen) {
+    startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
+        const std::int64_t fed = account.now() - 10;
+        pen["feed_info"] = fmt::format("10002:{0},10002:{0},10002:{0}", fed);
+    });
+    game.touchLikeAPerson();
+    const int cash = game.cash();
+    game.tap(game.pointOf(&the<QVIsoPasture>()));
+    ASSERT_TRUE(game.shows("speedBgBtn"));
+    const Point button = game.aimAt(game.find("speedBgBtn"));
+    for (int click = 0; click < 3; ++click) {
+        game.touchDown(button);
+        game.wait(60ms);
+        game.touchUp();
+        game.wait(100ms);
+    }
+    game.wait(2s);
+    EXPECT_EQ(game.cash(), cash - 1);
+    int producing = 0;
+    for (const QVIsoPastureAnimal* hen : the<QVIsoPasture>().getAnimals()) producing += hen->isProducing();
+    EXPECT_EQ(producing, 2);
+}
+
 TEST_F(Animals, BackClosesThePensToolsTheShopAndPutsDownWhatIsLiftedBeforeItSpeaksOfQuitting) {
     startWith(ItemId::kChickenHouse, [](Account&, Json& pen) { pen["feed_info"] = "10002:0"; });
     game.touchLikeAPerson();

@@ -256,14 +256,18 @@ TEST_F(Animals, QuickClicksOnAHensSpeedButtonPayForOneHen) {
     });
     game.touchLikeAPerson();
     const int cash = game.cash();
-    game.tap(game.pointOf(&the<QVIsoPasture>()));
+    game.tap(bodyOf(the<QVIsoPasture>().getAnimals().at(0)));
     ASSERT_TRUE(game.shows("speedBgBtn"));
+    game.screenshot("pen-speed-button");
     const Point button = game.aimAt(game.find("speedBgBtn"));
     for (int click = 0; click < 3; ++click) {
         game.touchDown(button);
         game.wait(60ms);
         game.touchUp();
         game.wait(100ms);
+        if (click == 0) {
+            EXPECT_TRUE(game.showsText("ready to collect")) << "the board stays, and says so";
+        }
     }
     game.wait(2s);
     EXPECT_EQ(game.cash(), cash - 1);

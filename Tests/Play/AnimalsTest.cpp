@@ -276,6 +276,26 @@ TEST_F(Animals, QuickClicksOnAHensSpeedButtonPayForOneHen) {
     EXPECT_EQ(producing, 2);
 }
 
+// Back while a chick is carried from the shop takes it back: the release that follows buys nothing.
+TEST_F(Animals, BackWhileAShopItemIsCarriedTakesItBackUnbought) {
+    startWith(ItemId::kChickenHouse);
+    game.touchLikeAPerson();
+    const int coins = game.coins();
+    ShopUI* shop = ShopUI::shared();
+    shop->scrollToItem(QVDatabaseDefault::shared()->animalForKey(ItemId::kChicken)->in_store, ItemId::kChicken, false);
+    game.show(shop);
+    const Point card = game.pointOf(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1));
+    game.touchDown(card);
+    game.glideTo(card + Point{0, 80});
+    game.glideTo(game.pointOf(&the<QVIsoPasture>()));
+    game.back();
+    EXPECT_FALSE(game.showsText("twiceToQuit"));
+    game.touchUp();
+    game.wait(2s);
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_EQ(the<QVIsoPasture>().getAnimalCount(), 0);
+}
+
 TEST_F(Animals, BackClosesThePensToolsTheShopAndPutsDownWhatIsLiftedBeforeItSpeaksOfQuitting) {
     startWith(ItemId::kChickenHouse, [](Account&, Json& pen) { pen["feed_info"] = "10002:0"; });
     game.touchLikeAPerson();

@@ -83,13 +83,16 @@ void QVInputController::removeAll() {
     m_targetedLayers.clear();
 }
 
-// Back closes what is open before it speaks of quitting: a lifted object is put down, and the strips that do not
-// close on back by their own flag (the tool menu, the shop, the friend bar) are closed like a dialog.
+// Back closes what is open before it speaks of quitting: a lifted object is put down, a shop item carried over the
+// map goes back unbought, and the strips that do not close on back by their own flag (the tool menu, the shop, the
+// friend bar) are closed like a dialog.
 void QVInputController::keyBackClicked() {
     const QVPopup* popup = QVPopupManager::shared()->getCurrentPopup();
     QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
     if (stage && stage->getIsMoving()) {
         stage->forceStopMoveEntity();
+    } else if (stage && stage->putBackShopItem()) {
+        return;
     } else if (popup && (popup->getCloseOnKeyBackPressed() || !popup->isModal())) {
         QVPopupManager::shared()->closePopup();
     } else if (QVGameController::shared()->isVisitFriendHome()) {

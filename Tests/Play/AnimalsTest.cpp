@@ -247,6 +247,55 @@ TEST_F(Animals, AfterTheHensAreFedThePensBarCountsDownToTheEggs) {
     EXPECT_TRUE(game.shows("333006"));
 }
 
+// Quick clicks on the speed button pay for the hen that it showed and for no other: the board that has sped her up
+// does not open again on the next hen under the pointer.
+TEST_F(Animals, QuickClicksOnAHensSpeedButtonPayForOneHen) {
+    startWith(ItemId::kChickenHouse, [](Account& account, Json& pen) {
+        const std::int64_t fed = account.now() - 10;
+        pen["feed_info"] = fmt::format("10002:{0},10002:{0},10002:{0}", fed);
+    });
+    game.touchLikeAPerson();
+    const int cash = game.cash();
+    game.tap(bodyOf(the<QVIsoPasture>().getAnimals().at(0)));
+    ASSERT_TRUE(game.shows("speedBgBtn"));
+    game.screenshot("pen-speed-button");
+    const Point button = game.aimAt(game.find("speedBgBtn"));
+    for (int click = 0; click < 3; ++click) {
+        game.touchDown(button);
+        game.wait(60ms);
+        game.touchUp();
+        game.wait(100ms);
+        if (click == 0) {
+            EXPECT_TRUE(game.showsText("ready to collect")) << "the board stays, and says so";
+        }
+    }
+    game.wait(2s);
+    EXPECT_EQ(game.cash(), cash - 1);
+    int producing = 0;
+    for (const QVIsoPastureAnimal* hen : the<QVIsoPasture>().getAnimals()) producing += hen->isProducing();
+    EXPECT_EQ(producing, 2);
+}
+
+// Back while a chick is carried from the shop takes it back: the release that follows buys nothing.
+TEST_F(Animals, BackWhileAShopItemIsCarriedTakesItBackUnbought) {
+    startWith(ItemId::kChickenHouse);
+    game.touchLikeAPerson();
+    const int coins = game.coins();
+    ShopUI* shop = ShopUI::shared();
+    shop->scrollToItem(QVDatabaseDefault::shared()->animalForKey(ItemId::kChicken)->in_store, ItemId::kChicken, false);
+    game.show(shop);
+    const Point card = game.pointOf(shop->getCell(shop->getCurrentItemIndex())->getChildByTag(1));
+    game.touchDown(card);
+    game.glideTo(card + Point{0, 80});
+    game.glideTo(game.pointOf(&the<QVIsoPasture>()));
+    game.back();
+    EXPECT_FALSE(game.showsText("twiceToQuit"));
+    game.touchUp();
+    game.wait(2s);
+    EXPECT_EQ(game.coins(), coins);
+    EXPECT_EQ(the<QVIsoPasture>().getAnimalCount(), 0);
+}
+
 TEST_F(Animals, BackClosesThePensToolsTheShopAndPutsDownWhatIsLiftedBeforeItSpeaksOfQuitting) {
     startWith(ItemId::kChickenHouse, [](Account&, Json& pen) { pen["feed_info"] = "10002:0"; });
     game.touchLikeAPerson();

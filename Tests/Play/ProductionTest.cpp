@@ -706,5 +706,36 @@ TEST_F(Producing, TheSeedsOfAFieldBesideTheShopButtonStandClearOfIt) {
     }
 }
 
+// Low in a small window, the board rises until all that a player presses under the queue, the speed button too, is
+// in the window and clear of the HUD's buttons.
+TEST_F(Producing, TheBakeryBoardLowInASmallWindowKeepsItsSpeedButtonInSightAndOffTheHud) {
+    startBare(addBakery, {800, 600});
+    game.tap(kBakeryCell);
+    game.dragTool("334005", {kBakeryCell});
+    game.closePopups();
+    game.pinch(1.6f);
+    const engine::Size window = engine::Director::shared()->getWinSize();
+    const engine::Point low{window.width / 2 + 120, 20};
+    game.drag(game.pointOf(kBakeryCell) + engine::Point{0, 150}, low + engine::Point{0, 150});
+    ASSERT_LT(game.pointOf(kBakeryCell).y, 60) << "the bakery stands near the bottom edge";
+    game.tap(game.pointOf(kBakeryCell));
+    game.wait(1s);
+    game.screenshot("workshop-board-low");
+    std::vector<const engine::Node*> pressed = {game.find("speedBgBtn"), game.find("buyCellButton")};
+    for (const std::string cell : {"cell", "cell1"}) pressed.push_back(game.find(cell));
+    for (const engine::Node* node : pressed) {
+        ASSERT_NE(node, nullptr) << "it is out of the window";
+        const engine::Rect box = node->worldBoundingBox();
+        // The board moves by whole points, which may leave less than one out.
+        EXPECT_TRUE(box.minX() > -1 && box.minY() > -1 && box.maxX() < window.width + 1 &&
+                    box.maxY() < window.height + 1)
+            << box.minX() << "," << box.minY() << " " << box.size.width << "x" << box.size.height;
+        for (const auto* button : game.nodesOf<engine::ControlButton>()) {
+            if (!isUnder(button, UIUtil::getContainerByTag(ContainerTag::kHud))) continue;
+            EXPECT_FALSE(button->worldBoundingBox().intersects(box)) << "a HUD button lies under the board";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace support

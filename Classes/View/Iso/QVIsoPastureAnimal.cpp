@@ -100,9 +100,13 @@ void QVIsoPastureAnimal::show(State state, Callback* onEnd) {
 void QVIsoPastureAnimal::onGameTick() {
     if (const State state = getState(); state != m_shownState && m_skin->getCanDoNext()) {
         show(state);
+        // The board goes when her time runs out, but not when the player has just paid on it to end her time: it
+        // has said so itself, and in its place the player's next quick click would reach the pen, which opens the
+        // board of the next hen with her speed button under the pointer.
         ClickTips* menu = ClickTips::existing();
         const bool showsMyTimer = menu && menu->getIsoEntity() == m_pasture.get() && m_pasture->getSAnimal() == this;
-        if (state == State::Harvest && showsMyTimer) menu->close();
+        if (state == State::Harvest && showsMyTimer && !m_spedUp) menu->close();
+        m_spedUp = false;
     }
     if (m_isWalking) m_pasture->_sortAnimals();
     randWalk();
@@ -223,6 +227,7 @@ void QVIsoPastureAnimal::doFeedUseCashSuc() {
 
 void QVIsoPastureAnimal::speedUpProducing(int cashPrice) {
     stopAllActions();
+    m_spedUp = true;
     if (remainHarvestTime() <= ProgressBar::kFreeSeconds) cashPrice = 0;
     m_feedTime = secondsBefore(CommUtil::secondNow(), std::int64_t{m_record->grow_second} + kSpeedUpMargin);
     payForSpeedUp(*m_pasture, cashPrice, *m_record, "QVIsoPastureAnimal");

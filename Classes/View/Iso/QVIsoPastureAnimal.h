@@ -76,6 +76,7 @@ private:
     State m_shownState = State::Hungry;  // stays Grow during a walk
     int m_point = 0;                     // that it stands on or walks to
     bool m_isWalking = false;
+    bool m_spedUp = false;  // ready through cash rather than time, until her picture shows it
 };
 
 }  // namespace Tolvane

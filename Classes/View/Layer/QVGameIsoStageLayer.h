@@ -85,6 +85,8 @@ public:
     QVIsoEntity* getMovingEntity() const { return m_movingEntity; }
     // Puts the lifted view down and sends the move.
     void forceStopMoveEntity();
+    // A shop item carried over the map goes back unbought, as when its touch is cancelled; false when none is.
+    bool putBackShopItem();
     // Leaves move mode without touching the view.
     void moveStateRefresh();
     // Snaps to the view's "align_grid", or to multiples of a step.

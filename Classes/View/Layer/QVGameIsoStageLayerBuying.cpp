@@ -54,6 +54,15 @@ void QVGameIsoStageLayer::dropShopItem(Node& item) {
 }
 
 // Nothing was bought: the shop is not opened again, which would close the dialog that may have cancelled the drag.
+bool QVGameIsoStageLayer::putBackShopItem() {
+    const RefPtr<Node> item = getShopItem();
+    if (!item || !m_isBuy) return false;
+    takeBackShopItem(*item);
+    UIUtil::setCursorDragging(false);
+    QVGlobalData::shared()->shopItemPicked = false;
+    return true;
+}
+
 void QVGameIsoStageLayer::takeBackShopItem(Node& item) {
     m_isBuy = false;
     m_tint.forget();

@@ -1,6 +1,7 @@
 #include "View/Layer/QVGameUILayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Controller/CursorController.h"
 #include "Controller/QVGameController.h"
@@ -109,6 +110,7 @@ void QVGameUILayer::registerWithTouchDispatcher() {
 
 bool QVGameUILayer::onTouchBegan(Touch* touch) {
     m_movedFar = false;
+    m_spedUp = false;
     if (isTouchInShop()) return false;
     setTouchStartPos(touch->getLocation());
     touchToolMenu(touch);
@@ -123,6 +125,7 @@ void QVGameUILayer::touchToolMenu(Touch* touch) {
     if (!menu.isSpeedBtnVisible()) return;
 
     if (menu.isTouchInSpeedButon(touch)) {
+        m_spedUp = true;
         menu.speedUpClick();
     } else if (!menu.isTouchInBtn(touch)) {
         menu.close();
@@ -182,10 +185,13 @@ void QVGameUILayer::onTouchEnded(Touch* touch) {
     m_movedFar = false;  // the next touch may begin on a tool button, out of this layer's sight
 }
 
+// The speed button is gone once it has paid, so the touch that pressed it ends outside any button; it must not close
+// the board, or the next quick click falls through to the map, and on a pen opens the board of the next hen with a
+// speed button under the pointer.
 void QVGameUILayer::releaseToolMenu(Touch* touch) {
     if (UIUtil::getCursorDragging()) {
         ClickTips::shared()->showClickButton();
-    } else if (!ClickTips::shared()->isTouchInBtn(touch)) {
+    } else if (!std::exchange(m_spedUp, false) && !ClickTips::shared()->isTouchInBtn(touch)) {
         dismissToolMenu();
     }
 }

@@ -65,6 +65,7 @@ private:
     std::int64_t m_lastFingerOverTime = 0;   // milliseconds
     std::optional<GridPoint> m_skippedCell;  // of the last move, if it came too soon after the one before
     bool m_movedFar = false;
+    bool m_spedUp = false;  // this touch pressed the menu's speed button, which may be gone by its end
 };
 
 }  // namespace Tolvane

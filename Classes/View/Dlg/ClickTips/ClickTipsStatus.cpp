@@ -237,6 +237,11 @@ Rect ClickTips::getNodeRect() const {
     if (const QVEntity* workshop = workshopModel()) {
         const Node& last = *m_cells[std::clamp(workshop->grids, 0, kCellsInFirstRow - 1)];
         reach(last.boundingBox().maxX(), workshop->grids >= kCellsInFirstRow ? 0 : last.getPositionY() - 45);
+        // The speed button stands under the first cell, lower than that: it is pressed too, so it must be in sight.
+        if (m_bar && m_isSpeedBtnVisible && m_bar->getSpeedBtnNode()->isVisible()) {
+            const Rect button = getNode()->nodeToWorldTransform().inverted().apply(m_bar->getSpeedButtonBox());
+            reach(box.maxX(), button.minY());
+        }
     } else if (m_bar) {
         const Node& bar = *m_bar->getNode();
         reach(bar.getPositionX() + m_bar->getNodeRect().maxX() * bar.getScaleX(), bar.getPositionY());

@@ -227,6 +227,10 @@ Point ProgressBar::getSpeedButtonPos() const {
     return m_speedBtnNode->convertToWorldSpace({}) + Point{-37, 65};
 }
 
+Rect ProgressBar::getSpeedButtonBox() const {
+    return m_speedButton->worldBoundingBox();
+}
+
 Rect ProgressBar::getNodeRect() const {
     const Rect track = m_track->boundingBox();
     const Size button = m_speedButton->getContentSize();

@@ -39,6 +39,7 @@ public:
     Rect getNodeRect() const;
     // In the window.
     Point getSpeedButtonPos() const;
+    Rect getSpeedButtonBox() const;  // in the window's points
 
 private:
     void fitCaptionsPlate();

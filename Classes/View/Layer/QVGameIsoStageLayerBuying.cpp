@@ -53,7 +53,6 @@ void QVGameIsoStageLayer::dropShopItem(Node& item) {
     item.removeFromParent(/*cleanup=*/!view);
 }
 
-// Nothing was bought: the shop is not opened again, which would close the dialog that may have cancelled the drag.
 bool QVGameIsoStageLayer::putBackShopItem() {
     const RefPtr<Node> item = getShopItem();
     if (!item || !m_isBuy) return false;
@@ -63,6 +62,7 @@ bool QVGameIsoStageLayer::putBackShopItem() {
     return true;
 }
 
+// Nothing was bought: the shop is not opened again, which would close the dialog that may have cancelled the drag.
 void QVGameIsoStageLayer::takeBackShopItem(Node& item) {
     m_isBuy = false;
     m_tint.forget();

@@ -114,6 +114,7 @@ int fail(std::string_view reason) {
 
 // A player who started the game from a menu sees no terminal, so a reason to stop is shown in a box as well.
 int failToStart(const std::string& reason) {
+    const int status = fail(reason);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         const char* current = SDL_GetCurrentVideoDriver();
@@ -124,7 +125,7 @@ int failToStart(const std::string& reason) {
         }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    return fail(reason);
+    return status;
 }
 
 int play(Options options) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <random>
 
 #include "Core/Files.h"
@@ -23,6 +24,16 @@ std::string newOrderId() {
     return fmt::format("order-{:08x}{:08x}", random(), random());
 }
 
+// The first of FILE.damaged, FILE.damaged-2 ... that is free, so that nothing kept earlier is lost; empty when it
+// cannot be moved.
+std::string setAside(const std::string& file) {
+    std::error_code error;
+    std::string aside = file + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file, copy);
+    std::filesystem::rename(file, aside, error);
+    return error ? "" : aside;
+}
+
 // Google Play keeps what was bought until the game uses it up, outside the app, so that a purchase whose check was
 // lost, by a kill or a lost connection, is handed over again when the app next sets up its payments.
 class KeptPurchases {
@@ -32,9 +43,16 @@ public:
         if (!stored) return;
         if (std::optional<server::Json> read = server::Json::parse(*stored); read && read->isArray()) {
             m_purchases = std::move(*read);
-        } else {
-            engine::logProblem("the purchases kept in {} cannot be read; they are not handed over again", m_file);
+            return;
         }
+        // The next purchase would write over what it still holds.
+        const std::string aside = setAside(m_file);
+        const std::string text = fmt::format(
+            "The purchases that Google Play keeps in {} cannot be read, so they are not handed over again. What it "
+            "held is kept in {}.",
+            m_file, aside.empty() ? m_file : aside);
+        engine::logProblem("{}", text);
+        java.desktop.warn(text);
     }
 
     const server::Json& all() const { return m_purchases; }

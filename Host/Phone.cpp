@@ -1,7 +1,10 @@
 #include "Phone.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -22,6 +25,7 @@ namespace native = Tolvane::native;
 using Tolvane::StringUtil;
 
 constexpr char kSettingsFile[] = "farm_static_data.plist";
+constexpr char kLockFile[] = "in-use.lock";
 constexpr int kLargeBlockBytes = 256 << 10;
 constexpr std::size_t kLongestDeviceId = 64;
 constexpr char kRecoveryHelp[] = "\"A damaged farm\" in the README tells how to get it back.";
@@ -87,6 +91,22 @@ void credit(server::GameServer& server, const JavaSide::Sale& sale) {
 
 }  // namespace
 
+Phone::FolderLock::~FolderLock() {
+    if (m_file >= 0) ::close(m_file);  // lets the lock go
+}
+
+bool Phone::FolderLock::take(const std::string& folder) {
+    if (m_file >= 0) return true;
+    const int file = ::open((folder + kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return true;  // a folder that cannot be written is told where the game first writes to it
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        ::close(file);
+        return false;
+    }
+    m_file = file;
+    return true;
+}
+
 Phone::Phone(PhoneConfig config, Desktop& desktop)
     : m_config(std::move(config)), m_java{desktop, asFolder(m_config.dataDir), m_config.channel, m_config.language} {}
 
@@ -109,6 +129,10 @@ bool Phone::switchOn() {
     std::error_code error;
     std::filesystem::create_directories(overrides, error);
     if (error) return fail("cannot use the data folder " + m_java.dataDir + ": " + error.message());
+    if (!m_lock.take(m_java.dataDir)) {
+        return fail("the game is already running on " + m_java.dataDir +
+                    "; close it first, or play with another --data-dir");
+    }
     files::setSearchPaths({overrides, content});
     files::setWritablePath(m_java.dataDir + "app/");
 

@@ -33,6 +33,20 @@ struct PhoneConfig {
 // and the tests' driver both run the game on one.
 class Phone {
 public:
+    // Held while a phone uses its data folder: two copies of the game on one folder would each run a server on the
+    // same store and overwrite each other's settings.
+    class FolderLock {
+    public:
+        FolderLock() = default;
+        FolderLock(const FolderLock&) = delete;
+        ~FolderLock();
+        // False when another process, or another phone, holds the folder.
+        bool take(const std::string& folder);
+
+    private:
+        int m_file = -1;
+    };
+
     Phone(PhoneConfig config, Desktop& desktop);
     Phone(const Phone&) = delete;
     ~Phone();
@@ -63,6 +77,7 @@ private:
     std::string redirected(std::string settings) const;
     bool startJava();
 
+    FolderLock m_lock;  // first, so that it is let go when everything else has stopped
     PhoneConfig m_config;
     JavaSide m_java;
     // Before the server, whose threads may warn until it has stopped.

@@ -1,5 +1,7 @@
 // Velmoria on the desktop.
 
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <random>
@@ -111,6 +113,22 @@ int fail(std::string_view reason) {
     return EXIT_FAILURE;
 }
 
+// A player who started the game from a menu sees no terminal, so a reason to stop is shown in a box as well.
+int failToStart(const std::string& reason) {
+    const int status = fail(reason);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        const char* current = SDL_GetCurrentVideoDriver();
+        const std::string_view driver = current ? current : "";
+        if (driver == "x11" || driver == "wayland") {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velmoria",
+                                     ("The game cannot start: " + reason + '.').c_str(), nullptr);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return status;
+}
+
 int play(Options options) {
     if (options.verbose) {
         engine::setLogSink([](engine::LogLevel, std::string_view line) { fmt::print(stderr, "{}\n", line); });
@@ -122,8 +140,8 @@ int play(Options options) {
     const host::Window::Extent size = parseSize(options.size).value_or(host::Window::Extent{});  // checked as an option
     host::Window window;
     host::Phone phone(options.phone, window);
-    if (!phone.switchOn()) return fail(phone.error());
-    if (!window.open(size)) return fail("cannot open an OpenGL ES 2 window: " + window.error());
+    if (!phone.switchOn()) return failToStart(phone.error());
+    if (!window.open(size)) return failToStart("cannot open an OpenGL ES 2 window: " + window.error());
     host::MainLoop(phone, window).run();
     return EXIT_SUCCESS;
 }

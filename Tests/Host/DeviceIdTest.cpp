@@ -103,4 +103,14 @@ TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
                                   HasSubstr("README"))));
 }
 
+// Two copies on one folder each ran a server on the same store, played the same farm and saved over each other.
+TEST_F(DeviceId, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstHasEnded) {
+    const std::string first = switchOn([this](host::Phone&) {
+        host::Phone second(host::PhoneConfig{.contentDir = contentFolder(), .dataDir = data.path()}, desktop);
+        EXPECT_FALSE(second.switchOn());
+        EXPECT_THAT(second.error(), AllOf(HasSubstr("already running"), HasSubstr(data.path())));
+    });
+    EXPECT_EQ(switchOn(), first) << "the folder is free again";
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
+#include <filesystem>
+
 #include "Account.h"
 #include "Controller/QVPayController.h"
+#include "Core/Files.h"
 #include "Ext/JavaClass.h"
 #include "Ext/NativeEntry.h"
 #include "Ext/QVDevice.h"
 #include "GameServer.h"
 #include "Java/JavaTable.h"
+#include "JavaSide.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "SNS/SNSAmountChannels.h"
@@ -25,6 +29,8 @@ using namespace support;
 using namespace Tolvane;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+namespace files = engine::files;
 using Texts = GameDriver::Texts;
 
 class Store : public Scenario {
@@ -390,6 +396,25 @@ TEST_F(Store, GooglePlayHandsOverAPurchaseAgainUntilItIsUsedUp) {
     game.restart();
     EXPECT_EQ(game.cash(), cash + 2 * pack.amount);
     EXPECT_EQ(activePlayer()->paycount, 2);
+}
+
+// A damaged file was written over by the next purchase, and what it still held was gone for good.
+TEST_F(Store, GooglePlaysDamagedKeptPurchasesAreSetAsideAndToldNotWrittenOver) {
+    startOn("googleplay");
+    const std::string file =
+        std::filesystem::path(files::writablePath()).parent_path().parent_path() / host::kKeptPurchasesFile;
+    const std::string damaged = R"([{"orderId": "order-1", "productId": ")";
+    files::write(file, damaged);
+    game.expectProblem(file + ".damaged");
+    game.restart();
+    EXPECT_EQ(files::read(file + ".damaged"), damaged);
+
+    const Pack pack = cashPack();
+    const int cash = game.cash() + pack.amount;
+    QVPayController::shared()->purchase(pack.productId);
+    game.settle();
+    EXPECT_EQ(game.cash(), cash);
+    EXPECT_EQ(files::read(file + ".damaged"), damaged);
 }
 
 TEST_F(Store, OurOwnServiceAndFortumoAreCreditedFromTheServersReply) {

@@ -8,6 +8,7 @@
 #include "Ext/JavaClass.h"
 #include "JavaSide.h"
 #include "Json.h"
+#include "Phone.h"
 
 namespace host {
 namespace {
@@ -22,16 +23,6 @@ constexpr char kOwnService[] = "pay_self";  // checked with its own server, not 
 std::string newOrderId() {
     std::random_device random;
     return fmt::format("order-{:08x}{:08x}", random(), random());
-}
-
-// The first of FILE.damaged, FILE.damaged-2 ... that is free, so that nothing kept earlier is lost; empty when it
-// cannot be moved.
-std::string setAside(const std::string& file) {
-    std::error_code error;
-    std::string aside = file + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file, copy);
-    std::filesystem::rename(file, aside, error);
-    return error ? "" : aside;
 }
 
 // Google Play keeps what was bought until the game uses it up, outside the app, so that a purchase whose check was

@@ -71,15 +71,6 @@ std::string newDeviceId() {
     return fmt::format("{:08x}{:08x}", random(), random());
 }
 
-// The first of FILE.damaged, FILE.damaged-2 ... that is free, so that nothing kept earlier is lost.
-std::string setAside(const std::string& file) {
-    std::error_code error;
-    std::string aside = file + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file, copy);
-    std::filesystem::rename(file, aside, error);
-    return error ? "" : aside;
-}
-
 // One store does not name the product, and the server takes a bare amount for cash.
 void credit(server::GameServer& server, const JavaSide::Sale& sale) {
     if (sale.productId.empty() && sale.currency == "coin") {
@@ -90,6 +81,14 @@ void credit(server::GameServer& server, const JavaSide::Sale& sale) {
 }
 
 }  // namespace
+
+std::string setAside(const std::string& file) {
+    std::error_code error;
+    std::string aside = file + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file, copy);
+    std::filesystem::rename(file, aside, error);
+    return error ? "" : aside;
+}
 
 Phone::FolderLock::~FolderLock() {
     if (m_file >= 0) ::close(m_file);  // lets the lock go

@@ -16,6 +16,10 @@ class GameServer;
 
 namespace host {
 
+// Moves FILE to the first of FILE.damaged, FILE.damaged-2 ... that is free, so that nothing kept earlier is lost, and
+// gives that name; empty when it cannot be moved.
+std::string setAside(const std::string& file);
+
 struct PhoneConfig {
     std::string contentDir;
     std::string dataDir;

@@ -260,15 +260,9 @@ TEST_F(Animals, QuickClicksOnAHensSpeedButtonPayForOneHen) {
     ASSERT_TRUE(game.shows("speedBgBtn"));
     game.screenshot("pen-speed-button");
     const Point button = game.aimAt(game.find("speedBgBtn"));
-    for (int click = 0; click < 3; ++click) {
-        game.touchDown(button);
-        game.wait(60ms);
-        game.touchUp();
-        game.wait(100ms);
-        if (click == 0) {
-            EXPECT_TRUE(game.showsText("ready to collect")) << "the board stays, and says so";
-        }
-    }
+    game.clickInARow(button, 1, 60ms, 100ms);
+    EXPECT_TRUE(game.showsText("ready to collect")) << "the board stays, and says so";
+    game.clickInARow(button, 2, 60ms, 100ms);
     game.wait(2s);
     EXPECT_EQ(game.cash(), cash - 1);
     int producing = 0;

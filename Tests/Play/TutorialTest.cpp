@@ -784,12 +784,7 @@ TEST_F(Tutorial, ADoubleClickOnTheWelcomeStillLeadsToTheRipeWheat) {
     ASSERT_TRUE(game.waitUntil([&] { return game.showsText("introTip_bgIntro"); }));
     game.wait(1s);
     const Point onward = game.aimAt(game.findText("tutorial_tapToGoOn"));
-    for (int click = 0; click < 2; ++click) {
-        game.touchDown(onward);
-        game.wait(70ms);
-        game.touchUp();
-        game.wait(80ms);
-    }
+    game.clickInARow(onward, 2, 70ms, 80ms);
     ASSERT_TRUE(game.waitUntil([&] { return game.shows("closeBtn"); }));
     game.wait(1s);
     game.press("closeBtn");

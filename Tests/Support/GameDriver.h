@@ -127,6 +127,9 @@ public:
     void touchMove(Point point, int finger = 0);
     void glideTo(Point point, int finger = 0);
     void touchUp(int finger = 0);
+    // Clicks in a quick row where a person's double or triple click would: each held for `hold`, the next pressed
+    // `gap` after the last lift, and `gap` waited after the last; nothing settles in between.
+    void clickInARow(Point point, int clicks, Duration hold, Duration gap);
 
     // The map
     Point pointOf(Cell cell) const;  // the middle of its diamond

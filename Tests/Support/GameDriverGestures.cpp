@@ -291,6 +291,15 @@ void GameDriver::touchUp(int finger) {
     m_state->input.handle(mouseButton(point, false));
 }
 
+void GameDriver::clickInARow(Point point, int clicks, Duration hold, Duration gap) {
+    for (int click = 0; click < clicks; ++click) {
+        touchDown(point);
+        wait(hold);
+        touchUp();
+        wait(gap);
+    }
+}
+
 Point GameDriver::pointOf(Cell cell) const {
     const Point middle = lerp(QVMap::gridToOpengl(cell.x, cell.y), QVMap::gridToOpengl(cell.x + 1, cell.y + 1), 0.5f);
     const Node* map = stage();

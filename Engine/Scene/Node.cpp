@@ -281,18 +281,18 @@ constexpr auto drawsBefore = [](const DrawKey& a, const DrawKey& b) {
 };
 
 // Where the z orders are as many numbers in a row as there are keys, each once, as a depth sort gives them, the order
-// of the keys is that of their z orders alone, and each goes straight to its place. Otherwise leaves them as they are.
-bool placeByDistinctZOrders(std::vector<DrawKey>& keys, std::vector<DrawKey>& placed) {
+// of the keys is that of their z orders alone: gives the children's places in that order, each written straight to
+// its slot in a list small enough for the nearest cache. Otherwise says no.
+bool placesByDistinctZOrders(const std::vector<DrawKey>& keys, std::vector<std::uint32_t>& places) {
     const auto [least, greatest] = std::ranges::minmax(keys, {}, &DrawKey::zOrder);
     if (std::int64_t{greatest.zOrder} - least.zOrder + 1 != std::ssize(keys)) return false;
     constexpr std::uint32_t kEmpty = UINT32_MAX;  // no child has that place
-    placed.assign(keys.size(), DrawKey{0, kEmpty, 0});
+    places.assign(keys.size(), kEmpty);
     for (const DrawKey& key : keys) {
-        DrawKey& slot = placed[static_cast<std::size_t>(key.zOrder - least.zOrder)];
-        if (slot.place != kEmpty) return false;  // a z order twice
-        slot = key;
+        std::uint32_t& slot = places[static_cast<std::size_t>(key.zOrder - least.zOrder)];
+        if (slot != kEmpty) return false;  // a z order twice
+        slot = key.place;
     }
-    keys.swap(placed);
     return true;
 }
 
@@ -300,7 +300,7 @@ bool placeByDistinctZOrders(std::vector<DrawKey>& keys, std::vector<DrawKey>& pl
 // reach for a thread's own variable is a call, which the loops over thousands of children made for every child.
 struct SortRoom {
     std::vector<DrawKey> keys;
-    std::vector<DrawKey> placed;
+    std::vector<std::uint32_t> places;
     Children::List sorted;
 };
 
@@ -337,11 +337,15 @@ void Node::sortAllChildren() {
     }
     if (std::ranges::is_sorted(keys, drawsBefore)) return;
     Children::List& children = childrenToChange();
-    if (!placeByDistinctZOrders(keys, room.placed)) std::ranges::sort(keys, drawsBefore);
     Children::List& sorted = room.sorted;
     sorted.clear();
     sorted.reserve(count);
-    for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    if (placesByDistinctZOrders(keys, room.places)) {
+        for (const std::uint32_t place : room.places) sorted.push_back(std::move(children[place]));
+    } else {
+        std::ranges::sort(keys, drawsBefore);
+        for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    }
     children.swap(sorted);
     sorted.clear();
     childrenSorted(known);

@@ -122,6 +122,22 @@ TEST_P(ShopCardLooks, EveryLineOfACardKeepsItsLettersFullSize) {
 INSTANTIATE_TEST_SUITE_P(Languages, ShopCardLooks,
                          testing::Values("en", "de", "fr", "ru", "pl", "th", "nl", "it", "es", "pt", "zh_cn", "zh_tw"));
 
+// In a window taller than it is wide, a dialog stays inside it, with every button in reach: fitted to the height,
+// a dialog was a third wider than the window.
+TEST_F(Looks, DialogsStayInsideATallWindow) {
+    const std::set<std::string> samples = {"barn-upgrade", "settings", "confirmation", "friends-invite", "help"};
+    for (const engine::Size window : {engine::Size{768, 1024}, {600, 800}}) {
+        forEachDialog(game, {.language = "ru", .window = window}, "", [&](const DialogSample& sample) {
+            if (!samples.contains(sample.name)) return;
+            sample.open(game);
+            for (const std::string& flaw : flawsOnScreen(game)) {
+                EXPECT_EQ(flaw.find("leaves the window"), std::string::npos)
+                    << sample.name << " at " << window.width << "x" << window.height << ": " << flaw;
+            }
+        });
+    }
+}
+
 class MapLooks : public Scenario {
 protected:
     static constexpr int kSpacing = 5;  // cells; more than the largest footprint

@@ -93,6 +93,7 @@ void MainLoop::setInBackground(bool inBackground) {
     if (inBackground == m_inBackground) return;
     m_inBackground = inBackground;
     m_lastCount = SDL_GetPerformanceCounter();
+    if (inBackground) m_input.forget();  // the app cancels its touches
     (inBackground ? native::pause : native::resume)();
 }
 

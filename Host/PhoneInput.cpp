@@ -1,6 +1,9 @@
 #include "PhoneInput.h"
 
+#include <SDL_mouse.h>
 #include <SDL_touch.h>
+
+#include <utility>
 
 #include "Desktop.h"
 #include "Input/Input.h"
@@ -18,7 +21,16 @@ std::vector<native::Pointer> mouseAt(int x, int y) {
     return {{kMouseFinger, static_cast<float>(x), static_cast<float>(y)}};
 }
 
+bool leftButtonIsHeld() {
+    return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
 }  // namespace
+
+PhoneInput::PhoneInput(Desktop& desktop, std::function<Extent()> windowSize, std::function<bool()> buttonIsHeld)
+    : m_desktop(desktop),
+      m_windowSize(std::move(windowSize)),
+      m_buttonIsHeld(buttonIsHeld ? std::move(buttonIsHeld) : leftButtonIsHeld) {}
 
 void PhoneInput::handle(const SDL_Event& event) {
     switch (event.type) {
@@ -38,7 +50,7 @@ void PhoneInput::handle(const SDL_Event& event) {
 
 void PhoneInput::forget() {
     m_pinch = {};
-    m_mouseIsDown = false;
+    m_pressGoesUnheard = std::exchange(m_mouseIsDown, false) || m_pressGoesUnheard;
 }
 
 void PhoneInput::pressBack() {
@@ -49,11 +61,23 @@ void PhoneInput::pressBack() {
 void PhoneInput::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
     m_pinch.stop();
-    m_mouseIsDown = event.state == SDL_PRESSED;
+    const bool pressed = event.state == SDL_PRESSED;
+    // The release of a press that SDL kept to itself: a click.
+    if (!pressed && !m_mouseIsDown && std::exchange(m_pressGoesUnheard, false)) {
+        native::touchesBegan(mouseAt(event.x, event.y));
+    }
+    if (pressed) m_pressGoesUnheard = false;
+    m_mouseIsDown = pressed;
     (m_mouseIsDown ? native::touchesBegan : native::touchesEnded)(mouseAt(event.x, event.y));
 }
 
 void PhoneInput::handleMouseMotion(const SDL_MouseMotionEvent& event) {
+    // Until SDL hears a release it reports the button held; the press it keeps to itself begins a drag.
+    if (m_pressGoesUnheard && !m_mouseIsDown && (event.state & SDL_BUTTON_LMASK) != 0 && m_buttonIsHeld()) {
+        m_pressGoesUnheard = false;
+        m_mouseIsDown = true;
+        return native::touchesBegan(mouseAt(event.x, event.y));
+    }
     if (m_mouseIsDown) native::touchesMoved(mouseAt(event.x, event.y));
 }
 

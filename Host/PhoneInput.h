@@ -21,14 +21,14 @@ public:
     };
 
     // The clipboard comes from the desktop; the window's size, in pixels, turns a touch screen's shares into pixels.
-    PhoneInput(Desktop& desktop, std::function<Extent()> windowSize)
-        : m_desktop(desktop), m_windowSize(std::move(windowSize)) {}
+    // `buttonIsHeld` asks the desktop whether the left mouse button is held now, whatever SDL's events have said.
+    PhoneInput(Desktop& desktop, std::function<Extent()> windowSize, std::function<bool()> buttonIsHeld = {});
 
     // Ignores every kind of event that is not input.
     void handle(const SDL_Event& event);
     // Once after every frame: the wheel's fingers glide on.
     void frameEnded() { m_pinch.step(); }
-    // The app has gone: no finger is down any longer.
+    // The app has gone, or gone to the background: no finger is down any longer.
     void forget();
     // The back key, as Esc gives it: a sheet of the platform takes it as Cancel, or else the app gets it.
     void pressBack();
@@ -43,9 +43,13 @@ private:
 
     Desktop& m_desktop;
     std::function<Extent()> m_windowSize;
+    std::function<bool()> m_buttonIsHeld;
     WheelPinch m_pinch;
     PlatformScreen* m_screen = nullptr;
     bool m_mouseIsDown = false;
+    // The button was held as the app left it. A window hidden meanwhile does not hear its release, so SDL takes it as
+    // still held and drops the next press: only its release comes.
+    bool m_pressGoesUnheard = false;
 };
 
 }  // namespace host

@@ -65,9 +65,13 @@ bool Window::open(Extent size) {
         SDL_GL_SetAttribute(channel, 8);
     }
     m_window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);
     return m_context != nullptr;
+}
+
+void Window::show() {
+    SDL_ShowWindow(m_window);
 }
 
 std::string Window::error() {

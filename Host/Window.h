@@ -21,8 +21,9 @@ public:
     Window(const Window&) = delete;
     ~Window() override;
 
-    // When it fails, error() says why.
+    // Hidden until show(); when it fails, error() says why.
     bool open(Extent size);
+    void show();
     static std::string error();
 
     Extent size() const;

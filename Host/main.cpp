@@ -140,8 +140,10 @@ int play(Options options) {
     const host::Window::Extent size = parseSize(options.size).value_or(host::Window::Extent{});  // checked as an option
     host::Window window;
     host::Phone phone(options.phone, window);
-    if (!phone.switchOn()) return failToStart(phone.error());
+    // The window first: a start that cannot show the game must not have made the device an id and a farm.
     if (!window.open(size)) return failToStart("cannot open an OpenGL ES 2 window: " + window.error());
+    if (!phone.switchOn()) return failToStart(phone.error());
+    window.show();
     host::MainLoop(phone, window).run();
     return EXIT_SUCCESS;
 }

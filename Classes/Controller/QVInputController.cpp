@@ -9,7 +9,9 @@
 #include "Net/QVNetController.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
+#include "View/Layer/ContainerTag.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
 
@@ -84,8 +86,13 @@ void QVInputController::removeAll() {
 }
 
 // Back closes what is open before it speaks of quitting: a lifted object is put down, a shop item carried over the
-// map goes back unbought, and the strips that do not close on back by their own flag (the tool menu, the shop, the
-// friend bar) are closed like a dialog.
+// map goes back unbought, a tool carried from the tool menu is let go as when its touch is cancelled, and the strips
+// that do not close on back by their own flag (the tool menu, the shop, the friend bar) are closed like a dialog.
+bool QVInputController::isToolCarried() {
+    const Node* cursors = UIUtil::getContainerByTag(ContainerTag::kCursorLayer);
+    return cursors && cursors->getChildByTag(ContainerTag::kCursor);
+}
+
 void QVInputController::keyBackClicked() {
     const QVPopup* popup = QVPopupManager::shared()->getCurrentPopup();
     QVGameIsoStageLayer* stage = QVGameController::shared()->getIsoStage();
@@ -93,6 +100,8 @@ void QVInputController::keyBackClicked() {
         stage->forceStopMoveEntity();
     } else if (stage && stage->putBackShopItem()) {
         return;
+    } else if (isToolCarried()) {
+        TouchDispatcher::shared()->cancel();
     } else if (popup && (popup->getCloseOnKeyBackPressed() || !popup->isModal())) {
         QVPopupManager::shared()->closePopup();
     } else if (QVGameController::shared()->isVisitFriendHome()) {

@@ -47,6 +47,7 @@ private:
     void onBackKey() override { keyBackClicked(); }
     void onAcceleration(const Acceleration& reading) override;
     void quitOnSecondPress();
+    static bool isToolCarried();  // from the tool menu, under a finger
 
     std::vector<RefPtr<Layer>> m_standardLayers;
     std::vector<TargetedLayer> m_targetedLayers;

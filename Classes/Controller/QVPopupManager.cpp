@@ -48,8 +48,9 @@ QVPopupManager::QVPopupManager() {
 QVPopupManager::~QVPopupManager() = default;
 
 float QVPopupManager::calcScale(Size window) {
-    const bool isLandscape = window.width >= window.height;
-    m_popupScale = isLandscape ? window.width / kDesignSize.width : window.height / kDesignSize.height;
+    // The dialogs are as wide as the design; a window taller than it is wide would push their sides and buttons out
+    // of sight if they were fitted to its height.
+    m_popupScale = window.width / kDesignSize.width;
     return m_popupScale;
 }
 

@@ -42,42 +42,44 @@ void keepInOrder(QVIsoEntity& mover, const QVIsoEntity& other) {
 // children from the last to the first, for each view placed, gives.
 void QVLayerUtil::renderScene(Node* layer) {
     if (!layer) return;
-    m_views.clear();
+    m_walked.clear();
     m_footprints.clear();
-    m_zOrders.clear();
     for (Node* child : layer->getChildren()) {
         if (QVIsoEntity* view = nodeCast<QVIsoEntity>(child)) {
-            m_views.push_back(view);
-            m_footprints.push_back(view->getIsoRect());
-            m_zOrders.push_back(view->getZOrder());  // read while the view is at hand
+            const QVRect footprint = view->getIsoRect();
+            m_footprints.push_back(footprint);
+            // The order is read while the view is at hand.
+            m_walked.push_back(
+                {footprint.x + footprint.width, footprint.y + footprint.height, view->getZOrder(), 0, view});
         }
     }
     m_unplaced.reset(m_footprints);
     m_nextZOrder = 0;
-    for (int view = 0; view < static_cast<int>(m_views.size()); ++view) {
+    for (int view = 0; view < std::ssize(m_walked); ++view) {
         if (m_unplaced.contains(view)) place(view);
     }
-    m_views.clear();
+    // Written once the walk is over and in the children's order, each view reached a second time only if it moves.
+    for (const Walked& walked : m_walked) {
+        if (walked.placedZOrder == walked.zOrder) continue;  // spares the layer a new sort
+        walked.view->setZOrder(walked.placedZOrder);
+        walked.view->setOrderOfArrival(walked.placedZOrder);
+    }
+    m_walked.clear();
 }
 
 void QVLayerUtil::place(int first) {
     m_unplaced.take(first);
     m_path.assign(1, first);
     while (!m_path.empty()) {
-        const QVRect& footprint = m_footprints[m_path.back()];
-        const int behind = m_unplaced.latestBefore(footprint.x + footprint.width, footprint.y + footprint.height);
+        Walked& walked = m_walked[m_path.back()];
+        const int behind = m_unplaced.latestBefore(walked.farX, walked.farY);
         if (behind >= 0) {
             m_unplaced.take(behind);
             m_path.push_back(behind);
             continue;
         }
-        const int placed = m_path.back();
         m_path.pop_back();
-        const int zOrder = m_nextZOrder++;
-        if (m_zOrders[placed] == zOrder) continue;  // spares the layer a new sort
-        QVIsoEntity* view = m_views[placed];
-        view->setZOrder(zOrder);
-        view->setOrderOfArrival(zOrder);
+        walked.placedZOrder = m_nextZOrder++;
     }
 }
 

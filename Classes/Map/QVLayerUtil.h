@@ -23,11 +23,19 @@ private:
     // Depth first: what stands behind the view, the latest child first, and then the view itself.
     void place(int first);
 
+    // What the walk reads and writes of a view, side by side, so that it reaches no view until the order is known.
+    struct Walked {
+        int farX;  // the far edges of its footprint
+        int farY;
+        int zOrder;  // as it was before the sort
+        int placedZOrder;
+        QVIsoEntity* view;
+    };
+
     int m_nextZOrder = 0;
     // Kept from sort to sort, with their room
-    std::vector<QVIsoEntity*> m_views;
+    std::vector<Walked> m_walked;
     std::vector<QVRect> m_footprints;
-    std::vector<int> m_zOrders;  // as they were before the sort
     CornerIndex m_unplaced;
     std::vector<int> m_path;  // from the view that the walk began with to the one being placed
 };

@@ -2,13 +2,13 @@
 
 #include "Map/QVMap.h"
 #include "Model/QVEntity.h"
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "View/Iso/QVIsoEntity.h"
 
 namespace Tolvane {
 
 bool QVRewardData::init() {
-    startPosition = GLView::shared()->getFrameSize().center();
+    startPosition = Director::shared()->getWinSize().center();
     return true;
 }
 

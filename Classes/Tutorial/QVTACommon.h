@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 
 namespace Tolvane {
 
@@ -12,8 +12,8 @@ public:
 
     // 1 on a screen of 16:10 or wider, else 0.
     static int getRatioType() {
-        const Size frame = GLView::shared()->getFrameSize();
-        return frame.width * 10 >= frame.height * 16 ? 1 : 0;
+        const Size screen = Director::shared()->getWinSize();
+        return screen.width * 10 >= screen.height * 16 ? 1 : 0;
     }
 };
 

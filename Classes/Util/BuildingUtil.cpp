@@ -8,7 +8,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPlayer.h"
 #include "Model/QVRewardData.h"
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
 #include "Util/Storage.h"
@@ -203,7 +203,7 @@ void BuildingUtil::processPackageReward(Point start, const Dictionary* reward, C
 
 Point BuildingUtil::getStartPosition(const QVIsoEntity* view, Point given) {
     if (given != Point{}) return given;
-    if (!view || !view->getModel() || !view->getParent()) return GLView::shared()->getFrameSize().center();
+    if (!view || !view->getModel() || !view->getParent()) return Director::shared()->getWinSize().center();
     return view->getParent()->convertToWorldSpace(
         QVMap::gridToOpengl(view->getModel()->iso_x, view->getModel()->iso_y));
 }

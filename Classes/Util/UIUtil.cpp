@@ -2,7 +2,7 @@
 
 #include "Controller/QVGameController.h"
 #include "Ext/QVViewport.h"
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "Util/QVGlobalData.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -88,10 +88,12 @@ void UIUtil::setButtonsVisible(int group, bool visible) {
     Gui::shared()->setButtonsVisible(group, visible);
 }
 
+// From the screen in points, which is the window's size at launch: a desktop window resized since shows the same
+// picture scaled to fit, so that its size in pixels says nothing of the game's scale.
 float UIUtil::getResolutionRate(bool larger) {
-    const Size frame = GLView::shared()->getFrameSize();
+    const Size screen = Director::shared()->getWinSize();
     const Size design = QVGlobalData::shared()->config.miniUI ? kMiniDesignSize : kDesignSize;
-    const auto [low, high] = std::minmax({frame.width / design.width, frame.height / design.height});
+    const auto [low, high] = std::minmax({screen.width / design.width, screen.height / design.height});
     return larger ? high : low;
 }
 

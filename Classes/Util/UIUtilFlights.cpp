@@ -2,7 +2,7 @@
 #include "Controller/QVGameController.h"
 #include "Ext/QVViewport.h"
 #include "Model/QVGameSession.h"
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "Scene/Sprite.h"
 #include "Text/BitmapLabel.h"
 #include "Util/CommUtil.h"
@@ -63,11 +63,11 @@ Point endOf(const UIUtil::RewardFlight& flight) {
             ->convertToNodeSpace(Gui::shared()->getTargetPos(flight.target));
     }
 
-    const Size frame = GLView::shared()->getFrameSize();
+    const Size screen = Director::shared()->getWinSize();
     const Point origin = -UIUtil::getContainerByTag(ContainerTag::kUI)->getPosition();
-    const Point along = origin + Point{frame.width, frame.height} * flight.ratio;
+    const Point along = origin + Point{screen.width, screen.height} * flight.ratio;
     switch (flight.edge) {
-        case Edge::Top: return {along.x, frame.height + kOffScreen};
+        case Edge::Top: return {along.x, screen.height + kOffScreen};
         case Edge::Bottom: return {along.x, -kOffScreen};
         case Edge::Left: return {origin.x - kOffScreen, along.y};
         case Edge::Right: break;

@@ -281,20 +281,32 @@ constexpr auto drawsBefore = [](const DrawKey& a, const DrawKey& b) {
 };
 
 // Where the z orders are as many numbers in a row as there are keys, each once, as a depth sort gives them, the order
-// of the keys is that of their z orders alone, and each goes straight to its place. Otherwise leaves them as they are.
-bool placeByDistinctZOrders(std::vector<DrawKey>& keys) {
+// of the keys is that of their z orders alone: gives the children's places in that order, each written straight to
+// its slot in a list small enough for the nearest cache. Otherwise says no.
+bool placesByDistinctZOrders(const std::vector<DrawKey>& keys, std::vector<std::uint32_t>& places) {
     const auto [least, greatest] = std::ranges::minmax(keys, {}, &DrawKey::zOrder);
     if (std::int64_t{greatest.zOrder} - least.zOrder + 1 != std::ssize(keys)) return false;
-    thread_local std::vector<DrawKey> placed;
     constexpr std::uint32_t kEmpty = UINT32_MAX;  // no child has that place
-    placed.assign(keys.size(), DrawKey{0, kEmpty, 0});
+    places.assign(keys.size(), kEmpty);
     for (const DrawKey& key : keys) {
-        DrawKey& slot = placed[static_cast<std::size_t>(key.zOrder - least.zOrder)];
-        if (slot.place != kEmpty) return false;  // a z order twice
-        slot = key;
+        std::uint32_t& slot = places[static_cast<std::size_t>(key.zOrder - least.zOrder)];
+        if (slot != kEmpty) return false;  // a z order twice
+        slot = key.place;
     }
-    keys.swap(placed);
     return true;
+}
+
+// What a full sort works in, kept with its room from sort to sort. Found once a sort: in a shared library each
+// reach for a thread's own variable is a call, which the loops over thousands of children made for every child.
+struct SortRoom {
+    std::vector<DrawKey> keys;
+    std::vector<std::uint32_t> places;
+    Children::List sorted;
+};
+
+[[gnu::noinline]] SortRoom& sortRoom() {
+    thread_local SortRoom room;
+    return room;
 }
 
 }  // namespace
@@ -316,18 +328,20 @@ void Node::sortAllChildren() {
         return childrenSorted(known);
     }
     if (!m_children) return;
-    thread_local std::vector<DrawKey> keys;  // keep their room from sort to sort
-    thread_local Children::List sorted;
-    keys.clear();
-    for (std::size_t place = 0; place < m_children->size(); ++place) {
+    SortRoom& room = sortRoom();
+    std::vector<DrawKey>& keys = room.keys;
+    keys.resize(count);
+    for (std::size_t place = 0; place < count; ++place) {
         const Node& child = *(*m_children)[place];
-        keys.push_back({child.m_zOrder, static_cast<std::uint32_t>(place), child.m_arrival});
+        keys[place] = {child.m_zOrder, static_cast<std::uint32_t>(place), child.m_arrival};
     }
     if (std::ranges::is_sorted(keys, drawsBefore)) return;
     Children::List& children = childrenToChange();
+    Children::List& sorted = room.sorted;
     sorted.clear();
-    if (placeByDistinctZOrders(keys)) {
-        for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
+    sorted.reserve(count);
+    if (placesByDistinctZOrders(keys, room.places)) {
+        for (const std::uint32_t place : room.places) sorted.push_back(std::move(children[place]));
     } else {
         std::ranges::sort(keys, drawsBefore);
         for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,19 +14,26 @@ using namespace support;
 
 TEST(Program, SaysInOneLineWhyItCannotStart) {
     const TempFolder data;
-    const std::pair<std::string, const char*> cases[] = {
+    // The window opens first, where SDL's offscreen driver gives it a context; its dummy driver gives none.
+    const struct {
+        std::string options;
+        const char* reason;
+        const char* videoDriver = "offscreen";
+    } cases[] = {
         {"--size 10x", "--size"},           {"--channel nowhere", "--channel"}, {"--gateway file:///etc", "--gateway"},
-        {"--content /nowhere", "/nowhere"}, {"--farm nobody", "nobody"},        {"", "OpenGL"},
+        {"--content /nowhere", "/nowhere"}, {"--farm nobody", "nobody"},        {"", "OpenGL", "dummy"},
     };
-    for (const auto& [options, reason] : cases) {
-        const std::string command =
-            "SDL_VIDEODRIVER=dummy '" + buildFolder() + "velmoria' --data-dir '" + data.path() + "' " + options;
+    for (const auto& [options, reason, videoDriver] : cases) {
+        const std::string command = std::string("SDL_VIDEODRIVER=") + videoDriver + " '" + buildFolder() +
+                                    "velmoria' --data-dir '" + data.path() + "' " + options;
         FILE* program = popen((command + " 2>&1").c_str(), "r");
         std::string output(1000, '\0');
         output.resize(std::fread(output.data(), 1, output.size(), program));
         EXPECT_EQ(WEXITSTATUS(pclose(program)), 1) << options;
         EXPECT_THAT(output, testing::HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        // Else the next start, with a window, would take this device for one that has lost its farm.
+        EXPECT_FALSE(std::filesystem::exists(data.path() + "/device-id")) << options;
     }
 }
 

@@ -94,6 +94,50 @@ TEST_P(LevelUpLooks, PicturesAndCaptionsLieInsideTheirPanels) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelUpLooks, testing::Values("en", "fr"));
 
+// A shop card's line keeps its letters' full size in every language: the lines of two rows in the wider fonts of
+// other scripts were drawn a fifth smaller than those of their neighbours.
+class ShopCardLooks : public Scenario, public testing::WithParamInterface<const char*> {};
+
+void collectNamed(Node& node, const std::string& name, std::vector<Label*>& found) {
+    if (!node.isVisible()) return;
+    if (auto* label = dynamic_cast<Label*>(&node); label && std::ranges::count(node.getNames(), name))
+        found.push_back(label);
+    for (Node* child : node.getChildren()) collectNamed(*child, name, found);
+}
+
+TEST_P(ShopCardLooks, EveryLineOfACardKeepsItsLettersFullSize) {
+    forEachDialog(game, {.language = GetParam(), .window = {800, 600}}, "shop-", [&](const DialogSample& sample) {
+        if (!sample.name.starts_with("shop-")) return;  // a workshop's
+        sample.open(game);
+        std::vector<Label*> lines;
+        collectNamed(*game.popup()->getNode(), "infoText", lines);
+        EXPECT_FALSE(lines.empty()) << sample.name;
+        for (const Label* line : lines) {
+            EXPECT_EQ(line->getShownFontSize(), line->getFontSize())
+                << sample.name << " in " << GetParam() << ": \"" << line->getString() << '"';
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopCardLooks,
+                         testing::Values("en", "de", "fr", "ru", "pl", "th", "nl", "it", "es", "pt", "zh_cn", "zh_tw"));
+
+// In a window taller than it is wide, a dialog stays inside it, with every button in reach: fitted to the height,
+// a dialog was a third wider than the window.
+TEST_F(Looks, DialogsStayInsideATallWindow) {
+    const std::set<std::string> samples = {"barn-upgrade", "settings", "confirmation", "friends-invite", "help"};
+    for (const engine::Size window : {engine::Size{768, 1024}, {600, 800}}) {
+        forEachDialog(game, {.language = "ru", .window = window}, "", [&](const DialogSample& sample) {
+            if (!samples.contains(sample.name)) return;
+            sample.open(game);
+            for (const std::string& flaw : flawsOnScreen(game)) {
+                EXPECT_EQ(flaw.find("leaves the window"), std::string::npos)
+                    << sample.name << " at " << window.width << "x" << window.height << ": " << flaw;
+            }
+        });
+    }
+}
+
 class MapLooks : public Scenario {
 protected:
     static constexpr int kSpacing = 5;  // cells; more than the largest footprint

@@ -105,6 +105,44 @@ protected:
     }
 };
 
+// The window minimised mid-sowing cancels the touch; the seed must not stay under the pointer for the next click to
+// sow where it lands.
+TEST_F(Producing, ASeedDraggedWhenItsTouchIsCancelledSowsNothingMore) {
+    startBare([](Account& account) {
+        addFields(account);
+        account.set(kWheat, 3);
+    });
+    game.tap(kFields[0]);
+    liftTool("320001", game.pointOf(kFields[0]));
+    game.enterBackground();
+    game.enterForeground();
+    EXPECT_FALSE(UIUtil::getContainerByTag(ContainerTag::kCursorLayer)->getChildByTag(ContainerTag::kCursor));
+    const std::size_t sown = game.sent("building/FarmlandPlant").size();
+    EXPECT_LE(sown, 1u);
+
+    game.tap(kFields[2]);
+    EXPECT_EQ(game.sent("building/FarmlandPlant").size(), sown) << "the click sowed";
+    EXPECT_TRUE(game.shows("320001")) << "the click opens the field's seeds";
+}
+
+TEST_F(Producing, BackWhileASeedIsDraggedLetsItGoAndDoesNotSpeakOfQuitting) {
+    startBare([](Account& account) {
+        addFields(account);
+        account.set(kWheat, 3);
+    });
+    game.touchLikeAPerson();
+    game.tap(kFields[0]);
+    liftTool("320001", game.pointOf(kFields[0]));
+    const std::size_t sown = game.sent("building/FarmlandPlant").size();
+    game.back();
+    EXPECT_FALSE(game.showsText("twiceToQuit"));
+    EXPECT_FALSE(UIUtil::getContainerByTag(ContainerTag::kCursorLayer)->getChildByTag(ContainerTag::kCursor));
+    game.glideTo(game.pointOf(kFields[1]));
+    game.touchUp();
+    game.settle();
+    EXPECT_EQ(game.sent("building/FarmlandPlant").size(), sown) << "sown after Back";
+}
+
 TEST_F(Producing, AHarvestCountsOnceThoughAVisitOrALoginCutsItShort) {
     startBare([](Account& account) { addFields(account, 9999); });
     const auto harvestThen = [this](Cell field, const std::function<void()>& leave) {

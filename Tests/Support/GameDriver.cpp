@@ -154,6 +154,11 @@ void GameDriver::restart(Duration away) {
     waitForFarm();
 }
 
+void GameDriver::resizeWindow(Size pixels) {
+    native::surfaceResized(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    step();
+}
+
 void GameDriver::enterBackground() {
     native::pause();
     step();

@@ -81,6 +81,8 @@ public:
     void kill();  // without the chance to send what waits
     // Quits, stays away for that long, and starts up to the farm again.
     void restart(Duration away = {});
+    // As a person drags the window's corner, in pixels: the game's picture keeps its size in points, scaled to fit.
+    void resizeWindow(engine::Size pixels);
     void enterBackground();
     void enterForeground();
     bool hasQuit() const;  // by the game's own wish

@@ -6,7 +6,7 @@
 #include "Controller/QVNpcManager.h"
 #include "Core/Parse.h"
 #include "Map/QVMap.h"
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "Tutorial/QVTAstarHelper.h"
 #include "Util/NotifyUtil.h"
 #include "View/Iso/Travel.h"
@@ -50,8 +50,8 @@ const Stand* standOf(std::string_view target) {
 }
 
 bool isVeryWideScreen() {
-    const Size frame = GLView::shared()->getFrameSize();
-    return frame.width / frame.height > kVeryWideRatio;
+    const Size screen = Director::shared()->getWinSize();
+    return screen.width / screen.height > kVeryWideRatio;
 }
 
 void tellGuide(std::string message) {

@@ -218,6 +218,24 @@ void QVGameUILayer::onTouchesEnded(const TouchSet& touches) {
     if (isToolDrag(touches)) onTouchEnded(touches.front());
 }
 
+// The window went to the background, or a dialog came up, while a tool was dragged: it reaches nothing more, and does
+// not stay under the pointer until the next click drops it.
+void QVGameUILayer::onTouchCancelled(Touch* touch) {
+    m_movedFar = false;
+    if (!draggedTool()) return;
+    if (isToolMenuOpen()) ClickTips::shared()->showClickButton();
+    UIUtil::setCursorDragging(false);
+    highlightedTouchEnd(cellUnder(*touch));
+    m_cursorLayer->removeChildByTag(ContainerTag::kCursor);
+    const GameTool* tool = CursorController::shared()->getCurrentTool();
+    if (tool && tool->getEntity()) tool->getEntity()->setIsHighlighted(false);
+}
+
+// The stage may have heard the cancel first and ended the drag's mark, so the tool itself is looked for.
+void QVGameUILayer::onTouchesCancelled(const TouchSet& touches) {
+    if (touches.size() == 1 && draggedTool()) onTouchCancelled(touches.front());
+}
+
 // The map views under a dragged tool
 
 void QVGameUILayer::onFingerOver(GridPoint cell) {

@@ -36,6 +36,9 @@ public:
     void onTouchEnded(Touch* touch) override;
     void onTouchesMoved(const TouchSet& touches) override;
     void onTouchesEnded(const TouchSet& touches) override;
+    // A cancelled touch drops a dragged tool nowhere.
+    void onTouchCancelled(Touch* touch) override;
+    void onTouchesCancelled(const TouchSet& touches) override;
 
     // Lights the map views at the cell and offers them the dragged tool; those that the finger left go dark.
     void onFingerOver(GridPoint cell);

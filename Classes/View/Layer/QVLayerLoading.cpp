@@ -1,6 +1,6 @@
 #include "View/Layer/QVLayerLoading.h"
 
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "Scene/LayerColor.h"
 #include "Scene/RenderTexture.h"
 #include "Util/CommUtil.h"
@@ -21,13 +21,13 @@ void QVLayerLoading::showMask(float scale, Point, const std::string& imageName) 
     Sprite* image = CommUtil::imageToSprite(imageName);
     if (!image) return;
     image->setScale(scale);
-    image->setPosition(GLView::shared()->getFrameSize().center());
+    image->setPosition(Director::shared()->getWinSize().center());
     shade->addChild(image);
     m_focusArea = image;
 }
 
 Sprite* QVLayerLoading::maskedSpriteWithSprite(Sprite* image, Sprite* mask) {
-    RenderTexture* canvas = RenderTexture::create(GLView::shared()->getFrameSize());
+    RenderTexture* canvas = RenderTexture::create(Director::shared()->getWinSize());
     image->setBlend(Blend::masked());
     canvas->paint(*mask);
     canvas->paint(*image);

@@ -6,7 +6,7 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPet.h"
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "Tutorial/QVTANewManager.h"
@@ -98,8 +98,8 @@ void ClickTips::initialize() {
     m_buyCellIcon->setScale(0.4f);
 
     // A wide screen is low for its width, so the queue moves up towards the building.
-    const Size frame = GLView::shared()->getFrameSize();
-    m_isWideScreen = frame.width / frame.height >= kWideScreenRatio;
+    const Size screen = Director::shared()->getWinSize();
+    m_isWideScreen = screen.width / screen.height >= kWideScreenRatio;
     if (!m_isWideScreen) return;
     const float third = 0.1875f * m_rows.back()->boundingBox().size.width / 3;
     m_wideScreenShift = {third / 9 * 16, 2 * third};

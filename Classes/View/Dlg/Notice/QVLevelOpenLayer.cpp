@@ -1,6 +1,6 @@
 #include "View/Dlg/Notice/QVLevelOpenLayer.h"
 
-#include "Scene/GLView.h"
+#include "Scene/Director.h"
 #include "Text/Label.h"
 
 namespace Tolvane {
@@ -21,7 +21,7 @@ void QVLevelOpenLayer::bind(LayoutBindings& layout) {
 }
 
 void QVLevelOpenLayer::initialize() {
-    m_bubble->setPositionY(GLView::shared()->getFrameSize().height / getNode()->getScaleY() - kDistanceFromTop);
+    m_bubble->setPositionY(Director::shared()->getWinSize().height / getNode()->getScaleY() - kDistanceFromTop);
 }
 
 void QVLevelOpenLayer::onActive() {

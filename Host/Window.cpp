@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <unistd.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <memory>
 
@@ -18,7 +14,6 @@ namespace {
 
 constexpr char kTitle[] = "Velmoria";
 constexpr std::uint64_t kNoticeMillis = 6000;
-constexpr int kHeapTopKept = 8 << 20;
 
 // SDL hands an address to xdg-open in a process of its own, and answers success whether or not there is one to
 // start.
@@ -43,13 +38,6 @@ Window::~Window() {
 }
 
 bool Window::open(Extent size) {
-#ifdef __GLIBC__
-    // The software GL driver takes its memory for a frame's binned triangles at the heap's top and gives it back
-    // when the frame is drawn. Where nothing lies above it, the allocator hands those pages to the kernel at once and
-    // every frame faults a megabyte or two of them in again, about a millisecond; a few megabytes kept at the top,
-    // untouched until needed, spare it.
-    mallopt(M_TOP_PAD, kHeapTopKept);
-#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -39,6 +39,11 @@ const Font& Fonts::getFont(const std::string& name, std::u32string_view text) {
     return std::ranges::all_of(text, isWestern) ? entry->second : m_fonts[kInternationalFont];
 }
 
+void Fonts::prepare(const std::string& name, std::span<const float> sizes) {
+    const Font& font = getFont(name, {});
+    for (const float size : sizes) m_rasteriser->prepare(font, size);
+}
+
 BitmapFont* Fonts::getBitmapFont(const std::string& file) {
     const auto [entry, isNew] = m_bitmapFonts.try_emplace(file);
     if (isNew) entry->second = BitmapFont::load(file);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
     const Font& getFont(const std::string& name, std::u32string_view text);
     // None when the file is missing or damaged; that is logged once a name.
     BitmapFont* getBitmapFont(const std::string& file);
+    // Sets up the named font at these sizes ahead of use (see TextRasteriser::prepare).
+    void prepare(const std::string& name, std::span<const float> sizes);
     const std::shared_ptr<TextRasteriser>& getRasteriser() const { return m_rasteriser; }
 
 private:

@@ -70,6 +70,12 @@ public:
         return m_measured.emplace(block, measureAnew(block)).first->second;
     }
 
+    // Loading the faces for a size, and their metrics, is most of the first text measured at that size. A short text
+    // of digits and letters is enough: the faces' metrics are made from a sample sentence of their own.
+    void prepare(const Font& font, float fontSize) override {
+        measureAnew({.text = "0 Ag", .font = font, .fontSize = fontSize});
+    }
+
     RefPtr<Image> paint(const TextBlock& block, const TextPaint& paint, const Rect& area, float density) override {
         RefPtr<Image> image = Image::createBlank(static_cast<int>(std::ceil(area.size.width * density)),
                                                  static_cast<int>(std::ceil(area.size.height * density)));

@@ -24,6 +24,9 @@ public:
     virtual ~TextRasteriser() = default;
 
     virtual Metrics measure(const TextBlock& block) = 0;
+    // Sets up the font at this size ahead of its first text, so that the first text measured in it takes no longer
+    // than any other. Nothing is drawn or kept but the font.
+    virtual void prepare(const Font& font, float fontSize) = 0;
     // Paints `area` of the block at `density` pixels a point; the picture's sides are rounded up to whole pixels.
     virtual RefPtr<Image> paint(const TextBlock& block, const TextPaint& paint, const Rect& area, float density) = 0;
 };

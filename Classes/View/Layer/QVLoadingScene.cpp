@@ -18,6 +18,7 @@
 #include "SNS/SNSPlatform.h"
 #include "Scene/Director.h"
 #include "Scene/LayerColor.h"
+#include "Text/Fonts.h"
 #include "Text/Label.h"
 #include "Util/NotifyUtil.h"
 #include "Util/QVGlobalData.h"
@@ -44,6 +45,9 @@ enum Tag {
 };
 
 constexpr unsigned kLastStartUpFrame = 9;
+// The sizes of nearly every text in the dialogs, in points, counting those shrunk to fit. Setting up the font at a
+// size is most of the first text measured at it, and would otherwise fall in the first frames of a dialog.
+constexpr float kDialogFontSizes[] = {16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 28, 30, 32, 34};
 constexpr int kTicksBeforeStoreLogin = 3;
 constexpr int kTicksBeforeSupport = 30;
 constexpr float kFadeSeconds = 0.2f;
@@ -125,6 +129,7 @@ void QVLoadingScene::doFirstTimeInit() {
     for (const char* sheet : MapSheet::kAll) QVTextureController::shared()->preloadImage(sheet);
     QVDatabaseDefault::shared();
     QVAudioEngine::shared();
+    Fonts::shared()->prepare({}, kDialogFontSizes);
 }
 
 // The picture

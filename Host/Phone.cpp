@@ -27,6 +27,7 @@ using Tolvane::StringUtil;
 constexpr char kSettingsFile[] = "farm_static_data.plist";
 constexpr char kLockFile[] = "in-use.lock";
 constexpr int kLargeBlockBytes = 256 << 10;
+constexpr int kHeapTopKept = 8 << 20;
 constexpr std::size_t kLongestDeviceId = 64;
 constexpr char kRecoveryHelp[] = "\"A damaged farm\" in the README tells how to get it back.";
 
@@ -118,6 +119,10 @@ bool Phone::switchOn() {
     // Left to itself the allocator comes to keep large blocks in its heap, where a freed picture leaves a hole for
     // good.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // Nor does it keep more than 128 KiB free at its top. The software GL driver takes its memory for a frame's
+    // triangles there and frees it once the frame is drawn, so with nothing above it every frame handed a megabyte
+    // or two back to the kernel and faulted it in again, about a millisecond; untouched, the pages kept cost nothing.
+    mallopt(M_TOP_PAD, kHeapTopKept);
 
     const std::string content = asFolder(m_config.contentDir);
     const std::optional<std::string> settings = files::read(content + kSettingsFile);

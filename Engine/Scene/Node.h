@@ -213,6 +213,21 @@ private:
     void addTimer(TimerCall call, float interval, Scheduler::Repeat repeat);
     void advanceActions(float seconds);
 
+    // What a visit reads of every node, together, so that a walk over the tree touches few lines of each.
+    Node* m_parent = nullptr;
+    std::shared_ptr<Children::List> m_children;  // shared with walks in progress, and copied if it changes under one
+    int m_zOrder = 0;
+    bool m_visible = true;
+    mutable bool m_transformIsStale = false;
+    bool m_childrenAreUnsorted = false;
+    mutable Affine m_transform;
+    // And what drawing it reads.
+    Color3 m_color;
+    std::uint8_t m_opacity = 255;
+    bool m_cascadesColor = false;
+    bool m_cascadesOpacity = false;
+    RefPtr<Shader> m_shader;
+
     Point m_position;
     Point m_scale{1, 1};
     Point m_skew;
@@ -221,26 +236,13 @@ private:
     float m_rotation = 0;
     float m_turn = 0;
     bool m_ignoresAnchor = false;
-    mutable bool m_transformIsStale = false;
-    mutable Affine m_transform;
 
-    Color3 m_color;
-    std::uint8_t m_opacity = 255;
-    bool m_visible = true;
-    bool m_cascadesColor = false;
-    bool m_cascadesOpacity = false;
-    RefPtr<Shader> m_shader;
-
-    Node* m_parent = nullptr;
-    std::shared_ptr<Children::List> m_children;  // shared with walks in progress, and copied if it changes under one
     std::uint64_t m_childrenChanges = 0;
-    bool m_childrenAreUnsorted = false;
     // While only these children have a new order since the last sort, the others are still in theirs; none when
     // too many have. Only compared.
     std::vector<const Node*> m_reorderedChildren;
     bool m_tooManyReordered = false;
     int m_tag = kNoTag;
-    int m_zOrder = 0;
     std::int64_t m_arrival = 0;
     RefPtr<Ref> m_userObject;
     std::vector<std::string> m_names;

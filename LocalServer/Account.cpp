@@ -81,7 +81,8 @@ int Account::count(int itemId) const {
         objects(), [&](const Json& object) { return object["itemid"].toInt() == itemId && isStored(object); }));
 }
 
-void Account::add(int itemId, std::int64_t amount) {
+void Account::add(int itemId, std::int64_t amount, Source source) {
+    m_ledger.push_back({gameuid(), itemId, amount, source});
     // Both stay far inside 64 bits: a count is at most kMostOfAKind, and so is any amount that can be added to one.
     if (amount < -kMostOfAKind || amount > kMostOfAKind) return fail(itemId);
     const Json& record = m_data.record(itemId);
@@ -96,7 +97,7 @@ void Account::add(int itemId, std::int64_t amount) {
         m_document["package"][std::to_string(itemId)] = sum;
     } else if (isOfType(record, "decoration") && amount > 0) {
         if (std::ssize(objects()) + amount > kMostObjects) return fail(itemId);
-        for (std::int64_t piece = 0; piece < amount; ++piece) setStored(place(itemId, 0, 0), true);
+        for (std::int64_t piece = 0; piece < amount; ++piece) setStored(placeObject(itemId, 0, 0, 0), true);
     }
 }
 
@@ -124,6 +125,11 @@ const Json& Account::recordOf(const Json& object) const {
 }
 
 Json& Account::place(int itemId, int x, int y, int dataid) {
+    m_ledger.push_back({gameuid(), itemId, 1, Source::Game});
+    return placeObject(itemId, x, y, dataid);
+}
+
+Json& Account::placeObject(int itemId, int x, int y, int dataid) {
     if (dataid <= 0 || object(dataid)) dataid = nextDataid();
     Json& object = objects().push(
         {{"dataid", dataid}, {"itemid", itemId}, {"iso_x", x}, {"iso_y", y}, {"place_time", m_now}, {"state", 0}});
@@ -137,6 +143,9 @@ Json& Account::place(int itemId, int x, int y, int dataid) {
 }
 
 void Account::remove(int dataid) {
+    for (const Json& object : objects()) {
+        if (object["dataid"].toInt() == dataid) m_ledger.push_back({gameuid(), object["itemid"].toInt(), -1});
+    }
     objects().removeIf([dataid](const Json& object) { return object["dataid"].toInt() == dataid; });
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Json.h"
+#include "Ledger.h"
 
 namespace server {
 
@@ -57,13 +58,22 @@ public:
     // would take a count beyond kMostOfAKind, or a farm beyond kMostObjects, is not made: it becomes the account's
     // `fault`, which undoes the command as a whole too.
     int count(int itemId) const;
-    void add(int itemId, std::int64_t amount);
-    void take(int itemId, std::int64_t amount) { add(itemId, -amount); }
+    void add(int itemId, std::int64_t amount, Source source = Source::Game);
+    void take(int itemId, std::int64_t amount, Source source = Source::Game) { add(itemId, -amount, source); }
     void addAll(std::string_view list, std::int64_t times = 1);  // "exp:15,coin:15,320001:2"
     void takeAll(std::string_view list) { addAll(list, -1); }
     void set(int itemId, std::int64_t amount) { add(itemId, amount - count(itemId)); }
     bool isInDebt() const;
     const std::string& fault() const { return m_fault; }  // empty while every count is in its range
+
+    // The books of what the account has been asked to change since it was opened: every add and take, every object
+    // placed or removed, and what `enterMade` enters. Stalls and the mail box keep goods apart from the counts; what
+    // comes into being or comes to an end there is entered with `enterMade`, and what moves between them and the
+    // counts is added or taken as a Source::Transfer.
+    const std::vector<LedgerEntry>& ledger() const { return m_ledger; }
+    void enterMade(int itemId, std::int64_t amount) {
+        m_ledger.push_back({gameuid(), itemId, amount, Source::Game, true});
+    }
 
     // The objects on the map, and those in storage. A reference to one stays good until it is removed.
     Json& objects() { return m_document["objects"]; }
@@ -92,6 +102,7 @@ public:
 private:
     void riseInLevel();
     int nextDataid() const;
+    Json& placeObject(int itemId, int x, int y, int dataid);
 
     void fail(int itemId);
 
@@ -99,6 +110,7 @@ private:
     const GameData& m_data;
     std::int64_t m_now;
     std::string m_fault;
+    std::vector<LedgerEntry> m_ledger;
 };
 
 }  // namespace server

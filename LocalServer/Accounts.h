@@ -24,6 +24,8 @@ struct ServerState {
     std::function<void(Account&)> shapeNewAccount;
     // Hears of each saved document that cannot be read, with its key and text, whenever a command meets it.
     std::function<void(const std::string& key, const std::string& text)> onDamage;
+    // Hears the books of each request once its changes are kept.
+    std::function<void(const Ledger& ledger)> onLedger;
 };
 
 // Everything that is saved, as one command sees it. What it changes is kept by `save`, or else forgotten.
@@ -61,6 +63,9 @@ public:
 
     // Why the changes cannot be kept: the first `Account::fault` of the open accounts, or the empty text.
     const std::string& fault() const;
+
+    // The books of every open account, for whoever checks that they balance (GameServer::onLedger).
+    Ledger ledger() const;
 
     void save();
     ServerState& state() const { return m_state; }

@@ -32,9 +32,10 @@ Json withMetadata(Json response, std::int64_t now) {
     return {{"response", std::move(response)}, {"metadata", {{"server_time", now}}}};
 }
 
-Json conclude(GuestCall& call) {
+Json conclude(GuestCall& call, Ledger& ledger) {
     if (!call.refusal().empty()) return Gateway::failure(kRefused, call.refusal());
     call.accounts.save();
+    if (call.accounts.state().onLedger) ledger.append(call.accounts.ledger());
     Json entry = {{"status", 1}, {"data", std::move(call.reply)}};
     entry.merge(call.entry);
     return entry;
@@ -65,6 +66,7 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
         }
     }
     Json response;
+    m_ledger = {};
     for (const Envelope::Command& command : request.commands) response.push(carryOut(request, command, now));
     if (session) {
         // The player's earlier sessions have ended.
@@ -73,6 +75,7 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
         m_state.store.trimAnswers(*session, kAnswersKept, kAnswerBytesKept);
     }
     if (!m_state.store.commit()) return failure(kNotSaved, "the changes could not be saved");
+    if (m_state.onLedger) m_state.onLedger(m_ledger);
     if (session) {
         if (!isHonestRepeat(request, now)) ++requestsIn(*session);  // which took the first's place
         std::erase_if(m_recent, [now](const auto& entry) {
@@ -170,7 +173,7 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
         params["uid"] = request.root["uid"];
         GuestCall call(accounts, std::move(params));
         if (call.refusal().empty()) route->handler(call);
-        return conclude(call);
+        return conclude(call, m_ledger);
     }
 
     const auto* route = findCommand(command.name, command.params);
@@ -184,7 +187,7 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
     if (call.refusal().empty()) route->handler(call);
     if (call.refusal().empty()) runHooks(&Handlers::onCommand, call);
     if (account->isInDebt()) call.refuse("the player cannot afford it");
-    return conclude(call);
+    return conclude(call, m_ledger);
 }
 
 }  // namespace server

@@ -58,8 +58,9 @@ void deliver(Call& call, int itemId, bool isTheDays) {
     for (const Json& uid : call.params["uidList"]) {
         if (isTheDays && !enterForToday(call, "giftSendUids", uid)) return;
         Account* other = findFriend(call, uid);
-        if (other && !other->isNeighbour())
-            (*other)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+        if (!other || other->isNeighbour()) continue;
+        (*other)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+        if (isTheDays) other->enterMade(itemId, 1);
     }
 }
 
@@ -78,10 +79,13 @@ void askForGifts(Call& call) {
         if (!enterForToday(call, "giftRequestUids", uid)) return;
         Account* other = findFriend(call, uid);
         if (!other) continue;
+        // A request waits in the friend's box for the goods that granting it sends.
         if (other->isNeighbour()) {
             call.account["gifts"]["giftRecive"].push(giftFrom(other->gameuid(), itemId, call.now));
+            call.account.enterMade(itemId, 1);
         } else {
             (*other)["gifts"]["giftRequest"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+            other->enterMade(itemId, 1);
         }
     }
 }
@@ -98,13 +102,23 @@ bool takeOut(Call& call, std::string_view list) {
     return found;
 }
 
+// A gift or a request that the player throws away is gone.
+void throwAway(Call& call, std::string_view list) {
+    if (takeOut(call, list)) call.account.enterMade(call.number("itemId"), -1);
+}
+
 // One gift every twelve hours, by a clock within a minute of ours.
 void acceptGift(Call& call) {
     const std::int64_t accepted = call.account["gifts"]["giftSelf"]["acceptTime"].toInt64();
     if (call.now + kClockSlack < accepted + kWaitSeconds) return call.refuse("the wait for the next gift runs");
     if (!takeOut(call, "giftRecive")) return;
     const int itemId = call.number("itemId");
-    itemId == kCoins ? call.account.add(kExperience, kExperienceForCoins) : call.account.add(itemId, 1);
+    if (itemId == kCoins) {
+        call.account.enterMade(kCoins, -1);
+        call.account.add(kExperience, kExperienceForCoins);
+    } else {
+        call.account.add(itemId, 1, Source::Transfer);
+    }
     call.account.add(kCharm, 1);
     call.account["gifts"]["giftSelf"]["acceptTime"] = call.now;
 }
@@ -187,8 +201,8 @@ const Feature kFeature({
                  {"GiftCmd?action=request", askForGifts},
                  {"GiftCmd?action=accept", acceptGift},
                  {"GiftCmd?action=agreeRequest", grantRequest},
-                 {"GiftCmd?action=deleteRecive", [](Call& call) { takeOut(call, "giftRecive"); }},
-                 {"GiftCmd?action=deleteRequest", [](Call& call) { takeOut(call, "giftRequest"); }},
+                 {"GiftCmd?action=deleteRecive", [](Call& call) { throwAway(call, "giftRecive"); }},
+                 {"GiftCmd?action=deleteRequest", [](Call& call) { throwAway(call, "giftRequest"); }},
                  {"GiftCmd?action=speedUp", endWait},
                  {"ThanksLetterCmd?action=collectCard", collectCards},
                  {"ThanksLetterCmd?action=exchangeGift", exchangeCards},

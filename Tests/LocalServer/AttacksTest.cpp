@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "Feature.h"
+#include "GameData.h"
 #include "GameServer.h"
 #include "Lists.h"
 #include "Store.h"
@@ -222,6 +223,91 @@ TEST_F(Attacks, NothingThatIsThereAlreadyIsBoughtSooner) {
         EXPECT_EQ(client.call("order/OrderSpeedUp", params)["errorCode"].toInt(), 4) << what;
         EXPECT_EQ(saved().document().write(), before) << what;
     }
+}
+
+// Of every kind of thing, an account that gives one more than it holds owes it until it is given back: goods, counters
+// with a cap (gift cards, charm, experience) and without, decorations in storage, and what no farm keeps a count of.
+TEST(ServerAccount, TakingMoreThanIsHeldOfAnyKindIsADebtUntilItIsGivenBack) {
+    GameData data;
+    ASSERT_EQ(data.load(support::contentFolder()), "");
+    const std::int64_t now = 1'800'000'000;
+    Account farm(data.sampleAccount("grown", now), data, now);
+    constexpr int kStoredDecorations = 2;
+    farm.add(230050, kStoredDecorations);
+    ASSERT_FALSE(farm.isInDebt());
+    int kinds = 0;
+    for (const char* group : {"Item", "Building", "Animal"}) {
+        for (const Json* record : data.group(group)) {
+            const int itemId = (*record)["id"].toInt();
+            Account account = farm;
+            const int held = account.count(itemId);
+            ASSERT_GE(held, 0) << itemId;
+            account.take(itemId, held + std::int64_t{1});
+            EXPECT_EQ(account.shortOf(), itemId) << itemId << " of which " << held << " were held";
+            account.add(itemId, 1);
+            EXPECT_FALSE(account.isInDebt()) << itemId;
+            EXPECT_EQ(account.count(itemId), 0) << itemId;
+            EXPECT_TRUE(account.fault().empty()) << account.fault();
+            ++kinds;
+        }
+    }
+    EXPECT_GT(kinds, 100);
+
+    Account account = farm;
+    account.take(230050, kStoredDecorations);
+    EXPECT_FALSE(account.isInDebt());
+    EXPECT_EQ(std::ssize(account.objects()), std::ssize(farm.objects()) - kStoredDecorations);
+}
+
+// A stall was filled with barns (one stands on the map, none is stored), gift cards or charm that the seller did not
+// have, and a second farm bought them for a coin each: the take was a change of nothing. Now whatever goes on a stall
+// leaves the seller, and what the seller does not hold is refused.
+TEST_F(Attacks, AStallHoldsOnlyWhatTheSellerGaveUp) {
+    constexpr int kBarn = 230002;
+    constexpr int kStonePath = 230050;
+    logInAs("grown", [](Account& account) {
+        account.set(kGiftCards, 3);
+        account.set(kCharm, 5);
+        account.set(kEnergy, 3);
+        account.set(kWheat, 4);
+        account.add(kStonePath, 1);
+    });
+    const auto putUp = [&](int itemId, int count) {
+        return client.call("order/TradeCmd", {{"action", "sendTrade"},
+                                              {"dataid", 0},
+                                              {"itemid", itemId},
+                                              {"itemcnt", count},
+                                              {"price", 1}});
+    };
+    const struct {
+        const char* what;
+        int itemId;
+        int count;
+    } refused[] = {
+        {"barns", kBarn, 10},          {"gift cards", kGiftCards, 10}, {"charm", kCharm, 10},
+        {"energy", kEnergy, 10},       {"wheat", kWheat, 5},           {"stone paths", kStonePath, 2},
+        {"a bakery", 230013, 1},       {"cows", 10001, 1},
+    };
+    for (const auto& [what, itemId, count] : refused) {
+        const std::string before = saved().document().write();
+        const Json entry = putUp(itemId, count);
+        EXPECT_EQ(entry["errorCode"].toInt(), 4) << what << ": " << entry.write();
+        EXPECT_TRUE(saved().document().write() == before) << what << " changed the farm";
+    }
+
+    // The one stored stone path goes on the stall, and from it to the buyer's storage.
+    ASSERT_TRUE(putUp(kStonePath, 1)["status"].toBool());
+    EXPECT_EQ(saved().count(kStonePath), 0);
+    support::WireClient buyer(server, "device-2");
+    buyer.logIn();
+    const int paths = saved(buyer.gameuid).count(kStonePath);
+    buyer.run("order/TradeCmd", {{"action", "doTrade"},
+                                 {"frienduid", client.gameuid},
+                                 {"dataid", 0},
+                                 {"itemid", kStonePath},
+                                 {"itemcnt", 1},
+                                 {"price", 1}});
+    EXPECT_EQ(saved(buyer.gameuid).count(kStonePath), paths + 1);
 }
 
 // The super pigs are sold while the sale is switched on, and the gift bag a minute past its end at most.

@@ -273,20 +273,17 @@ TEST_F(Attacks, AStallHoldsOnlyWhatTheSellerGaveUp) {
         account.add(kStonePath, 1);
     });
     const auto putUp = [&](int itemId, int count) {
-        return client.call("order/TradeCmd", {{"action", "sendTrade"},
-                                              {"dataid", 0},
-                                              {"itemid", itemId},
-                                              {"itemcnt", count},
-                                              {"price", 1}});
+        return client.call(
+            "order/TradeCmd",
+            {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", itemId}, {"itemcnt", count}, {"price", 1}});
     };
     const struct {
         const char* what;
         int itemId;
         int count;
     } refused[] = {
-        {"barns", kBarn, 10},          {"gift cards", kGiftCards, 10}, {"charm", kCharm, 10},
-        {"energy", kEnergy, 10},       {"wheat", kWheat, 5},           {"stone paths", kStonePath, 2},
-        {"a bakery", 230013, 1},       {"cows", 10001, 1},
+        {"barns", kBarn, 10}, {"gift cards", kGiftCards, 10}, {"charm", kCharm, 10},   {"energy", kEnergy, 10},
+        {"wheat", kWheat, 5}, {"stone paths", kStonePath, 2}, {"a bakery", 230013, 1}, {"cows", 10001, 1},
     };
     for (const auto& [what, itemId, count] : refused) {
         const std::string before = saved().document().write();

@@ -470,6 +470,68 @@ TEST_F(Attacks, AGiftIsGoodsOnceAFriendAndDayAndOneIsAcceptedInTwelveHours) {
     EXPECT_TRUE(gift("accept", kBrick, {4002}, asked));
 }
 
+// One request granted with "uidList" [the asker, another player 30 times, the granter 3 times] took out the request
+// of the first entry and sent a gift to every entry: 34 gifts. Each entry is checked now, and each must be a friend
+// who asked for those goods.
+TEST_F(Attacks, AGrantedRequestGivesOneGiftToTheOneWhoAskedForIt) {
+    constexpr int kBolt = 100004;
+    logInAs("grown");
+    support::WireClient asker(server, "device-2");
+    asker.logIn();
+    support::WireClient other(server, "device-3");
+    other.logIn();
+    const std::int64_t asked = now;
+    asker.run("GiftCmd", {{"action", "request"}, {"itemId", kBolt}, {"uidList", Json::array({client.gameuid})}});
+    const auto waiting = [&](const support::WireClient& of) { return saved(of.gameuid)["gifts"]["giftRecive"].size(); };
+    const auto grant = [&](std::vector<int> uids) {
+        Json list = Json::array();
+        for (const int uid : uids) list.push(std::to_string(uid));
+        return client.call("GiftCmd",
+                           {{"action", "agreeRequest"}, {"date", asked}, {"itemId", kBolt}, {"uidList", list}});
+    };
+
+    std::vector<int> hostile(1, asker.gameuid);
+    hostile.insert(hostile.end(), 30, other.gameuid);
+    hostile.insert(hostile.end(), 3, client.gameuid);
+    const struct {
+        const char* what;
+        std::vector<int> uids;
+    } refused[] = {
+        {"the asker, another 30 times and the granter 3 times", hostile},
+        {"the asker and the granter", {asker.gameuid, client.gameuid}},
+        {"the asker twice", {asker.gameuid, asker.gameuid}},
+        {"one who did not ask", {other.gameuid}},
+        {"nobody", {}},
+    };
+    for (const auto& [what, uids] : refused) {
+        const std::string before = saved().document().write();
+        EXPECT_EQ(grant(uids)["errorCode"].toInt(), 4) << what;
+        EXPECT_TRUE(saved().document().write() == before) << what << " changed the granter's farm";
+        EXPECT_EQ(waiting(asker), 0u) << what;
+        EXPECT_EQ(waiting(other), 0u) << what;
+        EXPECT_EQ(saved()["gifts"]["giftRecive"].size(), 0u) << what;
+    }
+    EXPECT_TRUE(grant({asker.gameuid})["status"].toBool());
+    EXPECT_EQ(waiting(asker), 1u);
+    EXPECT_EQ(grant({asker.gameuid})["errorCode"].toInt(), 4) << "the request again";
+
+    // Nor does a gift go to the player's own mail box, nor is more than one accepted at once.
+    const auto gift = [&](const char* action, std::vector<Json> uids) {
+        return asker
+            .call("GiftCmd", {{"action", action},
+                              {"itemId", kBolt},
+                              {"date", asked},
+                              {"uidList", Json::array({uids.begin(), uids.end()})}})["status"]
+            .toBool();
+    };
+    EXPECT_FALSE(gift("send", {Json(asker.gameuid)})) << "to the sender";
+    EXPECT_FALSE(gift("send", {Json(4001), Json("fb1001")})) << "a neighbour under both its ids";
+    EXPECT_FALSE(gift("accept", {Json(client.gameuid), Json(client.gameuid)})) << "one gift accepted twice";
+    EXPECT_FALSE(gift("accept", {Json{{"uid", client.gameuid}}})) << "an entry that is no id";
+    EXPECT_TRUE(gift("accept", {Json(client.gameuid)}));
+    EXPECT_EQ(waiting(asker), 0u);
+}
+
 // Two pink pigs may have a young of their breed up to the third level, and a friend's partner is one that the friend
 // has.
 TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {

@@ -63,6 +63,12 @@ Account* Call::other(std::string_view param) {
     return found;
 }
 
+bool Call::isOpen(int itemId) {
+    if (data.record(itemId)["unlock_level"].toInt() <= account.level()) return true;
+    refuse(fmt::format("{} is not open yet at the player's level", itemId));
+    return false;
+}
+
 void Call::report(const Deed& deed) {
     runHooks(&Handlers::onDeed, *this, deed);
 }

@@ -92,6 +92,8 @@ public:
     Json* objectOn(Account& owner, std::string_view type = "");
     // Another player's account, that a parameter names by its game uid. Without one, the command is refused.
     Account* other(std::string_view param);
+    // Whether the player's level opens the item, as every sale must ask; when it does not, the command is refused.
+    bool isOpen(int itemId);
 
     void report(const Deed& deed);
 

@@ -16,6 +16,7 @@ constexpr std::size_t kIcon = 2;
 void sell(Call& call, int itemId, const Json& count, std::string_view name) {
     const Json& record = call.data.record(itemId);
     if (record["group"].toText() != "Item") return call.refuse("that is not for sale");
+    if (!call.isOpen(itemId)) return;
     const int pieces = call.amount(count, name, 0, kMostOfAKind);
     call.account.take(kCash, std::max(0, record["cash_cost"].toInt()) * std::int64_t{pieces});
     call.account.add(itemId, pieces);

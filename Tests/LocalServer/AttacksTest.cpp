@@ -155,6 +155,10 @@ std::vector<Attack> attacks() {
         {"a seed above the player's level",
          "building/FarmlandPlant",
          {{"dataid", kEmptyField}, {"itemid", kWatermelon}, {"userCash", 1}}},
+        {"a seed above the player's level, bought", "BuyItemCommand", {{"itemId", kWatermelon}, {"itemAccount", 1}}},
+        {"a seed above the player's level, in a list of purchases",
+         "BuyItemCommand",
+         {{"items", {{"100024", 1}, {std::to_string(kWatermelon), 1}}}}},
         {"a second deal of the newspaper in a day", "BuyItemCommand", {{"itemId", 100504}}},
         {"bread in a bakery that is not open", "building/WorkshopAdd", {{"dataid", kBakery}, {"itemid", 334005}}},
         {"a third product for a queue of two", "building/WorkshopAdd", {{"dataid", kDairy}, {"itemid", kButter}}},
@@ -203,6 +207,31 @@ TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
     // The longest name that the game's box makes, in letters of two and four bytes too, is taken.
     client.run("user/ChangeFarmName", {{"farmname", "\u00C6r\u00F8sk\u00F8bing\U0001F600G\u00E5rd"}});
     EXPECT_EQ(saved().player()["displayname"].toText(), "\u00C6r\u00F8sk\u00F8bing\U0001F600G\u00E5rd");
+}
+
+// Watermelons open at level 28: below it they are sold neither by the shop nor from another farm's stall, as the game
+// shows them there with the level that opens them; at it, both sell them.
+TEST_F(Attacks, NothingIsSoldBelowTheLevelThatOpensIt) {
+    logInAs("grown");  // of level 25
+    server.setSampleAccount("veteran");
+    support::WireClient seller(server, "device-2");
+    seller.logIn();
+    seller.run("order/TradeCmd",
+               {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", kWatermelon}, {"itemcnt", 2}, {"price", 10}});
+    const Json fromTheShop = {{"itemId", std::to_string(kWatermelon)}, {"itemAccount", 1}};
+    const Json fromTheStall = {{"action", "doTrade"}, {"frienduid", seller.gameuid},
+                               {"dataid", 0},         {"itemid", kWatermelon},
+                               {"itemcnt", 2},        {"price", 10}};
+    for (const auto& [what, command, params] :
+         {Attack{"the shop", "BuyItemCommand", fromTheShop}, Attack{"a stall", "order/TradeCmd", fromTheStall}}) {
+        const std::string before = saved().document().write();
+        EXPECT_EQ(client.call(command, params)["errorCode"].toInt(), 4) << what;
+        EXPECT_TRUE(saved().document().write() == before) << what << " changed the buyer's farm";
+    }
+    server.editAccount([](Account& account) { account.setLevel(28); }, client.gameuid);
+    EXPECT_TRUE(client.call("BuyItemCommand", fromTheShop)["status"].toBool());
+    EXPECT_TRUE(client.call("order/TradeCmd", fromTheStall)["status"].toBool());
+    EXPECT_EQ(saved().count(kWatermelon), 3);
 }
 
 // What is bought sooner must be still to come: an order on the truck's board, or the train while it is away.

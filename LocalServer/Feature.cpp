@@ -46,10 +46,10 @@ int GuestCall::amount(const Json& value, std::string_view name, std::int64_t lea
 Call::Call(Accounts& accounts, Account& account, Json params)
     : GuestCall(accounts, std::move(params)), account(account) {}
 
-Json* Call::objectOn(Account& owner, std::string_view type) {
-    Json* found = owner.object(number("dataid"));
+Json* Call::objectOn(Account& owner, std::string_view type, int dataid) {
+    Json* found = owner.object(dataid);
     if (found && (type.empty() || owner.recordOf(*found)["type"].toText() == type)) return found;
-    refuse(fmt::format("no {} has the dataid {}", type.empty() ? "object" : type, number("dataid")));
+    refuse(fmt::format("no {} has the dataid {}", type.empty() ? "object" : type, dataid));
     return nullptr;
 }
 

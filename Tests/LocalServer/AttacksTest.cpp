@@ -594,9 +594,37 @@ TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {
         {"the player's own pig as a friend's",
          10011,
          {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}, {"fgameuid", client.gameuid}}},
+        {"a chick of the pen as a partner, whose place in the zoo house is a ready pig's",
+         kPig,
+         {{"dataid", kPen}, {"itemindex", 1}, {"itemid", kChick}}},
+        {"the pig with itself", kPig, {{"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", kPig}}},
     };
     for (const auto& [what, young, partner] : refused) EXPECT_FALSE(mate(young, partner)) << what;
     EXPECT_TRUE(mate(10011, second)) << "a chocolate pig, of the second level";
+}
+
+// A pet eats from a filled bowl of a house of its kind: a bowl named by a stored decoration's dataid fed it and put the
+// decoration out on the map, as its "state" of 1 read as a filled bowl.
+TEST_F(Attacks, APetEatsFromABowlOfAHouseOfItsKind) {
+    constexpr int kDogHouse = 67;
+    constexpr int kCatHouse = 68;
+    logInAs("grown", [](Account& account) {
+        account.add(230050, 1);
+        (*account.object(kCatHouse))["state"] = 1;
+        (*account.object(kDogHouse))["state"] = 1;
+    });
+    Account farm = saved();
+    const Json* path = farm.objectOf(230050);
+    ASSERT_TRUE(path);
+    const int storedPath = (*path)["dataid"].toInt();
+    const auto feed = [&](int bowl) {
+        const Json meal = {{"dataid", kDogHouse}, {"pet_index", 1}, {"target_id", bowl}};
+        return client.call("building/PetFeed", {{"feed_pets", Json::array({meal})}})["status"].toBool();
+    };
+    EXPECT_FALSE(feed(storedPath)) << "a stored decoration";
+    EXPECT_FALSE(feed(kCatHouse)) << "a house of another kind";
+    EXPECT_EQ(saved().count(230050), 1);
+    EXPECT_TRUE(feed(kDogHouse));
 }
 
 // The train is loaded and sent off while it stands at the station, and a visitor loads only what asks for help, once.

@@ -117,9 +117,9 @@ std::size_t takeOut(Call& call, std::string_view list) {
     for (const Named& from : namedFarms(call)) {
         bool found = false;
         call.account["gifts"][list].removeIf([&](const Json& gift) {
+            const int sender = from.farm ? from.farm->gameuid() : from.uid.toInt();
             const bool isNamed = gift["date"].toText() == call.text("date") &&
-                                 gift["itemId"].toInt() == call.number("itemId") && from.farm &&
-                                 gift["gameuid"].toInt() == from.farm->gameuid();
+                                 gift["itemId"].toInt() == call.number("itemId") && gift["gameuid"].toInt() == sender;
             return isNamed && !std::exchange(found, true);
         });
         if (!found) {

@@ -14,6 +14,7 @@
 #include "Gateway.h"
 #include "Store.h"
 #include "Support/Folders.h"
+#include "Support/PowerCut.h"
 #include "Support/WireClient.h"
 
 namespace server {
@@ -74,12 +75,14 @@ protected:
     }
 
     // Each purchase answered by a server in a process of its own, which then ends by SIGKILL, as in a crash: its log
-    // is left as it was, with no checkpoint.
-    void buyAndCrash(int purchases) {
+    // is left as it was, with no checkpoint. A power cut then also takes what had not been synced to the disk.
+    enum class Crash { Kill, PowerCut };
+    void buyAndCrash(int purchases, Crash crash = Crash::Kill) {
         m_server.reset();
         const pid_t buyer = fork();
         ASSERT_NE(buyer, -1);
         if (buyer == 0) {
+            if (crash == Crash::PowerCut) support::powerCut::switchOn();
             GameServer server(config());
             if (!server.start()) _exit(EXIT_FAILURE);
             WireClient client(server);
@@ -87,6 +90,7 @@ protected:
             for (int purchase = 0; purchase < purchases; ++purchase) {  // each answered, so on the disk
                 if (!client.call("building/Buy", {{"itemid", kHayBale}})["status"].toBool()) _exit(EXIT_FAILURE);
             }
+            if (crash == Crash::PowerCut) support::powerCut::cut();
             raise(SIGKILL);
         }
         int status = 0;
@@ -218,6 +222,17 @@ TEST_F(DamagedStore, AnswersLostWithACutLogAreTold) {
         ASSERT_NO_FATAL_FAILURE(reopen());  // after the changes of that start the count is sound again
         EXPECT_THAT(reports(), IsEmpty());
     }
+}
+
+// A power cut takes what the system had not yet written to the disk; a purchase that was answered had been written.
+TEST_F(DamagedStore, APowerCutLosesNoAnsweredPurchase) {
+    startWith("veteran");
+    ASSERT_TRUE(server().start()) << server().error();
+    const int before = balesOnTheFarm();
+    ASSERT_NO_FATAL_FAILURE(buyAndCrash(10, Crash::PowerCut));
+    ASSERT_TRUE(server().start()) << server().error();
+    EXPECT_EQ(balesOnTheFarm(), before + 10);
+    EXPECT_THAT(reports(), IsEmpty());
 }
 
 // Nor is a store told as damaged that is sound: after clean stops, which checkpoint the log, and after crashes.

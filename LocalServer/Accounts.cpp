@@ -104,6 +104,13 @@ Ledger Accounts::ledger() const {
     return all;
 }
 
+const Account* Accounts::debtor() const {
+    for (const auto& [gameuid, account] : m_accounts) {
+        if (account.isInDebt()) return &account;
+    }
+    return nullptr;
+}
+
 void Accounts::save() {
     for (const auto& [gameuid, account] : m_accounts) {
         m_state.store.write(kAccountKey + std::to_string(gameuid), account.document().write());

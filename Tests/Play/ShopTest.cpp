@@ -745,6 +745,7 @@ TEST_F(Purchases, TheGrowthFundPaysEachReachedLevelOnce) {
     game.screenshot("banker");
     game.tap(game.pointOf(Cell{QVIsoPlayerNpc::kBankerCell.x - 1, QVIsoPlayerNpc::kBankerCell.y - 1}));
     ASSERT_TRUE(game.popup<QVGrowthFundLayer>());
+    EXPECT_EQ(dynamic_cast<Label*>(game.find("titleText"))->getFontSize(), 30);
     EXPECT_FALSE(game.shows("onRewardClick"));
     game.press("buybtn");
     game.settle();

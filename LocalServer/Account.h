@@ -70,9 +70,9 @@ public:
     const std::string& fault() const { return m_fault; }  // empty while every count is in its range
 
     // The books of what the account has been asked to change since it was opened: every add and take, every object
-    // placed or removed, and what `enterMade` enters. Stalls and the mail box keep goods apart from the counts; what
-    // comes into being or comes to an end there is entered with `enterMade`, and what moves between them and the
-    // counts is added or taken as a Source::Transfer.
+    // placed or removed, and what `enterMade` enters. The account's places keep goods apart from the counts (see
+    // Ledger.h); what comes into being or comes to an end there is entered with `enterMade`, and what moves between
+    // them and the counts is added or taken as a Source::Transfer.
     const std::vector<LedgerEntry>& ledger() const { return m_ledger; }
     void enterMade(int itemId, std::int64_t amount) {
         m_ledger.push_back({gameuid(), itemId, amount, Source::Game, true});

@@ -8,18 +8,19 @@ namespace server {
 // What justifies a change of what an account holds.
 enum class Source {
     Game,      // the server's own data and rules: a price and what it buys, a product, a harvest, a reward, a sale
-    Transfer,  // goods or coins that move between the account and a stall, a mail box or another player's account
+    Transfer,  // goods or coins that move between the counts and a place of the account, or another player's account
 };
 
 // One change in the books of a command. `amount` is what the command asked for; a capped counter may take less of a
-// gain (see Account::add). Goods that come into being or come to an end in a stall or a mail box are entered too, on
-// the account that keeps the stall or the box, as the game's.
+// gain (see Account::add). The places of an account keep goods apart from its counts: the stalls, the mail box, the
+// box of the thanks letters and the peddler's parcel. Goods that come into being or come to an end there are entered
+// too, on the account that the place belongs to, as the game's.
 struct LedgerEntry {
     int gameuid = 0;
     int itemId = 0;
     std::int64_t amount = 0;
     Source source = Source::Game;
-    bool inPlace = false;  // entered for a stall or a mail box, whose goods are apart from the counts
+    bool inPlace = false;  // entered for a place, not the counts
 };
 
 // The books of a request: its entries, and the game uids of the accounts that it kept, which are the only ones that it

@@ -207,14 +207,17 @@ void exchangeCards(Call& call) {
     call.account.take(kGiftCards, held);
     call.account.take(kCash, (box.cards - held) * kCashPerCard);
     const bool holdsCash = call.chance.percent(50);
-    call.reply["gift"][std::to_string(holdsCash ? kCash : box.decoration)] = holdsCash ? box.cash : 1;
+    const int itemId = holdsCash ? kCash : box.decoration;
+    const int count = holdsCash ? box.cash : 1;
+    call.reply["gift"][std::to_string(itemId)] = count;
     call.account["thanks"]["box"] = call.reply["gift"];
+    call.account.enterMade(itemId, count);
 }
 
 void openBox(Call& call) {
     const Json box = std::exchange(call.account["thanks"]["box"], Json());
     for (const auto& [itemId, count] : box.members())
-        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt());
+        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt(), Source::Transfer);
 }
 
 void load(Call& call, Json& game) {

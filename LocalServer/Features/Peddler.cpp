@@ -84,13 +84,14 @@ void buy(Call& call) {
     if (!canBuy) return;
     call.account.take(kCoins, offer["price"].toInt());
     peddler["finalItem"] = {{offer["id"].toText(), offer["cnt"]}};
+    call.account.enterMade(offer["id"].toInt(), offer["cnt"].toInt64());  // he brings it when he is back
     beginRest(call);
 }
 
 void handOver(Call& call) {
     Json& peddler = call.account["peddler"];
     for (const auto& [itemId, count] : peddler["finalItem"].members()) {
-        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt());
+        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt(), Source::Transfer);
     }
     peddler.remove("finalItem");
 }

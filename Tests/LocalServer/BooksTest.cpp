@@ -5,8 +5,9 @@
 // 1. What an account holds changed exactly as the command asked its account to change (Account::ledger): a take that
 //    takes nothing, or a count written past the books, shows here. Only a capped counter may fall short of a gain,
 //    by as much as its cap keeps out.
-// 2. Over all players' accounts, stalls and mail boxes, each count changed only by what the game's own sources made
-//    or ended; whatever moved between them (Source::Transfer) came from somewhere among them.
+// 2. Over all players' accounts and their places (stalls, mail boxes, thanks letters' boxes, the peddler's parcels),
+//    each count changed only by what the game's own sources made or ended; whatever moved between them
+//    (Source::Transfer) came from somewhere among them.
 //
 // A failure prints the shortest run that still shows it, as lines that `Books.RunsThatOnceBrokeTheBooksBalance` takes.
 
@@ -87,8 +88,8 @@ std::string lines(const std::vector<Step>& steps) {
     return text;
 }
 
-// What an account holds by item: its counts (counters, the package, objects on the map and in storage) and what its
-// stalls and mail box keep apart from them.
+// What an account holds by item: its counts (counters, the package, objects on the map and in storage) and what is
+// kept for it apart from them: in its stalls and mail box, the box of the thanks letters and the peddler's parcel.
 struct Holdings {
     std::map<int, std::int64_t> counts;
     std::map<int, std::int64_t> places;
@@ -111,6 +112,10 @@ Holdings holdingsOf(const Account& account) {
     }
     for (const char* box : {"giftRecive", "giftRequest"}) {
         for (const Json& gift : account["gifts"][box]) ++held.places[gift["itemId"].toInt()];
+    }
+    for (const Json* parcel : {&account["thanks"]["box"], &account["peddler"]["finalItem"]}) {
+        for (const auto& [itemId, count] : parcel->members())
+            held.places[static_cast<int>(toNumber(itemId))] += count.toInt64();
     }
     return held;
 }
@@ -349,7 +354,7 @@ public:
             for (const char* name : kNames) {
                 if (m_dice.chance(85)) step.params[name] = value(name);
             }
-            if (m_dice.chance(20) && !m_objects.empty()) step.params.merge(copied());
+            step.params.merge(m_copied);
         }
         if (mark != std::string_view::npos) {
             for (const std::string& condition : split(pattern.substr(mark + 1), '&')) {
@@ -410,6 +415,19 @@ private:
         m_theme.gameuid = m_dice.chance(50) ? m_dice.pick(m_gameuids) : m_dice.pick(m_others);
         m_theme.dataid = m_dice.chance(40) ? m_dice.between(0, 6) : m_dice.pick(m_dataids);
         m_theme.count = m_dice.chance(75) || m_seen.empty() ? m_dice.between(1, 10) : m_dice.pick(m_seen);
+        m_copied = Json();
+        if (m_objects.empty() || !m_dice.chance(25)) return;
+        // Something that a reply showed, such as a friend's stall or a gift in the box, is what the request is about.
+        m_copied = m_dice.pick(m_objects);
+        const auto take = [this](std::initializer_list<const char*> names, auto& into) {
+            for (const char* name : names) {
+                if (m_copied.has(name)) into = m_copied[name].toInt();
+            }
+        };
+        take({"gameuid", "fgameuid", "frienduid", "fuid"}, m_theme.gameuid);
+        take({"itemid", "itemId"}, m_theme.item);
+        take({"dataid"}, m_theme.dataid);
+        take({"itemcnt", "count", "num"}, m_theme.count);
     }
 
     Json odd() {
@@ -475,18 +493,6 @@ private:
         return number();
     }
 
-    // The members of an object that a reply held, such as a stall of a friend's market, under the names that a
-    // command takes them by.
-    Json copied() {
-        Json params = m_dice.pick(m_objects);
-        if (params.has("gameuid")) {
-            for (const char* name : {"frienduid", "fgameuid", "friendGameUid", "friendUid", "fuid"})
-                params[name] = params["gameuid"];
-        }
-        if (params.has("itemId")) params["itemid"] = params["itemId"];
-        return params;
-    }
-
     // The numbers and small objects of a reply.
     void learn(const Json& reply) {
         const std::function<void(const Json&, int)> walk = [&](const Json& value, int depth) {
@@ -530,6 +536,7 @@ private:
     std::map<std::string, std::vector<Json>> m_carriedOut;  // by route
     Step m_last;
     Theme m_theme;
+    Json m_copied;  // the object of a reply that the request is about, if any
 };
 
 // The first imbalance that the steps show, by its index.

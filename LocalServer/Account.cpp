@@ -142,14 +142,15 @@ void Account::addAll(std::string_view list, std::int64_t times) {
     }
 }
 
-int Account::shortOf() const {
+std::optional<int> Account::shortOf() const {
     for (const Counter& counter : kCounters) {
         if (count(counter.itemId) < 0) return counter.itemId;
     }
     for (const auto& [itemId, count] : m_document["package"].members()) {
         if (count.toInt64() < 0) return static_cast<int>(toNumber(itemId));
     }
-    return m_owed.empty() ? 0 : m_owed.begin()->first;
+    if (!m_owed.empty()) return m_owed.begin()->first;
+    return std::nullopt;
 }
 
 const Json& Account::recordOf(const Json& object) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,8 +66,9 @@ public:
     void addAll(std::string_view list, std::int64_t times = 1);  // "exp:15,coin:15,320001:2"
     void takeAll(std::string_view list) { addAll(list, -1); }
     void set(int itemId, std::int64_t amount) { add(itemId, amount - count(itemId)); }
-    bool isInDebt() const { return shortOf() != 0; }
-    int shortOf() const;                                  // an item of which the account holds less than none, or 0
+    bool isInDebt() const { return shortOf().has_value(); }
+    // An item of which the account holds less than none. Any id may be one, 0 too: a command may name no item.
+    std::optional<int> shortOf() const;
     const std::string& fault() const { return m_fault; }  // empty while every count is in its range
 
     // The books of what the account has been asked to change since it was opened: every add and take, every object

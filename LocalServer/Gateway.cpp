@@ -37,7 +37,7 @@ Json withMetadata(Json response, std::int64_t now) {
 // Whatever the handler did, a command that leaves any account holding less than none of anything is undone.
 Json conclude(GuestCall& call, Ledger& ledger, const Account* player = nullptr) {
     if (const Account* debtor = call.accounts.debtor()) {
-        const int itemId = debtor->shortOf();
+        const int itemId = *debtor->shortOf();
         call.refuse(debtor == player ? fmt::format("the player cannot afford it (too few of {})", itemId)
                                      : fmt::format("the farm {} would owe {}", debtor->gameuid(), itemId));
     }

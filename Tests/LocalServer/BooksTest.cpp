@@ -634,6 +634,9 @@ TEST(Books, RunsThatOnceBrokeTheBooksBalance) {
     } runs[] = {
         {"a stall of barns that the seller has on the map only",
          R"(0 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":230002,"itemcnt":10,"price":1})"},
+        {"a stall of ten of nothing, the item 0",
+         "0 order/TradeCmd {\"fbBoxCount\":10,\"action\":\"buyFbTradeCell\"}\n"
+         "0 order/TradeCmd {\"price\":1,\"itemcnt\":10,\"action\":\"sendTrade\"}"},
     };
     for (const auto& [what, run] : runs) {
         std::vector<Step> steps;

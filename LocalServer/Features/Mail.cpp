@@ -202,6 +202,8 @@ void collectCards(Call& call) {
 void exchangeCards(Call& call) {
     const int index = call.number("giftIndex") - 1;
     if (index < 0 || index >= std::ssize(kBoxes)) return call.refuse("there is no such box");
+    // The game exchanges no more while a box waits to be opened; another would take its place.
+    if (!call.account["thanks"]["box"].empty()) return call.refuse("a box waits to be opened");
     const Box& box = kBoxes[index];
     const int held = std::min(call.account.count(kGiftCards), box.cards);
     call.account.take(kGiftCards, held);

@@ -267,7 +267,7 @@ private:
         for (const auto& [itemId, change] : changed) {
             if (change != justified[itemId]) {
                 fail(fmt::format("made {}", itemId),
-                     fmt::format("the players' {} changed by {} over their accounts, stalls and mail, and the game's "
+                     fmt::format("the players' {} changed by {} over their accounts and places, and the game's "
                                  "sources made {}",
                                  itemId, change, justified[itemId]));
             }
@@ -418,7 +418,7 @@ private:
         m_copied = Json();
         if (m_objects.empty() || !m_dice.chance(25)) return;
         // Something that a reply showed, such as a friend's stall or a gift in the box, is what the request is about.
-        m_copied = m_dice.pick(m_objects);
+        m_copied = m_dice.chance(50) && !m_mentions.empty() ? m_dice.pick(m_mentions) : m_dice.pick(m_objects);
         const auto take = [this](std::initializer_list<const char*> names, auto& into) {
             for (const char* name : names) {
                 if (m_copied.has(name)) into = m_copied[name].toInt();
@@ -454,12 +454,15 @@ private:
         }
     }
 
-    // A list of the request's farm and others, with an element repeated now and then.
-    Json list(const std::function<Json()>& element) {
+    // A list of the request's farm, then players and others, with an element repeated now and then.
+    Json list() {
         Json elements =
             Json::array({m_dice.chance(70) ? Json(m_theme.gameuid) : Json(std::to_string(m_theme.gameuid))});
-        for (int count = m_dice.below(3); count > 0; --count) elements.push(element());
-        if (m_dice.chance(30)) {
+        for (const int gameuid : m_gameuids) {
+            if (m_dice.chance(40)) elements.push(gameuid);
+        }
+        if (m_dice.chance(20)) elements.push(m_dice.pick(m_others));
+        if (m_dice.chance(20)) {
             for (int again = m_dice.between(1, 30); again > 0; --again) elements.push(m_dice.pick(elements));
         }
         return elements;
@@ -468,8 +471,7 @@ private:
     Json value(std::string_view name) {
         if (m_dice.chance(10)) return odd();
         const auto has = [name](std::string_view part) { return name.find(part) != std::string_view::npos; };
-        if (name == "uidList" || name == "fgameuids" || name == "f_list")
-            return list([this] { return Json(m_dice.pick(m_gameuids)); });
+        if (name == "uidList" || name == "fgameuids" || name == "f_list") return list();
         if (name == "items") return Json{{std::to_string(m_theme.item), m_theme.count}};
         if (name == "itemArr") return Json::array({Json{{"id", m_theme.item}, {"count", m_theme.count}}});
         if (name == "animal1" || name == "animal2" || name == "activityParams" || name == "source" ||
@@ -507,7 +509,9 @@ private:
                         keep(m_seen, *whole, 400);
                     }
                 }
-                if (numbers >= 2 && value.size() <= 12) keep(m_objects, value, 200);
+                if (numbers < 2 || value.size() > 12) return;
+                const bool mentionsAFarm = value.has("gameuid") || value.has("fgameuid") || value.has("frienduid");
+                keep(mentionsAFarm ? m_mentions : m_objects, value, 200);
             } else if (value.isArray()) {
                 for (const Json& element : value) walk(element, depth + 1);
             }
@@ -533,6 +537,7 @@ private:
     std::vector<std::string_view> m_pages;
     std::vector<std::int64_t> m_seen;
     std::vector<Json> m_objects;
+    std::vector<Json> m_mentions;  // objects that name a farm, such as a gift or a friend's stall
     std::map<std::string, std::vector<Json>> m_carriedOut;  // by route
     Step m_last;
     Theme m_theme;
@@ -630,17 +635,21 @@ TEST(Books, BalanceWhateverClientsSend) {
 TEST(Books, RunsThatOnceBrokeTheBooksBalance) {
     const struct {
         const char* what;
-        const char* run;
+        std::vector<std::string> run;
     } runs[] = {
         {"a stall of barns that the seller has on the map only",
-         R"(0 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":230002,"itemcnt":10,"price":1})"},
+         {R"(0 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":230002,"itemcnt":10,"price":1})"}},
         {"a stall of ten of nothing, the item 0",
-         "0 order/TradeCmd {\"fbBoxCount\":10,\"action\":\"buyFbTradeCell\"}\n"
-         "0 order/TradeCmd {\"price\":1,\"itemcnt\":10,\"action\":\"sendTrade\"}"},
+         {R"(0 order/TradeCmd {"fbBoxCount":10,"action":"buyFbTradeCell"})",
+          R"(0 order/TradeCmd {"price":1,"itemcnt":10,"action":"sendTrade"})"}},
+        {"a second box of the thanks letters over one not opened",
+         {R"(2 order/OrderFinish {"itemindex":3})", R"(2 order/OrderFinish {"itemindex":"10"})",
+          R"(2 ThanksLetterCmd {"giftIndex":3,"action":"exchangeGift"})",
+          R"(2 ThanksLetterCmd {"giftIndex":3,"action":"exchangeGift"})"}},
     };
     for (const auto& [what, run] : runs) {
         std::vector<Step> steps;
-        for (const std::string& line : split(run, '\n')) steps.push_back(Step::parse(line));
+        for (const std::string& line : run) steps.push_back(Step::parse(line));
         const auto found = firstImbalance(steps);
         EXPECT_FALSE(found) << what << ": " << found->second.text;
     }

@@ -553,12 +553,13 @@ std::optional<std::pair<std::size_t, Imbalance>> firstImbalance(const std::vecto
     return {};
 }
 
-// Drops what `size` counts of `whole`, a run at a time and then one at a time, while `stillFails`.
+// Drops what `size` counts of `whole`, a run at a time and then one at a time, while `stillFails`; a search that
+// outlasts `deadline` ends with what it has.
 template <class Whole>
 void dropWhile(Whole& whole, std::size_t (*size)(const Whole&), void (*drop)(Whole&, std::size_t, std::size_t),
-               const std::function<bool(const Whole&)>& stillFails) {
+               const std::function<bool(const Whole&)>& stillFails, std::chrono::steady_clock::time_point deadline) {
     for (std::size_t chunk = std::max<std::size_t>(1, size(whole) / 2); chunk > 0; chunk /= 2) {
-        for (std::size_t start = 0; start < size(whole);) {
+        for (std::size_t start = 0; start < size(whole) && std::chrono::steady_clock::now() < deadline;) {
             Whole candidate = whole;
             drop(candidate, start, std::min(start + chunk, size(whole)));
             if (stillFails(candidate)) {
@@ -576,12 +577,21 @@ std::vector<Step> shrink(std::vector<Step> steps, const std::string& key) {
         const auto found = firstImbalance(candidate);
         return found && found->second.key == key;
     };
+    // Most runs fail for what their last few steps did, and a short run is quick to try: the shortest tail first.
+    for (std::size_t tail = 1; tail < steps.size(); tail *= 2) {
+        const std::vector<Step> last(steps.end() - static_cast<std::ptrdiff_t>(tail), steps.end());
+        if (stillFails(last)) {
+            steps = last;
+            break;
+        }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     dropWhile<std::vector<Step>>(
         steps, [](const std::vector<Step>& all) { return all.size(); },
         [](std::vector<Step>& all, std::size_t from, std::size_t to) {
             all.erase(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to));
         },
-        stillFails);
+        stillFails, deadline);
     for (Step& step : steps) {
         dropWhile<Json>(
             step.params, [](const Json& params) { return params.members().size(); },
@@ -595,7 +605,8 @@ std::vector<Step> shrink(std::vector<Step> steps, const std::string& key) {
                 const bool fails = stillFails(steps);
                 step.params = kept;
                 return fails;
-            });
+            },
+            deadline + std::chrono::minutes(2));
     }
     return steps;
 }

@@ -164,7 +164,10 @@ void acceptGift(Call& call) {
 void grantRequest(Call& call) {
     const std::vector<Named> askers = namedFarms(call);
     if (!takeOut(call, "giftRequest")) return;
-    for (const Named& asker : askers) deliver(call, asker, call.number("itemId"));
+    // The request of a farm that nobody plays ends with no gift.
+    for (const Named& asker : askers) {
+        if (!deliver(call, asker, call.number("itemId"))) call.account.enterMade(call.number("itemId"), -1);
+    }
 }
 
 // Only a wait that runs, by a clock within a minute of ours, is ended for cash.

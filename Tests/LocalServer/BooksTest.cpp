@@ -650,6 +650,10 @@ TEST(Books, RunsThatOnceBrokeTheBooksBalance) {
     } runs[] = {
         {"a stall of barns that the seller has on the map only",
          {R"(0 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":230002,"itemcnt":10,"price":1})"}},
+        {"one request granted to three: the neighbour who asked, and two players who did not",
+         {R"(2 GiftCmd {"action":"agreeRequest","itemId":100007,"date":1799999400,"uidList":[4004,100001,100002]})"}},
+        {"the request of a neighbour granted",
+         {R"(2 GiftCmd {"action":"agreeRequest","itemId":100007,"date":1799999400,"uidList":[4004]})"}},
         {"a stall of ten of nothing, the item 0",
          {R"(0 order/TradeCmd {"fbBoxCount":10,"action":"buyFbTradeCell"})",
           R"(0 order/TradeCmd {"price":1,"itemcnt":10,"action":"sendTrade"})"}},

@@ -99,6 +99,7 @@ TEST_F(Mail, AVisitorsTakingsShowSixIconsCentredWithTheirCountsInTheRowsInk) {
         account["thefts"].push({{"fuid", 4005},
                                 {"time", 1700000000},
                                 {"items", "320001:1,100003:2,320001:3,100003:4,320001:5,100003:6,320001:7,100003:8"}});
+        account["thefts"].push({{"fuid", 4006}, {"time", 1700000000}});
     });
     openTab(0);
     game.wait(1s);
@@ -118,6 +119,11 @@ TEST_F(Mail, AVisitorsTakingsShowSixIconsCentredWithTheirCountsInTheRowsInk) {
     }
     EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(iconsAt, (std::vector<float>{10, 110, 210, 310, 410, 510}));
+
+    const auto* chest = dynamic_cast<const Label*>(game.find("story", 1));
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(std::tuple(chest->getFontName(), chest->getFontSize(), chest->getDimensions()),
+              std::tuple("SecOrigBB.ttf", 25.f, Size(670, 75)));
 }
 
 TEST_F(Mail, BelowLevel64OnlyFriendRequestsOpenAndANewFriendPaysCash) {

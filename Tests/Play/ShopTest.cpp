@@ -596,6 +596,8 @@ TEST_F(Purchases, TheGiftBagIsBoughtOnceAndItsDecorationIsFree) {
     game.press("buyGiftBagBtn");
     game.screenshot("gift-bag");
     game.press("onBuyClick");
+    EXPECT_THAT(activityMemberOrder(game, "FirstBuyPackageActivity", "buyPackage"),
+                testing::ElementsAre("action", "activitykey"));
     EXPECT_TRUE(game.popup<ShopUI>());
     pull(kSnowman);
     expectPurseNowAndAfterRestart(0, 0);
@@ -718,6 +720,11 @@ TEST_F(Purchases, TheThirdDailyBargainOpensABoxThatPaysOnceHoweverItCloses) {
     const int coins = game.coins();
     game.back();
     game.wait(6s);
+    for (const char* action : {"buyItemByDay", "getAwardByKey"}) {
+        EXPECT_THAT(activityMemberOrder(game, "BuyTenDay", action),
+                    testing::ElementsAre("activitykey", "activityParams", "action"))
+            << action;
+    }
     expectPurseNowAndAfterRestart(coins, found);
     openTenDays();
     EXPECT_FALSE(isEnabled("m_receiveBtn"));
@@ -778,6 +785,8 @@ TEST_F(Purchases, ARechargeEarnsAPig) {
     game.closePopups();
     game.show(QVRechargeGetPig::shared());
     game.press("pigBtn");
+    EXPECT_THAT(activityMemberOrder(game, "PayActivity", "getAwardPig"),
+                testing::ElementsAre("activitykey", "action", "ChannelId", "activityParams"));
     game.screenshot("recharge-pig-taken");
     game.press("closeBtn");
     game.show(QVRechargeGetPig::shared());

@@ -271,6 +271,24 @@ TEST_F(Zoo, TheHouseListsSellsAndGrows) {
     EXPECT_THAT(listedIds(), ElementsAre(10010, 10012, 10034, 10040));
 }
 
+// A selected animal stays selected when the house is opened again, its name larger but inside its box.
+TEST_F(Zoo, TheHouseKeepsTheSelectedAnimalFromOneShowToTheNext) {
+    startWith("10010:1:1:2:0:1,10011:1:1:1:0:2");
+    openHouse();
+    game.press("image2");
+    game.wait(1s);
+    const auto* name = dynamic_cast<const Label*>(game.find("nameLabel2"));
+    ASSERT_TRUE(name);
+    EXPECT_LE(name->getContentSize().height, name->getDimensions().height);
+    EXPECT_GT(name->getFontSize(), 19);
+    game.closePopups();
+    openHouse();
+    EXPECT_TRUE(game.shows("sellBtn2"));
+    EXPECT_FALSE(game.shows("sellBtn1"));
+    EXPECT_FLOAT_EQ(game.find("image2")->getScale(), 2.2f);
+    game.screenshot("zoo-house-selected");
+}
+
 TEST_F(Zoo, TheBookTurnsAndPaysEachRewardOnce) {
     startWith("10010:1:1:0:0:1,10012:1:1:0:0:1,10011:1:1:0:0:1,10014:1:1:0:0:1,10100:1:1:0:0:1");
     const int coins = game.coins(), cash = game.cash();

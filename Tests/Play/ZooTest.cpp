@@ -259,9 +259,11 @@ TEST_F(Zoo, TheHouseListsSellsAndGrows) {
     EXPECT_EQ(game.textOf("m_progressInfo"), "Animal House:4/6");
 
     game.press("storagebtn");
+    const int cashBefore = game.cash();
     game.press("buyBtn1");
     game.screenshot("zoo-upgrade");
     EXPECT_EQ(game.textOf("numTxt1"), "1/1");
+    EXPECT_EQ(game.lastSent("BuyItemCommand")["p_points"].toInt(), cashBefore) << "the cash from before the price";
     const int cash = game.cash() - toInt(game.textOf("pointAllTxt"));
     game.press("upgradeBtn");
     EXPECT_EQ(game.cash(), cash);

@@ -8,6 +8,7 @@
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
 #include "Support/WireClient.h"
+#include "Text/Label.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
 #include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
@@ -528,7 +529,18 @@ TEST_F(TradeMerchants, TasksAreReplacedCountedAndPaidAndSunsBuyABuff) {
     EXPECT_EQ(game.textOf("buffAllNum"), "100");
     game.press("okbtn");
     game.screenshot("merchants-earned");
+    // Each tip starts at 28 and shrinks only as far as its bubble needs.
+    const auto* tip = dynamic_cast<Label*>(game.find("titleText"));
+    ASSERT_TRUE(tip);
+    float largest = 0;
+    for (int shown = 0; shown < 4; ++shown) {
+        EXPECT_LE(tip->getFontSize(), 28);
+        largest = std::max(largest, tip->getFontSize());
+        game.press("onManTipClick");
+    }
+    EXPECT_EQ(largest, 28);
     game.press("receiveBtn");
+    EXPECT_EQ(dynamic_cast<Label*>(game.find("receivePointLb"))->getFontSize(), 20);
     game.press("lastRewardbtn");
     EXPECT_EQ(game.textOf("taskText1"), "Plant 1 Apple Tree");
 

@@ -79,6 +79,9 @@ TEST_F(TradeMarket, AnOfferIsAdvertisedSoldAndPaidFor) {
     EXPECT_EQ(game.stock(kWheat), 8);
     EXPECT_EQ(game.textOf("m_sellingBoxNumTxT"), "7x");
     EXPECT_TRUE(game.shows("m_paperSp"));
+    const auto* price = dynamic_cast<Label*>(game.find("m_sellingBoxPriceTxT"));
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->getFontSize(), 25) << "a short price keeps its full size";
 
     // The second offer meets the cool-down, and nothing of the first one is left to publish.
     game.press("m_clickBtn", 1);

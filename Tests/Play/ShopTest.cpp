@@ -634,6 +634,19 @@ TEST_F(Purchases, AfterASwitchOfAccountTheGiftBagIsOfferedOnlyWhereItIsOnSale) {
     EXPECT_EQ(bags, 1);
 }
 
+// Within a login the gift bag stays on offer once shown, also when the player's cash has since passed the offer's
+// limit and a visit has started the farm again.
+TEST_F(Purchases, TheGiftBagStaysOfferedForTheRestOfTheLogin) {
+    startWith(0, 18);
+    ASSERT_TRUE(game.shows("buyGiftBagBtn"));
+    gameSession()->firstBuyPackageActivity->dictionary("config")->setInt("limit", 10);
+    QVGameController::shared()->visitNeighbor(kNpcGameUid, "", false);
+    game.settle();
+    QVGameController::shared()->goHome();
+    game.settle();
+    EXPECT_TRUE(game.shows("buyGiftBagBtn"));
+}
+
 TEST_F(Purchases, TheHudsOffersSellWhatTheyShow) {
     startWith(0, 0, [](server::Account& account) { account.setLevel(10); });
     const int tickets = game.stock(ItemId::kLotteryTicket);

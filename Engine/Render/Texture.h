@@ -57,6 +57,7 @@ private:
     Wrap m_wrap = Wrap::Clamp;
     bool m_samplingChanged = false;
     GpuObject m_gpuTexture;
+    GpuObject m_gpuQuarter;  // made when first drawn from it (see Renderer::setQuarterCopies)
 };
 
 }  // namespace engine

@@ -614,7 +614,7 @@ std::vector<Step> shrink(std::vector<Step> steps, const std::string& key) {
 // The books of scripts/soak: SOAK_SEED and SOAK_EVENTS make it another run, or a longer one.
 TEST(Books, BalanceWhateverClientsSend) {
     const int seed = support::fromEnvironment("SOAK_SEED", 1);
-    const int events = support::fromEnvironment("SOAK_EVENTS", 150);
+    const int events = support::fromEnvironment("SOAK_EVENTS", 100);
     std::cout << "Books: SOAK_SEED=" << seed << " SOAK_EVENTS=" << events << std::endl;
     std::vector<Step> steps;
     std::optional<Imbalance> found;

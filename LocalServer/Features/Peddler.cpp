@@ -38,8 +38,11 @@ void addPeddler(Call& call, Json& game) {
     for (const Term& term : kTerms) peddler["buyTimeData"][std::to_string(term.days)] = term.cash;
 }
 
+// A parcel that he brought, and that the player has not taken yet, stays.
 void beginService(Call& call, int days) {
+    const Json parcel = call.account["peddler"]["finalItem"];
     call.account["peddler"] = {{"perUseTime", 0}, {"serviceTime", call.now + days * kDay}};
+    if (!parcel.isNull()) call.account["peddler"]["finalItem"] = parcel;
 }
 
 void beginRest(Call& call) {

@@ -810,6 +810,13 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
     guide->iso_y = inside.y;
     dropChick(inside);
     EXPECT_EQ(pen->getAnimalCount(), 1);
+    // The lesson's purchase names the pen and the price, then the step it takes.
+    const server::Json purchase = game.lastSent("building/PastureAdd");
+    std::vector<std::string> names;
+    for (const auto& member : purchase.members()) names.push_back(member.name);
+    names.erase(names.begin(), std::ranges::find(names, "itemid"));  // after those that every command carries
+    EXPECT_THAT(names, testing::ElementsAre("itemid", "upgradestr", "itemtype", "dataid", "s_coin", "guideKey1",
+                                            "newbieGuide"));
 }
 
 // Every cell of the pen, dropped on by a person's timing, takes the chick. Once the player owns as many as the level

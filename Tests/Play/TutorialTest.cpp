@@ -35,6 +35,7 @@
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "View/Dlg/Peddler/PeddlersBeginUI.h"
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
@@ -630,6 +631,18 @@ protected:
         EXPECT_NEAR(tip, drawn->maxY(), 12);
         EXPECT_NEAR(arrow->worldBoundingBox().center().x, drawn->center().x, drawn->size.width / 4);
     }
+
+    // Esc, a while after the last one (a second press soon after would quit). While the guide still runs after it,
+    // it soon shows the player something to answer: a dialog, its words or its arrow.
+    void pressBackAndLookAtTheGuide(const ScriptRunner& guide, const char* where) {
+        game.wait(2s);
+        game.back();
+        const bool isAnswerable =
+            game.waitUntil([&] { return !guide.isRunning() || game.popup() || game.shows("tutorialArrow"); }, 6s);
+        EXPECT_TRUE(isAnswerable) << "after Esc at " << where << " the guide waits on nothing, at step "
+                                  << guide.getCurrentStep();
+        EXPECT_FALSE(game.hasQuit());
+    }
 };
 
 TEST_F(FeatureGuides, Level14LeadsToThePeddler) {
@@ -641,6 +654,31 @@ TEST_F(FeatureGuides, Level14LeadsToThePeddler) {
     game.press("onOkClick");
     EXPECT_FALSE(gameSession()->peddlerGuide);
     EXPECT_FALSE(QVNewTutorialManager::shared()->isRunning());
+}
+
+// The peddler's greeting has no close button, and the guide waits for it to be done with: Esc there ends the guide as
+// its button does, and at the steps before it the guide goes on. He greets the player again at the next tap.
+TEST_F(FeatureGuides, TheBackKeyAtAnyStepOfThePeddlersGuideLeavesItNothingToWaitOn) {
+    reachLevel(14);
+    const ScriptRunner& guide = *QVNewTutorialManager::shared();
+    game.touchLikeAPerson();
+    pressBackAndLookAtTheGuide(guide, "the pan to him");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    pressBackAndLookAtTheGuide(guide, "the arrow");
+    followNextArrow();
+    ASSERT_TRUE(game.showsText("tutorial_donkeyGuideTip"));
+    pressBackAndLookAtTheGuide(guide, "her words");
+    EXPECT_TRUE(game.showsText("tutorial_donkeyGuideTip"));
+    newcomer.act();
+    ASSERT_TRUE(game.popup<PeddlersBeginUI>());
+    pressBackAndLookAtTheGuide(guide, "his greeting");
+    EXPECT_FALSE(game.popup());
+    EXPECT_FALSE(gameSession()->peddlerGuide);
+    EXPECT_FALSE(guide.isRunning());
+    game.screenshot("guide-peddler-after-back");
+
+    game.tap(QVNewTutorialManager::getPeddler());
+    EXPECT_TRUE(game.popup<PeddlersBeginUI>());
 }
 
 TEST_F(FeatureGuides, Level18LeadsToTheTrainAndItsRepairToTheRanking) {
@@ -662,6 +700,33 @@ TEST_F(FeatureGuides, Level18LeadsToTheTrainAndItsRepairToTheRanking) {
     expectArrowRestsOn(ItemId::kTrainRanking);
     game.screenshot("guide-train-ranking-arrow");
     followNextArrow();
+    EXPECT_FALSE(gameSession()->trainGuide2);
+}
+
+// The train's guides go on whatever Esc closes: her words, the repair's question (which stays), the train's orders
+// and the ranking.
+TEST_F(FeatureGuides, TheBackKeyAtAnyStepOfTheTrainsGuidesLeavesThemSomethingToShow) {
+    reachLevel(18);
+    const ScriptRunner& guide = *QVTutorialManager::shared();
+    game.touchLikeAPerson();
+    pressBackAndLookAtTheGuide(guide, "the pan to the train");
+    ASSERT_TRUE(waitFor("trainGuideFix"));
+    pressBackAndLookAtTheGuide(guide, "her words on the wreck");
+    followNextArrow();
+    pressBackAndLookAtTheGuide(guide, "the repair's question");
+    EXPECT_FALSE(gameSession()->trainGuide);
+
+    game.pressText("TrainRepair");
+    game.skip(4h);
+    game.tap(Cell{-2, 31});
+    ASSERT_TRUE(waitFor("trainGuideOrder"));
+    pressBackAndLookAtTheGuide(guide, "her words on the orders");
+    followNextArrow();
+    pressBackAndLookAtTheGuide(guide, "the orders");
+    ASSERT_TRUE(waitFor("trainGuideScore"));
+    pressBackAndLookAtTheGuide(guide, "her words on the ranking");
+    followNextArrow();
+    pressBackAndLookAtTheGuide(guide, "the ranking");
     EXPECT_FALSE(gameSession()->trainGuide2);
 }
 
@@ -745,6 +810,13 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
     guide->iso_y = inside.y;
     dropChick(inside);
     EXPECT_EQ(pen->getAnimalCount(), 1);
+    // The lesson's purchase names the pen and the price, then the step it takes.
+    const server::Json purchase = game.lastSent("building/PastureAdd");
+    std::vector<std::string> names;
+    for (const auto& member : purchase.members()) names.push_back(member.name);
+    names.erase(names.begin(), std::ranges::find(names, "itemid"));  // after those that every command carries
+    EXPECT_THAT(names, testing::ElementsAre("itemid", "upgradestr", "itemtype", "dataid", "s_coin", "guideKey1",
+                                            "newbieGuide"));
 }
 
 // Every cell of the pen, dropped on by a person's timing, takes the chick. Once the player owns as many as the level

@@ -494,15 +494,18 @@ TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
     const int coins = game.coins();
     game.show(FBShareActivityLayer::shared());
     game.screenshot("facebook-share");
+    game.touchLikeAPerson();
     game.press("m_likeBtn");
     game.press("m_shareBtn");  // logs in
     game.press("m_shareBtn");
     EXPECT_EQ(game.textOf("m_total4") + game.textOf("m_total1"), "10");
-    EXPECT_FALSE(isEnabled("m_globalAwardBtn"));
-    game.press("closeBtn");
-    game.show(FBShareActivityLayer::shared());
+    // The share that reaches the target lets the global reward be taken while the dialog is still open.
+    game.screenshot("facebook-share-due");
+    EXPECT_TRUE(isEnabled("m_globalAwardBtn"));
     game.press("m_globalAwardBtn");
     EXPECT_EQ(game.cash(), cash + 2 + 5);
+    EXPECT_FALSE(isEnabled("m_globalAwardBtn"));
+    game.touchLikeAPerson(false);
     for (const char* action : {"clickPraise", "clickShare", "getShareAward"}) {
         EXPECT_THAT(activityMemberOrder(game, "FacebookShareActivity", action),
                     testing::ElementsAre("action", "activitykey"))

@@ -37,6 +37,7 @@
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/TradePopup/TradePopup.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
@@ -285,6 +286,53 @@ TEST_F(Tutorial, TheArrowTouchesTheNeighbourAndATapUnderItsPointGreetsHim) {
 
     game.tap(Point{neighbour.center().x, neighbour.maxY() - 20});
     EXPECT_GT(currentStep(), 140);
+}
+
+// She opens the pen's board herself and asks for the hens to be hurried one after the other: the timer, and its button
+// under the finger, stay where they first stood.
+TEST_F(Tutorial, ThePensTimerStaysWhereItFirstStoodWhileSheAsksForTheHensToBeHurried) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_speedChick1") && game.shows("speedUp"); }));
+    game.touchLikeAPerson();
+    game.wait(1s);
+    const Point first = game.find("progressbarBG")->worldBoundingBox().origin;
+    const Point button = game.pointOf(game.find("speedUp"));
+    game.screenshot("tutorial-pen-timer-first");
+    game.tap(button);
+    game.wait(1s);
+    ASSERT_TRUE(game.shows("speedUp"));
+    game.screenshot("tutorial-pen-timer-after-hurry");
+    EXPECT_LT(game.find("progressbarBG")->worldBoundingBox().origin.distanceTo(first), 1.5f);
+    EXPECT_LT(game.pointOf(game.find("speedUp")).distanceTo(button), 1.5f);
+    game.touchLikeAPerson(false);
+}
+
+// On the neighbour's farm she asks for his stall while the camera still glides to it: a person taps it at once, where
+// it is on screen at that moment, and that first tap opens it.
+TEST_F(Tutorial, TheStallThatSheAsksForOpensAtTheFirstTapWhileTheCameraStillGlides) {
+    game.start("new", [](server::Account& account) { account["guide"]["steps"] = recordUpTo("SecondOrderFinished"); });
+    ASSERT_TRUE(newcomer.playUntil(
+        [&] { return QVGameController::shared()->isVisitFriendHome() && game.showsText("npcTip_clickTradeShop"); }));
+    game.touchLikeAPerson();
+    const QVIsoEntity* stall = QVTAction::firstViewOf(ItemId::kMarket);
+    ASSERT_TRUE(stall);
+    // He aims at the awning, the largest part of it that the window shows first.
+    const auto awning = [stall] {
+        const Rect box = stall->getSkinNode()->worldBoundingBox();
+        return Point{box.center().x, box.maxY() - box.size.height * 0.2f};
+    };
+    const Rect inSight{150, 150, 724, 468};
+    ASSERT_TRUE(game.waitUntil([&] { return inSight.contains(awning()); }, 4s));
+    const Point map = QVGameController::shared()->getIsoStage()->getPosition();
+    game.step();
+    ASSERT_NE(QVGameController::shared()->getIsoStage()->getPosition(), map) << "the camera has stopped";
+    game.screenshot("tutorial-stall-gliding");
+    game.tap(awning());
+    EXPECT_TRUE(game.waitUntil([&] { return game.popup<TradePopup>() != nullptr; }, 3s)) << "the first tap";
+    game.touchLikeAPerson(false);
 }
 
 // The guide asks for the shop to be opened, and what she says stays in sight over it: nothing drawn after her words,

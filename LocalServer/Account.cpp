@@ -77,8 +77,10 @@ Json Account::profile() const {
 int Account::count(int itemId) const {
     if (const Counter* counter = counterFor(itemId)) return player()[counter->playerKey].toInt();
     if (goesInPackage(m_data.record(itemId))) return m_document["package"][std::to_string(itemId)].toInt();
-    return static_cast<int>(std::ranges::count_if(
-        objects(), [&](const Json& object) { return object["itemid"].toInt() == itemId && isStored(object); }));
+    const auto stored = std::ranges::count_if(
+        objects(), [&](const Json& object) { return object["itemid"].toInt() == itemId && isStored(object); });
+    const auto owed = m_owed.find(itemId);
+    return static_cast<int>(stored - (owed == m_owed.end() ? 0 : owed->second));
 }
 
 void Account::add(int itemId, std::int64_t amount) {
@@ -87,17 +89,39 @@ void Account::add(int itemId, std::int64_t amount) {
     const Json& record = m_data.record(itemId);
     const std::int64_t sum = count(itemId) + amount;
     if (const Counter* counter = counterFor(itemId)) {
+        // What goes beyond a cap is dropped; what is taken below 0 is a debt, of a capped count too.
         const bool isCapped = counter->cap < kMostOfAKind;
-        if (!isCapped && leavesRange(sum, amount)) return fail(itemId);
-        player()[counter->playerKey] = isCapped ? std::clamp<std::int64_t>(sum, 0, counter->cap) : sum;
+        if (leavesRange(sum, amount) && !(isCapped && amount > 0)) return fail(itemId);
+        player()[counter->playerKey] = std::min(sum, counter->cap);
         if (itemId == kExperience) riseInLevel();
     } else if (goesInPackage(record)) {
         if (leavesRange(sum, amount)) return fail(itemId);
         m_document["package"][std::to_string(itemId)] = sum;
+    } else if (amount < 0) {
+        takeStored(itemId, -amount);
+    } else if (const auto owed = m_owed.find(itemId); owed != m_owed.end()) {
+        // Pays back what was taken beyond the stored ones first.
+        const std::int64_t paid = std::min(owed->second, amount);
+        if ((owed->second -= paid) == 0) m_owed.erase(owed);
+        add(itemId, amount - paid);
     } else if (isOfType(record, "decoration") && amount > 0) {
         if (std::ssize(objects()) + amount > kMostObjects) return fail(itemId);
         for (std::int64_t piece = 0; piece < amount; ++piece) setStored(place(itemId, 0, 0), true);
     }
+}
+
+// Of the objects in storage; of those on the map, and of what the farm cannot hold at all, nothing is there to take.
+void Account::takeStored(int itemId, std::int64_t amount) {
+    std::int64_t taken = 0;
+    objects().removeIf([&](const Json& object) {
+        const bool takes = taken < amount && object["itemid"].toInt() == itemId && isStored(object);
+        taken += takes ? 1 : 0;
+        return takes;
+    });
+    if (taken == amount) return;
+    std::int64_t& owed = m_owed[itemId];
+    if (owed + amount - taken > kMostOfAKind) return fail(itemId);
+    owed += amount - taken;
 }
 
 void Account::addAll(std::string_view list, std::int64_t times) {
@@ -113,10 +137,14 @@ void Account::addAll(std::string_view list, std::int64_t times) {
     }
 }
 
-bool Account::isInDebt() const {
-    const auto isNegative = [](const Json::Member& item) { return item.value.toInt64() < 0; };
-    return count(kCash) < 0 || count(kCoins) < 0 || count(kEnergy) < 0 ||
-           std::ranges::any_of(m_document["package"].members(), isNegative);
+int Account::shortOf() const {
+    for (const Counter& counter : kCounters) {
+        if (count(counter.itemId) < 0) return counter.itemId;
+    }
+    for (const auto& [itemId, count] : m_document["package"].members()) {
+        if (count.toInt64() < 0) return static_cast<int>(toNumber(itemId));
+    }
+    return m_owed.empty() ? 0 : m_owed.begin()->first;
 }
 
 const Json& Account::recordOf(const Json& object) const {

@@ -51,18 +51,21 @@ public:
     Json profile() const;
     int level() const { return player()["level"].toInt(); }
 
-    // Belongings, by item id: the counters above, goods and tickets in the package, and decorations in storage.
-    // Experience raises the level and pays its rewards. Nothing here refuses to take too much: a command that leaves
-    // its player in debt (energy too) is undone as a whole. Amounts are worked out in 64 bits, and a change that
-    // would take a count beyond kMostOfAKind, or a farm beyond kMostObjects, is not made: it becomes the account's
-    // `fault`, which undoes the command as a whole too.
+    // Belongings, by item id: the counters above, goods and tickets in the package, and decorations and fields in
+    // storage. Experience raises the level and pays its rewards. Nothing here refuses to take too much, of any kind:
+    // what is taken beyond what the account holds is its debt (a count below 0, or for stored objects and whatever
+    // else it cannot hold, a debt kept beside the document until the same is added), and a command that leaves any
+    // account in debt is undone as a whole, so that a price need not be checked first. Amounts are worked out in 64
+    // bits, and a change that would take a count beyond kMostOfAKind, or a farm beyond kMostObjects, is not made: it
+    // becomes the account's `fault`, which undoes the command as a whole too.
     int count(int itemId) const;
     void add(int itemId, std::int64_t amount);
     void take(int itemId, std::int64_t amount) { add(itemId, -amount); }
     void addAll(std::string_view list, std::int64_t times = 1);  // "exp:15,coin:15,320001:2"
     void takeAll(std::string_view list) { addAll(list, -1); }
     void set(int itemId, std::int64_t amount) { add(itemId, amount - count(itemId)); }
-    bool isInDebt() const;
+    bool isInDebt() const { return shortOf() != 0; }
+    int shortOf() const;                                  // an item of which the account holds less than none, or 0
     const std::string& fault() const { return m_fault; }  // empty while every count is in its range
 
     // The objects on the map, and those in storage. A reference to one stays good until it is removed.
@@ -94,11 +97,13 @@ private:
     int nextDataid() const;
 
     void fail(int itemId);
+    void takeStored(int itemId, std::int64_t amount);
 
     Json m_document;
     const GameData& m_data;
     std::int64_t m_now;
     std::string m_fault;
+    std::map<int, std::int64_t> m_owed;  // by item id: taken of what the farm did not hold, where no count can show it
 };
 
 }  // namespace server

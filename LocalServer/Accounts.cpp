@@ -95,6 +95,13 @@ const std::string& Accounts::fault() const {
     return none;
 }
 
+const Account* Accounts::debtor() const {
+    for (const auto& [gameuid, account] : m_accounts) {
+        if (account.isInDebt()) return &account;
+    }
+    return nullptr;
+}
+
 void Accounts::save() {
     for (const auto& [gameuid, account] : m_accounts) {
         m_state.store.write(kAccountKey + std::to_string(gameuid), account.document().write());

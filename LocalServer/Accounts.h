@@ -61,6 +61,9 @@ public:
 
     // Why the changes cannot be kept: the first `Account::fault` of the open accounts, or the empty text.
     const std::string& fault() const;
+    // An open account that holds less than none of something (see Account::add), or null. The gateway refuses a
+    // command that leaves one, whoever's it is.
+    const Account* debtor() const;
 
     void save();
     ServerState& state() const { return m_state; }

@@ -46,10 +46,10 @@ int GuestCall::amount(const Json& value, std::string_view name, std::int64_t lea
 Call::Call(Accounts& accounts, Account& account, Json params)
     : GuestCall(accounts, std::move(params)), account(account) {}
 
-Json* Call::objectOn(Account& owner, std::string_view type) {
-    Json* found = owner.object(number("dataid"));
+Json* Call::objectOn(Account& owner, std::string_view type, int dataid) {
+    Json* found = owner.object(dataid);
     if (found && (type.empty() || owner.recordOf(*found)["type"].toText() == type)) return found;
-    refuse(fmt::format("no {} has the dataid {}", type.empty() ? "object" : type, number("dataid")));
+    refuse(fmt::format("no {} has the dataid {}", type.empty() ? "object" : type, dataid));
     return nullptr;
 }
 
@@ -61,6 +61,12 @@ Account* Call::other(std::string_view param) {
     Account* found = accounts.find(number(param));
     if (!found) refuse(fmt::format("no farm has the game uid {}", number(param)));
     return found;
+}
+
+bool Call::isOpen(int itemId) {
+    if (data.record(itemId)["unlock_level"].toInt() <= account.level()) return true;
+    refuse(fmt::format("{} is not open yet at the player's level", itemId));
+    return false;
 }
 
 void Call::report(const Deed& deed) {

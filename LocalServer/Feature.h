@@ -89,9 +89,13 @@ public:
 
     // The player's object that "dataid" names, if it is of this type. Without one, the command is refused.
     Json* object(std::string_view type = "") { return objectOn(account, type); }
-    Json* objectOn(Account& owner, std::string_view type = "");
+    Json* objectOn(Account& owner, std::string_view type = "") { return objectOn(owner, type, number("dataid")); }
+    // The same for a dataid that the command gives elsewhere, such as in an entry of a list.
+    Json* objectOn(Account& owner, std::string_view type, int dataid);
     // Another player's account, that a parameter names by its game uid. Without one, the command is refused.
     Account* other(std::string_view param);
+    // Whether the player's level opens the item, as every sale must ask; when it does not, the command is refused.
+    bool isOpen(int itemId);
 
     void report(const Deed& deed);
 

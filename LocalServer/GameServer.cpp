@@ -118,6 +118,7 @@ public:
                             "loaded. See \"A damaged farm\" in the README to get the rest back",
                             file.string(), damage));
         }
+        tellLostChanges(file);
         return "";
     }
 
@@ -161,6 +162,24 @@ private:
             config.report(line);
         } else {
             fmt::print(stderr, "velmoria-server: {}\n", line);
+        }
+    }
+
+    // The farms play on as the store has them, but never in silence: the player was told that these had been made.
+    void tellLostChanges(const std::filesystem::path& file) {
+        const Store& store = state.store;
+        if (const std::int64_t lost = store.lostChanges(); lost > 0) {
+            tell(fmt::format(
+                "the store {} has lost the last {} {} that it had answered, as its log {}-wal was cut short or lost, "
+                "or an older copy was put in its place; the farms are as they were before {}. See \"A damaged farm\" "
+                "in the README",
+                file.string(), lost, lost == 1 ? "change" : "changes", file.string(), lost == 1 ? "it" : "them"));
+        }
+        if (!store.countProblem().empty()) {
+            tell(
+                fmt::format("the count of answered changes, {}, cannot be read ({}), so a log that was cut short "
+                            "would not be told",
+                            store.countPath(), store.countProblem()));
         }
     }
 

@@ -1,5 +1,7 @@
 #include "Gateway.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -32,7 +34,13 @@ Json withMetadata(Json response, std::int64_t now) {
     return {{"response", std::move(response)}, {"metadata", {{"server_time", now}}}};
 }
 
-Json conclude(GuestCall& call) {
+// Whatever the handler did, a command that leaves any account holding less than none of anything is undone.
+Json conclude(GuestCall& call, const Account* player = nullptr) {
+    if (const Account* debtor = call.accounts.debtor()) {
+        const int itemId = debtor->shortOf();
+        call.refuse(debtor == player ? fmt::format("the player cannot afford it (too few of {})", itemId)
+                                     : fmt::format("the farm {} would owe {}", debtor->gameuid(), itemId));
+    }
     if (!call.refusal().empty()) return Gateway::failure(kRefused, call.refusal());
     call.accounts.save();
     Json entry = {{"status", 1}, {"data", std::move(call.reply)}};
@@ -183,8 +191,7 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
     Call call(accounts, *account, command.params);
     if (call.refusal().empty()) route->handler(call);
     if (call.refusal().empty()) runHooks(&Handlers::onCommand, call);
-    if (account->isInDebt()) call.refuse("the player cannot afford it");
-    return conclude(call);
+    return conclude(call, account);
 }
 
 }  // namespace server

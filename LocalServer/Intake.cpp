@@ -23,16 +23,25 @@ constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view kTooSlow = "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 constexpr std::string_view kMalformed = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
-bool startsWithName(std::string_view line, std::string_view name) {
-    return line.size() > name.size() && line[name.size()] == ':' &&
-           std::ranges::equal(line.substr(0, name.size()), name,
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// Without the spaces and tabs that may stand on either side of it.
+std::string_view valueOf(std::string_view line) {
+    return trimmed(line.substr(line.find(':') + 1));
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+    return std::ranges::equal(text, lowerCase,
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-std::string_view valueOf(std::string_view line) {
-    std::string_view value = line.substr(line.find(':') + 1);
-    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-    return value;
+bool startsWithName(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           equalsIgnoringCase(line.substr(0, name.size()), name);
 }
 
 // A field of the head, with its line, by its lower-case name.
@@ -54,12 +63,6 @@ Field findField(std::string_view head, std::string_view name, std::size_t from =
     return {};
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 // Whether a field's name ends in a space or a tab before its colon, which a server must refuse: one reader would take
 // "Content-Length : 5" for the length and another would not.
 bool hasSpaceBeforeColon(std::string_view head) {
@@ -71,24 +74,6 @@ bool hasSpaceBeforeColon(std::string_view head) {
         if (colon != std::string_view::npos && colon > 0 && (line[colon - 1] == ' ' || line[colon - 1] == '\t'))
             return true;
         at = end + kLineEnd.size();
-    }
-    return false;
-}
-
-// Whether the head gives its body two lengths, in two fields or in a list in one. A server that read one of them
-// would read the request otherwise than a proxy that read the other, so such a request is malformed.
-bool hasTwoLengths(std::string_view head) {
-    std::optional<std::string_view> first;
-    for (Field field = findField(head, "content-length"); field.at != std::string_view::npos;
-         field = findField(head, "content-length", field.at + field.length)) {
-        for (std::string_view rest = field.value;;) {
-            const std::size_t comma = rest.find(',');
-            const std::string_view length = trimmed(rest.substr(0, comma));
-            if (first && length != *first) return true;
-            first = length;
-            if (comma == std::string_view::npos) break;
-            rest.remove_prefix(comma + 1);
-        }
     }
     return false;
 }
@@ -107,15 +92,58 @@ std::optional<std::size_t> number(std::string_view digits, int base) {
     return value;
 }
 
-// Where a chunked body that starts at `at` ends, or npos while it is incomplete. `limit` on its length hands it over
-// early, for the server to refuse.
+// How the head says where its body ends. The library reads the head again after the intake, so a head that two
+// readers could take two ways is malformed: two lengths, in two fields or as a list in one; a length that is not
+// digits alone, such as "+5" or "0x5", which a reader of numbers may take or not; a coding of the body other than
+// "chunked" alone, or codings in two fields. Names and codings are read in any case, as the library reads them.
+struct Framing {
+    enum class Kind { Malformed, Length, Chunked };
+    Kind kind = Kind::Length;
+    std::optional<std::size_t> length = 0;  // empty when it is beyond any size
+};
+
+Framing framingOf(std::string_view head) {
+    const Field coding = findField(head, "transfer-encoding");
+    if (coding.at != std::string_view::npos) {
+        const bool isChunked =
+            equalsIgnoringCase(coding.value, "chunked") &&
+            findField(head, "transfer-encoding", coding.at + coding.length).at == std::string_view::npos;
+        return {isChunked ? Framing::Kind::Chunked : Framing::Kind::Malformed};
+    }
+    std::optional<std::string_view> first;
+    for (Field field = findField(head, "content-length"); field.at != std::string_view::npos;
+         field = findField(head, "content-length", field.at + field.length)) {
+        for (std::string_view rest = field.value;;) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view length = trimmed(rest.substr(0, comma));
+            const bool isDigits =
+                !length.empty() && std::ranges::all_of(length, [](char digit) { return digit >= '0' && digit <= '9'; });
+            if (!isDigits || (first && length != *first)) return {Framing::Kind::Malformed};
+            first = length;
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    return {Framing::Kind::Length, first ? number(*first, 10) : 0};
+}
+
+constexpr std::size_t kMalformedChunks = std::string_view::npos - 1;
+
+// Where a chunked body that starts at `at` ends, npos while it is incomplete, or kMalformedChunks for a size that is
+// not hex digits alone ("+5", " 5", "zz"), which the library's reader of numbers may take otherwise. `limit` on its
+// length hands it over early, for the server to refuse.
 std::size_t endOfChunks(std::string_view bytes, std::size_t at, std::size_t limit) {
     const std::size_t start = at;
     for (;;) {
         const std::size_t lineEnd = bytes.find(kLineEnd, at);
         if (lineEnd == std::string_view::npos) return bytes.size() - start > limit ? bytes.size() : lineEnd;
         const std::string_view sizeText = bytes.substr(at, lineEnd - at);
-        const std::optional<std::size_t> size = number(sizeText.substr(0, sizeText.find(';')), 16);
+        const std::string_view digits = sizeText.substr(0, sizeText.find(';'));
+        const bool isHex = !digits.empty() && std::ranges::all_of(digits, [](char digit) {
+            return std::isxdigit(static_cast<unsigned char>(digit)) != 0;
+        });
+        if (!isHex) return kMalformedChunks;
+        const std::optional<std::size_t> size = number(digits, 16);
         if (!size || *size > limit) return bytes.size();  // the server refuses it
         at = lineEnd + kLineEnd.size();
         if (*size == 0) {
@@ -249,18 +277,20 @@ Intake::Progress Intake::check(Waiting& connection) {
         return check(connection);
     }
 
-    if (hasTwoLengths(head) || hasSpaceBeforeColon(head)) {
+    const auto refuse = [&connection] {
         send(connection.socket, kMalformed.data(), kMalformed.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         return Progress::Gone;
-    }
+    };
+    const Framing framing = framingOf(head);
+    if (framing.kind == Framing::Kind::Malformed || hasSpaceBeforeColon(head)) return refuse();
 
     std::size_t end = bodyStart;
-    if (findField(head, "transfer-encoding").value.find("chunked") != std::string_view::npos) {
+    if (framing.kind == Framing::Kind::Chunked) {
         end = endOfChunks(bytes, bodyStart, m_largestBody);
+        if (end == kMalformedChunks) return refuse();
         if (end == std::string::npos) return Progress::Waiting;
-    } else if (const Field length = findField(head, "content-length"); length.at != std::string_view::npos) {
-        const std::optional<std::size_t> size = number(length.value, 10);
-        if (size && *size <= m_largestBody) end += *size;
+    } else if (framing.length && *framing.length <= m_largestBody) {
+        end += *framing.length;  // one that is too long goes over at once, for the library to refuse
     }
     return bytes.size() >= end ? Progress::Whole : Progress::Waiting;
 }

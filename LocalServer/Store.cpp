@@ -1,7 +1,15 @@
 #include "Store.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace server {
@@ -17,7 +25,33 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS answers_of_session ON answers (gameuid, authcode)",
     // A session can hold thousands of answers, of which a few keep their text.
     "CREATE INDEX IF NOT EXISTS answers_kept ON answers (gameuid, authcode, serial) WHERE response IS NOT NULL",
+    // One row: how many commits have changed something.
+    "CREATE TABLE IF NOT EXISTS changes_made (id INTEGER PRIMARY KEY CHECK (id = 0), total INTEGER NOT NULL)",
 };
+
+// A request is answered only once its change is on the disk. In write-ahead mode FULL syncs the log at every commit;
+// NORMAL syncs it only at checkpoints, so a power cut could take commits that had been answered.
+constexpr const char* kSynchronous = "PRAGMA synchronous = FULL";
+
+// Every commit that changes something adds one to the count in `changes_made`, and once the commit is on the disk the
+// same count goes to a small file beside the store, on the disk too before the answer goes out. A log that is cut
+// short loses its last commits without a trace that SQLite could see: it reads the log up to its last whole commit and
+// takes that for its end. The count beside the store outlives the cut, and the store's own count is then lower by the
+// answered changes that were lost. The count cannot be kept in the store alone, nor in its header: until a
+// checkpoint, the newest copy of every page that a commit wrote, the header's too, is in the log. Written after the
+// commit, the count beside it may lag behind the store's by the one commit that a crash cut off from its answer, but
+// it is never ahead of it, so a crash or a restart is never taken for a loss.
+constexpr const char* kCountSuffix = "-answered";
+constexpr std::size_t kCountDigits = 20;
+
+// The directory's entry of a new file is on the disk only once the directory is synced.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
 
 }  // namespace
 
@@ -27,9 +61,12 @@ std::string Store::open(const std::string& path) {
     m_database.reset(database, sqlite3_close);
     sqlite3_busy_timeout(database, kBusyMillis);
     run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = NORMAL");
+    run(kSynchronous);
     for (const char* statement : kSchema) run(statement);
-    if (!m_failed) return "";
+    if (!m_failed) {
+        if (!path.empty()) openCount(path);
+        return "";
+    }
 
     std::string reason = "cannot open " + path + ": " + sqlite3_errmsg(database);
     m_database.reset();
@@ -66,12 +103,69 @@ std::vector<std::string> Store::keysAfter(const std::string& prefix) {
 void Store::begin() {
     m_failed = false;
     run("BEGIN IMMEDIATE");
+    m_changesAtBegin = sqlite3_total_changes64(m_database.get());
 }
 
 bool Store::commit() {
+    std::int64_t total = 0;
+    if (!m_failed && sqlite3_total_changes64(m_database.get()) != m_changesAtBegin) {
+        const std::vector<std::string> rows =
+            run("INSERT INTO changes_made VALUES (0, 1) ON CONFLICT (id) DO UPDATE SET total = total + 1 "
+                "RETURNING total");
+        if (!rows.empty()) std::from_chars(rows.front().data(), rows.front().data() + rows.front().size(), total);
+    }
     if (!m_failed) run("COMMIT");
-    if (m_failed) run("ROLLBACK");
-    return !m_failed;
+    if (m_failed) {
+        run("ROLLBACK");
+        return false;
+    }
+    if (total > 0) keepCount(total);
+    return true;
+}
+
+void Store::openCount(const std::string& path) {
+    m_countPath = path + kCountSuffix;
+    const int descriptor = ::open(m_countPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        m_countProblem = std::strerror(errno);
+        return;
+    }
+    m_countFile.reset(fdopen(descriptor, "r+"), std::fclose);
+    if (!m_countFile) {
+        close(descriptor);
+        return;
+    }
+
+    // A store that cannot be read is told by its check; its count is not compared.
+    const bool hadFailed = std::exchange(m_failed, false);
+    const std::vector<std::string> rows = run("SELECT total FROM changes_made");
+    const bool isReadable = !m_failed;
+    m_failed = hadFailed;
+    std::int64_t total = 0;
+    if (!rows.empty()) std::from_chars(rows.front().data(), rows.front().data() + rows.front().size(), total);
+
+    char text[kCountDigits + 1] = {};
+    const ssize_t length = pread(descriptor, text, sizeof text, 0);
+    std::int64_t answered = 0;
+    const auto [end, error] = std::from_chars(text, text + std::max<ssize_t>(length, 0), answered);
+    if (length <= 0) {
+        keepCount(total);
+        syncFolderOf(m_countPath);  // new, or left empty by a crash as it was made
+    } else if (error != std::errc() || end != text + kCountDigits || text[kCountDigits] != '\n') {
+        m_countProblem = "it holds no count";
+        keepCount(total);
+    } else if (isReadable && answered > total) {
+        m_lostChanges = answered - total;  // told until the next change is counted
+    }
+}
+
+// One write at the start of the file, well within a sector of the disk, which a power cut leaves whole or as it was.
+// A count that cannot be written only lags behind, which the next start does not take for a loss.
+void Store::keepCount(std::int64_t changes) {
+    if (!m_countFile) return;
+    const std::string text = fmt::format("{:0{}}\n", changes, kCountDigits);
+    const int descriptor = fileno(m_countFile.get());
+    if (pwrite(descriptor, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) fdatasync(descriptor);
 }
 
 Store::Answer Store::answer(const std::string& request) {

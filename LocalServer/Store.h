@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,12 +19,19 @@ public:
     bool isOpen() const { return m_database != nullptr; }
     // What SQLite finds wrong with the file, such as a page that is cut off; the empty text when it finds nothing.
     std::string damage();
+    // How many changes that were answered the file had lost when it was opened: its log was cut short or lost, or an
+    // older copy was put in its place. 0 for a store in memory, and for one kept before changes were counted.
+    std::int64_t lostChanges() const { return m_lostChanges; }
+    // Where the count of answered changes is kept beside the file, and why it cannot be read; empty when it can.
+    const std::string& countPath() const { return m_countPath; }
+    const std::string& countProblem() const { return m_countProblem; }
 
     std::optional<std::string> read(const std::string& key);
     void write(const std::string& key, const std::string& value);
     std::vector<std::string> keysAfter(const std::string& prefix);  // the rest of every key that starts with it
 
-    // `commit` is false, and nothing is kept, when anything has failed since `begin`.
+    // `commit` is false, and nothing is kept, when anything has failed since `begin`. A commit that is true is on the
+    // disk, and so is the count of changes that it adds to.
     void begin();
     bool commit();
 
@@ -52,8 +60,16 @@ private:
     // Gives the first column of every row that is not null.
     std::vector<std::string> run(const char* sql, const std::vector<std::string>& arguments = {});
 
+    void openCount(const std::string& path);
+    void keepCount(std::int64_t changes);
+
     std::shared_ptr<sqlite3> m_database;
     bool m_failed = false;
+    std::int64_t m_changesAtBegin = 0;  // SQLite's count of rows changed, when the transaction began
+    std::string m_countPath;
+    std::shared_ptr<std::FILE> m_countFile;  // beside the file; empty in memory
+    std::string m_countProblem;
+    std::int64_t m_lostChanges = 0;
 };
 
 }  // namespace server

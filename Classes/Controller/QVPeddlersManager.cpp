@@ -18,6 +18,7 @@
 #include "View/Dlg/Peddler/PeddlersBuyTimesUI.h"
 #include "View/Dlg/Peddler/PeddlersRestUI.h"
 #include "View/Dlg/Peddler/QVPeddlerIntroLayer.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -74,11 +75,12 @@ void QVPeddlersManager::start() {
     if (activePlayer()->level < kArrivalLevel) return;
     if (!m_data) m_data = gameSession()->getPeddlersData();
     if (const Dictionary* offers = data().dictionary(kOffers)) m_data->set(kOffers, listOf(*offers));
-    m_isActivated = m_data != nullptr;
-    setPeddlerState();
+    m_isActivated = true;
     refreshStall();
+    setPeddlerState();
     addPeddlersNpc();
     startTicking();
+    if (!m_data) m_isActivated = false;
 }
 
 void QVPeddlersManager::stop() {
@@ -204,12 +206,15 @@ void QVPeddlersManager::gotoSearchItem(const std::string& itemId) {
 }
 
 void QVPeddlersManager::gotoBuyItem(const Dictionary* offer, int number) {
-    if (!payCoinsOrRecharge(offer->intValue("price"))) {
+    const int price = offer->intValue("price");
+    if (!activePlayer()->playerCoinIsEnough(price)) {
+        RechargeLayer::showCoin();
         QVShowScrollingText::showKey("coinNotEnough");
         return;
     }
     m_offerNumber = number;
-    setOff();
+    setOff();  // the purchase goes out with the coins held before it
+    activePlayer()->updateCashAndCoin(0, price);
 }
 
 void QVPeddlersManager::setOff() {

@@ -13,7 +13,7 @@ LOOSE = {"newgrass.png"}
 ALONG_X, ALONG_Y = 26.5, -26.5  # how the game turns a piece that runs along that axis
 
 BANK_LENGTH = 2.7 * CELL
-CLIFF_LENGTH = 3.4 * CELL
+CLIFF_LENGTH = 3.6 * CELL
 DRIVEWAY_LENGTH = 2.6 * CELL
 FENCE_LENGTH = 0.75 * CELL
 CLIFF_LIFT = 70  # from the foot of a tall piece up to the middle of its picture

@@ -213,11 +213,9 @@ bool spendCaresses(Call& call, Json& house, const Json& parent) {
     return true;
 }
 
-// The kind of the animal that `parent` names in one of `owner`'s zoo houses, or 0.
-int kindOf(Account& owner, const Json& parent) {
-    const Json* house = owner.object(parent["dataid"].toInt());
-    if (!house) return 0;
-    const Rows animals = toRows((*house)["feed_info"].toText(), kZooFields);
+// The kind of the animal that `parent` names in its zoo house, or 0.
+int kindIn(const Json& house, const Json& parent) {
+    const Rows animals = toRows(house["feed_info"].toText(), kZooFields);
     const auto index = static_cast<std::size_t>(parent["itemindex"].toInt());
     return index < animals.size() ? static_cast<int>(animals[index][kItem]) : 0;
 }
@@ -254,12 +252,20 @@ void mate(Call& call) {
     const Json& first = call.params["animal1"];
     const Json& second = call.params["animal2"];
     const bool isAway = second.has("fgameuid");
-    Json* house = call.account.object(first["dataid"].toInt());
     Account* partnersOwner = isAway ? call.accounts.find(second["fgameuid"].toInt()) : &call.account;
     if (isAway && partnersOwner == &call.account) return call.refuse("that is the player's own farm");
-    const int firstKind = kindOf(call.account, first);
-    const int secondKind = partnersOwner ? kindOf(*partnersOwner, second) : 0;
-    if (!house || !spendCaresses(call, *house, first) || !(isAway || spendCaresses(call, *house, second)))
+    if (!partnersOwner) return call.refuse("there is no such partner");
+    // Each parent is named by its own zoo house and place in it, and is not the other.
+    const auto isAt = [](const Json& parent) {
+        return std::pair(parent["dataid"].toInt(), parent["itemindex"].toInt());
+    };
+    if (!isAway && isAt(first) == isAt(second)) return call.refuse("an animal does not mate with itself");
+    Json* house = call.objectOn(call.account, "zoo", first["dataid"].toInt());
+    Json* partnersHouse = call.objectOn(*partnersOwner, "zoo", second["dataid"].toInt());
+    if (!house || !partnersHouse) return;
+    const int firstKind = kindIn(*house, first);
+    const int secondKind = kindIn(*partnersHouse, second);
+    if (!spendCaresses(call, *house, first) || !(isAway || spendCaresses(call, *partnersHouse, second)))
         return call.refuse("they are not ready to mate");
     const int young = call.number("bornid");
     if (secondKind == 0 || (isAway && secondKind != second["itemid"].toInt()))
@@ -299,11 +305,13 @@ Json& petSlot(Json& house, int slot) {
     return house["pet" + std::to_string(slot)];
 }
 
-// The text of the pet that an entry of a command names; none when there is no such pet.
+// The text of the pet that an entry of a command names, in one of the player's pet houses; none when there is no
+// such pet.
 Json* petOf(Call& call, const Json& entry) {
     Json* house = call.account.object(entry["dataid"].toInt());
-    Json* pet = house ? &petSlot(*house, entry["pet_index"].toInt()) : nullptr;
-    return pet && !pet->toText().empty() ? pet : nullptr;
+    if (!house || call.account.recordOf(*house)["type"].toText() != "pethouse") return nullptr;
+    Json* pet = &petSlot(*house, entry["pet_index"].toInt());
+    return pet->toText().empty() ? nullptr : pet;
 }
 
 // Gives the pet's item id.
@@ -335,9 +343,12 @@ void fillBowl(Call& call) {
 
 void feedPets(Call& call) {
     for (const Json& meal : call.params["feed_pets"]) {
+        // A pet eats from a bowl of a house of its own kind.
         Json* pet = petOf(call, meal);
+        const Json* home = call.account.object(meal["dataid"].toInt());
         Json* host = call.account.object(meal["target_id"].toInt());
-        if (!pet || !host || (*host)["state"].toInt() <= 0) return call.refuse("there is no such pet or bowl");
+        const bool isBowl = pet && host && (*host)["itemid"].toInt() == (*home)["itemid"].toInt();
+        if (!isBowl || (*host)["state"].toInt() <= 0) return call.refuse("there is no such pet or bowl");
         (*host)["state"] += -1;
         call.report({Deed::Feed, stamp(*pet, kFed, call.now)});
     }

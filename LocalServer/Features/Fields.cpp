@@ -30,7 +30,7 @@ void plant(Call& call) {
     const int seedId = call.number("itemid");
     const Json& seed = call.data.record(seedId);
     if (seed["data_type"].toText() != "seed") return call.refuse("that cannot be sown");
-    if (seed["unlock_level"].toInt() > call.account.level()) return call.refuse("that seed is not open yet");
+    if (!call.isOpen(seedId)) return;
     if ((*field)["plant_id"].toBool()) return call.refuse("something grows there");
 
     call.number("userCash") ? call.account.take(kCash, seed["cash_cost"].toInt()) : call.account.take(seedId, 1);

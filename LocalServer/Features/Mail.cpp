@@ -46,37 +46,61 @@ bool enterForToday(Call& call, std::string_view list, const Json& uid) {
     return true;
 }
 
-// The selector names friends by their Facebook ids.
-Account* findFriend(Call& call, const Json& uid) {
-    Account* known = findOnFacebook(call, uid.toText());
-    return known ? known : call.accounts.find(uid.toInt());
-}
+// Someone that "uidList" names: a game uid or, from the friend selector, a Facebook id; `farm` is null for a friend
+// who does not play.
+struct Named {
+    Json uid;
+    Account* farm;
+};
 
-// A gift from the box counts as the day's for that friend, and a granted request does not: the game leaves out only
-// the friends whom the box has sent a gift.
-void deliver(Call& call, int itemId, bool isTheDays) {
+// Every entry of "uidList", element by element. Each is a number or a text, none names the player's own farm, and no
+// farm is named twice, under one id or two: a gift to the player's own mail box would be goods from nothing, and the
+// game names each friend once. Anything else refuses the command and gives none.
+std::vector<Named> namedFarms(Call& call) {
+    std::vector<Named> named;
     for (const Json& uid : call.params["uidList"]) {
-        if (isTheDays && !enterForToday(call, "giftSendUids", uid)) return;
-        Account* other = findFriend(call, uid);
-        if (other && !other->isNeighbour())
-            (*other)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+        if (uid.isNull() || uid.isObject() || uid.isArray()) {
+            call.refuse("an entry of uidList is neither a number nor a text");
+            return {};
+        }
+        Account* known = findOnFacebook(call, uid.toText());
+        Account* farm = known ? known : call.accounts.find(uid.toInt());
+        if (farm == &call.account) {
+            call.refuse("a gift to the player's own farm");
+            return {};
+        }
+        if (farm && std::ranges::count(named, farm, &Named::farm) > 0) {
+            call.refuse(fmt::format("uidList names the farm {} twice", farm->gameuid()));
+            return {};
+        }
+        named.push_back({uid, farm});
     }
+    return named;
 }
 
-// What the gift box offers, or coins.
+// What the box sends or a granted request gives: goods that wait in the other's mail box, unless nobody plays that
+// farm.
+void deliver(Call& call, const Named& to, int itemId) {
+    if (to.farm && !to.farm->isNeighbour())
+        (*to.farm)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+}
+
+// What the gift box offers, or coins. A gift from the box counts as the day's for that friend.
 void sendGifts(Call& call) {
     const int itemId = itemOf(call);
     if (std::ranges::count(kOfferedGifts, itemId) == 0 && itemId != kCoins)
         return call.refuse("that gift is not on offer");
-    deliver(call, itemId, true);
+    for (const Named& to : namedFarms(call)) {
+        if (!enterForToday(call, "giftSendUids", to.uid)) return;
+        deliver(call, to, itemId);
+    }
 }
 
 // A neighbour, whom nobody plays, answers at once.
 void askForGifts(Call& call) {
     const int itemId = itemOf(call);
-    for (const Json& uid : call.params["uidList"]) {
+    for (const auto& [uid, other] : namedFarms(call)) {
         if (!enterForToday(call, "giftRequestUids", uid)) return;
-        Account* other = findFriend(call, uid);
         if (!other) continue;
         if (other->isNeighbour()) {
             call.account["gifts"]["giftRecive"].push(giftFrom(other->gameuid(), itemId, call.now));
@@ -86,22 +110,33 @@ void askForGifts(Call& call) {
     }
 }
 
-bool takeOut(Call& call, std::string_view list) {
-    bool found = false;
-    call.account["gifts"][list].removeIf([&](const Json& gift) {
-        const bool isNamed = gift["date"].toText() == call.text("date") &&
-                             gift["itemId"].toInt() == call.number("itemId") &&
-                             gift["gameuid"].toInt() == call.params["uidList"].at(0).toInt();
-        return isNamed && !std::exchange(found, true);
-    });
-    if (!found) call.refuse("there is no such gift");
-    return found;
+// Takes out one gift of the list for each entry of "uidList", the one of that sender with the "date" and item of the
+// command; without one for every entry, the command is refused. Gives how many were taken out.
+std::size_t takeOut(Call& call, std::string_view list) {
+    std::size_t taken = 0;
+    for (const Named& from : namedFarms(call)) {
+        bool found = false;
+        call.account["gifts"][list].removeIf([&](const Json& gift) {
+            const int sender = from.farm ? from.farm->gameuid() : from.uid.toInt();
+            const bool isNamed = gift["date"].toText() == call.text("date") &&
+                                 gift["itemId"].toInt() == call.number("itemId") && gift["gameuid"].toInt() == sender;
+            return isNamed && !std::exchange(found, true);
+        });
+        if (!found) {
+            call.refuse(fmt::format("there is no such gift from {}", from.uid.toText()));
+            return 0;
+        }
+        ++taken;
+    }
+    if (taken == 0) call.refuse("there is no such gift");
+    return taken;
 }
 
 // One gift every twelve hours, by a clock within a minute of ours.
 void acceptGift(Call& call) {
     const std::int64_t accepted = call.account["gifts"]["giftSelf"]["acceptTime"].toInt64();
     if (call.now + kClockSlack < accepted + kWaitSeconds) return call.refuse("the wait for the next gift runs");
+    if (call.params["uidList"].size() != 1) return call.refuse("a gift is accepted one at a time");
     if (!takeOut(call, "giftRecive")) return;
     const int itemId = call.number("itemId");
     itemId == kCoins ? call.account.add(kExperience, kExperienceForCoins) : call.account.add(itemId, 1);
@@ -109,9 +144,12 @@ void acceptGift(Call& call) {
     call.account["gifts"]["giftSelf"]["acceptTime"] = call.now;
 }
 
-// A friend's request names the goods; granting it is not one of the day's gifts from the box.
+// A friend's request names the goods, and each entry of "uidList" must be a friend who asked for them: the asker
+// gets one gift a request. Granting it is not one of the day's gifts from the box, as the game does not count it so.
 void grantRequest(Call& call) {
-    if (takeOut(call, "giftRequest")) deliver(call, call.number("itemId"), false);
+    const std::vector<Named> askers = namedFarms(call);
+    if (!takeOut(call, "giftRequest")) return;
+    for (const Named& asker : askers) deliver(call, asker, call.number("itemId"));
 }
 
 // Only a wait that runs, by a clock within a minute of ours, is ended for cash.

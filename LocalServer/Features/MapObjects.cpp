@@ -149,8 +149,9 @@ void payShopPrice(Call& call, int itemId) {
     Account& account = call.account;
     const Json& record = call.data.record(itemId);
     // The shop offers nothing above the player's level or charm level.
-    if (record["unlock_level"].toInt() > account.level() || record["unlock_charmLevel"].toInt() > charmLevel(call)) {
-        return call.refuse("that is not open yet at the player's level");
+    if (!call.isOpen(itemId)) return;
+    if (record["unlock_charmLevel"].toInt() > charmLevel(call)) {
+        return call.refuse("that is not open yet at the player's charm level");
     }
     if (!record["ticket_cost"].toText().empty()) return account.takeAll(record["ticket_cost"].toText());
 

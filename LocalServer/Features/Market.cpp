@@ -183,6 +183,7 @@ void buyOffer(Call& call) {
     Json* stall = seller ? namedStall(call, *seller) : nullptr;
     if (!stall) return;
     if (!isOnOffer(*stall)) return call.refuse("the goods are gone");
+    if (!call.isOpen((*stall)["itemid"].toInt())) return;  // the game shows the level that opens it
     for (const char* term : {"price", "itemid", "itemcnt"}) {
         if ((*stall)[term].toInt() != call.number(term)) return call.refuse("the offer has changed");
         call.reply[term] = call.number(term);

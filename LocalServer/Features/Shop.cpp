@@ -15,9 +15,12 @@ constexpr std::size_t kIcon = 2;
 
 void sell(Call& call, int itemId, const Json& count, std::string_view name) {
     const Json& record = call.data.record(itemId);
-    if (record["group"].toText() != "Item") return call.refuse("that is not for sale");
+    // What has no price in cash, such as the counters, is not sold: it would be given away.
+    if (record["group"].toText() != "Item" || record["cash_cost"].toInt() <= 0)
+        return call.refuse("that is not for sale");
+    if (!call.isOpen(itemId)) return;
     const int pieces = call.amount(count, name, 0, kMostOfAKind);
-    call.account.take(kCash, std::max(0, record["cash_cost"].toInt()) * std::int64_t{pieces});
+    call.account.take(kCash, record["cash_cost"].toInt() * std::int64_t{pieces});
     call.account.add(itemId, pieces);
 }
 

@@ -16,6 +16,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace files = engine::files;
 
@@ -77,14 +78,18 @@ TEST_F(DeviceId, AFolderInPlaceOfTheIdIsKeptAsideAndTheNewIdLasts) {
     EXPECT_THAT(warnings(), IsEmpty());
 }
 
-// A store that was emptied or taken away would otherwise give a returning device a new farm without a word.
+// A store that was emptied or taken away would otherwise give a returning device a new farm without a word; and the
+// window says too that what the store had answered is lost.
 TEST_F(DeviceId, AKnownIdWithoutAFarmInTheStoreIsTold) {
     const std::string first =
         switchOn([](host::Phone& phone) { WireClient(*phone.server(), phone.java().deviceId).logIn(); });
     for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(data.path() + "server.sqlite" + part);
     files::write(data.path() + "server.sqlite", "");
     EXPECT_EQ(switchOn(), first);
-    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr(data.path() + "server.sqlite"), HasSubstr("README"))));
+    EXPECT_THAT(warnings(),
+                UnorderedElementsAre(
+                    AllOf(HasSubstr(data.path() + "server.sqlite holds no farm"), HasSubstr("README")),
+                    AllOf(HasSubstr(data.path() + "server.sqlite has lost the last 1 change"), HasSubstr("README"))));
 }
 
 TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {

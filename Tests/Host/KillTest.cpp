@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
@@ -11,6 +12,7 @@
 
 #include <csignal>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -96,9 +98,18 @@ protected:
         m_progress->settings = saved;
     }
 
+    // A kill is no loss, so nothing is told: the store is sound, and so is the count of what it answered.
     void expectCommandsKept() {
-        server::GameServer server(config());
+        server::ServerConfig withReports = config();
+        std::vector<std::string> told;
+        std::mutex telling;
+        withReports.report = [&](const std::string& line) {
+            const std::lock_guard lock(telling);
+            told.push_back(line);
+        };
+        server::GameServer server(withReports);
         ASSERT_TRUE(server.start()) << server.error();
+        EXPECT_THAT(told, testing::IsEmpty());
         const server::Json player = WireClient(server).logIn()["login"];
         const int saved = player["displayname"].toInt();
         EXPECT_TRUE(saved == m_progress->commands || saved == m_progress->commands + 1) << saved;

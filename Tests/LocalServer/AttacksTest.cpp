@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "Feature.h"
+#include "GameData.h"
 #include "GameServer.h"
 #include "Lists.h"
 #include "Store.h"
@@ -154,6 +155,14 @@ std::vector<Attack> attacks() {
         {"a seed above the player's level",
          "building/FarmlandPlant",
          {{"dataid", kEmptyField}, {"itemid", kWatermelon}, {"userCash", 1}}},
+        {"coins for nothing", "BuyItemCommand", {{"itemId", kCoins}, {"itemAccount", 100000}}},
+        {"cash, energy and charm for nothing",
+         "BuyItemCommand",
+         {{"items", {{"100020", 100}, {"100034", 100}, {"100037", 100}}}}},
+        {"a seed above the player's level, bought", "BuyItemCommand", {{"itemId", kWatermelon}, {"itemAccount", 1}}},
+        {"a seed above the player's level, in a list of purchases",
+         "BuyItemCommand",
+         {{"items", {{"100024", 1}, {std::to_string(kWatermelon), 1}}}}},
         {"a second deal of the newspaper in a day", "BuyItemCommand", {{"itemId", 100504}}},
         {"bread in a bakery that is not open", "building/WorkshopAdd", {{"dataid", kBakery}, {"itemid", 334005}}},
         {"a third product for a queue of two", "building/WorkshopAdd", {{"dataid", kDairy}, {"itemid", kButter}}},
@@ -204,6 +213,31 @@ TEST_F(Attacks, WhatThePlayerCannotHaveIsRefusedAndChangesNothing) {
     EXPECT_EQ(saved().player()["displayname"].toText(), "\u00C6r\u00F8sk\u00F8bing\U0001F600G\u00E5rd");
 }
 
+// Watermelons open at level 28: below it they are sold neither by the shop nor from another farm's stall, as the game
+// shows them there with the level that opens them; at it, both sell them.
+TEST_F(Attacks, NothingIsSoldBelowTheLevelThatOpensIt) {
+    logInAs("grown");  // of level 25
+    server.setSampleAccount("veteran");
+    support::WireClient seller(server, "device-2");
+    seller.logIn();
+    seller.run("order/TradeCmd",
+               {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", kWatermelon}, {"itemcnt", 2}, {"price", 10}});
+    const Json fromTheShop = {{"itemId", std::to_string(kWatermelon)}, {"itemAccount", 1}};
+    const Json fromTheStall = {{"action", "doTrade"}, {"frienduid", seller.gameuid},
+                               {"dataid", 0},         {"itemid", kWatermelon},
+                               {"itemcnt", 2},        {"price", 10}};
+    for (const auto& [what, command, params] :
+         {Attack{"the shop", "BuyItemCommand", fromTheShop}, Attack{"a stall", "order/TradeCmd", fromTheStall}}) {
+        const std::string before = saved().document().write();
+        EXPECT_EQ(client.call(command, params)["errorCode"].toInt(), 4) << what;
+        EXPECT_TRUE(saved().document().write() == before) << what << " changed the buyer's farm";
+    }
+    server.editAccount([](Account& account) { account.setLevel(28); }, client.gameuid);
+    EXPECT_TRUE(client.call("BuyItemCommand", fromTheShop)["status"].toBool());
+    EXPECT_TRUE(client.call("order/TradeCmd", fromTheStall)["status"].toBool());
+    EXPECT_EQ(saved().count(kWatermelon), 3);
+}
+
 // What is bought sooner must be still to come: an order on the truck's board, or the train while it is away.
 TEST_F(Attacks, NothingThatIsThereAlreadyIsBoughtSooner) {
     logInAs("grown");  // whose train is in
@@ -222,6 +256,88 @@ TEST_F(Attacks, NothingThatIsThereAlreadyIsBoughtSooner) {
         EXPECT_EQ(client.call("order/OrderSpeedUp", params)["errorCode"].toInt(), 4) << what;
         EXPECT_EQ(saved().document().write(), before) << what;
     }
+}
+
+// Of every kind of thing, an account that gives one more than it holds owes it until it is given back: goods, counters
+// with a cap (gift cards, charm, experience) and without, decorations in storage, and what no farm keeps a count of.
+TEST(ServerAccount, TakingMoreThanIsHeldOfAnyKindIsADebtUntilItIsGivenBack) {
+    GameData data;
+    ASSERT_EQ(data.load(support::contentFolder()), "");
+    const std::int64_t now = 1'800'000'000;
+    Account farm(data.sampleAccount("grown", now), data, now);
+    constexpr int kStoredDecorations = 2;
+    farm.add(230050, kStoredDecorations);
+    ASSERT_FALSE(farm.isInDebt());
+    int kinds = 0;
+    for (const char* group : {"Item", "Building", "Animal"}) {
+        for (const Json* record : data.group(group)) {
+            const int itemId = (*record)["id"].toInt();
+            Account account = farm;
+            const int held = account.count(itemId);
+            ASSERT_GE(held, 0) << itemId;
+            account.take(itemId, held + std::int64_t{1});
+            EXPECT_EQ(account.shortOf(), itemId) << itemId << " of which " << held << " were held";
+            account.add(itemId, 1);
+            EXPECT_FALSE(account.isInDebt()) << itemId;
+            EXPECT_EQ(account.count(itemId), 0) << itemId;
+            EXPECT_TRUE(account.fault().empty()) << account.fault();
+            ++kinds;
+        }
+    }
+    EXPECT_GT(kinds, 100);
+
+    Account account = farm;
+    account.take(230050, kStoredDecorations);
+    EXPECT_FALSE(account.isInDebt());
+    EXPECT_EQ(std::ssize(account.objects()), std::ssize(farm.objects()) - kStoredDecorations);
+}
+
+// A stall was filled with barns (one stands on the map, none is stored), gift cards or charm that the seller did not
+// have, and a second farm bought them for a coin each: the take was a change of nothing. Now whatever goes on a stall
+// leaves the seller, and what the seller does not hold is refused.
+TEST_F(Attacks, AStallHoldsOnlyWhatTheSellerGaveUp) {
+    constexpr int kBarn = 230002;
+    constexpr int kStonePath = 230050;
+    logInAs("grown", [](Account& account) {
+        account.set(kGiftCards, 3);
+        account.set(kCharm, 5);
+        account.set(kEnergy, 3);
+        account.set(kWheat, 4);
+        account.add(kStonePath, 1);
+    });
+    const auto putUp = [&](int itemId, int count) {
+        return client.call(
+            "order/TradeCmd",
+            {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", itemId}, {"itemcnt", count}, {"price", 1}});
+    };
+    const struct {
+        const char* what;
+        int itemId;
+        int count;
+    } refused[] = {
+        {"barns", kBarn, 10}, {"gift cards", kGiftCards, 10}, {"charm", kCharm, 10},   {"energy", kEnergy, 10},
+        {"wheat", kWheat, 5}, {"stone paths", kStonePath, 2}, {"a bakery", 230013, 1}, {"cows", 10001, 1},
+    };
+    for (const auto& [what, itemId, count] : refused) {
+        const std::string before = saved().document().write();
+        const Json entry = putUp(itemId, count);
+        EXPECT_EQ(entry["errorCode"].toInt(), 4) << what << ": " << entry.write();
+        EXPECT_TRUE(saved().document().write() == before) << what << " changed the farm";
+    }
+
+    // The one stored stone path goes on the stall, and from it to the buyer's storage.
+    ASSERT_TRUE(putUp(kStonePath, 1)["status"].toBool());
+    EXPECT_EQ(saved().count(kStonePath), 0);
+    support::WireClient buyer(server, "device-2");
+    buyer.logIn();
+    const int paths = saved(buyer.gameuid).count(kStonePath);
+    buyer.run("order/TradeCmd", {{"action", "doTrade"},
+                                 {"frienduid", client.gameuid},
+                                 {"dataid", 0},
+                                 {"itemid", kStonePath},
+                                 {"itemcnt", 1},
+                                 {"price", 1}});
+    EXPECT_EQ(saved(buyer.gameuid).count(kStonePath), paths + 1);
 }
 
 // The super pigs are sold while the sale is switched on, and the gift bag a minute past its end at most.
@@ -387,6 +503,68 @@ TEST_F(Attacks, AGiftIsGoodsOnceAFriendAndDayAndOneIsAcceptedInTwelveHours) {
     EXPECT_TRUE(gift("accept", kBrick, {4002}, asked));
 }
 
+// One request granted with "uidList" [the asker, another player 30 times, the granter 3 times] took out the request
+// of the first entry and sent a gift to every entry: 34 gifts. Each entry is checked now, and each must be a friend
+// who asked for those goods.
+TEST_F(Attacks, AGrantedRequestGivesOneGiftToTheOneWhoAskedForIt) {
+    constexpr int kBolt = 100004;
+    logInAs("grown");
+    support::WireClient asker(server, "device-2");
+    asker.logIn();
+    support::WireClient other(server, "device-3");
+    other.logIn();
+    const std::int64_t asked = now;
+    asker.run("GiftCmd", {{"action", "request"}, {"itemId", kBolt}, {"uidList", Json::array({client.gameuid})}});
+    const auto waiting = [&](const support::WireClient& of) { return saved(of.gameuid)["gifts"]["giftRecive"].size(); };
+    const auto grant = [&](std::vector<int> uids) {
+        Json list = Json::array();
+        for (const int uid : uids) list.push(std::to_string(uid));
+        return client.call("GiftCmd",
+                           {{"action", "agreeRequest"}, {"date", asked}, {"itemId", kBolt}, {"uidList", list}});
+    };
+
+    std::vector<int> hostile(1, asker.gameuid);
+    hostile.insert(hostile.end(), 30, other.gameuid);
+    hostile.insert(hostile.end(), 3, client.gameuid);
+    const struct {
+        const char* what;
+        std::vector<int> uids;
+    } refused[] = {
+        {"the asker, another 30 times and the granter 3 times", hostile},
+        {"the asker and the granter", {asker.gameuid, client.gameuid}},
+        {"the asker twice", {asker.gameuid, asker.gameuid}},
+        {"one who did not ask", {other.gameuid}},
+        {"nobody", {}},
+    };
+    for (const auto& [what, uids] : refused) {
+        const std::string before = saved().document().write();
+        EXPECT_EQ(grant(uids)["errorCode"].toInt(), 4) << what;
+        EXPECT_TRUE(saved().document().write() == before) << what << " changed the granter's farm";
+        EXPECT_EQ(waiting(asker), 0u) << what;
+        EXPECT_EQ(waiting(other), 0u) << what;
+        EXPECT_EQ(saved()["gifts"]["giftRecive"].size(), 0u) << what;
+    }
+    EXPECT_TRUE(grant({asker.gameuid})["status"].toBool());
+    EXPECT_EQ(waiting(asker), 1u);
+    EXPECT_EQ(grant({asker.gameuid})["errorCode"].toInt(), 4) << "the request again";
+
+    // Nor does a gift go to the player's own mail box, nor is more than one accepted at once.
+    const auto gift = [&](const char* action, std::vector<Json> uids) {
+        return asker
+            .call("GiftCmd", {{"action", action},
+                              {"itemId", kBolt},
+                              {"date", asked},
+                              {"uidList", Json::array({uids.begin(), uids.end()})}})["status"]
+            .toBool();
+    };
+    EXPECT_FALSE(gift("send", {Json(asker.gameuid)})) << "to the sender";
+    EXPECT_FALSE(gift("send", {Json(4001), Json("fb1001")})) << "a neighbour under both its ids";
+    EXPECT_FALSE(gift("accept", {Json(client.gameuid), Json(client.gameuid)})) << "one gift accepted twice";
+    EXPECT_FALSE(gift("accept", {Json{{"uid", client.gameuid}}})) << "an entry that is no id";
+    EXPECT_TRUE(gift("accept", {Json(client.gameuid)}));
+    EXPECT_EQ(waiting(asker), 0u);
+}
+
 // Two pink pigs may have a young of their breed up to the third level, and a friend's partner is one that the friend
 // has.
 TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {
@@ -420,9 +598,37 @@ TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {
         {"the player's own pig as a friend's",
          10011,
          {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}, {"fgameuid", client.gameuid}}},
+        {"a chick of the pen as a partner, whose place in the zoo house is a ready pig's",
+         kPig,
+         {{"dataid", kPen}, {"itemindex", 1}, {"itemid", kChick}}},
+        {"the pig with itself", kPig, {{"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", kPig}}},
     };
     for (const auto& [what, young, partner] : refused) EXPECT_FALSE(mate(young, partner)) << what;
     EXPECT_TRUE(mate(10011, second)) << "a chocolate pig, of the second level";
+}
+
+// A pet eats from a filled bowl of a house of its kind: a bowl named by a stored decoration's dataid fed it and put the
+// decoration out on the map, as its "state" of 1 read as a filled bowl.
+TEST_F(Attacks, APetEatsFromABowlOfAHouseOfItsKind) {
+    constexpr int kDogHouse = 67;
+    constexpr int kCatHouse = 68;
+    logInAs("grown", [](Account& account) {
+        account.add(230050, 1);
+        (*account.object(kCatHouse))["state"] = 1;
+        (*account.object(kDogHouse))["state"] = 1;
+    });
+    Account farm = saved();
+    const Json* path = farm.objectOf(230050);
+    ASSERT_TRUE(path);
+    const int storedPath = (*path)["dataid"].toInt();
+    const auto feed = [&](int bowl) {
+        const Json meal = {{"dataid", kDogHouse}, {"pet_index", 1}, {"target_id", bowl}};
+        return client.call("building/PetFeed", {{"feed_pets", Json::array({meal})}})["status"].toBool();
+    };
+    EXPECT_FALSE(feed(storedPath)) << "a stored decoration";
+    EXPECT_FALSE(feed(kCatHouse)) << "a house of another kind";
+    EXPECT_EQ(saved().count(230050), 1);
+    EXPECT_TRUE(feed(kDogHouse));
 }
 
 // The train is loaded and sent off while it stands at the station, and a visitor loads only what asks for help, once.

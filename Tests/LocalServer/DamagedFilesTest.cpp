@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "Gateway.h"
 #include "Store.h"
 #include "Support/Folders.h"
+#include "Support/PowerCut.h"
 #include "Support/WireClient.h"
 
 namespace server {
@@ -24,6 +27,8 @@ using testing::IsEmpty;
 
 constexpr char kAccount[] = "account/100001";
 constexpr char kBinding[] = "shared/uid/device-1";
+constexpr int kHayBale = 230055;
+const char* const kStoreFiles[] = {"server.sqlite", "server.sqlite-wal", "server.sqlite-shm", "server.sqlite-answered"};
 
 // A server on files of its own, whose reports the test reads.
 class DamagedStore : public testing::Test {
@@ -33,6 +38,7 @@ protected:
     ServerConfig config() {
         return {.dataDir = folder.path(),
                 .contentDir = support::contentFolder(),
+                .sampleAccount = farm,
                 .report = [this](const std::string& line) {
                     const std::lock_guard lock(m_mutex);
                     m_reports.push_back(line);
@@ -68,7 +74,52 @@ protected:
         return std::exchange(m_reports, {});
     }
 
+    // Each purchase answered by a server in a process of its own, which then ends by SIGKILL, as in a crash: its log
+    // is left as it was, with no checkpoint. A power cut then also takes what had not been synced to the disk.
+    enum class Crash { Kill, PowerCut };
+    void buyAndCrash(int purchases, Crash crash = Crash::Kill) {
+        m_server.reset();
+        const pid_t buyer = fork();
+        ASSERT_NE(buyer, -1);
+        if (buyer == 0) {
+            if (crash == Crash::PowerCut) support::powerCut::switchOn();
+            GameServer server(config());
+            if (!server.start()) _exit(EXIT_FAILURE);
+            WireClient client(server);
+            client.logIn();
+            for (int purchase = 0; purchase < purchases; ++purchase) {  // each answered, so on the disk
+                if (!client.call("building/Buy", {{"itemid", kHayBale}})["status"].toBool()) _exit(EXIT_FAILURE);
+            }
+            if (crash == Crash::PowerCut) support::powerCut::cut();
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(buyer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "a purchase was refused";
+        m_server = std::make_unique<GameServer>(config());
+    }
+    int balesOnTheFarm() {
+        WireClient client(server());
+        client.logIn();
+        const Json world = client.run("LoadWorld");
+        return static_cast<int>(std::ranges::count_if(
+            world["buildings"], [](const Json& object) { return object["itemid"].toInt() == kHayBale; }));
+    }
+
+    // A clean stop, which closes the store, and a new server on it.
+    void reopen() {
+        m_server.reset();
+        m_server = std::make_unique<GameServer>(config());
+        ASSERT_TRUE(m_server->start()) << m_server->error();
+    }
+    // What new players start with, from then on.
+    void startWith(std::string sample) {
+        farm = std::move(sample);
+        m_server = std::make_unique<GameServer>(config());
+    }
+
     support::TempFolder folder;
+    std::string farm = "new";
 
 private:
     std::mutex m_mutex;
@@ -139,6 +190,71 @@ TEST_F(DamagedStore, AStoreFileWithADamagedPageIsToldAndNoFarmIsMadeInPlaceOfOne
             EXPECT_NE(entry["errorCode"].toInt(), 0) << entry.write();
         }
     }
+}
+
+// A log cut short reads as a log that ended at its last whole commit, and every farm would play on without the
+// purchases that the player was told were made. The count kept beside the store tells it, until play goes on.
+TEST_F(DamagedStore, AnswersLostWithACutLogAreTold) {
+    startWith("veteran");
+    ASSERT_TRUE(server().start()) << server().error();
+    const int before = balesOnTheFarm();
+    ASSERT_NO_FATAL_FAILURE(buyAndCrash(10));
+    std::map<std::string, std::string> crashed;
+    for (const char* name : kStoreFiles) crashed[name] = engine::files::read(folder.path() + name).value_or("");
+    constexpr std::size_t kLogHeader = 32;
+    ASSERT_GT(crashed["server.sqlite-wal"].size(), 10 * kLogHeader) << "the log was checkpointed";
+
+    for (const std::size_t kept : {crashed["server.sqlite-wal"].size() / 2, kLogHeader}) {
+        SCOPED_TRACE(kept);
+        damageFile([&](const std::string& file) {
+            for (const auto& [name, bytes] : crashed) ASSERT_TRUE(engine::files::write(folder.path() + name, bytes));
+            std::filesystem::resize_file(file + "-wal", kept);
+        });
+        ASSERT_TRUE(server().start()) << server().error();
+        const int lost = before + 10 - balesOnTheFarm();
+        EXPECT_GT(lost, 0) << "the cut took nothing";
+        const std::vector<std::string> told = reports();
+        ASSERT_THAT(told, ElementsAre(AllOf(HasSubstr("server.sqlite has lost the last"),
+                                            HasSubstr("server.sqlite-wal was cut short"), HasSubstr("README"))));
+        const int toldLost = std::atoi(told.front().c_str() + told.front().find("the last ") + 9);
+        EXPECT_GE(toldLost, lost);  // the login and the purchases, each a change
+
+        ASSERT_NO_FATAL_FAILURE(reopen());  // after the changes of that start the count is sound again
+        EXPECT_THAT(reports(), IsEmpty());
+    }
+}
+
+// A power cut takes what the system had not yet written to the disk; a purchase that was answered had been written.
+TEST_F(DamagedStore, APowerCutLosesNoAnsweredPurchase) {
+    startWith("veteran");
+    ASSERT_TRUE(server().start()) << server().error();
+    const int before = balesOnTheFarm();
+    ASSERT_NO_FATAL_FAILURE(buyAndCrash(10, Crash::PowerCut));
+    ASSERT_TRUE(server().start()) << server().error();
+    EXPECT_EQ(balesOnTheFarm(), before + 10);
+    EXPECT_THAT(reports(), IsEmpty());
+}
+
+// Nor is a store told as damaged that is sound: after clean stops, which checkpoint the log, and after crashes.
+TEST_F(DamagedStore, RestartsAndCrashesLoseNothingAndTellNothing) {
+    startWith("veteran");
+    ASSERT_TRUE(server().start()) << server().error();
+    int bought = balesOnTheFarm();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        WireClient client(server());
+        client.logIn();
+        for (int purchase = 0; purchase < 3; ++purchase) client.run("building/Buy", {{"itemid", kHayBale}});
+        bought += 3;
+        ASSERT_NO_FATAL_FAILURE(reopen());  // a clean stop checkpoints the log
+        EXPECT_EQ(balesOnTheFarm(), bought);
+        const int crashed = round == 1 ? 50 : 5;  // 50 pass a checkpoint, after which the log starts again
+        ASSERT_NO_FATAL_FAILURE(buyAndCrash(crashed));
+        bought += crashed;
+        ASSERT_TRUE(server().start()) << server().error();
+        EXPECT_EQ(balesOnTheFarm(), bought);
+    }
+    EXPECT_THAT(reports(), IsEmpty());
 }
 
 // The game can only say that the server cannot be reached; the person learns from the window why.

@@ -75,6 +75,22 @@ TEST_F(Listener, ARequestIsServedHoweverItsPartsArrive) {
         {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3\r\ncontent-length: 3\r\n\r\na=b"},
          "HTTP/1.1 200"},
         {{"GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n"}, "HTTP/1.1 414"},
+        // The intake finds the body's end as the library reads it, or refuses: names and codings in any case, spaces
+        // and tabs around a value, and otherwise nothing that a reader of numbers might take, such as a sign.
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "transfer-encoding: Chunked\r\n\r\n3\r\nabc\r\n",
+          "2\r\nde\r\n0\r\n\r\n"},
+         "HTTP/1.1 200"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length:\t3 \r\n\r\n", "a=b"}, "HTTP/1.1 200"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: +3\r\n\r\na=b"}, "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 0x3\r\n\r\na=b"}, "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Content-Length: 3 3\r\n\r\na=b"}, "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Transfer-Encoding: chunked\r\n\r\n+3\r\na=b\r\n0\r\n\r\n"},
+         "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form + "Transfer-Encoding: gzip, chunked\r\n\r\n3\r\na=b\r\n0\r\n\r\n"},
+         "HTTP/1.1 400"},
+        {{"POST /stat/action HTTP/1.1\r\n" + form +
+          "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n3\r\na=b\r\n0\r\n\r\n"},
+         "HTTP/1.1 400"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.parts.back().substr(0, 40));

@@ -227,6 +227,9 @@ TEST_F(Gifts, TheSevenDayBoardClosesOnlyAfterItsClaim) {
     const int before = game.stock(100016);
     if (!game.popup<SevenDaysRewardLayer>()) game.show(SevenDaysRewardLayer::shared());
     game.screenshot("seven-days");
+    for (int day = 0; day < SevenDaysRewardLayer::kDays; ++day) {
+        EXPECT_EQ(game.textOf(fmt::format("dayLb{}", day)), fmt::format("{} Day", day + 1));
+    }
     game.press("closeBtn");
     game.press("rewardbtn2");
     EXPECT_EQ(game.stock(100016), before + 1);

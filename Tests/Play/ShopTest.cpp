@@ -673,6 +673,16 @@ TEST_F(Purchases, TimedOffersCloseWhenTheirTimeIsUp) {
     EXPECT_EQ(game.cash(), 550);  // and no bonus
 }
 
+TEST_F(Purchases, ADiscountShownAfterItsEndSaysTimeLeftUntilItsFirstTickClosesIt) {
+    startWith(0, 0);
+    CashDiscountUI* offer = CashDiscountUI::shared()->setShowNewUser();
+    offer->endTime = static_cast<int>(game.now()) - 1;
+    QVPopupManager::shared()->showPopup(offer);
+    EXPECT_EQ(game.textOf("m_leftTimeTTF"), localized("Timeleft"));
+    game.wait(2s);
+    EXPECT_FALSE(game.popup<CashDiscountUI>());
+}
+
 TEST_F(Purchases, AnOfferClosedByTheBackKeyStopsCountingDown) {
     startWith(0, 0, [](server::Account& account) {
         account.set(server::kEnergy, 5);
@@ -735,6 +745,7 @@ TEST_F(Purchases, TheGrowthFundPaysEachReachedLevelOnce) {
     game.screenshot("banker");
     game.tap(game.pointOf(Cell{QVIsoPlayerNpc::kBankerCell.x - 1, QVIsoPlayerNpc::kBankerCell.y - 1}));
     ASSERT_TRUE(game.popup<QVGrowthFundLayer>());
+    EXPECT_EQ(dynamic_cast<Label*>(game.find("titleText"))->getFontSize(), 30);
     EXPECT_FALSE(game.shows("onRewardClick"));
     game.press("buybtn");
     game.settle();

@@ -318,6 +318,8 @@ TEST_F(TradePeddler, SearchesFetchesAndRests) {
     // This time the reply comes after the walk.
     game.holdReplies(true);
     game.press("onTwoClick");
+    EXPECT_EQ(game.lastSent("ExpressCommand")["p_coin"].toInt(), coins) << "the coins held when he set off";
+    EXPECT_EQ(game.coins(), coins - price);
     game.wait(16s);
     game.holdReplies(false);
     game.wait(9s);

@@ -47,6 +47,7 @@
 #include "View/Node/QVShowScrollingText.h"
 #include "View/Node/QVSkeletonAnimation.h"
 #include "View/Node/QVSkeletonNode.h"
+#include "View/Node/QVTutorialNode.h"
 #include "Widget/ControlButton.h"
 
 namespace {
@@ -737,6 +738,10 @@ TEST_F(FeatureGuides, TheGirlWalksToAPlaceAndReportsAfterHerPose) {
     game.show(QVTutorialLayer::shared());
     game.wait(1s);
     game.screenshot("guide-schematic");
+    EXPECT_EQ(game.textOf("introduceTF"), "    " + game.translate("trainGuideFix"));
+    const Children drawn = game.find("animationLayer")->getChildren();
+    ASSERT_EQ(drawn.size(), 4) << "three captions and the animation";
+    EXPECT_TRUE(dynamic_cast<QVTutorialNode*>(drawn[3])) << "the animation is drawn over its captions";
     game.press("closeBtn");
     EXPECT_THAT(heard, testing::IsSupersetOf({"closeAni:Tutorial_Click", "closeAniDlg:Tutorial_FarmSchematic"}));
 }

@@ -13,19 +13,21 @@ using Placements = std::vector<Placement>;
 // The turn of a piece that runs along a grid axis, in degrees.
 constexpr float kAlongX = 26.5f;
 constexpr float kAlongY = -26.5f;
-constexpr float kAlongWestCliff = -21.8f;
 
 // The lines of the land, in grid cells. The truck, the visitors and the train keep to them.
 constexpr float kRiverX = -15.2f;
 constexpr float kNearBankX = -13.2f;
 constexpr float kFarBankX = -17.1f;
-constexpr float kWestCliffX = -18.4f;     // at its northern end
-constexpr float kWestCliffLean = -0.11f;  // cells of x a cell of y: it falls back to leave the wishing well its lawn
+constexpr float kWestCliffX = -21.2f;  // far enough back to leave the wishing well its lawn
 constexpr float kNorthCliffY = -11.6f;
 constexpr float kFenceX = 16.4f;
 constexpr float kRoadX = 23.6f;
 constexpr float kDrivewayY = 13.9f;
 constexpr float kRailsY = 30.5f;
+
+// How far a piece of cliff reaches along its line, in cells. The north cliff's eleven pieces span the map from the
+// west cliff to the east edge.
+constexpr float kCliffLength = 3.6f;
 
 // From the foot of a tall piece up to the middle of its picture.
 constexpr Point kCliffLift{0, 70};
@@ -93,10 +95,6 @@ bool isNear(float value, float line, float reach) {
     return std::abs(value - line) < reach;
 }
 
-float westCliffXAt(float gridY) {
-    return kWestCliffX + kWestCliffLean * (gridY + 10);
-}
-
 // Across the road, the lottery machine and the shrine stand in a glade.
 float eastWoodsXAt(float gridY) {
     return kRoadX + (isNear(gridY, 15.5f, 7.5f) ? 7.2f : 3.2f);
@@ -105,8 +103,8 @@ float eastWoodsXAt(float gridY) {
 // How many cells a point lies inside the woods, on the cliffs or beyond the road and the rails. Tall things hide what
 // is behind them, so the woods in front keep their distance.
 float depthInWoods(Point grid) {
-    return std::max({westCliffXAt(grid.y) - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - eastWoodsXAt(grid.y),
-                     grid.y - kRailsY - 4.5f});
+    return std::max(
+        {kWestCliffX - 2 - grid.x, kNorthCliffY - 2 - grid.y, grid.x - eastWoodsXAt(grid.y), grid.y - kRailsY - 4.5f});
 }
 
 bool isWoodsEdge(Point grid) {
@@ -163,9 +161,15 @@ Placements bankPlants() {
 
 Placements crags() {
     return {
-        {"shan4.png", at(-18.4f, -10.4f)},  {"shan2_2.png", at(-12.6f, -11)}, {"shan6.png", at(-5, -15)},
-        {"shan2.png", at(-22, -2)},         {"shan5.png", at(8, -14.6f)},     {"shan2_1.png", at(-24, 14)},
-        {"shan5_1.png", at(18.6f, -10.2f)}, {"shan2_2.png", at(26.4f, 3)},    {"shan2.png", at(8, 33.6f)},
+        {"shan4.png", at(kWestCliffX, -10.4f)},
+        {"shan2_2.png", at(-12.6f, -11)},
+        {"shan6.png", at(-5, -15)},
+        {"shan2.png", at(-24, -2)},
+        {"shan5.png", at(8, -14.6f)},
+        {"shan2_1.png", at(-24, 14)},
+        {"shan5_1.png", at(18.6f, -10.2f)},
+        {"shan2_2.png", at(26.4f, 3)},
+        {"shan2.png", at(8, 33.6f)},
         {"shan2_1.png", at(26.6f, 21)},
     };
 }
@@ -215,14 +219,15 @@ Placements trees() {
 
 std::vector<Group> groups() {
     return {
-        {strip({"hedi1.png", at(kRiverX, kNorthCliffY), kAlongX}, {0, 0.6f}, 73)},
+        // The river bed: one piece just below the waterfall, then a run from the foot of the north cliff.
+        {joined({{"hedi1.png", {3794.5f, 3835.5f}, kAlongX}},
+                strip({"hedi1.png", at(kRiverX, kNorthCliffY), kAlongX}, {0, 0.6f}, 72))},
         {strip({"hean4.png", at(kNearBankX, -10.2f), kAlongY}, {0, 2.7f}, 16)},
         {{{"hean4.png", at(kRiverX, kNorthCliffY - 1), kAlongX}}},
         {strip({"hean8.png", at(kFarBankX, -10.2f), kAlongY}, {0, 2.7f}, 15)},
         {bankPlants()},
-        {strip({"shan1.png", at(kWestCliffX, -10) + kCliffLift, kAlongWestCliff, true}, {2.7f * kWestCliffLean, 2.7f},
-               15)},
-        {strip({"shan1.png", at(-16, kNorthCliffY) + kCliffLift, kAlongX}, {3.4f, 0}, 11)},
+        {strip({"shan1.png", at(kWestCliffX, -10) + kCliffLift, kAlongY, true}, {0, 2.7f}, 15)},
+        {strip({"shan1.png", at(kWestCliffX + 2.5f, kNorthCliffY) + kCliffLift, kAlongX}, {kCliffLength, 0}, 11)},
         {crags()},
         {joined({{"cao2.png", {869.5f, 4036}}}, scatter({{"cao2.png", 112}}, isDeepWoods, 0)), 1},
         {strip({"lu1.png", at(kRoadX, -13), kAlongY}, {0, 1}, 48)},

@@ -17,6 +17,7 @@ public:
     State getState() const { return m_state; }
 
 private:
+    bool tagsAnimation() const override { return true; }
     void onAnimationComplete(int loopCount) override;
 
     State m_state = State::Idle;

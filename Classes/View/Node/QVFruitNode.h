@@ -15,6 +15,7 @@ public:
     State getState() const { return m_state; }
 
 private:
+    bool tagsAnimation() const override { return true; }
     State m_state = State::None;
 };
 

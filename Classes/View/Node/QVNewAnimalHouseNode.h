@@ -16,6 +16,8 @@ public:
     State getState() const { return m_state; }
 
 private:
+    bool tagsAnimation() const override { return true; }
+    std::optional<Point> animationAnchor() const override { return Point{1, 0}; }
     State m_state = State::Empty1;
 };
 

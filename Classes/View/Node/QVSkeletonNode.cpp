@@ -47,7 +47,8 @@ bool QVSkeletonNode::loadAnimation(const std::string& skin) {
     m_animation->setCompleteListener([owner = WeakPtr<QVSkeletonNode>(this)](int loopCount) {
         if (const RefPtr<QVSkeletonNode> node = owner.lock()) node->onAnimationComplete(loopCount);
     });
-    addChild(m_animation, 0, kAnimationTag);
+    if (const std::optional<Point> anchor = animationAnchor()) m_animation->setAnchorPoint(*anchor);
+    addChild(m_animation, 0, tagsAnimation() ? kAnimationTag : kNoTag);
     return true;
 }
 

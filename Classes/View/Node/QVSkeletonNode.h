@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "View/Node/QVNode.h"
 
 namespace Tolvane {
@@ -10,7 +12,7 @@ class QVSkeletonAnimation;
 // from the files that its skin names; while they are missing, setting a state answers false.
 class QVSkeletonNode : public QVNode {
 public:
-    // The tag of the animation among the node's children.
+    // The tag of the animation among the node's children, on the kinds whose owners look it up.
     static constexpr int kAnimationTag = 110;
 
     // The default size stands in while there is no skeleton, or none that has been measured.
@@ -44,6 +46,9 @@ protected:
     void dropAnimation();
     // Called at the end of every loop or single play. By default it runs the callback.
     virtual void onAnimationComplete(int loopCount);
+    // Whether the animation gets kAnimationTag, and an anchor of its own; both are asked once, when it is made.
+    virtual bool tagsAnimation() const { return false; }
+    virtual std::optional<Point> animationAnchor() const { return {}; }
 
     // Keeps the callback in place of the last one. With one, the animation goes on off screen until it has run.
     void awaitEnd(Callback* callback);

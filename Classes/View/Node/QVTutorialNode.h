@@ -9,7 +9,8 @@ class QVTutorialNode : public QVSkeletonNode {
 public:
     static QVTutorialNode* create() { return make<QVTutorialNode>(); }
 
-    // The callback runs at the end of the first loop; a schematic also runs it after half a second.
+    // The callback runs at the end of the first loop; a schematic also runs it after half a second. Without the
+    // skeleton's files nothing runs it.
     bool setState_Tutorial(const std::string& name, Callback* callback = nullptr);
 
 private:

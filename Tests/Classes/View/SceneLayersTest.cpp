@@ -4,6 +4,7 @@
 #include "Support/Scenario.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/ContainerTag.h"
+#include "View/Layer/Landscape.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Layer/QVGameScene.h"
 #include "View/Layer/QVGameUILayer.h"
@@ -59,6 +60,44 @@ TEST_F(SceneLayers, TheLandscapeIsOneDrawCallBetweenTheGroundAndItsAnimals) {
     canvas.draw(*background, background->getMapSize() / 4).save("landscape");
     batch->setScale(0.05f);
     EXPECT_EQ(canvas.draw(*batch, {400, 200}).drawCalls(), 1);
+}
+
+// The pieces whose places are fixed, and the turn of the cliffs: a piece along a grid axis is turned by 26.5 degrees
+// exactly, whichever way its line runs.
+TEST_F(SceneLayers, TheLandscapesFixedPiecesStandWhereTheyAreDrawnFor) {
+    struct Fixed {
+        int group;  // counted from 1
+        int row;
+        const char* frame;
+        Point position;
+        float rotation;
+        bool mirrored;
+    };
+    const Fixed kFixed[] = {
+        {1, 1, "hedi1.png", {3794.5f, 3835.5f}, 26.5f, false},
+        {5, 6, "hean10.png", {2594.5f, 2908}, 0, true},
+        {9, 1, "cao2.png", {869.5f, 4036}, 0, false},
+        {16, 1, "grass1.png", {4827.5f, 1684.5f}, 0, false},
+        {18, 1, "BigPinTree_SW.png", {30.5f, 574.5f}, 0, false},
+        {19, 1, "dukou.png", {2320, 2842}, 26.5f, false},
+        {19, 2, "dukou2.png", {2450, 2800}, 26.5f, false},
+    };
+    const std::vector<landscape::Group> groups = landscape::groups();
+    for (const Fixed& fixed : kFixed) {
+        SCOPED_TRACE(fixed.frame);
+        const landscape::Placement& piece = groups.at(fixed.group - 1).placements.at(fixed.row - 1);
+        EXPECT_STREQ(piece.frame, fixed.frame);
+        EXPECT_NEAR(piece.position.x, fixed.position.x, 0.01f);
+        EXPECT_NEAR(piece.position.y, fixed.position.y, 0.01f);
+        EXPECT_EQ(piece.rotation, fixed.rotation);
+        EXPECT_EQ(piece.mirrored, fixed.mirrored);
+    }
+    for (const auto& [group, rotation, mirrored] : {std::tuple{6, -26.5f, true}, {7, 26.5f, false}}) {
+        for (const landscape::Placement& piece : groups.at(group - 1).placements) {
+            EXPECT_EQ(piece.rotation, rotation) << "group " << group;
+            EXPECT_EQ(piece.mirrored, mirrored) << "group " << group;
+        }
+    }
 }
 
 TEST_F(SceneLayers, ADraggedToolLightsTheViewUnderItUntilTheFingerLifts) {

@@ -10,6 +10,7 @@
 #include "View/Iso/QVIsoSprite.h"
 #include "View/Node/QVBushNode.h"
 #include "View/Node/QVChestNode.h"
+#include "View/Node/QVCircusNode.h"
 #include "View/Node/QVDecorationNode.h"
 #include "View/Node/QVFruitNode.h"
 #include "View/Node/QVGuiPigNode.h"
@@ -21,8 +22,10 @@
 #include "View/Node/QVSkeletonAnimation.h"
 #include "View/Node/QVSpineNode.h"
 #include "View/Node/QVStandaloneProgressAnimation.h"
+#include "View/Node/QVSuperPigUINode.h"
 #include "View/Node/QVTrainNode.h"
 #include "View/Node/QVTruckNode.h"
+#include "View/Node/QVTutorialNode.h"
 #include "View/Node/QVWorkshopNode.h"
 
 namespace Tolvane {
@@ -95,6 +98,56 @@ TEST_F(SkeletonNodes, TheContentHasAnAnimationForEveryState) {
         EXPECT_TRUE(add<QVStandaloneProgressAnimation>()->setState(target, nullptr));
     }
     EXPECT_THAT(problems.lines(), IsEmpty());
+}
+
+// Their owners find the animation by its tag, and a building's hangs from its lower right corner.
+TEST_F(SkeletonNodes, OnlyTheKindsWhoseAnimationIsLookedUpTagIt) {
+    struct Kind {
+        const char* name;
+        QVSkeletonNode* node;
+        bool tagged;
+        Point anchor;
+    };
+    auto* workshop = add<QVWorkshopNode>();
+    auto* zooHouse = add<QVNewAnimalHouseNode>();
+    auto* circus = add<QVCircusNode>();
+    auto* decoration = add<QVDecorationNode>();
+    auto* fruit = add<QVFruitNode>();
+    auto* pig = add<QVSuperPigUINode>();
+    auto* mine = add<QVMineNode>();
+    auto* train = add<QVTrainNode>();
+    auto* chest = add<QVChestNode>();
+    ASSERT_TRUE(workshop->setState("Bakery", QVWorkshopNode::State::Working, true));
+    ASSERT_TRUE(zooHouse->setState(QVNewAnimalHouseNode::State::Empty1, true));
+    ASSERT_TRUE(circus->setState(QVCircusNode::State::Idle, true, nullptr, "1"));
+    ASSERT_TRUE(decoration->setState_Decoration("MysteriousBox", QVDecorationNode::State::Plain, true));
+    ASSERT_TRUE(fruit->setState("AppleTree", QVFruitNode::State::Stage1));
+    ASSERT_TRUE(pig->setState(QVSuperPigUINode::State::Big, true));
+    ASSERT_TRUE(mine->setState(QVMineNode::State::Working, true));
+    ASSERT_TRUE(train->setState(QVTrainNode::State::Empty, true));
+    ASSERT_TRUE(chest->init("chest", QVChestNode::State::Appear, true));
+    const Point plain = mine->getAnimation()->getAnchorPoint();
+    const Kind kinds[] = {
+        {"workshop", workshop, true, {1, 0}}, {"zoo house", zooHouse, true, {1, 0}},
+        {"circus", circus, true, plain},      {"decoration", decoration, true, plain},
+        {"fruit", fruit, true, plain},        {"pig", pig, true, plain},
+        {"mine", mine, false, plain},         {"train", train, false, plain},
+        {"chest", chest, false, plain},
+    };
+    for (const Kind& kind : kinds) {
+        EXPECT_EQ(kind.node->getAnimation()->getTag() == QVSkeletonNode::kAnimationTag, kind.tagged) << kind.name;
+        EXPECT_EQ(kind.node->getAnimation()->getAnchorPoint(), kind.anchor) << kind.name;
+    }
+}
+
+TEST_F(SkeletonNodes, ASchematicWithoutItsFilesCallsNothingBack) {
+    const support::ProblemLog problems;
+    EXPECT_FALSE(add<QVTutorialNode>()->setState_Tutorial("Tutorial_NowhereSchematic", counter()));
+    wait(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(add<QVTutorialNode>()->setState_Tutorial("Tutorial_FarmSchematic", counter()));
+    wait(0.6f);
+    EXPECT_EQ(calls, 1) << "half a second in";
 }
 
 TEST_F(SkeletonNodes, AHiddenAnimationRestsUnlessSomeoneWaitsForItsEnd) {

@@ -11,7 +11,10 @@ public:
 
 private:
     void bind(LayoutBindings& layout) override;
+    void onActive() override;
     void onbuyClick();
+
+    RefPtr<ControlButton> m_buyButton;
 };
 
 }  // namespace Tolvane

@@ -74,7 +74,7 @@ void CashDiscountUI::showBonus() {
     const RechargePriceRow pack = bonusPack();
     const int cash = toInt(pack.amount());
     m_packPrice->setString(pack.price());
-    m_packAmount->setString(std::to_string(cash));
+    m_packAmount->setString(pack.amount());
     m_packBonus->setString(std::to_string(cash * kBonusPercent / 100));
     m_total->setString(std::to_string(cash + (cash * kBonusPercent + 50) / 100));
 }

@@ -8,6 +8,7 @@
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "Util/Storage.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -76,7 +77,7 @@ void QVBuyGiftBagLayer::adjustPositon() {
 
 void QVBuyGiftBagLayer::pupulateCell(int slot, ItemAmount item) {
     showImage(m_cells[slot].picture, iconOf(item.id));
-    m_cells[slot].count->setString(std::to_string(item.count));
+    UIUtil::fitLabelText(m_cells[slot].count, std::to_string(item.count));
     m_cells[slot].setVisible(true);
 }
 

@@ -13,6 +13,7 @@
 #include "Scene/Sprite.h"
 #include "Text/Label.h"
 #include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "Widget/ControlButton.h"
@@ -79,7 +80,7 @@ void QVDiscountLayer::bind(LayoutBindings& layout) {
 }
 
 void QVDiscountLayer::initialize() {
-    m_intro->setString(localized("discountIntroInfo2", kFirstBoxDay));
+    UIUtil::fitLabelText(m_intro, localized("discountIntroInfo2", kFirstBoxDay));
     m_box->addHandler(this, &QVDiscountLayer::onReceiveBtnUp,
                       ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::DragOutside);
 }

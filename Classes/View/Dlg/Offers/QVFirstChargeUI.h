@@ -15,12 +15,14 @@ public:
 
 private:
     void bind(LayoutBindings& layout) override;
+    void initialize() override;
     void onActive() override;
     void onGameTick() override;
     void onRechargeBtnBtn();
 
     RefPtr<Label> m_info;
     RefPtr<Label> m_countdown;
+    RefPtr<ControlButton> m_rechargeButton;
 };
 
 }  // namespace Tolvane

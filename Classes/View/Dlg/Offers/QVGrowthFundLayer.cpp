@@ -8,6 +8,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Recharge/StorePurchase.h"
 #include "View/Iso/QVIsoEntity.h"
@@ -17,7 +18,8 @@ namespace Tolvane {
 
 namespace {
 
-constexpr float kPictureScale = 0.7f;
+constexpr float kTitleFontSize = 30;
+constexpr float kInfoFontSize = 25;
 constexpr char kProductId[] = "sapphire_2b";  // on Google Play and iOS
 
 template <class T>
@@ -66,6 +68,7 @@ void QVGrowthFundLayer::onPurchaseVerified(std::string_view productId) {
 }
 
 void QVGrowthFundLayer::bind(LayoutBindings& layout) {
+    layout.member("titleText", m_title);
     layout.member("textInfo", m_info);
     layout.member("buybtn", m_buyButton);
     layout.member("levelLayer", m_levels);
@@ -82,9 +85,16 @@ void QVGrowthFundLayer::bind(LayoutBindings& layout) {
 void QVGrowthFundLayer::onActive() {
     const bool isBought = gameSession()->gfBuylv != 0;
     onLoadDatabase();
-    m_buyButton->setTitle(buyTitle());
+    m_title->setFontSize(kTitleFontSize);
+    UIUtil::fitLabelText(m_title, localized("Fund_title"));
+    UIUtil::setButtonTitle(m_buyButton, buyTitle(), 0.9f, 0.75f, false, true);
     m_buyButton->setVisible(!isBought);
-    m_info->setString(localized(isBought ? "Fund_propaganda2" : "Fund_propaganda"));
+    m_info->setFontSize(kInfoFontSize);
+    if (isBought) {
+        UIUtil::fitlabelForHeight(m_info, localized("Fund_propaganda2"));
+    } else {
+        m_info->setString(localized("Fund_propaganda"));
+    }
 }
 
 void QVGrowthFundLayer::onLoadDatabase() {
@@ -103,14 +113,20 @@ void QVGrowthFundLayer::showRow(int row, const Dictionary& reward) {
     if (auto* label = partOf<Label>(m_levels, row)) label->setString(levelText(level));
     if (auto* label = partOf<Label>(m_amounts, row)) label->setString("x" + reward.text("itemCount"));
     if (auto* mark = partOf<Node>(m_claimedMarks, row)) mark->setVisible(state == RowState::Claimed);
-    for (const Node* layer : {m_claimButtons, m_tapAreas}) {
-        if (auto* button = partOf<Node>(layer, row)) button->setVisible(state == RowState::Claimable);
+    if (auto* button = partOf<ControlButton>(m_claimButtons, row)) {
+        button->setTitle(localized(state == RowState::Claimed ? "Received" : "Fund_lingqu"));
+        button->setEnabled(state == RowState::Claimable);
+        button->setVisible(state == RowState::Claimable);
+    }
+    if (auto* tapArea = partOf<ControlButton>(m_tapAreas, row)) {
+        tapArea->setEnabled(state == RowState::Claimable);
+        tapArea->setVisible(state == RowState::Claimable);
     }
 
+    // A pulse that stops leaves the picture at the size it had reached.
     Node* picture = partOf<Node>(m_pictures, row);
     if (!picture) return;
     picture->stopAllActions();
-    picture->setScale(kPictureScale);
     state == RowState::Locked ? CommUtil::disableSprite(picture) : CommUtil::enableSprite(picture);
     if (state == RowState::Claimable) picture->runAction(pulseForever(0.8f, 0.6f, 0.5f));
 }

@@ -31,6 +31,7 @@ private:
     void onRewardClick(Node* sender);
     void onbuyClick();
 
+    RefPtr<Label> m_title;
     RefPtr<Label> m_info;
     RefPtr<ControlButton> m_buyButton;
     // Each of these has one child a row, tagged with its index.

@@ -73,10 +73,12 @@ Label* addText(Node& cell, Spot spot, const std::string& text, float fontSize) {
     return label;
 }
 
+void addPriceIcon(Node& cell, const RechargePriceRow& row) {
+    addPicture(cell, kPriceIconSpot, row.priceIcon().empty() ? "dollar.png" : row.priceIcon() + ".png");
+}
+
 void addPrice(Node& cell, const RechargePriceRow& row) {
-    const std::string icon = row.priceIcon().empty() ? "dollar.png" : row.priceIcon() + ".png";
-    addPicture(cell, kPriceIconSpot, icon);
-    if (icon == "91ad.png") {
+    if (row.priceIcon() == "91ad") {
         addText(cell, kBeanPriceSpot, row.price() + "个91豆", 25);
     } else {
         addText(cell, kPriceSpot, row.price(), 25);
@@ -84,22 +86,27 @@ void addPrice(Node& cell, const RechargePriceRow& row) {
 }
 
 // The row's amount includes its bonus; the cell shows the two apart.
+int bonusOf(const RechargePriceRow& row) {
+    return std::max(0, toInt(row.extra()));
+}
+
 void addAmount(Node& cell, const RechargePriceRow& row) {
-    const std::string extra = row.extra();
-    const int bonus = std::max(0, toInt(extra));
-    const bool isWestern = SNSPlatform::shared()->isGoogleOrIosChannal();
-    Label* amount = addText(cell, kAmountSpot, std::to_string(toInt(row.amount()) - bonus), 28);
+    Label* amount = addText(cell, kAmountSpot, std::to_string(toInt(row.amount()) - bonusOf(row)), 28);
     amount->setHorizontalAlignment(TextAlignment::Left);
     amount->setAnchorPoint({0.36f, 0.5f});
-    if (extra == "v") addPicture(cell, kValueBadgeSpot, isWestern ? "recharge_value.png" : "recharge_value_cn.png");
-    if (bonus == 0) return;
-    Label* bonusLabel = addText(cell, kBonusSpot, extra, 25);
+}
+
+void addBadges(Node& cell, const RechargePriceRow& row) {
+    const bool isWestern = SNSPlatform::shared()->isGoogleOrIosChannal();
+    if (row.extra() == "v")
+        addPicture(cell, kValueBadgeSpot, isWestern ? "recharge_value.png" : "recharge_value_cn.png");
+    if (bonusOf(row) == 0) return;
+    Label* bonusLabel = addText(cell, kBonusSpot, row.extra(), 25);
     bonusLabel->setHorizontalAlignment(TextAlignment::Left);
     bonusLabel->setAnchorPoint({0.25f, 0.5f});
     bonusLabel->setColor(colors::kRed);
     bonusLabel->enableStroke(colors::kWhite, bonusLabel->getStrokeWidth());
     addPicture(cell, kHotBadgeSpot, isWestern ? "hot.png" : "hot_cn.png", 0.8f);
-    addPicture(cell, kPlusSpot, "addImgSp.png");
 }
 
 void offerCoins(int coins, int cash, Callback* onConfirm, Callback* onCancel) {
@@ -176,10 +183,14 @@ void RechargeLayer::populateData() {
 void RechargeLayer::populateCell(int index, const RechargePriceRow& row) {
     Node& cell = *m_cells[index];
     for (int tag = kPackSpot.tag; tag <= kPlusSpot.tag; ++tag) cell.removeChildByTag(tag);
+    // In the order in which they are drawn: the pack's picture lies over the badges, the plus sign over it.
     addPicture(cell, kCurrencySpot, iconOf(sellsCoins() ? ItemId::kCoin : ItemId::kCash), 0.56f);
-    addPrice(cell, row);
-    addPicture(cell, kPackSpot, fmt::format("recharge_{}{}.png", m_mode, index), 0.7f);
+    addPriceIcon(cell, row);
     addAmount(cell, row);
+    addPrice(cell, row);
+    addBadges(cell, row);
+    addPicture(cell, kPackSpot, fmt::format("recharge_{}{}.png", m_mode, index), 0.7f);
+    if (bonusOf(row) > 0) addPicture(cell, kPlusSpot, "addImgSp.png");
 }
 
 void RechargeLayer::onCellClickConfirm(int index) {

@@ -69,7 +69,7 @@ void SevenDaysRewardLayer::onloadCommodity() {
     const int claimedDays = gameSession()->sevenDayGet;
     const bool hasOffer = !isTodayClaimed() && claimedDays >= 0 && claimedDays < kDays;
     for (int day = 0; day < kDays; ++day) showCard(day, day < claimedDays);
-    for (Node* part : m_teaser) part->setVisible(!isTodayClaimed());
+    for (Node* part : m_teaser) part->setVisible(!isTodayClaimed() || claimedDays < 1);
     m_closeButton->setEnabled(!hasOffer);
     if (hasOffer) offer(claimedDays);
 }
@@ -83,6 +83,7 @@ void SevenDaysRewardLayer::showCard(int day, bool reached) {
     card.claimButton->setVisible(false);
     card.claimButton->setEnabled(false);
     card.tapArea->setEnabled(false);
+    card.tapArea->setVisible(false);
     card.highlight->stopAllActions();
     card.highlight->setVisible(false);
 }
@@ -94,6 +95,7 @@ void SevenDaysRewardLayer::offer(int day) {
     card.claimButton->setTitle(localized("Receive"));
     card.claimButton->setVisible(true);
     card.claimButton->setEnabled(true);
+    card.tapArea->setVisible(true);
     card.tapArea->setEnabled(true);
     if (day == kLastDay) return;
     card.highlight->setVisible(true);

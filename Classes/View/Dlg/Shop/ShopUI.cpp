@@ -291,6 +291,7 @@ void ShopUI::onEnter() {
 
 void ShopUI::onExit() {
     QVPopup::onExit();
+    m_tabs[0].showTip(false);
     setTouchEnabled(false);
     m_isShown = false;
     SafeNotificationCenter::shared()->postNotification(Notification::kShopClosed, this);

@@ -29,6 +29,7 @@ namespace {
 constexpr Size kListSize{840, 330};
 constexpr Size kRowSize{840, 110};
 constexpr Color3 kLackColor{255, 0, 0};
+constexpr int kPageButtonPriority = -1;  // ahead of the list below it
 
 // Answers what there was to take, as the server wants it listed.
 Array* takeMaterials(const std::vector<ItemAmount>& needs) {
@@ -118,6 +119,7 @@ void StorageLayer::updateLayer() {
     m_upgradePage->setVisible(isUpgradePage);
     m_pageButton->setTitle(localized(isUpgradePage ? "back" : "building_click_upgrade"));
     m_pageButton->setVisible(checkCanUpgrade(storage().upgradeNeed()));
+    m_pageButton->setTouchPriority(kPageButtonPriority);
     updateHeader();
     isUpgradePage ? updateUpgradeLayer() : updateItemList();
 }
@@ -130,6 +132,7 @@ void StorageLayer::updateHeader() {
     m_title->setString(name);
     m_fillLabel->setString(name + ":" + std::to_string(fill) + "/" + std::to_string(capacity));
     UIUtil::updateNewProgressBar(m_fillBar, fill, capacity);
+    UIUtil::fitLabelText(m_nextCapacityLabel, localized("increase_storage_to", capacity + StorageKind::kUpgradeStep));
 }
 
 void StorageLayer::updateItemList() {
@@ -154,7 +157,6 @@ void StorageLayer::updateUpgradeLayer() {
     const int total = priceOfMissing(materials);
     m_totalLabel->setString(std::to_string(total));
     m_totalCashMark->setVisible(total != 0);
-    m_nextCapacityLabel->setString(localized("increase_storage_to", storage().capacity() + StorageKind::kUpgradeStep));
 }
 
 void StorageLayer::changeUpgradeItem(Slot& slot, ItemAmount need) {

@@ -14,12 +14,15 @@ protected:
     static constexpr char kMatingSchematic[] = "Tutorial_AniMateSchematic";
 
     void bind(LayoutBindings& layout) override;
-    // Starts afresh with m_animation, and answers its node.
+    // Hides and empties the animation's layer, and the close button until the animation has played.
+    void clearAnimation();
+    // Adds a node playing m_animation at the top of the layer, shows the layer, and answers the node.
     Node* showAnimation(Point position);
     std::string closedMessage() const { return "closeAniDlg:" + m_animation; }
 
     std::string m_animation;
     RefPtr<Node> m_animationLayer;
+    bool m_holdsBackUntilPlayed = true;  // the back key waits for the close button
 
 private:
     void spineCallBack();

@@ -17,6 +17,7 @@ void QVShowAniDlgLayer::bind(LayoutBindings& layout) {
 }
 
 void QVShowAniDlgLayer::onActive() {
+    clearAnimation();
     m_title->setString(localized(m_titleKey));
     Node* animation = showAnimation({370, 0});
     if (m_animation != kFarmSchematic && m_animation != kMatingSchematic) return;

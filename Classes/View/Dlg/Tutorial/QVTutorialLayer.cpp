@@ -32,12 +32,21 @@ void QVTutorialLayer::bind(LayoutBindings& layout) {
     layout.member("introduceTF", m_label);
 }
 
+QVTutorialLayer::QVTutorialLayer() : SharedDialog("newTutorialDlg_old.ccbi") {
+    m_holdsBackUntilPlayed = false;
+}
+
+// The captions go in first, so that the animation is drawn over them.
 void QVTutorialLayer::onActive() {
+    clearAnimation();
     m_label->setVisible(!m_textKey.empty());
-    if (!m_textKey.empty()) m_label->setString(TutorialStyle::kIndent + localized(m_textKey));
+    if (!m_textKey.empty()) {
+        m_label->setDimensions({kTextWidth, 0});
+        m_label->setString(TutorialStyle::kIndent + QVLocalization::shared()->getRawText(m_textKey));
+    }
+    if (m_animation == kFarmSchematic) addCaptions();
     Node* animation = showAnimation(m_animationPosition);
     if (m_animation == kMatingSchematic) animation->setScale(0.8f);
-    if (m_animation == kFarmSchematic) addCaptions();
 }
 
 void QVTutorialLayer::addCaptions() {

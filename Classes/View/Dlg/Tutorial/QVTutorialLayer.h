@@ -8,7 +8,7 @@ namespace Tolvane {
 // Shows an animation with a text below it, for a feature guide to use. Closing it tells the guide.
 class QVTutorialLayer : public SharedDialog<QVTutorialLayer, AnimationDialog> {
 public:
-    QVTutorialLayer() : SharedDialog("newTutorialDlg_old.ccbi") {}
+    QVTutorialLayer();
 
     // For the next show; the key may be empty.
     void setData(std::string textKey, std::string animation, Point position);
@@ -18,6 +18,8 @@ private:
     void bind(LayoutBindings& layout) override;
     void onActive() override;
     void addCaptions();
+
+    static constexpr float kTextWidth = 550;  // and as tall as the text
 
     std::string m_textKey;
     Point m_animationPosition;

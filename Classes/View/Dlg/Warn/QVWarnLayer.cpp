@@ -17,6 +17,7 @@
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "Util/QVUtilies.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
@@ -132,7 +133,7 @@ void QVWarnLayer::pupulateCell(int slot, ItemAmount item) {
     showImage(m_cells[slot], iconOf(item.id));
     m_cells[slot]->setScale(item.id == ItemId::kCoin ? kCoinScale : 1);
     m_cells[slot]->setVisible(true);
-    m_counts[slot]->setString(std::to_string(item.count));
+    UIUtil::fitLabelText(m_counts[slot], std::to_string(item.count));
     m_counts[slot]->setVisible(true);
 }
 

@@ -93,6 +93,13 @@ bool isUnder(const Node* node, const Node* ancestor) {
 
 // What the guide's words hide of all that the player has to read or press: the texts, buttons and small pictures of
 // the dialogs, the strips and the HUD, and the tutorial's arrow. Backgrounds and frames may be covered.
+bool herWordsShow() {
+    const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
+    const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
+    return holder && holder->isVisibleInTree() && !holder->getChildren().empty() &&
+           holder->getChildren()[0]->isVisible();
+}
+
 std::vector<std::string> hiddenByHerWords(const GameDriver& game) {
     const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
     const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
@@ -482,15 +489,27 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
 }
 
 // Her words stand where they hide nothing that the player has to read or press, at every step from the welcome to
-// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside.
+// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside. Over a dialog that
+// has come up since she spoke, a new level's or the board that she asked to be opened, they are not to be seen.
 TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
     game.start("new");
     game.touchLikeAPerson();
     std::set<std::string> seen;
-    bool isReadOverTheBoard = false;
+    bool wasTheBoardOpen = false;
+    bool wasALevelShown = false;
     ASSERT_TRUE(newcomer.playUntil(isOver, [&] {
         for (int look = 0; look < 3; ++look, game.wait(200ms)) {
-            isReadOverTheBoard |= game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder");
+            if (!wasTheBoardOpen && game.popup<OrderCarLayer>()) game.screenshot("tutorial-board-without-her-words");
+            if (!wasALevelShown && game.popup<QVLevelUpLayer1>()) game.screenshot("tutorial-level-without-her-words");
+            wasTheBoardOpen |= game.popup<OrderCarLayer>() != nullptr;
+            wasALevelShown |= game.popup<QVLevelUpLayer1>() != nullptr;
+            EXPECT_FALSE(game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder"))
+                << "step " << currentStep();
+            if (game.popup<QVLevelUpLayer1>() && herWordsShow() &&
+                seen.insert(fmt::format("{}: over the level", currentStep())).second) {
+                ADD_FAILURE() << "step " << currentStep() << ": her words stand over the new level";
+                game.screenshot(fmt::format("guide-over-level-{}", currentStep()));
+            }
             for (const std::string& what : hiddenByHerWords(game)) {
                 if (seen.insert(fmt::format("{}: {}", currentStep(), what)).second) {
                     ADD_FAILURE() << "step " << currentStep() << ": her words hide " << what;
@@ -499,7 +518,7 @@ TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
             }
         }
     }));
-    EXPECT_TRUE(isReadOverTheBoard);  // there is room for them there
+    EXPECT_TRUE(wasTheBoardOpen && wasALevelShown);
 }
 
 // Over every dialog of the game, her words hide none of its texts, buttons and pictures.

@@ -32,6 +32,7 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
@@ -647,6 +648,55 @@ TEST_F(Tutorial, AClickHeldAsTheLevel4DialogComesUpLeavesItOpen) {
         game.touchLikeAPerson(false);
     }
 }
+
+class TutorialWindows : public Tutorial, public testing::WithParamInterface<Size> {
+protected:
+    // The box of its footprint's diamond on screen.
+    static Rect screenBoxOf(const QVIsoEntity& view) {
+        const QVRect cells = view.getIsoRect();
+        const Node& stage = *QVGameController::shared()->getIsoStage();
+        Point low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Point high{-low.x, -low.y};
+        for (const auto& [x, y] : {std::pair{cells.x, cells.y},
+                                   {cells.x + cells.width, cells.y},
+                                   {cells.x, cells.y + cells.height},
+                                   {cells.x + cells.width, cells.y + cells.height}}) {
+            const Point corner = stage.convertToWorldSpace(QVMap::gridToOpengl(x, y));
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return {low, Size{high.x - low.x, high.y - low.y}};
+    }
+};
+
+// The fields that the first lessons ask for lie in clear view, under none of the HUD's buttons, whatever the window.
+TEST_P(TutorialWindows, TheFieldsOfTheFirstLessonsLieUnderNoButton) {
+    game.start({.farm = "new", .window = GetParam()});
+    game.touchLikeAPerson();
+    for (const char* tip : {"npcTip_harvestIntro", "npcTip_plantIntro"}) {
+        ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText(tip); })) << tip;
+        game.wait(1s);  // the camera has come to rest
+        game.screenshot(fmt::format("tutorial-fields-{}-{}x{}", tip, GetParam().width, GetParam().height));
+        const Node* hud = Gui::shared()->getNode();
+        for (const QVIsoEntity* field :
+             QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kField)) {
+            const Rect box = screenBoxOf(*field);
+            EXPECT_EQ(Rect({}, GetParam()).intersection(box), box) << tip << ": a field leaves the window";
+            for (const ControlButton* button : game.nodesOf<ControlButton>()) {
+                if (!isUnder(button, hud) || !button->isVisibleInTree()) continue;
+                EXPECT_FALSE(button->worldBoundingBox().intersects(box))
+                    << tip << ": a field at " << field->getIsoRect().x << ", " << field->getIsoRect().y << " under "
+                    << (button->getNames().empty() ? "a button" : button->getNames().front());
+            }
+        }
+    }
+    game.touchLikeAPerson(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialWindows, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{800, 600}),
+                         [](const testing::TestParamInfo<Size>& window) {
+                             return fmt::format("{}x{}", window.param.width, window.param.height);
+                         });
 
 class FeatureGuides : public Tutorial {
 protected:

@@ -155,18 +155,18 @@ void QVActivityManager::doGuideActivity() {
     QVNetCommand::create(Command::kWendlePromotion)
         ->add("action", "getUserActivityData")
         ->add("facebookuid", uid)
-        ->onSuccess(this, &QVActivityManager::getPromotionSuc)
+        ->onSuccess(this, [this, uid](Ref* result) { getPromotionSuc(dynamic_cast<QVNetResult*>(result), uid); })
         ->send();
 }
 
-void QVActivityManager::getPromotionSuc(QVNetResult* result) {
+// `facebookUid` is the one asked about: the player may have bound another account while the answer was on its way.
+void QVActivityManager::getPromotionSuc(QVNetResult* result, const std::string& facebookUid) {
     constexpr int kGranted = 1;
     constexpr int kNotForThisAccount = 3;
     const int code = result->reply().intValue("code");
     if (code == kNotForThisAccount) {
-        QVStaticData* settings = QVStaticData::shared();
-        return settings->setString(kPromotionRefusal,
-                                   fmt::format("{}:{}", settings->getFacebookUid(), CommUtil::getCurrentTime()));
+        return QVStaticData::shared()->setString(kPromotionRefusal,
+                                                 fmt::format("{}:{}", facebookUid, CommUtil::getCurrentTime()));
     }
     Dictionary* data = code == kGranted ? result->reply().dictionary("data") : nullptr;
     if (data) m_promotionData = data;
@@ -181,7 +181,8 @@ void QVActivityManager::doEvaluateAct() {
     }
     m_switches->setText("act5", "0");
     const std::string state = QVStaticData::shared()->getString(kRatingStep);
-    if (state == kRated || toInt(state.substr(state.find(',') + 1)) > 0) return finish(kRatingStep);
+    const std::vector<std::string> timeAndState = splitText(state, ',');
+    if (state == kRated || (timeAndState.size() > 1 && toInt(timeAndState[1]) > 0)) return finish(kRatingStep);
     QVConfirmLayer::ask({.info = localized("rate"),
                          .onOk = Callback::create(this, &QVActivityManager::evaluateActOK),
                          .onCancel = Callback::create(this, &QVActivityManager::evaluateActCancel),

@@ -61,7 +61,7 @@ private:
     void onTenDayData(QVNetResult* result);
     void doSevenDaysAct();
     void doGuideActivity();
-    void getPromotionSuc(QVNetResult* result);
+    void getPromotionSuc(QVNetResult* result, const std::string& facebookUid);
     void evaluateActOK();
     void evaluateActCancel() { postponeRating(1); }
     void evaluateActClose() { postponeRating(2); }

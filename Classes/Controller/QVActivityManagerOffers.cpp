@@ -63,8 +63,8 @@ void QVActivityManager::updateFirstBuyPackage() {
         const int cashLimit = package->section("config").intValue("limit");
         m_offersFirstBuyPackage = cashLimit == 0 || (cashLimit > 0 && player->points < cashLimit);
     }
-    // The HUD outlives a login: the button of another account, or of an earlier login, must not stay up.
-    Gui::shared()->showBuyGiftBagBtn(m_offersFirstBuyPackage);
+    // Once up, the button stays for the login; a relogin takes it down (QVGameController::relogin).
+    if (m_offersFirstBuyPackage) Gui::shared()->showBuyGiftBagBtn(true);
 }
 
 void QVActivityManager::closeFirstBuyPackage() {

@@ -226,6 +226,8 @@ void QVGameController::relogin(bool showLoading) {
     reportStep("app_reloginnew");
     // What still waits belongs to the ended session, and would hold the login back for good.
     QVNetController::shared()->clearSendQueue();
+    // The HUD outlives a login, and the gift bag of the ended one may be sold out on the farm that comes.
+    Gui::shared()->showBuyGiftBagBtn(false);
     doLoginNew(Callback::create(this, &QVGameController::onReloginNewSuccess),
                Callback::create(this, &QVGameController::onReloginNewFail));
     Gui::shared()->updateGohomeBtn();

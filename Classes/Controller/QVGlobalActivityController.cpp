@@ -95,7 +95,7 @@ void QVGlobalActivityController::readGoal(const Dictionary& goal) {
     selfAwards = readAwards(goal.section("awardSelf"));
     m_rankAwards = readAwards(goal.section("awardRank"));
     gotAwards = NumberList::parse(goal.text("userAward"));
-    awardAll = ItemAmount::parse(goal.text("awardAll"));
+    awardAll = goal.text("awardAll");
     awardAllLimit = goal.intValue("awardAllLimit");
     totalPoints = goal.intValue("totalPoints");
     userNum = goal.intValue("userNum");

@@ -65,7 +65,7 @@ public:
     // Everybody's progress
     int totalPoints = 0;
     int awardAllLimit = 0;
-    ItemAmount awardAll;
+    std::string awardAll;  // "item id:count"
     bool userAwardAll = false;
     std::vector<RefPtr<Dictionary>> rankList;  // "gameuid", "nickName", "score"
     RefPtr<Dictionary> myRankInfo;             // "rank", "nickName"; may be none

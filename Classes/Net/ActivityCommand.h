@@ -4,8 +4,9 @@
 
 namespace Tolvane {
 
-// Where "action" stands among the members: most activities' server reads it after "activitykey", some ahead of it.
-enum class ActionMember { AfterKey, BeforeKey };
+// Where "action" stands among the members: most activities' server reads it after "activitykey", some ahead of it,
+// and some after "activityParams".
+enum class ActionMember { AfterKey, BeforeKey, Last };
 
 // The command that most activities share, ready to send; its reply holds a record under the activity's key.
 inline QVNetCommand* activityCommand(std::string_view activity, std::string_view action,
@@ -15,7 +16,8 @@ inline QVNetCommand* activityCommand(std::string_view activity, std::string_view
     if (order == ActionMember::BeforeKey) command->add("action", action);
     command->add("activitykey", activity);
     if (order == ActionMember::AfterKey) command->add("action", action);
-    return command->add("activityParams", arguments);
+    command->add("activityParams", arguments);
+    return order == ActionMember::Last ? command->add("action", action) : command;
 }
 
 // The same command as some activities write it, with "action" ahead of "activitykey".

@@ -50,7 +50,7 @@ def build():
     yield "newsFrontPicture.png", _front_picture()
     yield "newsRefresh.png", emoji("🔄", 38)
     yield "newsPage3.png", _poster("🎪", p.TEAL)
-    yield "newsPage4.png", _poster("🐷", p.PURPLE)
+    yield "newsPage4.png", _poster("🐷", p.PURPLE, mark="🏷️")
 
 
 def _stall():
@@ -83,6 +83,8 @@ def _front_picture():
     return scene.picture()
 
 
-def _poster(sign, colour):
+# A poster whose `mark` says what it is without a word.
+def _poster(sign, colour, mark=None):
     poster = Canvas(390, 214).rect(2, 2, 386, 210, lit(colour), 16)
-    return poster.star(92, 107, 82, lit(p.GOLD), points=14, inner=0.8).emoji(sign, 92, 107, 104).picture()
+    poster.star(92, 107, 82, lit(p.GOLD), points=14, inner=0.8).emoji(sign, 92, 107, 104)
+    return (poster.emoji(mark, 272, 107, 120) if mark else poster).picture()

@@ -662,6 +662,21 @@ TEST_F(Animals, APetRunsToItsFilledBowlSleepsAndIsHarvestedByTheWhistle) {
     EXPECT_FALSE(the<QVIsoPet>().canHarvest());
 }
 
+// Each tap pulses the house and then opens its tools; one during a pulse starts it again and never stretches the house.
+TEST_F(Animals, ATapWhileThePetHousePulsesIsTaken) {
+    startWith(kDogHouse, [](Account&, Json& kennel) { kennel["pet1"] = "10006:1:1"; });
+    QVIsoPetHouse& house = the<QVIsoPetHouse>();
+    house.onClick();
+    game.wait(150ms);
+    house.onClick();
+    game.wait(100ms);
+    EXPECT_GT(house.getScaleY(), 1.05f) << "the second pulse";
+    EXPECT_FALSE(ClickTips::shared()->isShownFor(&house)) << "before the second pulse ends";
+    game.wait(500ms);
+    EXPECT_FLOAT_EQ(house.getScaleY(), 1);
+    EXPECT_TRUE(ClickTips::shared()->isShownFor(&house));
+}
+
 TEST_F(Animals, OnlyTheGiftAnimalComesInAtTheGateAndAnimalsAreDrawnInFrontOfWhatIsBehindThem) {
     startWith(ItemId::kZooHouse);
     QVIsoNewAnimalHouse& zoo = the<QVIsoNewAnimalHouse>();

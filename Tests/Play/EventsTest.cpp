@@ -145,6 +145,32 @@ TEST_F(Events, TheWelcomePromotionOpensWhatWasReached) {
     EXPECT_EQ(game.cash(), cash + 5);
 }
 
+// The server's "not for this account" holds for the Facebook account that was asked about, not for one bound since.
+TEST_F(Events, APromotionRefusedForOneFacebookAccountIsStillAskedForAnother) {
+    startWith({{"openGuideActivity", 1}});
+    const auto asked = [&] { return game.sent("other/WendlePromotion").size(); };
+    const auto askFor = [&](const char* facebookUid) {
+        QVStaticData::shared()->setFacebookUid(facebookUid);
+        QVActivityManager::shared()->guideActivity();
+        game.settle();
+    };
+    game.server().inject({.kind = server::Fault::Kind::RewriteReply,
+                          .command = "other/WendlePromotion",
+                          .rewrite = [](server::Json& reply) {
+                              (*reply["response"].begin())["data"] = {{"code", 3}};
+                          }});
+    game.holdReplies(true);
+    askFor("1001");
+    QVStaticData::shared()->setFacebookUid("2002");
+    game.holdReplies(false);
+    game.settle();
+    ASSERT_EQ(asked(), 1u);
+    askFor("2002");
+    EXPECT_EQ(asked(), 2u);
+    askFor("1001");
+    EXPECT_EQ(asked(), 2u) << "refused for that account just now";
+}
+
 TEST_F(Events, ASuperPigMovesIntoTheAnimalHouse) {
     startWith({{"LimitActivity", 1}}, [](server::Account& account) { account.set(server::kCash, 100); });
     game.show(QVLimitActivitiesLayer::shared());

@@ -7,6 +7,7 @@
 #include "Model/QVPlayer.h"
 #include "Net/QVCustomerService.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Util/QVLocalization.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Help/QVHelpLayer.h"
@@ -20,6 +21,7 @@
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Palette.h"
 
 namespace Tolvane {
 namespace {
@@ -89,6 +91,39 @@ TEST_F(Mail, TheWaitEndsUnderThePlayersEyesAndARequestIsDeclined) {
     game.press("onCancelClick");
     game.restart();
     EXPECT_TRUE(QVGiftController::shared()->reciveList.empty() && QVGiftController::shared()->requestList.empty());
+}
+
+TEST_F(Mail, AVisitorsTakingsShowSixIconsCentredWithTheirCountsInTheRowsInk) {
+    startAsVeteran([](server::Account& account) {
+        account["thefts"] = Json::array();
+        account["thefts"].push({{"fuid", 4005},
+                                {"time", 1700000000},
+                                {"items", "320001:1,100003:2,320001:3,100003:4,320001:5,100003:6,320001:7,100003:8"}});
+        account["thefts"].push({{"fuid", 4006}, {"time", 1700000000}});
+    });
+    openTab(0);
+    game.wait(1s);
+    game.screenshot("mail-takings");
+    const Node* goods = game.find("a_itemLayer");
+    ASSERT_TRUE(goods);
+    std::vector<float> iconsAt;
+    std::vector<std::string> counts;
+    for (const Node* child : goods->getChildren()) {
+        if (const auto* count = dynamic_cast<const Label*>(child)) {
+            counts.push_back(count->getString());
+            EXPECT_EQ(count->getColor(), kInk);
+            EXPECT_EQ(count->getAnchorPoint(), Point(1, 0));
+        } else {
+            iconsAt.push_back(child->getPositionX());
+        }
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(iconsAt, (std::vector<float>{10, 110, 210, 310, 410, 510}));
+
+    const auto* chest = dynamic_cast<const Label*>(game.find("story", 1));
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(std::tuple(chest->getFontName(), chest->getFontSize(), chest->getDimensions()),
+              std::tuple("SecOrigBB.ttf", 25.f, Size(670, 75)));
 }
 
 TEST_F(Mail, BelowLevel64OnlyFriendRequestsOpenAndANewFriendPaysCash) {

@@ -632,6 +632,8 @@ TEST_F(Purchases, TheGiftBagIsBoughtOnceAndItsDecorationIsFree) {
     game.press("buyGiftBagBtn");
     game.screenshot("gift-bag");
     game.press("onBuyClick");
+    EXPECT_THAT(activityMemberOrder(game, "FirstBuyPackageActivity", "buyPackage"),
+                testing::ElementsAre("action", "activitykey"));
     EXPECT_TRUE(game.popup<ShopUI>());
     pull(kSnowman);
     expectPurseNowAndAfterRestart(0, 0);
@@ -666,6 +668,19 @@ TEST_F(Purchases, AfterASwitchOfAccountTheGiftBagIsOfferedOnlyWhereItIsOnSale) {
         return command.params["action"].toText() == "buyPackage";
     });
     EXPECT_EQ(bags, 1);
+}
+
+// Within a login the gift bag stays on offer once shown, also when the player's cash has since passed the offer's
+// limit and a visit has started the farm again.
+TEST_F(Purchases, TheGiftBagStaysOfferedForTheRestOfTheLogin) {
+    startWith(0, 18);
+    ASSERT_TRUE(game.shows("buyGiftBagBtn"));
+    gameSession()->firstBuyPackageActivity->dictionary("config")->setInt("limit", 10);
+    QVGameController::shared()->visitNeighbor(kNpcGameUid, "", false);
+    game.settle();
+    QVGameController::shared()->goHome();
+    game.settle();
+    EXPECT_TRUE(game.shows("buyGiftBagBtn"));
 }
 
 TEST_F(Purchases, TheHudsOffersSellWhatTheyShow) {
@@ -754,6 +769,11 @@ TEST_F(Purchases, TheThirdDailyBargainOpensABoxThatPaysOnceHoweverItCloses) {
     const int coins = game.coins();
     game.back();
     game.wait(6s);
+    for (const char* action : {"buyItemByDay", "getAwardByKey"}) {
+        EXPECT_THAT(activityMemberOrder(game, "BuyTenDay", action),
+                    testing::ElementsAre("activitykey", "activityParams", "action"))
+            << action;
+    }
     expectPurseNowAndAfterRestart(coins, found);
     openTenDays();
     EXPECT_FALSE(isEnabled("m_receiveBtn"));
@@ -814,6 +834,8 @@ TEST_F(Purchases, ARechargeEarnsAPig) {
     game.closePopups();
     game.show(QVRechargeGetPig::shared());
     game.press("pigBtn");
+    EXPECT_THAT(activityMemberOrder(game, "PayActivity", "getAwardPig"),
+                testing::ElementsAre("activitykey", "action", "ChannelId", "activityParams"));
     game.screenshot("recharge-pig-taken");
     game.press("closeBtn");
     game.show(QVRechargeGetPig::shared());

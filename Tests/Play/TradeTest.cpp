@@ -1,4 +1,5 @@
 #include "Account.h"
+#include "Audio/AudioEngine.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVPeddlersManager.h"
 #include "Ext/JavaClass.h"
@@ -8,6 +9,7 @@
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
 #include "Support/WireClient.h"
+#include "Util/NotifyUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
 #include "View/Dlg/LimitActivities/QVLimitActivitiesLayer.h"
@@ -441,6 +443,38 @@ TEST_F(TradeNewspaper, TheMorningPaperLeftByAnOfferDoesNotComeBack) {
     EXPECT_FALSE(game.popup<Newspaper>()) << "at home";
 }
 
+// The refresh panel belongs to the last page: the page that comes down on a turn back from it takes the panel away.
+TEST_F(TradeNewspaper, APageTurnedBackFromTheLastTakesTheRefreshPanelAway) {
+    game.start();
+    openPaper();
+    for (int page = 1; page < 4; ++page) dragPage(kRightPage, -160);
+    ASSERT_TRUE(game.shows("RefreshNews"));
+    game.touchDown(kLeftPage);
+    game.glideTo(kLeftPage + Point{160, 0});
+    game.touchUp();
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("assistPageRight"); }, 2s));
+    game.screenshot("newspaper-turning-back");
+    EXPECT_FALSE(game.shows("RefreshNews") || game.shows("refreshBtn") || game.shows("NewsTimeInfo"));
+    game.wait(1s);
+    EXPECT_EQ(leftNumber(), "- 5/8 -");
+}
+
+// The page sound plays at a drag's first move, and again only after a page has turned or fallen back.
+TEST_F(TradeNewspaper, ThePageSoundWaitsForAPageThatTurnsOrFallsBack) {
+    game.start();
+    openPaper();
+    int sounds = 0;
+    const auto listener = makeRef<Ref>();
+    NotifyUtil::shared()->addObserver(
+        listener.get(), [&](Ref* file) { sounds += textOf(file).find("PageTurnOver") != std::string::npos; },
+        AudioEngine::kSoundStarted);
+    for (int swipe = 0; swipe < 2; ++swipe) dragPage(kLeftPage, 200);  // nothing lies before the first spread
+    EXPECT_EQ(sounds, 1);
+    for (int swipe = 0; swipe < 2; ++swipe) dragPage(kRightPage, -100);
+    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(leftNumber(), "- 1/8 -");
+}
+
 TEST_F(TradeNewspaper, ARefreshCostsCoinsOnceADayAndThenCash) {
     game.start();
     const int coins = game.coins();
@@ -478,6 +512,7 @@ TEST_F(TradeNewspaper, TheFrontSpreadLeadsToTheActivitiesAndTheDealIsSoldOnce) {
     game.start("veteran", [](server::Account& account) { account.player()["material_max"] = 9999; });
     game.closePopups();
     openPaper();
+    game.screenshot("newspaper-activities");
     game.press("newspaperCell2");
     EXPECT_TRUE(game.popup<QVLimitActivitiesLayer>());
     game.closePopups();

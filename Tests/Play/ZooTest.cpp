@@ -259,9 +259,11 @@ TEST_F(Zoo, TheHouseListsSellsAndGrows) {
     EXPECT_EQ(game.textOf("m_progressInfo"), "Animal House:4/6");
 
     game.press("storagebtn");
+    const int cashBefore = game.cash();
     game.press("buyBtn1");
     game.screenshot("zoo-upgrade");
     EXPECT_EQ(game.textOf("numTxt1"), "1/1");
+    EXPECT_EQ(game.lastSent("BuyItemCommand")["p_points"].toInt(), cashBefore) << "the cash from before the price";
     const int cash = game.cash() - toInt(game.textOf("pointAllTxt"));
     game.press("upgradeBtn");
     EXPECT_EQ(game.cash(), cash);
@@ -269,6 +271,24 @@ TEST_F(Zoo, TheHouseListsSellsAndGrows) {
     openHouse();
     EXPECT_EQ(game.textOf("m_progressInfo"), "Animal House:4/9");
     EXPECT_THAT(listedIds(), ElementsAre(10010, 10012, 10034, 10040));
+}
+
+// A selected animal stays selected when the house is opened again, its name larger but inside its box.
+TEST_F(Zoo, TheHouseKeepsTheSelectedAnimalFromOneShowToTheNext) {
+    startWith("10010:1:1:2:0:1,10011:1:1:1:0:2");
+    openHouse();
+    game.press("image2");
+    game.wait(1s);
+    const auto* name = dynamic_cast<const Label*>(game.find("nameLabel2"));
+    ASSERT_TRUE(name);
+    EXPECT_LE(name->getContentSize().height, name->getDimensions().height);
+    EXPECT_GT(name->getFontSize(), 19);
+    game.closePopups();
+    openHouse();
+    EXPECT_TRUE(game.shows("sellBtn2"));
+    EXPECT_FALSE(game.shows("sellBtn1"));
+    EXPECT_FLOAT_EQ(game.find("image2")->getScale(), 2.2f);
+    game.screenshot("zoo-house-selected");
 }
 
 TEST_F(Zoo, TheBookTurnsAndPaysEachRewardOnce) {

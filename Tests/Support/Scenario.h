@@ -15,8 +15,8 @@ protected:
     GameDriver game;
 };
 
-// The order in which the game wrote the action, the activity and its parameters into the last activity command of
-// that activity and action; empty when it sent none.
+// The order in which the game wrote the action, the activity, its parameters and a channel among them into the last
+// activity command of that activity and action; empty when it sent none.
 inline std::vector<std::string> activityMemberOrder(const GameDriver& game, std::string_view activity,
                                                     std::string_view action) {
     std::vector<std::string> order;
@@ -24,7 +24,8 @@ inline std::vector<std::string> activityMemberOrder(const GameDriver& game, std:
         if (command.params["activitykey"].toText() != activity || command.params["action"].toText() != action) continue;
         order.clear();
         for (const server::Json::Member& member : command.params.members()) {
-            if (member.name == "action" || member.name == "activitykey" || member.name == "activityParams")
+            if (member.name == "action" || member.name == "activitykey" || member.name == "activityParams" ||
+                member.name == "ChannelId")
                 order.push_back(member.name);
         }
     }

@@ -2,9 +2,11 @@
 
 #include "Database/QVDatabaseDefault.h"
 #include "Model/QVGameSession.h"
+#include "Model/QVPlayer.h"
 #include "Net/Commands.h"
 #include "Net/QVNetCommand.h"
 #include "View/Dlg/DialogKit.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 
 namespace Tolvane {
 
@@ -27,13 +29,18 @@ int priceOfMissing(const std::vector<ItemAmount>& needs) {
     return total;
 }
 
-void buyMissing(ItemAmount need) {
+void buyMissing(ItemAmount need, bool tellsCashBeforePaying) {
     const int missing = missingOf(need);
-    if (missing == 0 || !payCashOrRecharge(priceOfMissing(need))) return;
+    const int price = priceOfMissing(need);
+    if (missing == 0) return;
+    if (!activePlayer()->playerPointIsEnough(price)) return RechargeLayer::showCash();
+    // A command tells the player's cash as it is when it is made.
+    if (!tellsCashBeforePaying) activePlayer()->updateCashAndCoin(price, 0);
     QVNetCommand::create(Command::kBuyItems)
         ->add("itemId", std::to_string(need.id))
         ->add("itemAccount", missing)
         ->send();
+    if (tellsCashBeforePaying) activePlayer()->updateCashAndCoin(price, 0);
     gameSession()->updatePackageItemCountById(need.id, missing);
 }
 

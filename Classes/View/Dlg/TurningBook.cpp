@@ -61,6 +61,8 @@ void TurningBook::onTouchMoved(Touch* touch) {
     if (progress < kCommit) {
         dragPage(side, progress);
     } else {
+        // Both pages go back among the resting ones, and the one that turns rises over the spread again.
+        for (Side each : {Side::Left, Side::Right}) turningPage(each)->setZOrder(kRestingZ);
         changePage(side, kCommit, kRiseSeconds);
     }
 }
@@ -77,7 +79,8 @@ void TurningBook::onTouchCancelled(Touch* touch) {
     releaseCells();
     const float progress = std::min(progressOf(*touch), kCommit);
     if (!m_isDragging) {
-        m_isSoundArmed = true;
+        // As a page that falls back would: a touch that could not have turned one leaves the sound as it is.
+        if (canTurn(draggedSide()) && progress <= 0) m_isSoundArmed = true;
     } else if (progress > 0) {
         dragPageEnd(draggedSide(), progress);
     } else {
@@ -128,6 +131,7 @@ void TurningBook::dragPageEnd(Side side, float progress) {
 void TurningBook::changePage(Side side, float fromProgress, float seconds) {
     m_isChangingPage = m_isTouchSpent = true;
     Node* page = liftPage(side);
+    page->setZOrder(kTurningZ);
     m_page += signOf(side);
 
     const float upright = kUpright * signOf(side);

@@ -22,6 +22,7 @@
 #include "View/Dlg/ClickTips/ProgressBar.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
+#include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Iso/AnimalKeeping.h"
 #include "View/Iso/Production.h"
@@ -221,8 +222,10 @@ void QVIsoPastureAnimal::doFeedUseCash() {
 void QVIsoPastureAnimal::doFeedUseCashSuc() {
     const QVItemDefault* food = QVDatabaseDefault::shared()->itemForKey(m_record->input_id);
     if (!food || !m_pasture || !m_pasture->getModel()) return;
-    if (payCashOrRecharge(food->cash_cost)) return doFeed(true);
-    QVShowScrollingText::showKey("moneyNotEnough");
+    if (const int shortfall = food->cash_cost - activePlayer()->points; shortfall > 0)
+        return RechargeLayer::showCashShortage(shortfall);
+    activePlayer()->updateCashAndCoin(food->cash_cost, 0);
+    doFeed(true);
 }
 
 void QVIsoPastureAnimal::speedUpProducing(int cashPrice) {

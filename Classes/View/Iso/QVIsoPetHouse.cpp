@@ -103,7 +103,11 @@ void QVIsoPetHouse::changeBowState(int bowl, BowlChange change) {
 void QVIsoPetHouse::onClick() {
     if (isOnFriendsFarm()) return;
     if (petHouseModel()->getAnimalCount() == 0) return openShopAtAnimal(getBuildingRecord()->input_id.intValue(0));
-    if (getActionByTag(kPulseTag)) return;
+    // A tap during the pulse starts it again from the house's own height, so two never stretch it together.
+    if (getActionByTag(kPulseTag)) {
+        stopActionByTag(kPulseTag);
+        setScaleY(1);
+    }
     runAction(act::sequence({act::scaleBy(0.1f, 1, 1.2f), act::scaleBy(0.1f, 1, 1 / 1.2f),
                              act::call(this, &QVIsoPetHouse::showTip)}),
               kPulseTag);
@@ -129,17 +133,21 @@ void QVIsoPetHouse::onFingerOver() {
         PetManger::shared()->whistleHouse(getItemId(), getModel()->iso_x, getModel()->iso_y, true);
         ClickTips::shared()->close();
         CursorController::shared()->removeCursor();
-    } else if (tool->getItem() && tool->getItem()->id == toInt(getBuildingRecord()->feed_item)) {
-        CursorController::shared()->removeCursor();
+    } else if (tool->getKind() == ToolKind::Item && tool->getItem() &&
+               tool->getItem()->id == toInt(getBuildingRecord()->feed_item)) {
         offerFood();
     }
 }
 
 void QVIsoPetHouse::offerFood() {
     const std::string& food = getBuildingRecord()->feed_item;
-    if (gameSession()->getItemCountInPackageById(food) <= 0) return offerForCash(*this, toInt(food));
+    if (gameSession()->getItemCountInPackageById(food) <= 0) {
+        CursorController::shared()->removeCursor();
+        return offerForCash(*this, toInt(food));
+    }
     gameSession()->updatePackageItemCountById(food, -1);
     doFillBow(false);
+    CursorController::shared()->removeCursor();
     if (petHouseModel()->houseState >= petHouseModel()->getAnimalCount()) ClickTips::shared()->close();
 }
 

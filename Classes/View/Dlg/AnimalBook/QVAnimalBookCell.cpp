@@ -10,6 +10,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/AnimalBook/QVAnimalBookLayer.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Iso/QVIsoNewAnimalHouse.h"
@@ -138,7 +139,7 @@ void QVAnimalBookCell::drawSlot(int slot, int animalId) {
     const bool isKnown = isNew || m_picture->hasGetIndex(firstSlot() + slot);
     showImage(m_animals[slot], isKnown ? iconOf(animalId) : fmt::format("{}_empty{}.png", animal->breed, rarity));
     m_animals[slot]->setScale(1);
-    m_names[slot]->setString(isKnown ? localized(animal->name) : "???");
+    UIUtil::fitLabelText(m_names[slot], isKnown ? localized(animal->name) : "???", true);
     if (isNew) highlight(m_animals[slot], 1, m_backgrounds[slot], {70, 75}, 0.8f);
 }
 

@@ -19,6 +19,8 @@ protected:
     static QVGlobalActivityController& activity() { return *QVGlobalActivityController::shared(); }
     // "Time left: ..." until the end of the main activity.
     static std::string timeLeftText();
+    // The count of everybody's reward as the server wrote it.
+    static std::string awardAllCount();
 };
 
 }  // namespace Tolvane

@@ -10,7 +10,7 @@ void LastGlobalActivityLayer::bind(LayoutBindings& layout) {
 }
 
 void LastGlobalActivityLayer::initialize() {
-    m_rewardLabel->setString(fmt::format("+{}", activity().awardAll.count));
+    m_rewardLabel->setString("+" + awardAllCount());
 }
 
 }  // namespace Tolvane

@@ -10,6 +10,16 @@ void RankingPage::bind(LayoutBindings& layout) {
     layout.member("m_contributorLayer", m_listHolder);
 }
 
+void RankingPage::onEnter() {
+    ActivityPage::onEnter();
+    if (m_list && m_list->getTableView()) m_list->getTableView()->setTouchEnabled(true);
+}
+
+void RankingPage::onExit() {
+    ActivityPage::onExit();
+    if (m_list && m_list->getTableView()) m_list->getTableView()->setTouchEnabled(false);
+}
+
 void RankingPage::onActive() {
     if (activity().isRankListStale()) {
         activity().getTrainOrderRankList(activityKey());

@@ -14,6 +14,9 @@ public:
 protected:
     void bind(LayoutBindings& layout) override;
     void onActive() override;
+    // The list takes touches only while the page is on screen.
+    void onEnter() override;
+    void onExit() override;
 
     virtual const char* activityKey() const = 0;
     // At the showing, and again when a new list has come.

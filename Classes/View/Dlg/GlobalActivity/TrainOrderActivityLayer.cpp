@@ -43,7 +43,7 @@ void TrainOrderActivityLayer::bind(LayoutBindings& layout) {
 }
 
 void TrainOrderActivityLayer::initialize() {
-    m_rewardLabel->setString(fmt::format("x{}", activity().awardAll.count));
+    m_rewardLabel->setString("x" + awardAllCount());
     m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {0, 1}, {43, 195}, {0.9f, 0.79f}, kBarTag);
 }
 
@@ -84,7 +84,8 @@ void TrainOrderActivityLayer::onRewardBtn() {
     const Dictionary& me = Dictionary::orEmpty(activity().myRankInfo);
     if (activity().canGetGlobalReward()) {
         activity().userAwardAll = true;
-        payReward(activity().awardAll, "getAllAward", nullptr, localized("ge_everyone_got", me.text("nickName")));
+        payReward(ItemAmount::parse(activity().awardAll), "getAllAward", nullptr,
+                  localized("ge_everyone_got", me.text("nickName")));
     }
     if (activity().canGetRankReward()) {
         activity().userRankAward = true;

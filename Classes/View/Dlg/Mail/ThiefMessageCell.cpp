@@ -5,9 +5,11 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/BoardUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Palette.h"
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
@@ -20,6 +22,15 @@ constexpr float kIconWidth = 90;
 std::string nameOf(const std::string& itemId) {
     const QVDBBaseDefault* record = QVDatabaseDefault::shared()->objectForKey(itemId);
     return record ? localized(record->name) : "";
+}
+
+// In the ink of the row's other texts, standing on the icon's lower right corner.
+Label* countLabel(int count) {
+    Label* label = Label::create(std::to_string(count), kGameFont, 30);
+    label->setColor(kInk);
+    label->setHorizontalAlignment(TextAlignment::Right);
+    label->setAnchorPoint({1, 0});
+    return label;
 }
 
 }  // namespace
@@ -64,8 +75,7 @@ void ThiefMessageCell::showStolenGoods(const std::string& items) {
         Node* icon = BoardUtil::put(*m_goodsHolder, BoardUtil::picture(iconOf(stolen.id)), {x, 10});
         icon->setAnchorPoint({0, 0});
         icon->setScale(kIconWidth / std::max(icon->getContentSize().width, 1.f));
-        BoardUtil::put(*m_goodsHolder, BoardUtil::gameLabel(std::to_string(stolen.count), 30), {x + kIconWidth, 10})
-            ->setAnchorPoint({1, 0});
+        BoardUtil::put(*m_goodsHolder, countLabel(stolen.count), {x + kIconWidth, 10});
         x += 100;
     }
 }

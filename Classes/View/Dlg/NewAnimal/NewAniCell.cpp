@@ -8,6 +8,7 @@
 #include "Text/Label.h"
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "Widget/ControlButton.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr float kNormalScale = 2;
 constexpr float kSelectedScale = 2.2f;
 constexpr float kSelectSeconds = 0.2f;
+constexpr float kSelectedNameSize = 25;
 constexpr int kNatureIdBase = 90000;
 
 std::string describe(const QVNewAnimal& animal) {
@@ -64,7 +66,7 @@ void NewAniCell::changeItem(int column, const QVNewAnimal* animal) {
     if (!animal) return;
     const int needed = animal->animalRecord->care_value;
     showBackground(place.picture, fmt::format("{}{}.png", animal->itemid, animal->isAdult() ? "" : "_1"));
-    place.name->setString(describe(*animal));
+    UIUtil::fitlabelForHeight(place.name, describe(*animal));
     const int percent = animal->caress * 100 / std::max(needed, 1);  // in whole percents
     place.careBar->setPercentage(static_cast<float>(percent));
     place.careCount->setString(fmt::format("{}/{}", animal->caress, needed));
@@ -78,6 +80,12 @@ void NewAniCell::select(int column, bool animated) {
         place.picture->stopAllActions();
         if (animated) {
             place.picture->runAction(act::scaleTo(kSelectSeconds, scale));
+            // A tap that selects shows the name larger, within its box.
+            if (isSelected) {
+                const std::string name = place.name->getString();
+                place.name->setFontSize(kSelectedNameSize);
+                UIUtil::fitlabelForHeight(place.name, name);
+            }
         } else {
             place.picture->setScale(scale);
         }

@@ -128,7 +128,8 @@ int NewAniLayer::rowCount() const {
 
 void NewAniLayer::updateItemList() {
     m_animals = getNewAniArray();
-    m_selected = kNoSelection;  // after a sale another animal stands in that place
+    // The selection stays from one show to the next, as long as an animal stands in its place.
+    if (m_selected >= std::ssize(m_animals)) m_selected = kNoSelection;
     m_heading->setString(fmt::format("{}:{}/{}", localized("newAniHouseTitle"), m_animals.size(), m_capacity));
     m_list->setProperty(rowCount(), ScrollDirection::Vertical, kViewSize, kRowSize);
 }

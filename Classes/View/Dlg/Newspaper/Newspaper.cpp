@@ -186,7 +186,7 @@ void Newspaper::drawSide(Side side, Sheet which, int page) {
     if (isLeft) return initTradeDataLeft(sheet, page);
 
     initTradeDataRight(sheet, page);
-    if (which == Sheet::Lying) showRefreshPanel(page == pageCount());
+    showRefreshPanel(page == pageCount(), which);
 }
 
 void Newspaper::initTradeDataLeft(Page& side, int page) {
@@ -217,14 +217,17 @@ void Newspaper::showOffer(Slot& slot, int index) {
     slot.show(isKnown ? slot.offer.get() : nullptr);
 }
 
-void Newspaper::showRefreshPanel(bool shown) {
+// A turning page switches the panel too, but neither its countdown's ticks nor, on the last page, its words.
+void Newspaper::showRefreshPanel(bool shown, Sheet sheet) {
     const bool isOnSale = shown && m_hasNewList;
     m_refreshButton->setVisible(isOnSale);
     m_costLabel->setVisible(isOnSale);
     for (Node* sprite : m_coinSprites) sprite->setVisible(isOnSale && m_refreshesForCoins);
     for (Node* sprite : m_cashSprites) sprite->setVisible(isOnSale && !m_refreshesForCoins);
+    if (sheet == Sheet::Turning && shown) return;
     m_refreshTitle->setVisible(shown);
     m_countdownLabel->setVisible(shown);
+    if (sheet == Sheet::Turning) return;
 
     if (!shown) return QVGameController::shared()->removeGameTickQueue(getClassName());
     QVGameController::shared()->addGameTickQueue(getClassName(), this);

@@ -81,7 +81,7 @@ private:
     void initTradeDataLeft(Page& side, int page);
     void initTradeDataRight(Page& side, int page);
     void showOffer(Slot& slot, int index);
-    void showRefreshPanel(bool shown);
+    void showRefreshPanel(bool shown, Sheet sheet);
     void onRefreshButtonClick();
     void onRefreshSuccessCallback(QVNetResult* result);
 

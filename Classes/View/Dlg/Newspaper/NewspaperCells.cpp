@@ -106,6 +106,16 @@ void QVSpecialItem::onCellClick() {
                          .onOk = Callback::create(this, &QVSpecialItem::okBuyGoods)});
 }
 
+void QVGotoFacebookItem::bind(LayoutBindings& layout) {
+    layout.member("m_pActivityBg", m_picture);
+    layout.member("m_pActivityTitle", m_title);
+}
+
+void QVGotoFacebookItem::initialize() {
+    showImage(m_picture, "newsPage4.png");
+    m_title->setString("");
+}
+
 void QVGotoFacebookItem::onCellClick() {
     if (QVGameController::shared()->isVisitFriendHome()) return;
     if (activePlayer()->level < kLimitActivityLevel) {

@@ -71,6 +71,13 @@ public:
     QVGotoFacebookItem() : NewspaperCell("facebookItemRender.ccbi", "QVGotoFacebookItem", PopupTag::kAdvertiseItem) {}
 
     void onCellClick() override;
+
+private:
+    void bind(LayoutBindings& layout) override;
+    void initialize() override;
+
+    RefPtr<Sprite> m_picture;
+    RefPtr<Label> m_title;
 };
 
 // Leads to the activities in which all players take part.

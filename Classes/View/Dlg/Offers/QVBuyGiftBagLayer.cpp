@@ -93,7 +93,7 @@ void QVBuyGiftBagLayer::onBuyClick() {
         return RechargeLayer::showCashShortage(missing);
     }
     activePlayer()->updateCashAndCoin(m_price, 0);
-    activityCommand("FirstBuyPackageActivity", "buyPackage")->send();
+    activityCommandActionFirst("FirstBuyPackageActivity", "buyPackage")->send();
     for (const ItemAmount item : m_items) deliver(item);
     Gui::shared()->updateBuyGiftBagBtn(false);
 }

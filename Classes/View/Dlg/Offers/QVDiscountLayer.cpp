@@ -174,7 +174,7 @@ void QVDiscountLayer::onBuyClick() {
 
     Dictionary* arguments = Dictionary::create();
     arguments->setInt("day", daysBought() + 1);  // the server expects the day that comes next
-    activityCommand(kActivity, "buyItemByDay", arguments)->send();
+    activityCommand(kActivity, "buyItemByDay", arguments, ActionMember::Last)->send();
     playAni(offer.items[0], inWindow(1.7f, 1.8f));
     playAni(offer.items[1], inWindow(1.3f, 1.8f));
 }
@@ -216,7 +216,7 @@ void QVDiscountLayer::waitTime() {
     Dictionary* arguments = Dictionary::create();
     arguments->setInt("key", daysBought());
     arguments->setInt("add", cash.count);
-    activityCommand(kActivity, "getAwardByKey", arguments)->send();
+    activityCommand(kActivity, "getAwardByKey", arguments, ActionMember::Last)->send();
 }
 
 }  // namespace Tolvane

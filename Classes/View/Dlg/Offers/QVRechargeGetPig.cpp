@@ -74,8 +74,12 @@ void QVRechargeGetPig::onPigClick() {
 
     Dictionary* arguments = Dictionary::create();
     arguments->setInt("dataid", house->getModel()->dataid);
-    activityCommand(kActivity, "getAwardPig", arguments)
+    // The channel stands between the action and its parameters.
+    QVNetCommand::create("other/ActivityBase")
+        ->add("activitykey", kActivity)
+        ->add("action", "getAwardPig")
         ->add("ChannelId", QVGlobalData::shared()->config.channelId)
+        ->add("activityParams", arguments)
         ->send();
 }
 

@@ -95,7 +95,9 @@ void RainBowHorseLayer::onActive() {
     m_horseHolder->addChild(m_horse);
     showProgress();
     onGameTick();
-    QVGameController::shared()->addGameTickQueue(kTickName, this);
+    // An event that is over shows no time, and needs no ticks.
+    if (secondsUntil(event().intValue("endtime"), CommUtil::getCurrentTime()) >= 1)
+        QVGameController::shared()->addGameTickQueue(kTickName, this);
 }
 
 void RainBowHorseLayer::onGameTick() {

@@ -16,11 +16,21 @@ class QVNoticeSettingCell : public QVCellBase {
 public:
     QVNoticeSettingCell() : QVCellBase("iPad_noticeSettingCell.ccbi") {}
 
-    void bind(LayoutBindings& layout) override { layout.member("noticeInfo", m_label); }
-    void drawCell(int row) override { m_label->setString(localized(kKinds[row])); }
+    void bind(LayoutBindings& layout) override {
+        layout.member("noticeInfo", m_label);
+        layout.member("a_itemLayer", m_background);
+        layout.button("SlecetBtn", this, &QVNoticeSettingCell::onSlecet);
+    }
+    // A kind without a text keeps what the label shows.
+    void drawCell(int row) override {
+        if (const std::string text = localized(kKinds[row]); !text.empty()) m_label->setString(text);
+    }
 
 private:
+    void onSlecet() {}  // the game has no choice of reminders to make
+
     RefPtr<Label> m_label;
+    RefPtr<Node> m_background;
 };
 
 }  // namespace

@@ -132,8 +132,9 @@ void QVUpgradeInfoLayer::initPanelBtns() {
 void QVUpgradeInfoLayer::onStagePanelDown(Node* panel) {
     Node* bubble = BoardUtil::picture("makeInfoBg.png");
     const Size size = bubble->getContentSize();
-    Label* label = Label::create(getStageInfo(panel->getTag()), "CCBackBeatRegular.ttf", 22, {200, 160},
-                                 TextAlignment::Center, VerticalAlignment::Center);
+    Label* label =
+        Label::create("", "CCBackBeatRegular.ttf", 22, {200, 160}, TextAlignment::Center, VerticalAlignment::Center);
+    UIUtil::fitlabelForHeight(label, getStageInfo(panel->getTag()));
     label->setAnchorPoint({0.5f, 1});
     label->setColor(colors::kBlack);
     BoardUtil::put(*bubble, label, {size.width / 2, size.height * 11 / 12});

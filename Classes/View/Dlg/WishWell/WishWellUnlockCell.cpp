@@ -37,7 +37,7 @@ void WishWellUnlockCell::showStock() {
 }
 
 void WishWellUnlockCell::onBuyClick() {
-    buyMissing(m_needed);
+    buyMissing(m_needed, false);
     showStock();
     m_onBought();
 }

@@ -157,6 +157,7 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
     game.wait(1s);
     game.screenshot("letter-pile");
     EXPECT_TRUE(game.showsText("4002") && game.showsText("3/40"));
+    EXPECT_EQ(dynamic_cast<const Label*>(game.findText("3/40"))->getStrokeWidth(), 2);
     game.nodesOf<QVThanksLetterMsgNode>().at(0)->dragEnd();
     QVThanksLetterMsgLayer* pile = game.nodesOf<QVThanksLetterMsgLayer>().at(0);
     pile->dragPage(5);
@@ -172,6 +173,14 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
     game.show(QVThanksLetterLayer::shared());
     game.wait(2s);
     game.screenshot("letter-boxes");
+    // The cards that a box needs, in orange while there are enough and in red while not.
+    const auto looksOf = [&](const std::string& text) {
+        const auto* label = dynamic_cast<const Label*>(game.findText(text));
+        return label ? std::tuple(label->getColor(), label->getStrokeColor(), label->getStrokeWidth())
+                     : std::tuple(Color3{}, Color3{}, -1.f);
+    };
+    EXPECT_EQ(looksOf("5"), std::tuple(Color3{255, 127, 0}, colors::kBlack, 2.f));
+    EXPECT_EQ(looksOf("10"), std::tuple(colors::kRed, colors::kBlack, 2.f));
     turnPage();
     EXPECT_TRUE(game.showsText("thanksletter_hugebox"));
     game.drag({220, 400}, {420, 400});

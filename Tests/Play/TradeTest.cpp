@@ -9,6 +9,7 @@
 #include "Model/QVPlayer.h"
 #include "Support/Scenario.h"
 #include "Support/WireClient.h"
+#include "Text/Label.h"
 #include "Util/NotifyUtil.h"
 #include "View/Dlg/Confirm/QVConfirmLayer.h"
 #include "View/Dlg/GlobalActivity/GlobalActivityLayer.h"
@@ -80,6 +81,9 @@ TEST_F(TradeMarket, AnOfferIsAdvertisedSoldAndPaidFor) {
     EXPECT_EQ(game.stock(kWheat), 8);
     EXPECT_EQ(game.textOf("m_sellingBoxNumTxT"), "7x");
     EXPECT_TRUE(game.shows("m_paperSp"));
+    const auto* price = dynamic_cast<Label*>(game.find("m_sellingBoxPriceTxT"));
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->getFontSize(), 25) << "a short price keeps its full size";
 
     // The second offer meets the cool-down, and nothing of the first one is left to publish.
     game.press("m_clickBtn", 1);
@@ -563,7 +567,18 @@ TEST_F(TradeMerchants, TasksAreReplacedCountedAndPaidAndSunsBuyABuff) {
     EXPECT_EQ(game.textOf("buffAllNum"), "100");
     game.press("okbtn");
     game.screenshot("merchants-earned");
+    // Each tip starts at 28 and shrinks only as far as its bubble needs.
+    const auto* tip = dynamic_cast<Label*>(game.find("titleText"));
+    ASSERT_TRUE(tip);
+    float largest = 0;
+    for (int shown = 0; shown < 4; ++shown) {
+        EXPECT_LE(tip->getFontSize(), 28);
+        largest = std::max(largest, tip->getFontSize());
+        game.press("onManTipClick");
+    }
+    EXPECT_EQ(largest, 28);
     game.press("receiveBtn");
+    EXPECT_EQ(dynamic_cast<Label*>(game.find("receivePointLb"))->getFontSize(), 20);
     game.press("lastRewardbtn");
     EXPECT_EQ(game.textOf("taskText1"), "Plant 1 Apple Tree");
 

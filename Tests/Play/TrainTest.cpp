@@ -97,6 +97,46 @@ TEST_F(TrainOrders, ALoadedTrainScoresAndCashCallsTheNextOne) {
     EXPECT_FALSE(train()->isAway());
 }
 
+// A person loads and sends the train, quits while it is away and comes back when its hours are up: it stands at the
+// station again with new boxes, and the points and the pay of the last one are kept through every restart.
+TEST_F(TrainOrders, ASentTrainComesBackAfterItsHoursAwayWhileThePlayerIsGone) {
+    start([](server::Account& account) { account.set(kEgg, 5); });
+    game.touchLikeAPerson();
+    const int coins = game.coins();
+    game.tap(kTrainCell);
+    ASSERT_TRUE(game.popup<QVTrainOrderLayer>());
+    for (const char* box : {"box1", "box2"}) {
+        game.press(box);
+        game.press("okBtn");
+    }
+    game.press("finishAllBtn");
+    awaitStandstill();
+    ASSERT_TRUE(train()->isAway());
+    const int gained = game.coins() - coins;
+
+    game.restart(3h);
+    game.closePopups();
+    EXPECT_TRUE(train()->isAway()) << "back an hour early";
+    game.restart(90min);
+    game.closePopups();
+    awaitStandstill();
+    EXPECT_FALSE(train()->isAway());
+    game.screenshot("train-back-after-a-restart");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(game.coins() - coins, gained);
+        EXPECT_EQ(game.stock(kWheat), 16);
+        EXPECT_EQ(game.stock(kEgg), 0);
+        game.tap(kTrainCell);
+        ASSERT_TRUE(game.popup<QVTrainOrderLayer>()) << run;
+        EXPECT_FALSE(QVTrainOrderUtil::isLoaded(QVTrainOrderUtil::boxAt(0)));
+        game.closePopups();
+        game.restart();
+        game.closePopups();
+    }
+    game.tap(kRanking);
+    EXPECT_TRUE(game.findText("65"));
+}
+
 TEST_F(TrainOrders, ATrainIsCalledBackForCashOnceWhileTheCallIsOnItsWay) {
     start([](server::Account& account) { account["train"]["start"] = account.now() + 3600; });
     const int cash = game.cash();

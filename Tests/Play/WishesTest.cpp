@@ -107,6 +107,39 @@ TEST_F(Wishes, AreDraggedInPaidToTheLastCoinHurriedAndHarvested) {
     EXPECT_EQ(game.cash(), 50 - 10 - 6);
 }
 
+// A person makes a wish and leaves it to come true while the game is closed: it is still under way after a few hours,
+// is there to collect the next day, and what it brought and what it cost outlast the restarts.
+TEST_F(Wishes, AWishMadeBeforeQuittingIsCollectedTheNextDay) {
+    startWithOpenWell(600);
+    game.touchLikeAPerson();
+    const int bolts = game.stock(kBolt);
+    game.tap(kWellCell);
+    ASSERT_TRUE(game.popup<WishWellVowPopup>());
+    game.drag(game.aimAt(game.find("inputBtn0")), {490, 310});
+    game.press("vowBtn");
+    const int coins = game.coins();
+    ASSERT_LT(coins, 600);
+
+    game.restart(2h);
+    game.closePopups();
+    game.tap(kWellCell);
+    EXPECT_EQ(game.stock(kBolt), bolts) << "came true in two hours";
+    game.closePopups();
+    game.restart(22h);
+    game.closePopups();
+    game.tap(kWellCell);
+    game.wait(3s);
+    game.screenshot("well-wish-collected-the-next-day");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(game.stock(kBolt), bolts + 1) << run;
+        EXPECT_EQ(game.coins(), coins) << run;
+        game.restart();
+        game.closePopups();
+    }
+    game.tap(kWellCell);
+    EXPECT_TRUE(game.popup<WishWellVowPopup>()) << "the well is free for the next wish";
+}
+
 // A person grips a card anywhere on its picture, not only at its middle.
 TEST_F(Wishes, APersonDragsEveryCardFromAnywhereOnItAndFillsTheWell) {
     startWithOpenWell(600);

@@ -16,6 +16,7 @@
 #include "Util/CommUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/TimeUnits.h"
+#include "Util/UIUtil.h"
 #include "View/Dlg/DialogKit.h"
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Node/QVShowScrollingText.h"
@@ -236,8 +237,12 @@ void QVMerchantsUI::initTipArr() {
     for (int i = static_cast<int>(m_tips.size()) - 1; i > 0; --i) std::swap(m_tips[i], m_tips[Random::below(i + 1)]);
 }
 
+// The tip starts at its full size and shrinks until it fits the bubble.
 void QVMerchantsUI::setTitleTip() {
-    m_titleText->setString(localized(isDayDone() ? "noChanceToGain" : "tasktip" + std::to_string(m_tips.front())));
+    constexpr float kTipFontSize = 28;
+    m_titleText->setFontSize(kTipFontSize);
+    UIUtil::fitlabelForHeight(m_titleText,
+                              localized(isDayDone() ? "noChanceToGain" : "tasktip" + std::to_string(m_tips.front())));
 }
 
 void QVMerchantsUI::onManTipClick() {

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kCashPerCard = 3;
 constexpr Color3 kAffordable{255, 127, 0};
+constexpr float kCountOutline = 2;
 
 int cards() {
     return activePlayer()->giftCard;
@@ -62,6 +63,7 @@ void QVThanksLetterItem::showCover(const std::string& image) {
 void QVThanksLetterItem::showTitlePage() {
     showCover("ThkTopPage.png");
     m_cardsLabel->setVisible(true);
+    m_cardsLabel->enableStroke(colors::kBlack, kCountOutline);
     updateGiftCardCnt();
 }
 
@@ -77,6 +79,7 @@ void QVThanksLetterItem::showBox(int index) {
     m_nameLabel->setString(localized(std::string("thanksletter_") + m_box->name));
     m_priceLabel->setString(std::to_string(m_box->needCnt));
     m_priceLabel->setColor(cards() < m_box->needCnt ? colors::kRed : kAffordable);
+    m_priceLabel->enableStroke(colors::kBlack, kCountOutline);
     showImage(m_boxPicture, std::string(m_box->name) + ".png");
     displayerReward(*m_box);
 }

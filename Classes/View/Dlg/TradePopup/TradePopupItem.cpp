@@ -180,7 +180,9 @@ void TradePopupItem::drawSelling(const QVUserTrade& offer) {
     showImage(m_sellingItemSp, iconOf(offer.itemid));
     m_sellingBoxNumTxT->setString(std::to_string(offer.itemcnt) + "x");
     m_sellingBoxCanBuyLayer->setVisible(isUnlocked);
-    m_sellingBoxPriceTxT->setString(std::to_string(offer.price));
+    constexpr float kPriceFontSize = 25;
+    m_sellingBoxPriceTxT->setFontSize(kPriceFontSize);
+    UIUtil::fitLabelText(m_sellingBoxPriceTxT, std::to_string(offer.price));
     m_sellingBoxUnLvLayer->setVisible(!isUnlocked);
     m_sellingBoxInfoTxT->setString(localized("levelNotEnough", unlockLevel));
     m_paperSp->setVisible(isUnlocked && TradeInfoPopup::getPaperVisible(offer));

@@ -77,6 +77,11 @@ void EditBox::setPlaceHolder(const std::string& text) {
     showText();
 }
 
+void EditBox::setPlaceHolderColor(Color3 color) {
+    m_placeHolderColor = color;
+    showText();
+}
+
 void EditBox::setFontName(const std::string& name) {
     m_label->setFontName(name);
     showText();
@@ -178,7 +183,7 @@ void EditBox::blinkCaret() {
 void EditBox::showText() {
     const std::string text = getText() + m_composition;
     m_label->setString(text.empty() ? m_placeHolder : text);
-    m_label->setColor(text.empty() ? colors::kGray : m_fontColor);
+    m_label->setColor(text.empty() ? m_placeHolderColor : m_fontColor);
 
     // While it is typed, a long text slides left to keep its end in view.
     const Size window = m_label->getParent()->getContentSize();

@@ -36,8 +36,9 @@ public:
 
     void setText(const std::string& text);
     std::string getText() const;
-    // Shown in grey while the box is empty.
+    // Shown while the box is empty, in grey unless another colour is given.
     void setPlaceHolder(const std::string& text);
+    void setPlaceHolderColor(Color3 color);
     // How many characters can be typed; there is no limit at first.
     void setMaxLength(int characters) { m_maxLength = static_cast<std::size_t>(characters); }
     void setFontName(const std::string& name);
@@ -76,6 +77,7 @@ private:
     std::string m_placeHolder;
     std::size_t m_maxLength = std::u32string::npos;
     Color3 m_fontColor;
+    Color3 m_placeHolderColor = colors::kGray;
     bool m_editing = false;
 };
 

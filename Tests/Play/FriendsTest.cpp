@@ -33,6 +33,7 @@
 #include "View/Dlg/Warn/QVWarnLayer.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 #include "View/Node/QVProgressBar.h"
+#include "View/Palette.h"
 #include "Widget/ControlButton.h"
 
 namespace {
@@ -598,6 +599,27 @@ TEST_F(Friends, ANewNameAndPortraitOutlastARestart) {
     EXPECT_TRUE(showsProfile());
     EXPECT_EQ(activePlayer()->displayname, "Buttercup Hollo");
     EXPECT_EQ(activePlayer()->photourl, "6");
+}
+
+// The label that an edit box shows: its text, or its placeholder.
+const Label* shownText(const Node* box) {
+    for (const Node* child : box->getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child)) return label;
+        if (const Label* inner = shownText(child)) return inner;
+    }
+    return nullptr;
+}
+
+TEST_F(Friends, TheEmptiedNameBoxOffersTheCurrentNameInDarkGrey) {
+    start();
+    game.press("onHeadImgClicked");
+    enter("nameInput", "");
+    const Label* shown = shownText(game.find("nameInput"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getString(), activePlayer()->displayname);
+    EXPECT_EQ(shown->getColor(), (Color3{52, 52, 52}));
+    game.type("B");
+    EXPECT_EQ(shown->getColor(), kInk);
 }
 
 class FriendsOnTheWire : public WireTest {};

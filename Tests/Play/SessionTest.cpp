@@ -1,9 +1,7 @@
 // Whole sessions of one person, from a new farm onwards, with a person's hand and restarts in between.
 
-#include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Controller/QVNpcManager.h"
-#include "Database/QVDatabaseDefault.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Model/QVGameSession.h"

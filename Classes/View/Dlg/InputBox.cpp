@@ -13,6 +13,7 @@ EditBox* addInputBox(Node* parent, const InputBox& input) {
     box->setFontSize(input.fontSize);
     box->setFontColor(input.color);
     box->setPlaceHolder(input.placeholder);
+    box->setPlaceHolderColor(input.placeholderColor);
     box->setMaxLength(input.maxLength);
     parent->addChild(box);
     return box;

@@ -19,6 +19,7 @@ struct InputBox {
     float fontSize = 0;
     Color3 color = colors::kBlack;
     std::string placeholder;
+    Color3 placeholderColor = colors::kGray;
     int maxLength = 0;
 };
 

@@ -15,6 +15,12 @@
 #include "Widget/EditBox.h"
 
 namespace Tolvane {
+namespace {
+
+// The current name stands in the emptied box almost as dark as typed text: it is what a rename starts from.
+constexpr Color3 kCurrentNameGrey{52, 52, 52};
+
+}  // namespace
 
 QVRenameFarmLayer::QVRenameFarmLayer()
     : SharedDialog("rename.ccbi", "QVRenameFarmLayer", PopupTag::kRenameFarm), m_headImage(makeRef<QVHeadImgNode>()) {}
@@ -38,6 +44,7 @@ void QVRenameFarmLayer::initialize() {
                                           .background = "emptyDlg.png",
                                           .fontSize = 30,
                                           .color = kInk,
+                                          .placeholderColor = kCurrentNameGrey,
                                           .maxLength = 15});
 }
 

@@ -280,6 +280,7 @@ TEST_F(Wishes, ALetterWithCashIsFollowedByTheDailyDeal) {
     EXPECT_EQ(game.textOf("m_itemCountTTF"), "5x");
     EXPECT_EQ(game.textOf("m_oldPriceTTF"), "100");
     EXPECT_EQ(game.textOf("m_salePriceTTF"), "80");
+    EXPECT_EQ(game.find("m_itemImg")->getScale(), 0.5f);
     game.press("m_buyBtn");
     EXPECT_EQ(game.lastSent("BuyItemCommand")["p_points"].toInt(), cash + 50) << "the cash before it was paid";
     for (int run = 0; run < 2; ++run, game.restart()) EXPECT_EQ(game.cash(), cash + 50 - 80);

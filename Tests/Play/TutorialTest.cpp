@@ -32,12 +32,14 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
 #include "View/Dlg/Peddler/PeddlersBeginUI.h"
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/TradePopup/TradePopup.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
@@ -93,6 +95,13 @@ bool isUnder(const Node* node, const Node* ancestor) {
 
 // What the guide's words hide of all that the player has to read or press: the texts, buttons and small pictures of
 // the dialogs, the strips and the HUD, and the tutorial's arrow. Backgrounds and frames may be covered.
+bool herWordsShow() {
+    const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
+    const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
+    return holder && holder->isVisibleInTree() && !holder->getChildren().empty() &&
+           holder->getChildren()[0]->isVisible();
+}
+
 std::vector<std::string> hiddenByHerWords(const GameDriver& game) {
     const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
     const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
@@ -289,6 +298,53 @@ TEST_F(Tutorial, TheArrowTouchesTheNeighbourAndATapUnderItsPointGreetsHim) {
     EXPECT_GT(currentStep(), 140);
 }
 
+// She opens the pen's board herself and asks for the hens to be hurried one after the other: the timer, and its button
+// under the finger, stay where they first stood.
+TEST_F(Tutorial, ThePensTimerStaysWhereItFirstStoodWhileSheAsksForTheHensToBeHurried) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_speedChick1") && game.shows("speedUp"); }));
+    game.touchLikeAPerson();
+    game.wait(1s);
+    const Point first = game.find("progressbarBG")->worldBoundingBox().origin;
+    const Point button = game.pointOf(game.find("speedUp"));
+    game.screenshot("tutorial-pen-timer-first");
+    game.tap(button);
+    game.wait(1s);
+    ASSERT_TRUE(game.shows("speedUp"));
+    game.screenshot("tutorial-pen-timer-after-hurry");
+    EXPECT_LT(game.find("progressbarBG")->worldBoundingBox().origin.distanceTo(first), 1.5f);
+    EXPECT_LT(game.pointOf(game.find("speedUp")).distanceTo(button), 1.5f);
+    game.touchLikeAPerson(false);
+}
+
+// On the neighbour's farm she asks for his stall while the camera still glides to it: a person taps it at once, where
+// it is on screen at that moment, and that first tap opens it.
+TEST_F(Tutorial, TheStallThatSheAsksForOpensAtTheFirstTapWhileTheCameraStillGlides) {
+    game.start("new", [](server::Account& account) { account["guide"]["steps"] = recordUpTo("SecondOrderFinished"); });
+    ASSERT_TRUE(newcomer.playUntil(
+        [&] { return QVGameController::shared()->isVisitFriendHome() && game.showsText("npcTip_clickTradeShop"); }));
+    game.touchLikeAPerson();
+    const QVIsoEntity* stall = QVTAction::firstViewOf(ItemId::kMarket);
+    ASSERT_TRUE(stall);
+    // He aims at the awning, the largest part of it that the window shows first.
+    const auto awning = [stall] {
+        const Rect box = stall->getSkinNode()->worldBoundingBox();
+        return Point{box.center().x, box.maxY() - box.size.height * 0.2f};
+    };
+    const Rect inSight{150, 150, 724, 468};
+    ASSERT_TRUE(game.waitUntil([&] { return inSight.contains(awning()); }, 4s));
+    const Point map = QVGameController::shared()->getIsoStage()->getPosition();
+    game.step();
+    ASSERT_NE(QVGameController::shared()->getIsoStage()->getPosition(), map) << "the camera has stopped";
+    game.screenshot("tutorial-stall-gliding");
+    game.tap(awning());
+    EXPECT_TRUE(game.waitUntil([&] { return game.popup<TradePopup>() != nullptr; }, 3s)) << "the first tap";
+    game.touchLikeAPerson(false);
+}
+
 // The guide asks for the shop to be opened, and what she says stays in sight over it: nothing drawn after her words,
 // but her bubble, covers them.
 TEST_F(Tutorial, TheGuidesWordsStayOverTheShopThatSheAsksFor) {
@@ -435,15 +491,27 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
 }
 
 // Her words stand where they hide nothing that the player has to read or press, at every step from the welcome to
-// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside.
+// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside. Over a dialog that
+// has come up since she spoke, a new level's or the board that she asked to be opened, they are not to be seen.
 TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
     game.start("new");
     game.touchLikeAPerson();
     std::set<std::string> seen;
-    bool isReadOverTheBoard = false;
+    bool wasTheBoardOpen = false;
+    bool wasALevelShown = false;
     ASSERT_TRUE(newcomer.playUntil(isOver, [&] {
         for (int look = 0; look < 3; ++look, game.wait(200ms)) {
-            isReadOverTheBoard |= game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder");
+            if (!wasTheBoardOpen && game.popup<OrderCarLayer>()) game.screenshot("tutorial-board-without-her-words");
+            if (!wasALevelShown && game.popup<QVLevelUpLayer1>()) game.screenshot("tutorial-level-without-her-words");
+            wasTheBoardOpen |= game.popup<OrderCarLayer>() != nullptr;
+            wasALevelShown |= game.popup<QVLevelUpLayer1>() != nullptr;
+            EXPECT_FALSE(game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder"))
+                << "step " << currentStep();
+            if (game.popup<QVLevelUpLayer1>() && herWordsShow() &&
+                seen.insert(fmt::format("{}: over the level", currentStep())).second) {
+                ADD_FAILURE() << "step " << currentStep() << ": her words stand over the new level";
+                game.screenshot(fmt::format("guide-over-level-{}", currentStep()));
+            }
             for (const std::string& what : hiddenByHerWords(game)) {
                 if (seen.insert(fmt::format("{}: {}", currentStep(), what)).second) {
                     ADD_FAILURE() << "step " << currentStep() << ": her words hide " << what;
@@ -452,7 +520,7 @@ TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
             }
         }
     }));
-    EXPECT_TRUE(isReadOverTheBoard);  // there is room for them there
+    EXPECT_TRUE(wasTheBoardOpen && wasALevelShown);
 }
 
 // Over every dialog of the game, her words hide none of its texts, buttons and pictures.
@@ -581,6 +649,55 @@ TEST_F(Tutorial, AClickHeldAsTheLevel4DialogComesUpLeavesItOpen) {
         game.touchLikeAPerson(false);
     }
 }
+
+class TutorialWindows : public Tutorial, public testing::WithParamInterface<Size> {
+protected:
+    // The box of its footprint's diamond on screen.
+    static Rect screenBoxOf(const QVIsoEntity& view) {
+        const QVRect cells = view.getIsoRect();
+        const Node& stage = *QVGameController::shared()->getIsoStage();
+        Point low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Point high{-low.x, -low.y};
+        for (const auto& [x, y] : {std::pair{cells.x, cells.y},
+                                   {cells.x + cells.width, cells.y},
+                                   {cells.x, cells.y + cells.height},
+                                   {cells.x + cells.width, cells.y + cells.height}}) {
+            const Point corner = stage.convertToWorldSpace(QVMap::gridToOpengl(x, y));
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return {low, Size{high.x - low.x, high.y - low.y}};
+    }
+};
+
+// The fields that the first lessons ask for lie in clear view, under none of the HUD's buttons, whatever the window.
+TEST_P(TutorialWindows, TheFieldsOfTheFirstLessonsLieUnderNoButton) {
+    game.start({.farm = "new", .window = GetParam()});
+    game.touchLikeAPerson();
+    for (const char* tip : {"npcTip_harvestIntro", "npcTip_plantIntro"}) {
+        ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText(tip); })) << tip;
+        game.wait(1s);  // the camera has come to rest
+        game.screenshot(fmt::format("tutorial-fields-{}-{}x{}", tip, GetParam().width, GetParam().height));
+        const Node* hud = Gui::shared()->getNode();
+        for (const QVIsoEntity* field :
+             QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kField)) {
+            const Rect box = screenBoxOf(*field);
+            EXPECT_EQ(Rect({}, GetParam()).intersection(box), box) << tip << ": a field leaves the window";
+            for (const ControlButton* button : game.nodesOf<ControlButton>()) {
+                if (!isUnder(button, hud) || !button->isVisibleInTree()) continue;
+                EXPECT_FALSE(button->worldBoundingBox().intersects(box))
+                    << tip << ": a field at " << field->getIsoRect().x << ", " << field->getIsoRect().y << " under "
+                    << (button->getNames().empty() ? "a button" : button->getNames().front());
+            }
+        }
+    }
+    game.touchLikeAPerson(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialWindows, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{800, 600}),
+                         [](const testing::TestParamInfo<Size>& window) {
+                             return fmt::format("{}x{}", window.param.width, window.param.height);
+                         });
 
 class FeatureGuides : public Tutorial {
 protected:

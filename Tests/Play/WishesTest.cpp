@@ -5,6 +5,7 @@
 #include "Scene/Director.h"
 #include "Support/Canvas.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "View/Dlg/Activity/QVWorShipLayer.h"
 #include "View/Dlg/Envelope/EnvelopeLayer.h"
 #include "View/Dlg/Envelope/GemRewardLayer.h"
@@ -234,6 +235,7 @@ TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
     });
     const int coins = game.coins(), bolts = game.stock(kBolt);
     game.tap(kLotteryCell);
+    EXPECT_EQ(dynamic_cast<Label*>(game.find("titleTF"))->getFontSize(), 25) << "the ticker of others' wins";
     game.press("againBtn");
     swipeWheel(90);
     EXPECT_FALSE(game.nodesOf<QVRotateView>().at(0)->isSpinning()) << "too slow";

@@ -29,13 +29,16 @@ std::string localeOf(const std::string& language) {
 }
 
 // Addresses can come from the server, and the desktop would open any kind of file or program. The browser opens
-// beside the window, or not at all, so the window says which.
+// beside the window, or not at all, so the window says which, in the game's words: the address, with the player's
+// id in it, is for the log alone.
 void openWebPage(JavaSide& java, Text url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
         return logDebug("not opened, as it is no web address: {}", url);
     }
-    notify(java, java.desktop.openInBrowser(url) ? "The page was opened in your browser."
-                                                 : "No browser was found to open " + url);
+    const bool opened = java.desktop.openInBrowser(url);
+    logDebug("{} in a browser: {}", opened ? "opened" : "no browser to open", url);
+    notify(java, opened ? gameWord("pageOpenedInBrowser", "The page was opened in your browser.")
+                        : gameWord("noBrowserFound", "No web browser was found to open the page."));
 }
 
 void defineMachineFacts(JavaSide& java) {

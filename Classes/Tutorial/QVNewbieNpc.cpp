@@ -16,6 +16,7 @@
 #include "Util/NotifyUtil.h"
 #include "Util/QVLocalization.h"
 #include "Util/UIUtil.h"
+#include "View/Dlg/QVPopup.h"
 #include "View/Dlg/Tutorial/QVShowAniDlgLayer.h"
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
@@ -126,9 +127,13 @@ void QVNewbieNpc::followHer() {
         zoom > 0 ? std::max(alongTheMap, alongTheMap / zoom * QVViewport::getResolutionRate()) : alongTheMap;
     m_bubbleHolder->setScale(scale);
     // A lesson that she plays again speaks for itself, and her words over it would hide part of it.
-    const bool isReplaying = dynamic_cast<QVShowAniDlgLayer*>(QVPopupManager::shared()->getCurrentPopup());
+    const QVPopup* current = QVPopupManager::shared()->getCurrentPopup();
+    const bool isReplaying = dynamic_cast<const QVShowAniDlgLayer*>(current);
+    // A dialog that has come up over what she speaks of, such as a new level's or the one that her words ask the
+    // player to open, is not what they are about, and they would stand bright over its veil.
+    const bool isElsewhere = current && current->isModal() && current != m_spokenOver.get();
     // Out of sight she is culled, not hidden: her words stay, at the window's edge.
-    m_bubbleHolder->setVisible(!isReplaying);
+    m_bubbleHolder->setVisible(!isReplaying && !isElsewhere);
     // Where a zoom or a pan takes her to the edge of the window, her words stay whole inside it.
     const Size window = Director::shared()->getWinSize();
     const Point start = layer->convertToWorldSpace(at);
@@ -150,6 +155,7 @@ void QVNewbieNpc::followHer() {
 
 void QVNewbieNpc::showTip(const std::string& key) {
     if (!m_bubble) return;
+    m_spokenOver = QVPopupManager::shared()->getCurrentPopup();
     const std::string tip = currentTipFor(key);
     m_bubble->setVisible(!tip.empty());
     tipAction(!tip.empty());

@@ -6,9 +6,12 @@
 
 namespace Tolvane {
 
+class QVPopup;
+
 // The girl who leads through the newbie tutorial. She speaks through a bubble over her head, and a tap on her replays
 // the last explanation. The bubble follows her on the stage but is drawn over the dialogs and the HUD, which would
 // otherwise hide what she says about them; where it would hide what the player has to read or press, it stands aside.
+// Over a dialog that has come up since she began to speak, which her words are not about, it waits until it closes.
 class QVNewbieNpc : public GuideView {
 public:
     static constexpr int kBubbleHolderTag = 2510;  // in the layer over the popups
@@ -39,6 +42,8 @@ private:
     RefPtr<QVNpcSpinNode> m_figure;
     RefPtr<Node> m_bubble;
     RefPtr<Node> m_bubbleHolder;  // in the layer over the popups
+    // The dialog that was open when she began to speak, which is what she speaks of; none for the map.
+    WeakPtr<QVPopup> m_spokenOver;
     BubblePlacer m_placer;
 };
 

@@ -4,6 +4,7 @@ import math
 
 from art import chrome, emoji
 from art.chrome import GRAY, ORANGE, RED, WOOD, box, document, shape
+from things.buildings import shrine_picture
 
 _SIZE = 500  # the game lays the cells out by this; the wheel itself is smaller
 _RADIUS = 216
@@ -41,7 +42,7 @@ def build():
         yield f"rotatelight{kind}0.png", chrome.round_button(40, GRAY)
         yield f"rotatelight{kind}1.png", chrome.round_button(40, finish)
 
-    yield "worshipShrine.png", emoji("⛩", 170)
+    yield "worshipShrine.png", shrine_picture().fit(200)
 
     yield "Circle_1.png", _centred(64, '<circle r="31"/>')
     for edge in ("Top", "Bottom"):

@@ -19,12 +19,13 @@ def _token(sign, colour):
 
 
 def _pack(money, size):
-    """A pile that grows with the pack; the two largest come with a sack."""
+    """A pile that grows with the pack; the two largest come with a sack. The pile keeps to the right and the bottom
+    of its place: the dialog's badges stand over its upper left corner."""
     pile = Canvas(170, 150)
     if size >= 4:
-        pile.emoji("💰", 85, 62, 84 + 18 * (size - 3))
+        pile.emoji("💰", 100 + 6 * (size - 4), 62, 92 + 8 * (size - 4))
     for x, y in reversed(_PILE[: size + 1 if size < 4 else 2 * size - 5]):
-        pile.emoji(money, 85 + x, (84 if size < 4 else 108) + y, 80 if size < 4 else 62)
+        pile.emoji(money, (85 if size < 4 else 96) + x, (84 if size < 4 else 110) + y, 80 if size < 4 else 58)
     return pile.picture()
 
 

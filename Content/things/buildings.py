@@ -168,6 +168,11 @@ def _shrine():
     return scene.hip_roof(0, 0, 104, 104, 166, 56, p.GOLD, 14).circle(0, -226, 9, lit(p.RED)).picture()
 
 
+def shrine_picture():
+    """The shrine as the map shows it, for the dialog that it opens."""
+    return _shrine()
+
+
 def _silo(level):
     h = 120 + 40 * level
     scene = yard(168).shadow(6, 0, 100)

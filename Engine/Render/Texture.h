@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/Geometry.h"
 #include "Core/RefPtr.h"
@@ -40,6 +42,11 @@ public:
     // and are then let go; a file is streamed again after a lost context.
     void paintAhead();
 
+    // How opaque the picture is about a point given as a texture coordinate ((0, 0) is the upper-left corner), 0 to
+    // 255. The first question reads the pixels once more and keeps the most opaque of each block of 4 by 4 of them,
+    // which is what a finger can tell apart.
+    std::uint8_t alphaAt(Point texCoord) const;
+
     void setFilter(Filter filter);
     Filter getFilter() const { return m_filter; }
     void setWrap(Wrap wrap);
@@ -47,6 +54,13 @@ public:
 
 private:
     friend class Gpu;
+
+    struct AlphaMap {
+        int width = 0;  // in blocks
+        int height = 0;
+        std::vector<std::uint8_t> blocks;
+    };
+    AlphaMap readAlpha() const;
 
     Size m_size;
     Painter m_paint;
@@ -58,6 +72,7 @@ private:
     bool m_samplingChanged = false;
     GpuObject m_gpuTexture;
     GpuObject m_gpuQuarter;  // made when first drawn from it (see Renderer::setQuarterCopies)
+    mutable std::unique_ptr<const AlphaMap> m_alpha;
 };
 
 }  // namespace engine

@@ -114,6 +114,19 @@ protected:
     }
     static Point bodyOf(const QVIsoPastureAnimal* animal) { return animal->convertToWorldSpace({0, 20}); }
     static Point bodyOf(const QVIsoPet& pet) { return pet.convertToWorldSpace({0, -10}); }
+    // Where a person sees it, when a tree or a building in front of it hides its middle.
+    static Point visibleBodyOf(QVIsoPet& pet) {
+        for (float up = -20; up < 160; up += 8) {
+            for (float across = 0; across < 80; across += 8) {
+                for (const float side : {1.0f, -1.0f}) {
+                    const Point point = pet.convertToWorldSpace({across * side, up});
+                    const Point local = stage().convertToNodeSpace(point);
+                    if (stage().getObjectByPoint(local.x, local.y) == &pet) return point;
+                }
+            }
+        }
+        return bodyOf(pet);
+    }
     void follow(const QVIsoPet& pet) { game.lookAt({pet.getCell().x, pet.getCell().y}); }
     void sweep(const std::string& tool, std::vector<Point> path) {
         const Point start = game.pointOf(game.find(tool));
@@ -743,7 +756,7 @@ TEST_F(Animals, OnAGrownFarmAnimalsRoamAmongTheBuildingsAndEatAndSleep) {
     const std::string food = std::to_string(animal.getAnimalRecord()->input_id);
     animal.stopForGuide();
     follow(animal);
-    game.tap(bodyOf(animal));
+    game.tap(visibleBodyOf(animal));
     game.wait(500ms);
     sweep(food, {bodyOf(animal)});
     EXPECT_EQ(animal.getPetState(), QVIsoPet::EAT);

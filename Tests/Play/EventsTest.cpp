@@ -8,6 +8,7 @@
 #include "Net/WireFormat.h"
 #include "Scene/ProgressTimer.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Activity/QVGuideActivityLayer.h"
 #include "View/Dlg/Compensate/QVCompensateLayer.h"
@@ -138,6 +139,9 @@ TEST_F(Events, TheWelcomePromotionOpensWhatWasReached) {
     game.show(QVGuideActivityLayer::shared());
     EXPECT_TRUE(dynamic_cast<ProgressTimer*>(game.find("progressLayer")->getChildByTag(888))) << "the promotion's bar";
     EXPECT_EQ(game.findAll("onRewadClick").size(), 3u);
+    const auto* coinCount = dynamic_cast<Label*>(game.find("sNumTF00"));
+    EXPECT_EQ(std::tuple(coinCount->getString(), coinCount->getStrokeColor(), coinCount->getStrokeWidth()),
+              std::tuple("X300", colors::kBlack, 1.0f));
     for (const char* button : {"sRewardBtn00", "sRewardBtn00", "bRewardBtn02"}) game.press(button);
     game.screenshot("welcome-promotion");
     game.restart();
@@ -175,6 +179,12 @@ TEST_F(Events, ASuperPigMovesIntoTheAnimalHouse) {
     startWith({{"LimitActivity", 1}}, [](server::Account& account) { account.set(server::kCash, 100); });
     game.show(QVLimitActivitiesLayer::shared());
     game.screenshot("super-pig-sale");
+    const std::pair<const char*, float> fontSizes[] = {
+        {"titleText", 30}, {"limitInfo", 30},    {"soldNmuLb", 30},       {"surplusNumLb", 30},
+        {"pointLb", 30},   {"limitSoldDay", 25}, {"surplusNumLbTwo", 40}, {"btnText", 25},
+    };
+    for (const auto& [name, size] : fontSizes)
+        EXPECT_EQ(dynamic_cast<Label*>(game.find(name))->getFontSize(), size) << name;
     game.wait(15s);
     EXPECT_EQ(game.textOf("surplusNumLbTwo"), "39");
     game.press("soldbtn");

@@ -26,6 +26,7 @@
 #include "View/Dlg/Friend/QVFriendReqItem.h"
 #include "View/Dlg/FriendSelect/FriendSelectUI.h"
 #include "View/Dlg/Mail/QVNewMailLayer.h"
+#include "View/Dlg/Newspaper/Newspaper.h"
 #include "View/Dlg/Notice/loadScreen.h"
 #include "View/Dlg/Setting/QVRenameFarmLayer.h"
 #include "View/Dlg/TradePopup/TradePopup.h"
@@ -495,15 +496,18 @@ TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
     const int coins = game.coins();
     game.show(FBShareActivityLayer::shared());
     game.screenshot("facebook-share");
+    game.touchLikeAPerson();
     game.press("m_likeBtn");
     game.press("m_shareBtn");  // logs in
     game.press("m_shareBtn");
     EXPECT_EQ(game.textOf("m_total4") + game.textOf("m_total1"), "10");
-    EXPECT_FALSE(isEnabled("m_globalAwardBtn"));
-    game.press("closeBtn");
-    game.show(FBShareActivityLayer::shared());
+    // The share that reaches the target lets the global reward be taken while the dialog is still open.
+    game.screenshot("facebook-share-due");
+    EXPECT_TRUE(isEnabled("m_globalAwardBtn"));
     game.press("m_globalAwardBtn");
     EXPECT_EQ(game.cash(), cash + 2 + 5);
+    EXPECT_FALSE(isEnabled("m_globalAwardBtn"));
+    game.touchLikeAPerson(false);
     for (const char* action : {"clickPraise", "clickShare", "getShareAward"}) {
         EXPECT_THAT(activityMemberOrder(game, "FacebookShareActivity", action),
                     testing::ElementsAre("action", "activitykey"))
@@ -518,6 +522,36 @@ TEST_F(Friends, LikingAndSharingPayAndTheLastShareFillsTheBar) {
     game.show(FBShareActivityLayer::shared());
     EXPECT_EQ(game.textOf("m_total6") + game.textOf("m_total5"), "93");
     EXPECT_FALSE(game.shows("m_likeBtn") || isEnabled("m_shareBtn") || isEnabled("m_globalAwardBtn"));
+}
+
+// A friend's farm reached from the newspaper, before the friend list has ever been asked for, shows her as a friend as
+// soon as the list comes: her portrait, and no button to add her.
+TEST_F(Friends, AFriendVisitedBeforeTheListHasComeIsShownAsAFriend) {
+    game.start("grown");
+    game.closePopups();
+    ASSERT_FALSE(QVGameController::shared()->getIsFriendListLoaded());
+    game.touchLikeAPerson();
+    game.tap(Cell{17, 12});
+    ASSERT_TRUE(game.popup<Newspaper>());
+    const Point rightPage{800, 500};
+    for (int page = 0; page < 8 && !game.findText("Amara"); ++page) {
+        game.drag(rightPage, rightPage - Point{200, 0});
+        game.wait(1s);
+    }
+    game.pressText("Amara");
+    ASSERT_TRUE(game.waitUntil([] { return QVGameController::shared()->isVisitFriendHome(); }));
+    game.closePopups();
+    game.settle();
+    game.screenshot("friend-visit-from-newspaper");
+    EXPECT_TRUE(game.shows("m_isFriendImg"));
+    EXPECT_FALSE(game.shows("m_notFriendImg"));
+    EXPECT_FALSE(game.shows("m_AddFriendBtn"));
+    const auto* portrait = dynamic_cast<Sprite*>(game.find("m_isFriendImg"));
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->getDisplayFrame(),
+              QVTextureController::shared()->createSpriteFrameTryFromSheet(
+                  FriendUtil::portraitOf(QVGameController::shared()->getNeighbor()->photourl)));
+    game.touchLikeAPerson(false);
 }
 
 // On a friend's farm the HUD shows the friend's name beside the friend's portrait, which must not be the player's own.

@@ -9,7 +9,9 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Node.h"
+#include "Support/Canvas.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "Tutorial/QVTAConfig.h"
 #include "Util/QVStaticData.h"
 #include "View/Dlg/Achievement/AchievementLayer.h"
@@ -28,6 +30,7 @@
 #include "View/Dlg/TradePopup/TradePopup.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "View/Node/QVShowScrollingText.h"
 
 namespace Tolvane {
 namespace {
@@ -238,6 +241,41 @@ TEST_F(Hud, AFixedBuildingNamesItsLevelUntilThePlayerHasIt) {
     game.screenshot("fixed-buildings");
     game.tap(kLotteryCell);
     EXPECT_EQ(QVStaticData::shared()->getInt("firstClickSlit"), 1);
+}
+
+// A notice is drawn in the colour that it asks for, outlined so that it reads over the grass: black in white, as the
+// one that says a farm is followed, and red.
+TEST_F(Hud, ANoticeShowsTheColourItAsksForAndReadsOverTheGrass) {
+    startGrown([](Account& account) { account["friends"] = server::Json::object(); });
+    visit(4009);
+    game.touchLikeAPerson();
+    game.press("m_AddFriendBtn");
+    const QVShowScrollingText* notice = QVShowScrollingText::current();
+    ASSERT_TRUE(notice && notice->getLabel());
+    const Label& label = *notice->getLabel();
+    EXPECT_EQ(label.getString(), game.translate("followInfo"));
+    EXPECT_EQ(label.getColor(), colors::kBlack);
+    EXPECT_EQ(label.getStrokeColor(), colors::kWhite);
+    game.screenshot("notice-over-grass");
+
+    // Its letters, where they are drawn, are black inside white.
+    const Canvas& screen = game.drawScreen();
+    const Rect box = label.worldBoundingBox();
+    int dark = 0;
+    int light = 0;
+    for (float y = box.minY(); y < box.maxY(); y += 1) {
+        for (float x = box.minX(); x < box.maxX(); x += 1) {
+            const Color4 pixel = screen.colorAt({x, y});
+            dark += std::max({pixel.r, pixel.g, pixel.b}) < 70;
+            light += std::min({pixel.r, pixel.g, pixel.b}) > 200;
+        }
+    }
+    const float area = box.size.width * box.size.height;
+    EXPECT_GT(dark, area / 50) << "black letters";
+    EXPECT_GT(light, area / 50) << "their white outline";
+
+    EXPECT_EQ(QVShowScrollingText::refuse("No")->getLabel()->getColor(), colors::kRed);
+    game.touchLikeAPerson(false);
 }
 
 TEST_F(Hud, AVisitSwapsTheButtonsAndTheOwnerCanBeFollowedAndDropped) {

@@ -321,6 +321,30 @@ TEST_F(Settings, HalfVolumeCountsAsOffAndSupportOpensThePlayersPage) {
     EXPECT_EQ(QVStaticData::shared()->getSoundVolume(), 0);
 }
 
+class SupportWithoutABrowser : public Scenario, public testing::WithParamInterface<const char*> {};
+
+// The player is told so in her own language; the address, which holds her id, goes to the log only.
+TEST_P(SupportWithoutABrowser, SaysSoInThePlayersLanguage) {
+    game.start({.farm = "grown", .language = GetParam()});
+    game.closePopups();
+    game.hasBrowser() = false;
+    game.touchLikeAPerson();
+    game.press("onFriendBtn");
+    game.press("settingBtn");
+    game.press("changeNameBtn");
+    ASSERT_FALSE(game.openedUrls().empty());
+    const std::string url = game.openedUrls().back();
+    game.screenshot(fmt::format("support-without-browser-{}", GetParam()));
+    EXPECT_NE(game.translate("noBrowserFound"), "noBrowserFound");
+    EXPECT_EQ(game.notice(), game.translate("noBrowserFound"));
+    EXPECT_EQ(game.notice().find("://"), std::string::npos);
+    EXPECT_TRUE(
+        std::ranges::any_of(game.log(), [&](const std::string& line) { return line.find(url) != std::string::npos; }));
+    game.touchLikeAPerson(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SupportWithoutABrowser, testing::Values("en", "de", "zh_cn"));
+
 TEST_F(Settings, AStoresAccountSwitchLogsTheOtherAccountIn) {
     game.start({.farm = "new", .edit = &server::Account::skipTutorial, .channel = "qihoo"});
     EXPECT_EQ(activePlayer()->uid, "qihooplayer1");

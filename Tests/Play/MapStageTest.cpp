@@ -67,6 +67,10 @@ protected:
         });
         bakery = showPlainly(kBakeryId);
         field = showPlainly(kFieldId);
+        // A visitor waits in front of the bakery on this farm, and takes the taps on what she covers.
+        for (QVIsoEntity* view : stage()->getViews()) {
+            if (view->instanceof ("QVIsoPlayerNpc")) view->removeFromParent();
+        }
         game.step();
     }
 
@@ -102,8 +106,7 @@ protected:
 TEST_F(MapStage, ATapFindsAViewByItsFootprintThenByItsPicture) {
     game.tap(kFieldCell);
     EXPECT_THAT(field->taps, ElementsAre("click"));
-    // Behind it, under its picture. The visitor's bubble hangs there on this farm, and takes the taps that it covers.
-    game.find("visitorBubble")->setVisible(false);
+    // Behind it, under its picture.
     game.tap(Cell{kBakeryCell.x - 1, kBakeryCell.y - 1});
     EXPECT_THAT(bakery->taps, ElementsAre("click"));
 

@@ -73,7 +73,7 @@ TEST_F(Platform, TheSupportPageSaysWhetherABrowserOpenedIt) {
     game.hasBrowser() = false;
     game.wait(std::chrono::seconds(5));
     game.press("changeNameBtn");
-    EXPECT_THAT(game.notice(), testing::StartsWith("No browser was found to open http"));
+    EXPECT_EQ(game.notice(), "No web browser was found to open the page.");
     expectNoFlaws();
     game.screenshot("platform-no-browser");
     EXPECT_EQ(game.openedUrls().size(), 2u);

@@ -13,6 +13,7 @@
 #include "Model/QVPlayer.h"
 #include "Net/ActivityCommand.h"
 #include "SNS/SNSPlatform.h"
+#include "Scene/NodeCoverage.h"
 #include "Script.h"
 #include "Support/Scenario.h"
 #include "Text/Label.h"
@@ -117,6 +118,41 @@ protected:
         game.show(QVDiscountLayer::shared());
     }
 };
+
+// The "best" and "hot" badges stand over the upper left corner of a pack's place, and the pack's picture, drawn over
+// them, keeps clear of them: none of the packs' pictures is too large for its place.
+TEST_F(Purchases, NoPackOfTheStoreHidesItsBadge) {
+    constexpr int kPackTag = 1;
+    constexpr int kBadgeTags[] = {6, 8};
+    startWith(100, 10);
+    game.touchLikeAPerson();
+    int badges = 0;
+    for (const char* store : {"onAddPointBtn", "onAddCoinBtn"}) {
+        game.press(store);
+        ASSERT_TRUE(game.popup<RechargeLayer>()) << store;
+        game.screenshot(fmt::format("store-badges-{}", store));
+        for (Node* badge : game.nodesOf<Node>()) {
+            Node* cell = badge->getParent();
+            Node* pack = cell ? cell->getChildByTag(kPackTag) : nullptr;
+            if (!pack || std::ranges::find(kBadgeTags, badge->getTag()) == std::end(kBadgeTags)) continue;
+            ++badges;
+            const Rect box = badge->worldBoundingBox();
+            int shown = 0;
+            int hidden = 0;
+            for (float y = box.minY(); y < box.maxY(); y += 2) {
+                for (float x = box.minX(); x < box.maxX(); x += 2) {
+                    if (coverageAt(*badge, {x, y}) < 128) continue;
+                    ++shown;
+                    hidden += coverageAt(*pack, {x, y}) >= 128;
+                }
+            }
+            EXPECT_LT(hidden, shown / 20) << store << ": the pack at " << cell->getTag() << " hides its badge";
+        }
+        game.closePopups();
+    }
+    EXPECT_GE(badges, 4);
+    game.touchLikeAPerson(false);
+}
 
 TEST_F(Purchases, ASwipePicksNothingAndAPullBuysOnFreeGroundOnly) {
     startWith(500, 0);

@@ -168,7 +168,7 @@ TEST_F(TradeMarket, AFriendsOfferIsBoughtOnlyWithRoomAndCoinsAndOnceTheServerAgr
     EXPECT_TRUE(game.showsText("You need level"));
     player->level = level + 40;
     game.press("m_clickBtn");
-    EXPECT_TRUE(game.showsText("not enough storage"));
+    EXPECT_THAT(game.texts(), testing::Contains("not enough storage"));  // the game's own words, not a paraphrase
     player->seed_max = player->material_max = 9999;
     game.press("m_clickBtn");
     EXPECT_TRUE(game.showsText("coinNotEnough"));

@@ -32,11 +32,14 @@
 #include "Util/UIUtil.h"
 #include "View/Dlg/Activity/QVNextDayLoginLayer.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
+#include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/Introduce/QVNewbieIntroLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/OrderCar/OrderCarLayer.h"
+#include "View/Dlg/Peddler/PeddlersBeginUI.h"
 #include "View/Dlg/Shop/ShopItem.h"
 #include "View/Dlg/Shop/ShopUI.h"
+#include "View/Dlg/TradePopup/TradePopup.h"
 #include "View/Dlg/Tutorial/QVTutorialLayer.h"
 #include "View/Iso/QVIsoPasture.h"
 #include "View/Iso/QVIsoPlayerNpc.h"
@@ -92,6 +95,13 @@ bool isUnder(const Node* node, const Node* ancestor) {
 
 // What the guide's words hide of all that the player has to read or press: the texts, buttons and small pictures of
 // the dialogs, the strips and the HUD, and the tutorial's arrow. Backgrounds and frames may be covered.
+bool herWordsShow() {
+    const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
+    const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
+    return holder && holder->isVisibleInTree() && !holder->getChildren().empty() &&
+           holder->getChildren()[0]->isVisible();
+}
+
 std::vector<std::string> hiddenByHerWords(const GameDriver& game) {
     const Node* loot = UIUtil::getContainerByTag(ContainerTag::kLoot);
     const Node* holder = loot ? loot->getChildByTag(QVNewbieNpc::kBubbleHolderTag) : nullptr;
@@ -288,6 +298,53 @@ TEST_F(Tutorial, TheArrowTouchesTheNeighbourAndATapUnderItsPointGreetsHim) {
     EXPECT_GT(currentStep(), 140);
 }
 
+// She opens the pen's board herself and asks for the hens to be hurried one after the other: the timer, and its button
+// under the finger, stay where they first stood.
+TEST_F(Tutorial, ThePensTimerStaysWhereItFirstStoodWhileSheAsksForTheHensToBeHurried) {
+    game.start("new", [](server::Account& account) {
+        account["guide"]["steps"] = recordUpTo("FarmlandPlant320001");
+        account.setLevel(2);
+    });
+    ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText("npcTip_speedChick1") && game.shows("speedUp"); }));
+    game.touchLikeAPerson();
+    game.wait(1s);
+    const Point first = game.find("progressbarBG")->worldBoundingBox().origin;
+    const Point button = game.pointOf(game.find("speedUp"));
+    game.screenshot("tutorial-pen-timer-first");
+    game.tap(button);
+    game.wait(1s);
+    ASSERT_TRUE(game.shows("speedUp"));
+    game.screenshot("tutorial-pen-timer-after-hurry");
+    EXPECT_LT(game.find("progressbarBG")->worldBoundingBox().origin.distanceTo(first), 1.5f);
+    EXPECT_LT(game.pointOf(game.find("speedUp")).distanceTo(button), 1.5f);
+    game.touchLikeAPerson(false);
+}
+
+// On the neighbour's farm she asks for his stall while the camera still glides to it: a person taps it at once, where
+// it is on screen at that moment, and that first tap opens it.
+TEST_F(Tutorial, TheStallThatSheAsksForOpensAtTheFirstTapWhileTheCameraStillGlides) {
+    game.start("new", [](server::Account& account) { account["guide"]["steps"] = recordUpTo("SecondOrderFinished"); });
+    ASSERT_TRUE(newcomer.playUntil(
+        [&] { return QVGameController::shared()->isVisitFriendHome() && game.showsText("npcTip_clickTradeShop"); }));
+    game.touchLikeAPerson();
+    const QVIsoEntity* stall = QVTAction::firstViewOf(ItemId::kMarket);
+    ASSERT_TRUE(stall);
+    // He aims at the awning, the largest part of it that the window shows first.
+    const auto awning = [stall] {
+        const Rect box = stall->getSkinNode()->worldBoundingBox();
+        return Point{box.center().x, box.maxY() - box.size.height * 0.2f};
+    };
+    const Rect inSight{150, 150, 724, 468};
+    ASSERT_TRUE(game.waitUntil([&] { return inSight.contains(awning()); }, 4s));
+    const Point map = QVGameController::shared()->getIsoStage()->getPosition();
+    game.step();
+    ASSERT_NE(QVGameController::shared()->getIsoStage()->getPosition(), map) << "the camera has stopped";
+    game.screenshot("tutorial-stall-gliding");
+    game.tap(awning());
+    EXPECT_TRUE(game.waitUntil([&] { return game.popup<TradePopup>() != nullptr; }, 3s)) << "the first tap";
+    game.touchLikeAPerson(false);
+}
+
 // The guide asks for the shop to be opened, and what she says stays in sight over it: nothing drawn after her words,
 // but her bubble, covers them.
 TEST_F(Tutorial, TheGuidesWordsStayOverTheShopThatSheAsksFor) {
@@ -434,15 +491,27 @@ TEST_F(Tutorial, TheShopVerbOpensTheShopAndThenAsksForItsItemOnce) {
 }
 
 // Her words stand where they hide nothing that the player has to read or press, at every step from the welcome to
-// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside.
+// her farewell: over the order board, the shop, the HUD's figures or the arrow, they stand aside. Over a dialog that
+// has come up since she spoke, a new level's or the board that she asked to be opened, they are not to be seen.
 TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
     game.start("new");
     game.touchLikeAPerson();
     std::set<std::string> seen;
-    bool isReadOverTheBoard = false;
+    bool wasTheBoardOpen = false;
+    bool wasALevelShown = false;
     ASSERT_TRUE(newcomer.playUntil(isOver, [&] {
         for (int look = 0; look < 3; ++look, game.wait(200ms)) {
-            isReadOverTheBoard |= game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder");
+            if (!wasTheBoardOpen && game.popup<OrderCarLayer>()) game.screenshot("tutorial-board-without-her-words");
+            if (!wasALevelShown && game.popup<QVLevelUpLayer1>()) game.screenshot("tutorial-level-without-her-words");
+            wasTheBoardOpen |= game.popup<OrderCarLayer>() != nullptr;
+            wasALevelShown |= game.popup<QVLevelUpLayer1>() != nullptr;
+            EXPECT_FALSE(game.popup<OrderCarLayer>() && game.showsText("npcTip_firstOrder"))
+                << "step " << currentStep();
+            if (game.popup<QVLevelUpLayer1>() && herWordsShow() &&
+                seen.insert(fmt::format("{}: over the level", currentStep())).second) {
+                ADD_FAILURE() << "step " << currentStep() << ": her words stand over the new level";
+                game.screenshot(fmt::format("guide-over-level-{}", currentStep()));
+            }
             for (const std::string& what : hiddenByHerWords(game)) {
                 if (seen.insert(fmt::format("{}: {}", currentStep(), what)).second) {
                     ADD_FAILURE() << "step " << currentStep() << ": her words hide " << what;
@@ -451,7 +520,7 @@ TEST_F(Tutorial, TheGuidesWordsHideNothingThatMattersAtAnyStep) {
             }
         }
     }));
-    EXPECT_TRUE(isReadOverTheBoard);  // there is room for them there
+    EXPECT_TRUE(wasTheBoardOpen && wasALevelShown);
 }
 
 // Over every dialog of the game, her words hide none of its texts, buttons and pictures.
@@ -581,6 +650,55 @@ TEST_F(Tutorial, AClickHeldAsTheLevel4DialogComesUpLeavesItOpen) {
     }
 }
 
+class TutorialWindows : public Tutorial, public testing::WithParamInterface<Size> {
+protected:
+    // The box of its footprint's diamond on screen.
+    static Rect screenBoxOf(const QVIsoEntity& view) {
+        const QVRect cells = view.getIsoRect();
+        const Node& stage = *QVGameController::shared()->getIsoStage();
+        Point low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        Point high{-low.x, -low.y};
+        for (const auto& [x, y] : {std::pair{cells.x, cells.y},
+                                   {cells.x + cells.width, cells.y},
+                                   {cells.x, cells.y + cells.height},
+                                   {cells.x + cells.width, cells.y + cells.height}}) {
+            const Point corner = stage.convertToWorldSpace(QVMap::gridToOpengl(x, y));
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return {low, Size{high.x - low.x, high.y - low.y}};
+    }
+};
+
+// The fields that the first lessons ask for lie in clear view, under none of the HUD's buttons, whatever the window.
+TEST_P(TutorialWindows, TheFieldsOfTheFirstLessonsLieUnderNoButton) {
+    game.start({.farm = "new", .window = GetParam()});
+    game.touchLikeAPerson();
+    for (const char* tip : {"npcTip_harvestIntro", "npcTip_plantIntro"}) {
+        ASSERT_TRUE(newcomer.playUntil([&] { return game.showsText(tip); })) << tip;
+        game.wait(1s);  // the camera has come to rest
+        game.screenshot(fmt::format("tutorial-fields-{}-{}x{}", tip, GetParam().width, GetParam().height));
+        const Node* hud = Gui::shared()->getNode();
+        for (const QVIsoEntity* field :
+             QVGameController::shared()->getIsoStage()->getEntitiesByItemId(ItemId::kField)) {
+            const Rect box = screenBoxOf(*field);
+            EXPECT_EQ(Rect({}, GetParam()).intersection(box), box) << tip << ": a field leaves the window";
+            for (const ControlButton* button : game.nodesOf<ControlButton>()) {
+                if (!isUnder(button, hud) || !button->isVisibleInTree()) continue;
+                EXPECT_FALSE(button->worldBoundingBox().intersects(box))
+                    << tip << ": a field at " << field->getIsoRect().x << ", " << field->getIsoRect().y << " under "
+                    << (button->getNames().empty() ? "a button" : button->getNames().front());
+            }
+        }
+    }
+    game.touchLikeAPerson(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialWindows, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{800, 600}),
+                         [](const testing::TestParamInfo<Size>& window) {
+                             return fmt::format("{}x{}", window.param.width, window.param.height);
+                         });
+
 class FeatureGuides : public Tutorial {
 protected:
     void reachLevel(int level) {
@@ -630,6 +748,18 @@ protected:
         EXPECT_NEAR(tip, drawn->maxY(), 12);
         EXPECT_NEAR(arrow->worldBoundingBox().center().x, drawn->center().x, drawn->size.width / 4);
     }
+
+    // Esc, a while after the last one (a second press soon after would quit). While the guide still runs after it,
+    // it soon shows the player something to answer: a dialog, its words or its arrow.
+    void pressBackAndLookAtTheGuide(const ScriptRunner& guide, const char* where) {
+        game.wait(2s);
+        game.back();
+        const bool isAnswerable =
+            game.waitUntil([&] { return !guide.isRunning() || game.popup() || game.shows("tutorialArrow"); }, 6s);
+        EXPECT_TRUE(isAnswerable) << "after Esc at " << where << " the guide waits on nothing, at step "
+                                  << guide.getCurrentStep();
+        EXPECT_FALSE(game.hasQuit());
+    }
 };
 
 TEST_F(FeatureGuides, Level14LeadsToThePeddler) {
@@ -641,6 +771,31 @@ TEST_F(FeatureGuides, Level14LeadsToThePeddler) {
     game.press("onOkClick");
     EXPECT_FALSE(gameSession()->peddlerGuide);
     EXPECT_FALSE(QVNewTutorialManager::shared()->isRunning());
+}
+
+// The peddler's greeting has no close button, and the guide waits for it to be done with: Esc there ends the guide as
+// its button does, and at the steps before it the guide goes on. He greets the player again at the next tap.
+TEST_F(FeatureGuides, TheBackKeyAtAnyStepOfThePeddlersGuideLeavesItNothingToWaitOn) {
+    reachLevel(14);
+    const ScriptRunner& guide = *QVNewTutorialManager::shared();
+    game.touchLikeAPerson();
+    pressBackAndLookAtTheGuide(guide, "the pan to him");
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("tutorialArrow"); }));
+    pressBackAndLookAtTheGuide(guide, "the arrow");
+    followNextArrow();
+    ASSERT_TRUE(game.showsText("tutorial_donkeyGuideTip"));
+    pressBackAndLookAtTheGuide(guide, "her words");
+    EXPECT_TRUE(game.showsText("tutorial_donkeyGuideTip"));
+    newcomer.act();
+    ASSERT_TRUE(game.popup<PeddlersBeginUI>());
+    pressBackAndLookAtTheGuide(guide, "his greeting");
+    EXPECT_FALSE(game.popup());
+    EXPECT_FALSE(gameSession()->peddlerGuide);
+    EXPECT_FALSE(guide.isRunning());
+    game.screenshot("guide-peddler-after-back");
+
+    game.tap(QVNewTutorialManager::getPeddler());
+    EXPECT_TRUE(game.popup<PeddlersBeginUI>());
 }
 
 TEST_F(FeatureGuides, Level18LeadsToTheTrainAndItsRepairToTheRanking) {
@@ -662,6 +817,33 @@ TEST_F(FeatureGuides, Level18LeadsToTheTrainAndItsRepairToTheRanking) {
     expectArrowRestsOn(ItemId::kTrainRanking);
     game.screenshot("guide-train-ranking-arrow");
     followNextArrow();
+    EXPECT_FALSE(gameSession()->trainGuide2);
+}
+
+// The train's guides go on whatever Esc closes: her words, the repair's question (which stays), the train's orders
+// and the ranking.
+TEST_F(FeatureGuides, TheBackKeyAtAnyStepOfTheTrainsGuidesLeavesThemSomethingToShow) {
+    reachLevel(18);
+    const ScriptRunner& guide = *QVTutorialManager::shared();
+    game.touchLikeAPerson();
+    pressBackAndLookAtTheGuide(guide, "the pan to the train");
+    ASSERT_TRUE(waitFor("trainGuideFix"));
+    pressBackAndLookAtTheGuide(guide, "her words on the wreck");
+    followNextArrow();
+    pressBackAndLookAtTheGuide(guide, "the repair's question");
+    EXPECT_FALSE(gameSession()->trainGuide);
+
+    game.pressText("TrainRepair");
+    game.skip(4h);
+    game.tap(Cell{-2, 31});
+    ASSERT_TRUE(waitFor("trainGuideOrder"));
+    pressBackAndLookAtTheGuide(guide, "her words on the orders");
+    followNextArrow();
+    pressBackAndLookAtTheGuide(guide, "the orders");
+    ASSERT_TRUE(waitFor("trainGuideScore"));
+    pressBackAndLookAtTheGuide(guide, "her words on the ranking");
+    followNextArrow();
+    pressBackAndLookAtTheGuide(guide, "the ranking");
     EXPECT_FALSE(gameSession()->trainGuide2);
 }
 
@@ -745,6 +927,13 @@ TEST_F(Tutorial, AChickDroppedAtThePenGoesInOrIsToldWhy) {
     guide->iso_y = inside.y;
     dropChick(inside);
     EXPECT_EQ(pen->getAnimalCount(), 1);
+    // The lesson's purchase names the pen and the price, then the step it takes.
+    const server::Json purchase = game.lastSent("building/PastureAdd");
+    std::vector<std::string> names;
+    for (const auto& member : purchase.members()) names.push_back(member.name);
+    names.erase(names.begin(), std::ranges::find(names, "itemid"));  // after those that every command carries
+    EXPECT_THAT(names, testing::ElementsAre("itemid", "upgradestr", "itemtype", "dataid", "s_coin", "guideKey1",
+                                            "newbieGuide"));
 }
 
 // Every cell of the pen, dropped on by a person's timing, takes the chick. Once the player owns as many as the level

@@ -5,6 +5,7 @@
 #include "Scene/Director.h"
 #include "Support/Canvas.h"
 #include "Support/Scenario.h"
+#include "Text/Label.h"
 #include "View/Dlg/Activity/QVWorShipLayer.h"
 #include "View/Dlg/Envelope/EnvelopeLayer.h"
 #include "View/Dlg/Envelope/GemRewardLayer.h"
@@ -234,6 +235,7 @@ TEST_F(Wishes, TheWheelStopsOnTheDealtCellAndPaysIt) {
     });
     const int coins = game.coins(), bolts = game.stock(kBolt);
     game.tap(kLotteryCell);
+    EXPECT_EQ(dynamic_cast<Label*>(game.find("titleTF"))->getFontSize(), 25) << "the ticker of others' wins";
     game.press("againBtn");
     swipeWheel(90);
     EXPECT_FALSE(game.nodesOf<QVRotateView>().at(0)->isSpinning()) << "too slow";
@@ -280,6 +282,7 @@ TEST_F(Wishes, ALetterWithCashIsFollowedByTheDailyDeal) {
     EXPECT_EQ(game.textOf("m_itemCountTTF"), "5x");
     EXPECT_EQ(game.textOf("m_oldPriceTTF"), "100");
     EXPECT_EQ(game.textOf("m_salePriceTTF"), "80");
+    EXPECT_EQ(game.find("m_itemImg")->getScale(), 0.5f);
     game.press("m_buyBtn");
     EXPECT_EQ(game.lastSent("BuyItemCommand")["p_points"].toInt(), cash + 50) << "the cash before it was paid";
     for (int run = 0; run < 2; ++run, game.restart()) EXPECT_EQ(game.cash(), cash + 50 - 80);

@@ -1,6 +1,7 @@
 #include "Tutorial/Actions/QVTAPanMap.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Controller/PetManger.h"
 #include "Controller/QVGameController.h"
@@ -9,11 +10,14 @@
 #include "Map/QVMap.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
+#include "Scene/Director.h"
 #include "Tutorial/QVNewTutorialManager.h"
 #include "Tutorial/QVNewbieNpc.h"
 #include "Tutorial/QVTACommon.h"
+#include "View/Dlg/Gui/Gui.h"
 #include "View/Iso/QVIsoNewAnimal.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
+#include "Widget/ControlButton.h"
 
 namespace Tolvane {
 namespace {
@@ -53,11 +57,65 @@ Point withGuideInSight(Point centre) {
             std::min(std::max(centre.y, speaking.maxY() - reach.y), speaking.minY() + reach.y)};
 }
 
+// The HUD's buttons, in the window, that nothing of theirs hides: the corners where a field cannot be seen or tapped.
+std::vector<Rect> hudButtons() {
+    std::vector<Rect> boxes;
+    const Node* hud = Gui::existing() ? Gui::existing()->getNode() : nullptr;
+    if (!hud) return boxes;
+    std::vector<const Node*> waiting{hud};
+    while (!waiting.empty()) {
+        const Node* node = waiting.back();
+        waiting.pop_back();
+        if (node != hud && !node->isVisible()) continue;
+        if (dynamic_cast<const ControlButton*>(node)) boxes.push_back(node->worldBoundingBox());
+        for (const Node* child : node->getChildren()) waiting.push_back(child);
+    }
+    return boxes;
+}
+
+// The footprints of all the views of the item, on the stage.
+std::optional<Rect> footprintsOf(int itemId) {
+    std::optional<Rect> all;
+    for (const QVIsoEntity* view : QVGameController::shared()->getIsoStage()->getEntitiesByItemId(itemId)) {
+        const QVRect cells = view->getIsoRect();
+        for (const auto& [x, y] : {std::pair{cells.x, cells.y},
+                                   {cells.x + cells.width, cells.y},
+                                   {cells.x, cells.y + cells.height},
+                                   {cells.x + cells.width, cells.y + cells.height}}) {
+            const Rect corner{QVMap::gridToOpengl(x, y), Size{}};
+            all = all ? all->united(corner) : corner;
+        }
+    }
+    return all;
+}
+
+// The fields of a lesson are what the player has to tap and drag over: keeping the guide in sight must not push them
+// under a button of the HUD. Each button that they would meet moves the camera by the least that clears it.
+Point withFieldsClear(Point centre, int itemId) {
+    const std::optional<Rect> fields = itemId == ItemId::kField ? footprintsOf(itemId) : std::nullopt;
+    if (!fields) return centre;
+    constexpr float kGap = 8;
+    const float zoom = QVGameController::shared()->getIsoStage()->getScale();
+    const Point middle = Director::shared()->getWinSize().center();
+    for (const Rect& button : hudButtons()) {
+        const Rect onScreen{middle + (fields->origin - centre) * zoom, fields->size * zoom};
+        if (!onScreen.intersects(button)) continue;
+        // How far the fields must go to the left, right, down or up to clear it, on the screen.
+        const float shifts[] = {onScreen.maxX() - button.minX() + kGap, button.maxX() - onScreen.minX() + kGap,
+                                onScreen.maxY() - button.minY() + kGap, button.maxY() - onScreen.minY() + kGap};
+        const Point ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // the camera moves against the fields
+        const auto least = std::ranges::min_element(shifts) - std::begin(shifts);
+        centre += ways[least] * (shifts[least] / zoom);
+    }
+    return centre;
+}
+
 }  // namespace
 
 void QVTAPanMap::enterAction() {
     QVPopupManager::shared()->closeAll();
-    if (const std::optional<Pan> pan = getTargetPos()) centreOn(withGuideInSight(pan->target), pan->seconds);
+    const std::optional<Pan> pan = getTargetPos();
+    if (pan) centreOn(withFieldsClear(withGuideInSight(pan->target), toInt(m_argument)), pan->seconds);
 }
 
 std::optional<QVTAPanMap::Pan> QVTAPanMap::getTargetPos() {

@@ -45,6 +45,8 @@ public:
     virtual bool isSkinInitialized() const { return m_skinInitialized; }
     // The main picture: what is tinted and highlighted.
     Node* getSkinNode() const { return m_skinNode; }
+    // What it shows above every view, in a layer of its own; a tap there reaches it as one on its picture does.
+    virtual Node* getOverlay() const { return nullptr; }
     // Whether the picture's files are there.
     virtual bool checkRes() { return true; }
     virtual void renderClip() {}

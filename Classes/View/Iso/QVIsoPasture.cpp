@@ -364,7 +364,8 @@ void QVIsoPasture::connectServeAddAnimal() {
                                 ->add("s_coin", activePlayer()->getBuyableItemCoinPrice(getAnimalId()));
     if (gameSession()->useGuide1 && getAnimalId() == ItemId::kChicken && getAnimalCount() < kTutorialChicks) {
         constexpr const char* kNextTips[kTutorialChicks] = {"npcTip_buyChick2", "npcTip_buyChick3", ""};
-        Production::reportTutorialStep(command->add("newbieGuide", kBuyStep), kBuyStep);
+        Production::reportTutorialStep(command, kBuyStep);
+        command->add("newbieGuide", kBuyStep);
         showNewbieTip(kBuyStep, kNextTips[getAnimalCount()]);
     }
     command->send();
@@ -428,9 +429,11 @@ void QVIsoPasture::onGameTick() {
     }
 }
 
+// The animal in front is heard first.
 void QVIsoPasture::onEnterFrame() {
-    for (Node* child : m_animalNode->getChildren()) {
-        const std::string_view sound = static_cast<Animal*>(child)->renderClip();
+    const std::vector<Animal*> animals = getAnimals();
+    for (Animal* animal : animals | std::views::reverse) {
+        const std::string_view sound = animal->renderClip();
         if (getCanPlaySound() && !sound.empty() && QVAudioEngine::shared()->playSound(sound)) playAnimalSound();
     }
 }

@@ -42,6 +42,7 @@ public:
     void setVisible(bool visible) override;
     void resetRipeContainPosition();
     virtual Node* getRipeContainNode() const { return m_shelfContainer; }
+    Node* getOverlay() const override { return m_shelfContainer; }
 
     void onClick() override;
     void onGameTick() override;

@@ -127,6 +127,7 @@ private:
     GridPoint cellAt(Point screen) const;
     QVIsoEntity* viewAt(Point screen) const;
     QVIsoEntity* getAnimationObjectByPoint(Point point) const;
+    QVIsoEntity* shownAt(Point point) const;
     QVIsoEntity* pick(Point point) const;
     static QVisoExpaned* lockedParcelAt(GridPoint cell);
 

@@ -4,6 +4,8 @@
 #include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
 #include "Model/ItemId.h"
+#include "Scene/NodeCast.h"
+#include "Scene/NodeCoverage.h"
 #include "Util/UIUtil.h"
 #include "View/Iso/QVIsoPet.h"
 #include "View/Iso/QVIsoPetHouse.h"
@@ -31,6 +33,24 @@ bool isPickedByFootprint(const QVIsoEntity& view) {
 // The boxes of pastures and of the train are mostly empty corners.
 bool isPickedByPicture(const QVIsoEntity& view) {
     return !view.instanceof ("QVIsoPasture") && !view.instanceof ("QVIsoTrain");
+}
+
+// A picture is where a tap finds it only where it is at least half opaque: its soft shadow and glow do not count.
+constexpr std::uint8_t kOpaqueEnough = 128;
+
+bool showsAt(Node* picture, Point world) {
+    return picture && picture->isVisibleInTree() && coverageAt(*picture, world) >= kOpaqueEnough;
+}
+
+// The last drawn first.
+Views frontFirst(Layer& layer) {
+    layer.sortAllChildren();
+    Views views;
+    for (Node* child : layer.getChildren()) {
+        if (auto* view = nodeCast<QVIsoEntity>(child)) views.push_back(view);
+    }
+    std::ranges::reverse(views);
+    return views;
 }
 
 // Of equals, the later one.
@@ -97,9 +117,35 @@ QVIsoEntity* QVGameIsoStageLayer::getAnimationObjectByPoint(Point point) const {
 
 QVIsoEntity* QVGameIsoStageLayer::getObjectByPoint(float x, float y) const {
     if (QVIsoEntity* pest = getAnimationObjectByPoint({x, y})) return pest;
+    if (QVIsoEntity* shown = shownAt({x, y})) return shown;
     if (QVisoExpaned* parcel = lockedParcelAt(QVMap::openGlToGrid({x, y}))) return parcel;
     QVIsoEntity* view = pick({x, y});
     return view && view->isSkinInitialized() ? view : nullptr;
+}
+
+// What a player sees at the point is what she taps: the view drawn in front of all others there, its status icons and
+// what it shows above the map included. Where no picture is, the footprints decide. A view on land that is still
+// locked stands for its parcel, as its cell does.
+QVIsoEntity* QVGameIsoStageLayer::shownAt(Point point) const {
+    const Point world = convertToWorldSpace(point);
+    const auto answer = [](QVIsoEntity* view) -> QVIsoEntity* {
+        const QVRect footprint = view->getIsoRect();
+        if (QVisoExpaned* parcel = lockedParcelAt({footprint.x, footprint.y})) return parcel;
+        return view;
+    };
+    const auto isPickable = [](const QVIsoEntity* view) {
+        return view->isVisible() && view->isSkinInitialized() && !view->instanceof ("QVisoExpaned");
+    };
+    const Views buildings = frontFirst(*m_buildingLayer);
+    for (QVIsoEntity* view : buildings) {
+        if (isPickable(view) && showsAt(view->getOverlay(), world)) return answer(view);
+    }
+    for (const Views& views : {buildings, frontFirst(*m_floorLayer)}) {
+        for (QVIsoEntity* view : views) {
+            if (isPickable(view) && showsAt(view, world)) return answer(view);
+        }
+    }
+    return nullptr;
 }
 
 QVIsoEntity* QVGameIsoStageLayer::pick(Point point) const {

@@ -18,6 +18,7 @@ namespace {
 constexpr int kPlainTextTag = 1401;
 constexpr int kLetterTag = 100;
 constexpr Point kRise{0, 30};
+constexpr int kHalfLight = 128;
 
 Size textBox() {
     const Size window = Director::shared()->getWinSize();
@@ -85,9 +86,14 @@ Node* QVShowScrollingText::placeAt(Point cell) {
     return container;
 }
 
+// The game font's styling would make every notice white, and a white notice fades into the grass and the sky. It
+// keeps the colour that it is given, outlined in white when that is dark and in black when it is light.
 void QVShowScrollingText::createLabel(std::string_view text) {
     m_label = Label::create(text.empty() ? "No Text" : std::string(text), kGameFont, m_fontSize);
     UIUtil::standardLabelTTF(m_label, kGameFont, m_textColor);
+    m_label->setColor(m_textColor);
+    const int lightness = (299 * m_textColor.r + 587 * m_textColor.g + 114 * m_textColor.b) / 1000;
+    m_label->enableStroke(lightness < kHalfLight ? colors::kWhite : colors::kBlack, m_fontSize / 10);
 }
 
 void QVShowScrollingText::initWithString(std::string_view text) {

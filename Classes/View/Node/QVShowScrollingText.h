@@ -17,7 +17,7 @@ public:
     static constexpr float kFontSize = 32;
     static constexpr float kRefusalFontSize = 45;
 
-    // Shows the localized text in place of the previous one. The game font is white whatever the colour.
+    // Shows the localized text in place of the previous one, in that colour.
     static QVShowScrollingText* create(std::string_view text, Point cell = {}, float fadeInterval = kFadeInterval,
                                        Color3 color = colors::kBlack, float fontSize = kFontSize);
     // The same for a key of the text table.

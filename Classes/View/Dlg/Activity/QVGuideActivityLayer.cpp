@@ -69,6 +69,7 @@ void QVGuideActivityLayer::bind(LayoutBindings& layout) {
 
 void QVGuideActivityLayer::initialize() {
     m_bar = ActivityKit::createBar(m_barPicture, *m_barHolder, {1, 0}, {353, 0}, {1.3f, 1.2f}, kBarTag);
+    for (const Slot& slot : m_loginSlots) slot.count->enableStroke(colors::kBlack, 1);
 }
 
 void QVGuideActivityLayer::initBtn() {

@@ -135,6 +135,7 @@ private:
     int cellPrice() const;
     void onbuyCellButtonClick();
     void _configStatusBar();
+    void followPen();
     void placeStatusBar();
     Point underPen() const;
     void closeStatusBar();

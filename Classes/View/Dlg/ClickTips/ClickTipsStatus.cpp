@@ -153,7 +153,10 @@ void ClickTips::_configStatusBar() {
 
 void ClickTips::placeStatusBar() {
     m_bar->setScale(UIUtil::getResolutionRate(true) / getNode()->getScale());
-    if (isPasture()) return m_bar->setPosition(underPen());
+    if (isPasture()) {
+        m_bar->setPosition(underPen());
+        return schedule(&ClickTips::followPen);
+    }
     if (!isWorkshop()) return m_bar->setPosition({m_marginwidth, m_marginheight});
 
     // The speed button goes under the first cell, and the clock above it.
@@ -177,7 +180,20 @@ Point ClickTips::underPen() const {
     return Point{m_marginwidth, m_marginheight} + below - Point{kBarHalfWidth, kBarTop} * m_bar->getScale();
 }
 
+// The board moves to fit the window, and the map may not follow it as far, or may move on meanwhile: the timer stays
+// under the pen all the same, so that a hurry, which builds it again, does not take it from under the finger.
+void ClickTips::followPen() {
+    const QVIsoEntity* pen = getIsoEntity();
+    const Node* board = m_bar && m_bar->getNode() ? m_bar->getNode()->getParent() : nullptr;
+    if (!board || !isPasture() || !pen || !pen->getParent()) return;
+    const QVRect footprint = pen->getIsoRect();
+    const Point corner = pen->getParent()->convertToWorldSpace(
+        QVMap::gridToOpengl(footprint.x + footprint.width, footprint.y + footprint.height));
+    m_bar->setPosition(board->convertToNodeSpace(corner) - Point{kBarHalfWidth, kBarTop} * m_bar->getScale());
+}
+
 void ClickTips::closeStatusBar() {
+    unschedule(&ClickTips::followPen);
     m_isSpeedBtnVisible = false;
     if (const RefPtr<ProgressBar> bar = std::exchange(m_bar, nullptr)) bar->close();
 }
@@ -216,6 +232,7 @@ void ClickTips::updatePosition(bool scrollMap) {
     getNode()->setVisible(true);
     const Point shift = BoardUtil::moveIntoWindow(*getNode(), getNodeRect());
     if (scrollMap) BoardUtil::scrollMapBy(shift, 0.5f);
+    followPen();
 }
 
 void ClickTips::placeBesideEntity() {

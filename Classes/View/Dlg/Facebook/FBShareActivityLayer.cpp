@@ -112,6 +112,7 @@ void FBShareActivityLayer::showProgress() {
 
     const bool isDue = activity().shareTotal >= target && !activity().globalRewardTaken;
     m_globalAwardButton->setEnabled(isDue);
+    m_globalAwardButton->stopAllActions();  // one pulse, however often this runs
     m_globalAwardButton->setScale(1);
     if (isDue) m_globalAwardButton->runAction(pulseForever(1.1f, 1, 0.5f));
 }
@@ -138,6 +139,8 @@ void FBShareActivityLayer::onShared(BooleanObject* succeeded) {
     ++activity().shareTotal;
     showOffers();
     showTotal(std::numeric_limits<int>::max());
+    // The share that reaches the target makes the global reward due at once, not at the next show.
+    showProgress();
     rewardAction(activity().shareReward, m_share.button);
 }
 

@@ -53,6 +53,14 @@ Gui::Gui() : SharedDialog("gui.ccbi", kName, PopupTag::kHud) {
     setModal(false);
     SafeNotificationCenter::shared()->addObserver(this, &Gui::hideAllGui, Notification::kModelPopupOpened);
     SafeNotificationCenter::shared()->addObserver(this, &Gui::showAllGui, Notification::kModelPopupClosed);
+    // A farm reached from the newspaper, a letter or a ranking may come before the friend list: the panel of its
+    // owner is drawn again once the list says whether she is a friend.
+    SafeNotificationCenter::shared()->addObserver(
+        this,
+        [this] {
+            if (isVisiting()) updateVisitFriendLayer();
+        },
+        Notification::kFriendListLoaded);
     observeBars();
 }
 

@@ -37,6 +37,7 @@ void follow(const QVPlayer& owner) {
 void Gui::updateVisitFriendLayer() {
     const QVPlayer* owner = QVGameController::shared()->getNeighbor();
     if (!m_ui || !owner) return;
+    QVGameController::shared()->doLoadFriendData(false);  // once; its arrival draws the panel again
     const QVGameSession& session = *gameSession();
     const bool isFriend = session.isFriend(owner->gameuid);
     const bool isFeatured = session.getShowFriendEnd() != 0 && session.getShowFriendId() == owner->gameuid;

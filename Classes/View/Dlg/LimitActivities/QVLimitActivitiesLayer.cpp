@@ -47,6 +47,7 @@ void showAnimalBook() {
 }  // namespace
 
 void QVLimitActivitiesLayer::bind(LayoutBindings& layout) {
+    layout.member("titleText", m_titleLabel);
     layout.member("limitInfo", m_infoLabel);
     layout.member("pointLb", m_priceLabel);
     layout.member("surplusNumLbTwo", m_leftLabel);
@@ -58,6 +59,12 @@ void QVLimitActivitiesLayer::bind(LayoutBindings& layout) {
     layout.member("supigTwoLayer", m_bigPigHolder);
     layout.button("onCloseBtnClick", this, &QVLimitActivitiesLayer::onCloseButtonClick);
     layout.button("onSoldClick", this, &QVLimitActivitiesLayer::onSoldClick);
+}
+
+void QVLimitActivitiesLayer::initialize() {
+    constexpr float kFontSize = 30;
+    m_titleLabel->setFontSize(kFontSize);
+    m_priceLabel->setFontSize(kFontSize);
 }
 
 void QVLimitActivitiesLayer::onActive() {

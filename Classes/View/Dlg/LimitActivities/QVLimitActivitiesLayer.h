@@ -14,6 +14,7 @@ public:
 
 private:
     void bind(LayoutBindings& layout) override;
+    void initialize() override;
     void onActive() override;
     void onClose() override { unscheduleAll(); }
 
@@ -35,6 +36,7 @@ private:
     int m_sold = 0;
     int m_refreshSeconds = 0;
 
+    RefPtr<Label> m_titleLabel;
     RefPtr<Label> m_infoLabel;
     RefPtr<Label> m_priceLabel;
     RefPtr<Label> m_leftLabel;

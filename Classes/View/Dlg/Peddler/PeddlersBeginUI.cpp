@@ -31,8 +31,19 @@ void PeddlersBeginUI::showPeddler() {
 }
 
 void PeddlersBeginUI::onOkClick() {
-    if (gameSession()->peddlerGuide) NotifyUtil::shared()->postText(Notification::kNewbieTutorial, "donkeyUiClosed");
+    tellTheGuide();
     QVPeddlersManager::openChooseItemPopup();
+}
+
+// The greeting has no close button, but the back key closes it too: his guide then ends as on OK, instead of waiting
+// for a button that is gone. After OK the guide has ended already, and its flag is clear.
+void PeddlersBeginUI::onClose() {
+    m_countdown.stop();
+    tellTheGuide();
+}
+
+void PeddlersBeginUI::tellTheGuide() {
+    if (gameSession()->peddlerGuide) NotifyUtil::shared()->postText(Notification::kNewbieTutorial, "donkeyUiClosed");
 }
 
 }  // namespace Tolvane

@@ -14,10 +14,12 @@ private:
     void bind(LayoutBindings& layout) override;
     void onActive() override;
     void onGameTick() override { m_countdown.update(); }
-    void onClose() override { m_countdown.stop(); }
+    void onClose() override;
 
     void showPeddler();
     void onOkClick();
+    // His guide waits for the greeting to be done with.
+    static void tellTheGuide();
 
     RefPtr<Node> m_npcLayer;
     ServiceCountdown m_countdown{"PeddlersBeginUI"};

@@ -83,7 +83,12 @@ int Account::count(int itemId) const {
     return static_cast<int>(stored - (owed == m_owed.end() ? 0 : owed->second));
 }
 
-void Account::add(int itemId, std::int64_t amount) {
+void Account::add(int itemId, std::int64_t amount, Source source) {
+    m_ledger.push_back({gameuid(), itemId, amount, source});
+    change(itemId, amount);
+}
+
+void Account::change(int itemId, std::int64_t amount) {
     // Both stay far inside 64 bits: a count is at most kMostOfAKind, and so is any amount that can be added to one.
     if (amount < -kMostOfAKind || amount > kMostOfAKind) return fail(itemId);
     const Json& record = m_data.record(itemId);
@@ -103,10 +108,10 @@ void Account::add(int itemId, std::int64_t amount) {
         // Pays back what was taken beyond the stored ones first.
         const std::int64_t paid = std::min(owed->second, amount);
         if ((owed->second -= paid) == 0) m_owed.erase(owed);
-        add(itemId, amount - paid);
+        change(itemId, amount - paid);
     } else if (isOfType(record, "decoration") && amount > 0) {
         if (std::ssize(objects()) + amount > kMostObjects) return fail(itemId);
-        for (std::int64_t piece = 0; piece < amount; ++piece) setStored(place(itemId, 0, 0), true);
+        for (std::int64_t piece = 0; piece < amount; ++piece) setStored(placeObject(itemId, 0, 0, 0), true);
     }
 }
 
@@ -137,14 +142,15 @@ void Account::addAll(std::string_view list, std::int64_t times) {
     }
 }
 
-int Account::shortOf() const {
+std::optional<int> Account::shortOf() const {
     for (const Counter& counter : kCounters) {
         if (count(counter.itemId) < 0) return counter.itemId;
     }
     for (const auto& [itemId, count] : m_document["package"].members()) {
         if (count.toInt64() < 0) return static_cast<int>(toNumber(itemId));
     }
-    return m_owed.empty() ? 0 : m_owed.begin()->first;
+    if (!m_owed.empty()) return m_owed.begin()->first;
+    return std::nullopt;
 }
 
 const Json& Account::recordOf(const Json& object) const {
@@ -152,6 +158,11 @@ const Json& Account::recordOf(const Json& object) const {
 }
 
 Json& Account::place(int itemId, int x, int y, int dataid) {
+    m_ledger.push_back({gameuid(), itemId, 1, Source::Game});
+    return placeObject(itemId, x, y, dataid);
+}
+
+Json& Account::placeObject(int itemId, int x, int y, int dataid) {
     if (dataid <= 0 || object(dataid)) dataid = nextDataid();
     Json& object = objects().push(
         {{"dataid", dataid}, {"itemid", itemId}, {"iso_x", x}, {"iso_y", y}, {"place_time", m_now}, {"state", 0}});
@@ -165,6 +176,9 @@ Json& Account::place(int itemId, int x, int y, int dataid) {
 }
 
 void Account::remove(int dataid) {
+    for (const Json& object : objects()) {
+        if (object["dataid"].toInt() == dataid) m_ledger.push_back({gameuid(), object["itemid"].toInt(), -1});
+    }
     objects().removeIf([dataid](const Json& object) { return object["dataid"].toInt() == dataid; });
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Json.h"
+#include "Ledger.h"
 
 namespace server {
 
@@ -59,14 +61,24 @@ public:
     // bits, and a change that would take a count beyond kMostOfAKind, or a farm beyond kMostObjects, is not made: it
     // becomes the account's `fault`, which undoes the command as a whole too.
     int count(int itemId) const;
-    void add(int itemId, std::int64_t amount);
-    void take(int itemId, std::int64_t amount) { add(itemId, -amount); }
+    void add(int itemId, std::int64_t amount, Source source = Source::Game);
+    void take(int itemId, std::int64_t amount, Source source = Source::Game) { add(itemId, -amount, source); }
     void addAll(std::string_view list, std::int64_t times = 1);  // "exp:15,coin:15,320001:2"
     void takeAll(std::string_view list) { addAll(list, -1); }
     void set(int itemId, std::int64_t amount) { add(itemId, amount - count(itemId)); }
-    bool isInDebt() const { return shortOf() != 0; }
-    int shortOf() const;                                  // an item of which the account holds less than none, or 0
+    bool isInDebt() const { return shortOf().has_value(); }
+    // An item of which the account holds less than none. Any id may be one, 0 too: a command may name no item.
+    std::optional<int> shortOf() const;
     const std::string& fault() const { return m_fault; }  // empty while every count is in its range
+
+    // The books of what the account has been asked to change since it was opened: every add and take, every object
+    // placed or removed, and what `enterMade` enters. The account's places keep goods apart from the counts (see
+    // Ledger.h); what comes into being or comes to an end there is entered with `enterMade`, and what moves between
+    // them and the counts is added or taken as a Source::Transfer.
+    const std::vector<LedgerEntry>& ledger() const { return m_ledger; }
+    void enterMade(int itemId, std::int64_t amount) {
+        m_ledger.push_back({gameuid(), itemId, amount, Source::Game, true});
+    }
 
     // The objects on the map, and those in storage. A reference to one stays good until it is removed.
     Json& objects() { return m_document["objects"]; }
@@ -95,8 +107,10 @@ public:
 private:
     void riseInLevel();
     int nextDataid() const;
+    Json& placeObject(int itemId, int x, int y, int dataid);
 
     void fail(int itemId);
+    void change(int itemId, std::int64_t amount);  // what `add` does, without entering it in the books
     void takeStored(int itemId, std::int64_t amount);
 
     Json m_document;
@@ -104,6 +118,7 @@ private:
     std::int64_t m_now;
     std::string m_fault;
     std::map<int, std::int64_t> m_owed;  // by item id: taken of what the farm did not hold, where no count can show it
+    std::vector<LedgerEntry> m_ledger;
 };
 
 }  // namespace server

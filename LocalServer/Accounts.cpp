@@ -95,6 +95,15 @@ const std::string& Accounts::fault() const {
     return none;
 }
 
+Ledger Accounts::ledger() const {
+    Ledger all;
+    for (const auto& [gameuid, account] : m_accounts) {
+        all.entries.insert(all.entries.end(), account.ledger().begin(), account.ledger().end());
+        all.accounts.push_back(gameuid);
+    }
+    return all;
+}
+
 const Account* Accounts::debtor() const {
     for (const auto& [gameuid, account] : m_accounts) {
         if (account.isInDebt()) return &account;

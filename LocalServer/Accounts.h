@@ -24,6 +24,8 @@ struct ServerState {
     std::function<void(Account&)> shapeNewAccount;
     // Hears of each saved document that cannot be read, with its key and text, whenever a command meets it.
     std::function<void(const std::string& key, const std::string& text)> onDamage;
+    // Hears the books of each request once its changes are kept.
+    std::function<void(const Ledger& ledger)> onLedger;
 };
 
 // Everything that is saved, as one command sees it. What it changes is kept by `save`, or else forgotten.
@@ -64,6 +66,9 @@ public:
     // An open account that holds less than none of something (see Account::add), or null. The gateway refuses a
     // command that leaves one, whoever's it is.
     const Account* debtor() const;
+
+    // The books of every open account, for whoever checks that they balance (GameServer::onLedger).
+    Ledger ledger() const;
 
     void save();
     ServerState& state() const { return m_state; }

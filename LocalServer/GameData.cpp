@@ -100,6 +100,12 @@ bool GameData::amend(int id, const std::string& attribute, Json value) {
     return true;
 }
 
+std::vector<int> GameData::ids() const {
+    std::vector<int> ids;
+    for (const auto& [id, record] : m_records) ids.push_back(id);
+    return ids;
+}
+
 const std::vector<const Json*>& GameData::group(std::string_view name) const {
     static const std::vector<const Json*> none;
     const auto found = m_groups.find(name);

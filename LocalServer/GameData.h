@@ -22,6 +22,7 @@ public:
     // The item database. A record is an object of its attributes, with its group's name under "group".
     const Json& record(int id) const;
     const std::vector<const Json*>& group(std::string_view name) const;  // in the order of the ids
+    std::vector<int> ids() const;                                        // of every record, ascending
     // For tests that play with other figures than the sample's: sets an attribute of a record that exists.
     bool amend(int id, const std::string& attribute, Json value);
 

@@ -260,12 +260,15 @@ private:
         if (!route) return {404, "text/plain", "Not found"};
 
         HttpReply reply;
+        Ledger ledger;
         const bool saved = transact([&](Accounts& accounts) {
             PageCall call{http.fields, accounts, state.data};
             route->handler(call);
             reply = {call.status, call.contentType, call.body};
+            ledger = accounts.ledger();
             return true;
         });
+        if (saved && state.onLedger) state.onLedger(ledger);
         if (!saved) return {500, "text/plain", "Not saved"};
         if (const std::optional<Fault> fault = takePageFault(http.path)) damage(*fault, reply);
         return reply;
@@ -349,6 +352,11 @@ void GameServer::setSampleAccount(std::string name) {
 void GameServer::onAccountCreated(std::function<void(Account&)> edit) {
     const std::lock_guard lock(m_impl->mutex);
     m_impl->state.shapeNewAccount = std::move(edit);
+}
+
+void GameServer::onLedger(std::function<void(const Ledger& ledger)> hear) {
+    const std::lock_guard lock(m_impl->mutex);
+    m_impl->state.onLedger = std::move(hear);
 }
 
 bool GameServer::editAccount(const std::function<void(Account&)>& edit, int gameuid) {

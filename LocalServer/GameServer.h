@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Json.h"
+#include "Ledger.h"
 
 namespace server {
 
@@ -88,6 +89,9 @@ public:
     void onAccountCreated(std::function<void(Account&)> edit);  // shapes new players before their first login reply
     bool editAccount(const std::function<void(Account&)>& edit, int gameuid = 0);
     bool holdsPlayers() const;  // whether a player's account is saved
+    // Hears, on the server's thread, the books of each request to the gateway or a page whose changes were kept: what
+    // it asked to change in each account, and why (Account::ledger).
+    void onLedger(std::function<void(const Ledger& ledger)> hear);
     // What a store tells the server after a payment: credits the product's row of the price lists, or else `cash`.
     bool creditPurchase(const std::string& productId, int cash = 0, int gameuid = 0);
 

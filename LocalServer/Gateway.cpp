@@ -35,14 +35,15 @@ Json withMetadata(Json response, std::int64_t now) {
 }
 
 // Whatever the handler did, a command that leaves any account holding less than none of anything is undone.
-Json conclude(GuestCall& call, const Account* player = nullptr) {
+Json conclude(GuestCall& call, Ledger& ledger, const Account* player = nullptr) {
     if (const Account* debtor = call.accounts.debtor()) {
-        const int itemId = debtor->shortOf();
+        const int itemId = *debtor->shortOf();
         call.refuse(debtor == player ? fmt::format("the player cannot afford it (too few of {})", itemId)
                                      : fmt::format("the farm {} would owe {}", debtor->gameuid(), itemId));
     }
     if (!call.refusal().empty()) return Gateway::failure(kRefused, call.refusal());
     call.accounts.save();
+    if (call.accounts.state().onLedger) ledger.append(call.accounts.ledger());
     Json entry = {{"status", 1}, {"data", std::move(call.reply)}};
     entry.merge(call.entry);
     return entry;
@@ -73,6 +74,7 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
         }
     }
     Json response;
+    m_ledger = {};
     for (const Envelope::Command& command : request.commands) response.push(carryOut(request, command, now));
     if (session) {
         // The player's earlier sessions have ended.
@@ -81,6 +83,7 @@ Json Gateway::answer(const Envelope& request, std::int64_t now) {
         m_state.store.trimAnswers(*session, kAnswersKept, kAnswerBytesKept);
     }
     if (!m_state.store.commit()) return failure(kNotSaved, "the changes could not be saved");
+    if (m_state.onLedger) m_state.onLedger(m_ledger);
     if (session) {
         if (!isHonestRepeat(request, now)) ++requestsIn(*session);  // which took the first's place
         std::erase_if(m_recent, [now](const auto& entry) {
@@ -178,7 +181,7 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
         params["uid"] = request.root["uid"];
         GuestCall call(accounts, std::move(params));
         if (call.refusal().empty()) route->handler(call);
-        return conclude(call);
+        return conclude(call, m_ledger);
     }
 
     const auto* route = findCommand(command.name, command.params);
@@ -191,7 +194,7 @@ Json Gateway::carryOut(const Envelope& request, const Envelope::Command& command
     Call call(accounts, *account, command.params);
     if (call.refusal().empty()) route->handler(call);
     if (call.refusal().empty()) runHooks(&Handlers::onCommand, call);
-    return conclude(call, account);
+    return conclude(call, m_ledger, account);
 }
 
 }  // namespace server

@@ -94,6 +94,7 @@ private:
     };
     std::map<std::int64_t, SessionSize> m_sessionSizes;  // by game uid
     bool m_hasCarriedOut = false;
+    Ledger m_ledger;  // of the request being carried out
 };
 
 }  // namespace server

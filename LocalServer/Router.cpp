@@ -53,6 +53,16 @@ const Route<PageCall>* findPage(std::string_view path) {
     });
 }
 
+Patterns allPatterns() {
+    Patterns all;
+    for (const Handlers& feature : Feature::all()) {
+        for (const auto& route : feature.commands) all.commands.push_back(route.pattern);
+        for (const auto& route : feature.guestCommands) all.guestCommands.push_back(route.pattern);
+        for (const auto& route : feature.pages) all.pages.push_back(route.pattern);
+    }
+    return all;
+}
+
 std::string contestedPattern() {
     std::set<std::string_view> seen;
     std::string contested;

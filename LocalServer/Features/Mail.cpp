@@ -79,10 +79,11 @@ std::vector<Named> namedFarms(Call& call) {
 }
 
 // What the box sends or a granted request gives: goods that wait in the other's mail box, unless nobody plays that
-// farm.
-void deliver(Call& call, const Named& to, int itemId) {
-    if (to.farm && !to.farm->isNeighbour())
-        (*to.farm)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+// farm. Gives whether it waits there.
+bool deliver(Call& call, const Named& to, int itemId) {
+    if (!to.farm || to.farm->isNeighbour()) return false;
+    (*to.farm)["gifts"]["giftRecive"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+    return true;
 }
 
 // What the gift box offers, or coins. A gift from the box counts as the day's for that friend.
@@ -92,7 +93,7 @@ void sendGifts(Call& call) {
         return call.refuse("that gift is not on offer");
     for (const Named& to : namedFarms(call)) {
         if (!enterForToday(call, "giftSendUids", to.uid)) return;
-        deliver(call, to, itemId);
+        if (deliver(call, to, itemId)) to.farm->enterMade(itemId, 1);
     }
 }
 
@@ -102,10 +103,13 @@ void askForGifts(Call& call) {
     for (const auto& [uid, other] : namedFarms(call)) {
         if (!enterForToday(call, "giftRequestUids", uid)) return;
         if (!other) continue;
+        // A request waits in the friend's box for the goods that granting it sends.
         if (other->isNeighbour()) {
             call.account["gifts"]["giftRecive"].push(giftFrom(other->gameuid(), itemId, call.now));
+            call.account.enterMade(itemId, 1);
         } else {
             (*other)["gifts"]["giftRequest"].push(giftFrom(call.account.gameuid(), itemId, call.now));
+            other->enterMade(itemId, 1);
         }
     }
 }
@@ -132,6 +136,12 @@ std::size_t takeOut(Call& call, std::string_view list) {
     return taken;
 }
 
+// A gift or a request that the player throws away is gone.
+void throwAway(Call& call, std::string_view list) {
+    if (const std::size_t taken = takeOut(call, list))
+        call.account.enterMade(call.number("itemId"), -static_cast<std::int64_t>(taken));
+}
+
 // One gift every twelve hours, by a clock within a minute of ours.
 void acceptGift(Call& call) {
     const std::int64_t accepted = call.account["gifts"]["giftSelf"]["acceptTime"].toInt64();
@@ -139,7 +149,12 @@ void acceptGift(Call& call) {
     if (call.params["uidList"].size() != 1) return call.refuse("a gift is accepted one at a time");
     if (!takeOut(call, "giftRecive")) return;
     const int itemId = call.number("itemId");
-    itemId == kCoins ? call.account.add(kExperience, kExperienceForCoins) : call.account.add(itemId, 1);
+    if (itemId == kCoins) {
+        call.account.enterMade(kCoins, -1);
+        call.account.add(kExperience, kExperienceForCoins);
+    } else {
+        call.account.add(itemId, 1, Source::Transfer);
+    }
     call.account.add(kCharm, 1);
     call.account["gifts"]["giftSelf"]["acceptTime"] = call.now;
 }
@@ -149,7 +164,10 @@ void acceptGift(Call& call) {
 void grantRequest(Call& call) {
     const std::vector<Named> askers = namedFarms(call);
     if (!takeOut(call, "giftRequest")) return;
-    for (const Named& asker : askers) deliver(call, asker, call.number("itemId"));
+    // The request of a farm that nobody plays ends with no gift.
+    for (const Named& asker : askers) {
+        if (!deliver(call, asker, call.number("itemId"))) call.account.enterMade(call.number("itemId"), -1);
+    }
 }
 
 // Only a wait that runs, by a clock within a minute of ours, is ended for cash.
@@ -187,19 +205,24 @@ void collectCards(Call& call) {
 void exchangeCards(Call& call) {
     const int index = call.number("giftIndex") - 1;
     if (index < 0 || index >= std::ssize(kBoxes)) return call.refuse("there is no such box");
+    // The game exchanges no more while a box waits to be opened; another would take its place.
+    if (!call.account["thanks"]["box"].empty()) return call.refuse("a box waits to be opened");
     const Box& box = kBoxes[index];
     const int held = std::min(call.account.count(kGiftCards), box.cards);
     call.account.take(kGiftCards, held);
     call.account.take(kCash, (box.cards - held) * kCashPerCard);
     const bool holdsCash = call.chance.percent(50);
-    call.reply["gift"][std::to_string(holdsCash ? kCash : box.decoration)] = holdsCash ? box.cash : 1;
+    const int itemId = holdsCash ? kCash : box.decoration;
+    const int count = holdsCash ? box.cash : 1;
+    call.reply["gift"][std::to_string(itemId)] = count;
     call.account["thanks"]["box"] = call.reply["gift"];
+    call.account.enterMade(itemId, count);
 }
 
 void openBox(Call& call) {
     const Json box = std::exchange(call.account["thanks"]["box"], Json());
     for (const auto& [itemId, count] : box.members())
-        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt());
+        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt(), Source::Transfer);
 }
 
 void load(Call& call, Json& game) {
@@ -225,8 +248,8 @@ const Feature kFeature({
                  {"GiftCmd?action=request", askForGifts},
                  {"GiftCmd?action=accept", acceptGift},
                  {"GiftCmd?action=agreeRequest", grantRequest},
-                 {"GiftCmd?action=deleteRecive", [](Call& call) { takeOut(call, "giftRecive"); }},
-                 {"GiftCmd?action=deleteRequest", [](Call& call) { takeOut(call, "giftRequest"); }},
+                 {"GiftCmd?action=deleteRecive", [](Call& call) { throwAway(call, "giftRecive"); }},
+                 {"GiftCmd?action=deleteRequest", [](Call& call) { throwAway(call, "giftRequest"); }},
                  {"GiftCmd?action=speedUp", endWait},
                  {"ThanksLetterCmd?action=collectCard", collectCards},
                  {"ThanksLetterCmd?action=exchangeGift", exchangeCards},

@@ -98,7 +98,12 @@ void letNeighboursBuy(Call& call) {
             markSold(stall, call.chance.oneOf(call.data.neighbours()), call.now);
         } else if (call.now - stall["create_time"].toInt64() >= kQuietSaleSeconds) {
             markSold(stall, kGuideGameuid, call.now);
+        } else {
+            continue;
         }
+        // A neighbour pays the asking price: the goods end, and the stall holds the coins.
+        call.account.enterMade(stall["itemid"].toInt(), -stall["itemcnt"].toInt64());
+        call.account.enterMade(kCoins, stall["price"].toInt64());
     }
 }
 
@@ -155,7 +160,7 @@ void putUp(Call& call) {
     const int price = call.amount("price", 1, std::min(highestPrice, kMostOfAKind));
     if (!call.refusal().empty()) return;
 
-    call.account.take(itemId, count);
+    call.account.take(itemId, count, Source::Transfer);
     stall->merge({{"itemid", itemId}, {"itemcnt", count}, {"price", price}, {"create_time", call.now}});
     if (call.number("putAd")) advertise(call, *stall);
     call.report({Deed::Sell, itemId, count});
@@ -175,6 +180,7 @@ void withdraw(Call& call) {
     if (!stall) return;
     if (!isOnOffer(*stall)) return call.refuse("the goods are gone");
     call.account.take(kCash, kFeeCash);
+    call.account.enterMade((*stall)["itemid"].toInt(), -(*stall)["itemcnt"].toInt64());  // the goods do not come back
     clear(*stall);
 }
 
@@ -188,8 +194,10 @@ void buyOffer(Call& call) {
         if ((*stall)[term].toInt() != call.number(term)) return call.refuse("the offer has changed");
         call.reply[term] = call.number(term);
     }
-    call.account.take(kCoins, call.number("price"));
-    call.account.add(call.number("itemid"), call.number("itemcnt"));
+    // What a neighbour sells, and what it is paid, is the game's; a player's goods and coins change hands.
+    const Source source = seller->isNeighbour() ? Source::Game : Source::Transfer;
+    call.account.take(kCoins, call.number("price"), source);
+    call.account.add(call.number("itemid"), call.number("itemcnt"), source);
     markSold(*stall, call.account.gameuid(), call.now);
 }
 
@@ -197,7 +205,7 @@ void collectTakings(Call& call) {
     Json* stall = namedStall(call, call.account);
     if (!stall) return;
     if (!isSold(*stall)) return call.refuse("nothing was sold there");
-    call.account.add(kCoins, (*stall)["price"].toInt());
+    call.account.add(kCoins, (*stall)["price"].toInt(), Source::Transfer);
     clear(*stall);
 }
 

@@ -38,8 +38,11 @@ void addPeddler(Call& call, Json& game) {
     for (const Term& term : kTerms) peddler["buyTimeData"][std::to_string(term.days)] = term.cash;
 }
 
+// A parcel that he brought, and that the player has not taken yet, stays.
 void beginService(Call& call, int days) {
+    const Json parcel = call.account["peddler"]["finalItem"];
     call.account["peddler"] = {{"perUseTime", 0}, {"serviceTime", call.now + days * kDay}};
+    if (!parcel.isNull()) call.account["peddler"]["finalItem"] = parcel;
 }
 
 void beginRest(Call& call) {
@@ -84,13 +87,14 @@ void buy(Call& call) {
     if (!canBuy) return;
     call.account.take(kCoins, offer["price"].toInt());
     peddler["finalItem"] = {{offer["id"].toText(), offer["cnt"]}};
+    call.account.enterMade(offer["id"].toInt(), offer["cnt"].toInt64());  // he brings it when he is back
     beginRest(call);
 }
 
 void handOver(Call& call) {
     Json& peddler = call.account["peddler"];
     for (const auto& [itemId, count] : peddler["finalItem"].members()) {
-        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt());
+        call.account.add(static_cast<int>(toNumber(itemId)), count.toInt(), Source::Transfer);
     }
     peddler.remove("finalItem");
 }

@@ -30,7 +30,6 @@ constexpr int kTouchPriority = 7;
 constexpr GridPoint kFirstCellInView{1, 12};
 constexpr float kInitMargin = 320;  // to the left and below only
 // Of the scale at home: below it a copy of a quarter of the pictures' size is nearer to the size drawn than they are.
-// A pinch that goes further out springs back to 1.3 times the least zoom, 0.351 of home, which is below it.
 constexpr float kQuarterCopiesBelow = 0.354f;
 
 QVViewport* camera() {

@@ -8,10 +8,8 @@ MAX_SIDE = 2048  # the largest texture that every OpenGL ES 2 phone takes
 _MARGIN = 1  # each picture's edge is repeated this far, so that filtering never reads a neighbour
 # A sheet that the map draws zoomed out is read from a copy of a quarter of its size there, each of whose pixels
 # averages four by four of the sheet's, and whose filtered reads reach six of the sheet's pixels beyond a picture's
-# edge. So no picture's ink, its repeated edge included, lies within seven pixels of another picture: a picture keeps
-# three pixels round it, and one more where its ink reaches its edge and is repeated; the sheet's sides are multiples
-# of four.
-ZOOMED_OUT = {"margin": 3, "multiple": 4}
+# edge. So its pictures lie eight apart, their repeated edges included, and its sides are multiples of four.
+ZOOMED_OUT = {"margin": 4, "multiple": 4}
 
 
 def trimmed(image):
@@ -22,9 +20,8 @@ def trimmed(image):
 
 
 def pack(images, max_side=MAX_SIDE, margin=_MARGIN, multiple=1):
-    """One sheet of all `{name: image}`: returns `(sheet, {name: (x, y, width, height)})`, y down. Each picture keeps
-    `margin` pixels round it, one more if `margin` is wider than the repeated edge and its ink reaches its edge; the
-    sheet's sides are multiples of `multiple`."""
+    """One sheet of all `{name: image}`: returns `(sheet, {name: (x, y, width, height)})`, y down. Pictures lie
+    `2 * margin` apart, and the sheet's sides are multiples of `multiple`."""
     pages = pack_pages(images, max_side, margin, multiple)
     if len(pages) != 1:
         raise ValueError(f"the pictures need {len(pages)} sheets of {max_side} x {max_side}, not one")
@@ -36,14 +33,8 @@ def pack_pages(images, max_side=MAX_SIDE, margin=_MARGIN, multiple=1):
     return [(_draw(rects, images, margin, multiple), rects) for rects in _arrange(images, max_side, margin)]
 
 
-def _inked_to_the_edge(image):
-    box = image.getchannel("A").getbbox()
-    return bool(box) and box != (1, 1, image.width - 1, image.height - 1)
-
-
 def _arrange(images, max_side, margin):
-    margins = {name: margin + (margin > _MARGIN and _inked_to_the_edge(image)) for name, image in images.items()}
-    cells = {name: (image.width + 2 * margins[name], image.height + 2 * margins[name]) for name, image in images.items()}
+    cells = {name: (image.width + 2 * margin, image.height + 2 * margin) for name, image in images.items()}
     for name, cell in cells.items():
         if max(cell) > max_side:
             raise ValueError(f'"{name}" is too large for a sheet')
@@ -60,7 +51,7 @@ def _arrange(images, max_side, margin):
         if not rects:
             pages.append((rects, free))
         y, x, _, _ = min(room)
-        rects[name] = (x + margins[name], y + margins[name], *images[name].size)
+        rects[name] = (x + margin, y + margin, *images[name].size)
         free[:] = _without(free, (y, x, y + height, x + width))
     return [rects for rects, _ in pages]
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "Core/Files.h"
 #include "Core/Log.h"
@@ -242,15 +243,20 @@ bool Gpu::streamFromFile(Texture& texture) {
     if (!png.isOpen() || Image::measure(encoded) != texture.m_size) return false;
 
     createTexture(texture.m_gpuTexture, texture.m_size, nullptr);
+    const GLint width = toPixel(texture.m_size.width);
     const GLint height = toPixel(texture.m_size.height);
+    // The rows pass through here anyway: a tap's first question about the picture's alpha then reads nothing again.
+    std::optional<Texture::AlphaMap> alpha;
+    if (!texture.m_alpha) alpha = Texture::emptyAlphaMap(width, height);
     std::vector<std::uint8_t> band;
     for (GLint top = 0; top < height; top += kStreamedRows) {
         const GLint rows = std::min(kStreamedRows, height - top);
         band.resize(rows * png.getRowBytes());
         if (!png.read(band)) return false;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, toPixel(texture.m_size.width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        if (alpha) Texture::addAlphaRows(*alpha, band, width, top);
     }
+    if (alpha) texture.m_alpha = std::make_unique<const Texture::AlphaMap>(std::move(*alpha));
     return true;
 }
 

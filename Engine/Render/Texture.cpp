@@ -84,13 +84,20 @@ std::uint8_t Texture::alphaAt(Point texCoord) const {
 }
 
 // A file is read a few rows at a time, as for the GPU, so that a large sheet is never in memory whole once more.
-Texture::AlphaMap Texture::readAlpha() const {
+Texture::AlphaMap Texture::emptyAlphaMap(int width, int height) {
     AlphaMap map;
-    const auto start = [&map](int width, int height) {
-        map.width = blocksFor(width);
-        map.height = blocksFor(height);
-        map.blocks.assign(static_cast<std::size_t>(map.width) * map.height, 0);
-    };
+    map.width = blocksFor(width);
+    map.height = blocksFor(height);
+    map.blocks.assign(static_cast<std::size_t>(map.width) * map.height, 0);
+    return map;
+}
+
+void Texture::addAlphaRows(AlphaMap& map, std::span<const std::uint8_t> rows, int width, int top) {
+    addRows(rows, width, top, map.width, map.blocks);
+}
+
+// A file is read a few rows at a time, as for the GPU, so that a large sheet is never in memory whole once more.
+Texture::AlphaMap Texture::readAlpha() const {
     if (!m_streamedFile.empty()) {
         const std::string encoded = files::read(m_streamedFile).value_or("");
         PngReader png(encoded);
@@ -98,20 +105,20 @@ Texture::AlphaMap Texture::readAlpha() const {
         if (png.isOpen() && size) {
             const int width = static_cast<int>(size->width);
             const int height = static_cast<int>(size->height);
-            start(width, height);
+            AlphaMap map = emptyAlphaMap(width, height);
             std::vector<std::uint8_t> band;
             for (int top = 0; top < height; top += kAlphaBlock) {
                 band.resize(std::min(kAlphaBlock, height - top) * png.getRowBytes());
                 if (!png.read(band)) break;
-                addRows(band, width, top, map.width, map.blocks);
+                addAlphaRows(map, band, width, top);
             }
             return map;
         }
     }
     const RefPtr<Image> image = m_paint ? m_paint() : nullptr;
-    if (!image || image->getPixels().empty()) return map;
-    start(image->getWidth(), image->getHeight());
-    addRows(image->getPixels(), image->getWidth(), 0, map.width, map.blocks);
+    if (!image || image->getPixels().empty()) return {};
+    AlphaMap map = emptyAlphaMap(image->getWidth(), image->getHeight());
+    addAlphaRows(map, image->getPixels(), image->getWidth(), 0);
     return map;
 }
 

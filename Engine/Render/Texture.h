@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ private:
         std::vector<std::uint8_t> blocks;
     };
     AlphaMap readAlpha() const;
+    // The map of a picture of this many pixels, empty, and the alpha of pixel rows starting at `top` added to it. The
+    // GPU adds the rows of a file as it streams them, so that the first question need not read the file again.
+    static AlphaMap emptyAlphaMap(int width, int height);
+    static void addAlphaRows(AlphaMap& map, std::span<const std::uint8_t> rows, int width, int top);
 
     Size m_size;
     Painter m_paint;

@@ -24,26 +24,18 @@ using namespace Tolvane;
 
 constexpr double kLargestDifference = 0.5;  // between two pictures that are the same: levels of 255, on average
 
-// Each as the frame reads it: a quarter copy is drawn a pixel a texel.
 TexturePixels readTextures(Gpu& gpu, const DrawList& frame) {
     TexturePixels pixels;
     for (const DrawList::Batch& batch : frame.batches) {
-        const TextureRead read{batch.texture, batch.quarterCopy};
-        if (pixels.contains(read)) continue;
+        if (pixels.contains(batch.texture)) continue;
         Renderer renderer;
         if (Texture* texture = batch.texture) {
-            const Size whole = texture->getContentSize();
-            const bool isQuarter = batch.quarterCopy && texture->getFilter() == Texture::Filter::Linear;
-            const Size size =
-                isQuarter ? Size{std::ceil(std::ceil(whole.width / 2) / 2), std::ceil(std::ceil(whole.height / 2) / 2)}
-                          : whole;
-            renderer.begin(size);
-            renderer.setQuarterCopies(batch.quarterCopy);
-            renderer.drawImage({texture, nullptr, Blend::opaque()}, texture->getRect(), {{}, size}, {});
+            renderer.begin(texture->getContentSize());
+            renderer.drawImage({texture, nullptr, Blend::opaque()}, texture->getRect(), texture->getRect(), {});
         } else {
             renderer.begin({1, 1}, withAlpha(colors::kWhite));
         }
-        pixels[read] = gpu.capture(renderer.getDrawList());
+        pixels[batch.texture] = gpu.capture(renderer.getDrawList());
     }
     return pixels;
 }

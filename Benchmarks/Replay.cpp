@@ -106,9 +106,9 @@ GlReplay::GlReplay(const DrawList& frame, const TexturePixels& pixels)
     }
     m_indices = upload(GL_ELEMENT_ARRAY_BUFFER, indices);
 
-    std::map<TextureRead, GLuint> names;
-    for (const auto& [read, image] : pixels) names[read] = upload(read.first, *image);
-    for (const DrawList::Batch& batch : frame.batches) m_textures.push_back(names[{batch.texture, batch.quarterCopy}]);
+    std::map<const Texture*, GLuint> names;
+    for (const auto& [texture, image] : pixels) names[texture] = upload(texture, *image);
+    for (const DrawList::Batch& batch : frame.batches) m_textures.push_back(names[batch.texture]);
 
     glUseProgram(m_program);
     glUniform4f(glGetUniformLocation(m_program, "u_projection"), 2 / frame.size.width, 2 / frame.size.height, -1, -1);
@@ -176,7 +176,7 @@ FillReplay::FillReplay(Size screen, double screens, const TexturePixels& pixels)
     const auto largest = std::ranges::max_element(
         pixels, std::less(), [](const auto& each) { return each.second->getWidth() * each.second->getHeight(); });
     const Image& image = *largest->second;
-    m_texture = upload(largest->first.first, image);
+    m_texture = upload(largest->first, image);
     const float u = std::min(1.f, screen.width / static_cast<float>(image.getWidth()));
     const float v = std::min(1.f, screen.height / static_cast<float>(image.getHeight()));
     std::vector<Quad> quads;
@@ -215,10 +215,10 @@ SdlReplay::SdlReplay(const DrawList& frame, const TexturePixels& pixels) : m_siz
         SDL_CreateWindow("", 0, 0, static_cast<int>(m_size.width), static_cast<int>(m_size.height), SDL_WINDOW_OPENGL);
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
 
-    std::map<TextureRead, SDL_Texture*> copies;
-    for (const auto& [read, image] : pixels) copies[read] = upload(m_renderer, read.first, *image);
+    std::map<const Texture*, SDL_Texture*> copies;
+    for (const auto& [texture, image] : pixels) copies[texture] = upload(m_renderer, texture, *image);
     for (const DrawList::Batch& recorded : frame.batches) {
-        Batch& batch = m_batches.emplace_back(copies[{recorded.texture, recorded.quarterCopy}], toSdl(recorded.blend));
+        Batch& batch = m_batches.emplace_back(copies[recorded.texture], toSdl(recorded.blend));
         for (const Quad& quad : std::span(frame.quads).subspan(recorded.firstQuad, recorded.quadCount)) {
             repeats(recorded.texture) ? addTiles(quad, batch) : add(quad, batch);
         }

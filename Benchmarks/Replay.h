@@ -12,9 +12,7 @@
 // Two yardsticks for the engine's renderer. Each draws one recorded frame, from buffers that it has made beforehand.
 namespace bench {
 
-// A texture of the frame, and whether its batches read its quarter copy.
-using TextureRead = std::pair<const engine::Texture*, bool>;
-using TexturePixels = std::map<TextureRead, engine::RefPtr<engine::Image>>;
+using TexturePixels = std::map<const engine::Texture*, engine::RefPtr<engine::Image>>;
 
 // Bare OpenGL calls, in the context that is current. The vertices stay on the GPU.
 class GlReplay {

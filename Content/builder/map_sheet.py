@@ -129,7 +129,7 @@ def _repack(bundle, indexes, icons):
         if not on_page:
             continue
         try:
-            sheet, rects = packing.pack(on_page, _MAX_SIDE, **packing.ZOOMED_OUT)
+            sheet, rects = packing.pack(on_page, _MAX_SIDE)
         except ValueError as error:
             raise sources.ContentError("builder/map_sheet.py", error) from error
         files[texture] = raster.png_bytes(sheet)

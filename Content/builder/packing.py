@@ -6,12 +6,6 @@ from PIL import Image
 
 MAX_SIDE = 2048  # the largest texture that every OpenGL ES 2 phone takes
 _MARGIN = 1  # each picture's edge is repeated this far, so that filtering never reads a neighbour
-# A sheet that the map draws zoomed out is read from a copy of a quarter of its size there, each of whose pixels
-# averages four by four of the sheet's, and whose filtered reads reach six of the sheet's pixels beyond a picture's
-# edge. So no picture's ink, its repeated edge included, lies within seven pixels of another picture: a picture keeps
-# three pixels round it, and one more where its ink reaches its edge and is repeated; the sheet's sides are multiples
-# of four.
-ZOOMED_OUT = {"margin": 3, "multiple": 4}
 
 
 def trimmed(image):
@@ -21,29 +15,21 @@ def trimmed(image):
     return image.crop(box), box[:2]
 
 
-def pack(images, max_side=MAX_SIDE, margin=_MARGIN, multiple=1):
-    """One sheet of all `{name: image}`: returns `(sheet, {name: (x, y, width, height)})`, y down. Each picture keeps
-    `margin` pixels round it, one more if `margin` is wider than the repeated edge and its ink reaches its edge; the
-    sheet's sides are multiples of `multiple`."""
-    pages = pack_pages(images, max_side, margin, multiple)
+def pack(images, max_side=MAX_SIDE):
+    """One sheet of all `{name: image}`: returns `(sheet, {name: (x, y, width, height)})`, y down."""
+    pages = pack_pages(images, max_side)
     if len(pages) != 1:
         raise ValueError(f"the pictures need {len(pages)} sheets of {max_side} x {max_side}, not one")
     return pages[0]
 
 
-def pack_pages(images, max_side=MAX_SIDE, margin=_MARGIN, multiple=1):
+def pack_pages(images, max_side=MAX_SIDE):
     """Like `pack`, but a list of as many sheets as the pictures need."""
-    return [(_draw(rects, images, margin, multiple), rects) for rects in _arrange(images, max_side, margin)]
+    return [(_draw(rects, images), rects) for rects in _arrange(images, max_side)]
 
 
-def _inked_to_the_edge(image):
-    box = image.getchannel("A").getbbox()
-    return bool(box) and box != (1, 1, image.width - 1, image.height - 1)
-
-
-def _arrange(images, max_side, margin):
-    margins = {name: margin + (margin > _MARGIN and _inked_to_the_edge(image)) for name, image in images.items()}
-    cells = {name: (image.width + 2 * margins[name], image.height + 2 * margins[name]) for name, image in images.items()}
+def _arrange(images, max_side):
+    cells = {name: (image.width + 2 * _MARGIN, image.height + 2 * _MARGIN) for name, image in images.items()}
     for name, cell in cells.items():
         if max(cell) > max_side:
             raise ValueError(f'"{name}" is too large for a sheet')
@@ -60,7 +46,7 @@ def _arrange(images, max_side, margin):
         if not rects:
             pages.append((rects, free))
         y, x, _, _ = min(room)
-        rects[name] = (x + margins[name], y + margins[name], *images[name].size)
+        rects[name] = (x + _MARGIN, y + _MARGIN, *images[name].size)
         free[:] = _without(free, (y, x, y + height, x + width))
     return [rects for rects, _ in pages]
 
@@ -83,13 +69,10 @@ def _encloses(outer, inner):
     return outer != inner and outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]
 
 
-def _draw(rects, images, margin, multiple):
-    def rounded(side):
-        return -(-side // multiple) * multiple
-
+def _draw(rects, images):
     right = max(x + width for x, _, width, _ in rects.values())
     bottom = max(y + height for _, y, _, height in rects.values())
-    sheet = Image.new("RGBA", (rounded(right + margin), rounded(bottom + margin)))
+    sheet = Image.new("RGBA", (right + _MARGIN, bottom + _MARGIN))
     for name, (x, y, _, _) in rects.items():
         for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
             sheet.paste(images[name], (x + dx * _MARGIN, y + dy * _MARGIN))

@@ -68,17 +68,15 @@ def _generate(source):
     if source.parent.name not in ("pictures", "things") or sheet is None:
         return files, {}
     packed = {name: files.pop(name) for name in pictures if name not in getattr(module, "LOOSE", ())}
-    spacing = packing.ZOOMED_OUT if getattr(module, "DRAWN_ZOOMED_OUT", False) else {}
-    sheets, frames = _sheets(packed, sheet, getattr(module, "TEXTURE", f"{sheet}.png"), spacing)
+    sheets, frames = _sheets(packed, sheet, getattr(module, "TEXTURE", f"{sheet}.png"))
     return files | sheets, frames
 
 
-def _sheets(images, sheet, texture, spacing):
+def _sheets(images, sheet, texture):
     """Each picture is packed without its transparent margins; its frame then gives the part that is in the texture."""
     inks = {name: packing.trimmed(image) for name, image in images.items()}
     files, frames = {}, {}
-    pages = packing.pack_pages({name: ink for name, (ink, _) in inks.items()}, **spacing)
-    for page, (image, rects) in enumerate(pages, 1):
+    for page, (image, rects) in enumerate(packing.pack_pages({name: ink for name, (ink, _) in inks.items()}), 1):
         if page > 1:
             texture = f"{sheet}_{page}.png"
         description = f"{sheet}.plist" if page == 1 else f"{sheet}_{page}.plist"

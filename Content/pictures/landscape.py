@@ -9,7 +9,6 @@ from art import palette as p
 
 SHEET = "newbg"
 LOOSE = {"newgrass.png"}
-DRAWN_ZOOMED_OUT = True  # its pictures lie further apart (see builder/packing.py)
 
 ALONG_X, ALONG_Y = 26.5, -26.5  # how the game turns a piece that runs along that axis
 

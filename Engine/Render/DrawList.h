@@ -30,7 +30,6 @@ struct DrawList {
         RefPtr<Shader> shader;
         Blend blend;
         std::optional<Rect> clip;
-        bool quarterCopy = false;  // the texture is read from its copy of a quarter of its size (see Renderer)
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
     };

@@ -9,7 +9,6 @@
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "Render/PngReader.h"
-#include "Render/Renderer.h"
 #include "Render/ShaderCache.h"
 
 namespace engine {
@@ -127,18 +126,6 @@ void pointAttributesAt(std::size_t firstQuad) {
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texCoord)));
 }
 
-// A picture of the whole texture at that size, pixel for pixel as it is in the texture.
-DrawList copyOf(Texture& texture, Size size) {
-    Renderer renderer;
-    renderer.begin(size, {0, 0, 0, 0});
-    renderer.drawImage({&texture, nullptr, Blend::opaque()}, texture.getRect(), {{}, size}, {});
-    return renderer.getDrawList();
-}
-
-Size halved(Size size) {
-    return {std::ceil(size.width / 2), std::ceil(size.height / 2)};
-}
-
 void clear(Color4 color) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
@@ -215,7 +202,6 @@ RefPtr<Image> Gpu::capture(const DrawList& list) {
 void Gpu::prepare(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches) {
         if (batch.texture) prepare(*batch.texture);
-        if (batch.texture && batch.quarterCopy) makeQuarter(*batch.texture);
         if (batch.shader) prepare(*batch.shader);
     }
 }
@@ -237,29 +223,7 @@ void Gpu::prepare(Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, texture.m_gpuTexture.name());
         setSampling(texture.m_filter, texture.m_wrap);
         texture.m_samplingChanged = false;
-        if (texture.m_gpuQuarter.belongsTo(m_context)) texture.m_gpuQuarter.reset();
     }
-}
-
-// Halved twice, each time by a filtered read at the corners of each square of four pixels, which averages them: as the
-// pixels are premultiplied, the average has the colour of what it stands for, at the pictures' edges too. The half is
-// let go at once. A filtered read of the quarter reaches six of the texture's pixels beyond where it is aimed, so the
-// pictures of a sheet drawn so must lie that far apart.
-void Gpu::makeQuarter(Texture& texture) {
-    if (texture.m_gpuQuarter.belongsTo(m_context) || texture.m_filter != Texture::Filter::Linear) return;
-    const RefPtr<Texture> half = Texture::createWithDrawing(copyOf(texture, halved(texture.m_size)));
-    prepare(*half);
-    const Size quarter = halved(half->m_size);
-    createTexture(texture.m_gpuQuarter, quarter, nullptr);
-    drawInto(texture.m_gpuQuarter, copyOf(*half, quarter), nullptr);
-    glBindTexture(GL_TEXTURE_2D, texture.m_gpuQuarter.name());
-    setSampling(Texture::Filter::Linear, texture.m_wrap);
-}
-
-const GpuObject& Gpu::textureOf(const DrawList::Batch& batch) const {
-    if (!batch.texture) return m_whiteTexture;
-    const bool fromQuarter = batch.quarterCopy && batch.texture->m_gpuQuarter.belongsTo(m_context);
-    return fromQuarter ? batch.texture->m_gpuQuarter : batch.texture->m_gpuTexture;
 }
 
 void Gpu::prepare(Shader& shader) {
@@ -342,7 +306,7 @@ void Gpu::submit(const DrawList& list, const Rect& viewport, RowOrder rows) {
         if (!previous || previous->blend != batch.blend) setBlend(batch.blend);
         if (!previous || previous->clip != batch.clip)
             setClip(batch.clip, list.size, viewport, rows == RowOrder::TopFirst);
-        glBindTexture(GL_TEXTURE_2D, textureOf(batch).name());
+        glBindTexture(GL_TEXTURE_2D, (batch.texture ? batch.texture->m_gpuTexture : m_whiteTexture).name());
         pointAttributesAt(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * kIndicesPerQuad), GL_UNSIGNED_SHORT,
                        nullptr);

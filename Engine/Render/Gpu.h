@@ -34,12 +34,10 @@ private:
 
     void prepare(const DrawList& list);
     void prepare(Texture& texture);
-    void makeQuarter(Texture& texture);
     void prepare(Shader& shader);
     bool streamFromFile(Texture& texture);
     void createTexture(GpuObject& object, Size size, const void* pixels);
     void drawInto(const GpuObject& texture, const DrawList& list, Image* readBack);
-    const GpuObject& textureOf(const DrawList::Batch& batch) const;
     void submit(const DrawList& list, const Rect& viewport, RowOrder rows);
     void useShader(const Shader* shader, Size size, RowOrder rows);
     void warmUp();

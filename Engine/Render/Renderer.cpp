@@ -28,7 +28,6 @@ void Renderer::begin(Size size, Color4 background) {
     m_list.batches.clear();
     m_clips.clear();
     m_recording = true;
-    m_quarterCopies = false;
 }
 
 void Renderer::beginUnseen(Size size) {
@@ -124,17 +123,14 @@ bool Renderer::isOutOfSight(const Quad& quad) const {
 
 DrawList::Batch& Renderer::batchFor(const Material& material) {
     const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
-    const bool quarterCopy = m_quarterCopies && material.texture;
     if (!m_list.batches.empty()) {
         DrawList::Batch& last = m_list.batches.back();
         if (last.texture.get() == material.texture && last.shader.get() == material.shader &&
-            last.blend == material.blend && last.clip == clip && last.quarterCopy == quarterCopy &&
-            last.quadCount < DrawList::kMaxQuadsPerBatch) {
+            last.blend == material.blend && last.clip == clip && last.quadCount < DrawList::kMaxQuadsPerBatch) {
             return last;
         }
     }
-    m_list.batches.push_back(
-        {material.texture, material.shader, material.blend, clip, quarterCopy, m_list.quads.size(), 0});
+    m_list.batches.push_back({material.texture, material.shader, material.blend, clip, m_list.quads.size(), 0});
     return m_list.batches.back();
 }
 

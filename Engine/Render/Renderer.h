@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "Render/DrawList.h"
@@ -39,13 +38,6 @@ public:
     void pushClip(const Rect& rect, const Affine& toScreen);
     void popClip();
 
-    // While on, smoothed textures are read from copies of a quarter of their size, each made when its texture is first
-    // drawn so: for what is drawn at about a quarter of its pictures' pixels or less (a map zoomed out), where every
-    // pixel would otherwise read rows apart from the last and thin lines would flicker as it moves. Off, every
-    // picture is filtered from its texture's own pixels, as made. Off at the start of a picture; gives the setting
-    // before.
-    bool setQuarterCopies(bool on) { return std::exchange(m_quarterCopies, on); }
-
 private:
     static constexpr Color4 kWhite{255, 255, 255, 255};
 
@@ -56,7 +48,6 @@ private:
     DrawList m_list;
     std::vector<Rect> m_clips;
     bool m_recording = false;
-    bool m_quarterCopies = false;
 };
 
 }  // namespace engine

@@ -76,7 +76,6 @@ private:
     Wrap m_wrap = Wrap::Clamp;
     bool m_samplingChanged = false;
     GpuObject m_gpuTexture;
-    GpuObject m_gpuQuarter;  // made when first drawn from it (see Renderer::setQuarterCopies)
     mutable std::unique_ptr<const AlphaMap> m_alpha;
 };
 

@@ -53,45 +53,4 @@ TEST(ContentBuilder, RefusesANumberBeyondItsFieldNamingTheFileAndTheRecord) {
                                     HasSubstr("Content/data/goods.xml: record 3 has maxsell_coin=")));
 }
 
-// Zoomed all the way out, the map's sheets are read from copies of a quarter of their size, and a filtered read of a
-// quarter takes the pixels of two of its texels across; each of those stands for four by four of the sheet's. So the
-// texels that a picture's reads can reach must hold no ink of another picture, its repeated edge included.
-TEST(ContentBuilder, NoPictureOfTheSheetsDrawnZoomedOutTakesColourFromAnotherInTheirQuarterCopies) {
-    const std::string script = R"(
-import glob, json, os, plistlib, sys
-from PIL import Image
-os.chdir(sys.argv[1])
-sheets = {"Crops.png": [], "Crops_2.png": [], "newbg.png": []}
-for name in glob.glob("*.atlas") + glob.glob("*.plist"):
-    try:
-        index = json.load(open(name)) if name.endswith(".atlas") else plistlib.load(open(name, "rb"))
-    except Exception:
-        continue
-    if not isinstance(index, dict):
-        continue
-    texture, pictures = (index.get("image"), index.get("regions")) if name.endswith(".atlas") else (index.get("texture"), index.get("frames"))
-    for picture, rect in (pictures or {}).items():
-        rect = list(map(int, rect.split(","))) if isinstance(rect, str) else rect
-        page = index.get("pages", {}).get(picture, texture)
-        if page in sheets:
-            sheets[page].append((name + "#" + picture, rect[4:8] if len(rect) == 8 else rect[:4]))
-for sheet, pictures in sheets.items():
-    ink = Image.open(sheet).getchannel("A")
-    if ink.width % 4 or ink.height % 4:
-        print(sheet, "is", ink.size, "not a multiple of four")
-    for name, (x, y, width, height) in pictures:
-        reach = [4 * ((x - 2) // 4), 4 * ((y - 2) // 4), 4 * ((x + width - 2) // 4 + 2), 4 * ((y + height - 2) // 4 + 2)]
-        window = ink.crop(reach)
-        window.paste(0, (x - 1 - reach[0], y - 1 - reach[1], x + width + 1 - reach[0], y + height + 1 - reach[1]))
-        if window.getbbox():
-            print(name, "on", sheet, "reaches ink at", window.getbbox(), "of", reach)
-)";
-    const std::string command = "/usr/bin/python3 - '" + contentFolder() + "' 2>&1 <<'END'\n" + script + "END";
-    FILE* check = popen(command.c_str(), "r");
-    std::string output(4000, '\0');
-    output.resize(std::fread(output.data(), 1, output.size(), check));
-    EXPECT_EQ(WEXITSTATUS(pclose(check)), 0) << output;
-    EXPECT_EQ(output, "");
-}
-
 }  // namespace

@@ -182,50 +182,6 @@ TEST_F(Drawing, APageOfASheetIsReadWhenItsPictureIsFirstDrawnAndAgainAfterALostC
     EXPECT_EQ(canvas.draw(*both, {20, 10}).colorAt({15, 5}), kBlue);
 }
 
-// Zoomed out, a texture is read from a copy of a quarter of its size, each of whose pixels is the average of sixteen of
-// it: premultiplied, repeated as it is, and made again on a new context. Elsewhere it is read as made.
-TEST_F(Drawing, WhatIsDrawnZoomedOutReadsAQuarterCopyOfItsTexture) {
-    struct ZoomedOut : Node {
-        void visit(Renderer& renderer, const Affine& parentToScreen) override {
-            const bool before = renderer.setQuarterCopies(true);
-            Node::visit(renderer, parentToScreen);
-            renderer.setQuarterCopies(before);
-        }
-    };
-    // Its left half has one opaque white column in four, the rest is clear.
-    const RefPtr<Image> stripes = Image::createBlank(16, 16);
-    for (int i = 0; i < 256; ++i) {
-        if (i % 16 < 8 && i % 4 == 0) std::ranges::fill_n(&stripes->getPixels()[i * 4], 4, 255);
-    }
-    stripes->saveToFile(folder.path() + "stripes.png");
-    Texture* texture = TextureCache::shared()->addImage("stripes.png");
-    texture->setWrap(Texture::Wrap::Repeat);
-    const auto twice = [&](Node& parent) {
-        Sprite* sprite = Sprite::createWithTexture(texture, {0, 0, 32, 16});
-        sprite->setAnchorPoint({0, 0});
-        sprite->setScale(0.25f);
-        parent.addChild(sprite);
-        return &parent;
-    };
-    const auto row = [&](Node& node) {
-        canvas.draw(node, {8, 4}, kRed);
-        std::vector<Color4> colors;
-        for (int x = 0; x < 8; ++x) colors.push_back(canvas.colorAt({x + 0.5f, 2}));
-        return colors;
-    };
-    const auto quarterWhiteOverRed = testing::AllOf(
-        testing::Field(&Color4::r, 255), testing::Field(&Color4::g, testing::AllOf(testing::Ge(62), testing::Le(66))),
-        testing::Field(&Color4::b, testing::AllOf(testing::Ge(62), testing::Le(66))));
-    const auto zoomedOut = ElementsAre(quarterWhiteOverRed, quarterWhiteOverRed, kRed, kRed, quarterWhiteOverRed,
-                                       quarterWhiteOverRed, kRed, kRed);
-
-    Node* map = twice(*make<ZoomedOut>());
-    EXPECT_THAT(row(*map), zoomedOut);
-    EXPECT_THAT(row(*twice(*Node::create())), testing::Each(kRed)) << "filtered from the texture, between the stripes";
-    canvas.loseContext();
-    EXPECT_THAT(row(*map), zoomedOut);
-}
-
 // In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead.
 TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
     ShaderCache::shared()->addShader(make<Shader>(), "another", true);

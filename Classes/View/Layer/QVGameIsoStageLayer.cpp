@@ -9,7 +9,6 @@
 #include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
 #include "Model/QVEntity.h"
-#include "Render/Renderer.h"
 #include "Scene/Director.h"
 #include "Scene/NodeCast.h"
 #include "Scene/SpriteBatchNode.h"
@@ -29,9 +28,6 @@ namespace {
 constexpr int kTouchPriority = 7;
 constexpr GridPoint kFirstCellInView{1, 12};
 constexpr float kInitMargin = 320;  // to the left and below only
-// Of the scale at home: below it a copy of a quarter of the pictures' size is nearer to the size drawn than they are.
-// A pinch that goes further out springs back to 1.3 times the least zoom, 0.351 of home, which is below it.
-constexpr float kQuarterCopiesBelow = 0.354f;
 
 QVViewport* camera() {
     return QVGameController::shared()->getMapViewport();
@@ -86,11 +82,7 @@ void QVGameIsoStageLayer::visit(Renderer& renderer, const Affine& parentToScreen
     const float zoom = camera()->getCurZoomScale();
     m_viewPort = {-getPosition() / zoom, m_winSize / zoom};
     m_initViewPort = m_viewPort.united({m_viewPort.origin - Point{kInitMargin, kInitMargin}, m_viewPort.size});
-    // Zoomed all the way out, the map's pictures are drawn at about a quarter of their pixels, and a copy of that size
-    // is nearer to what is seen than the whole; nearer home they are read as made.
-    const bool before = renderer.setQuarterCopies(getScale() < QVViewport::getResolutionRate() * kQuarterCopiesBelow);
     QVLayer::visit(renderer, parentToScreen);
-    renderer.setQuarterCopies(before);
 }
 
 void QVGameIsoStageLayer::addIsoObject(Node* node, int layerTag, int childTag, bool resort) {

@@ -9,7 +9,9 @@
 #include "Map/QVMap.h"
 #include "Map/QVTileManager.h"
 #include "Model/QVEntity.h"
+#include "Render/Renderer.h"
 #include "Scene/Director.h"
+#include "Scene/GLView.h"
 #include "Scene/NodeCast.h"
 #include "Scene/SpriteBatchNode.h"
 #include "Util/QVGlobalData.h"
@@ -82,7 +84,16 @@ void QVGameIsoStageLayer::visit(Renderer& renderer, const Affine& parentToScreen
     const float zoom = camera()->getCurZoomScale();
     m_viewPort = {-getPosition() / zoom, m_winSize / zoom};
     m_initViewPort = m_viewPort.united({m_viewPort.origin - Point{kInitMargin, kInitMargin}, m_viewPort.size});
+    // Zoomed far out, the map's pictures are drawn at about a quarter of their pixels, and their quarter copies are
+    // nearer to what is seen; nearer home they are read as made.
+    const bool before = renderer.setMinified(getScale() < quarterCopiesBelow());
     QVLayer::visit(renderer, parentToScreen);
+    renderer.setMinified(before);
+}
+
+float QVGameIsoStageLayer::quarterCopiesBelow() {
+    constexpr float kScreenPixelsATexel = 0.5f;
+    return std::min(kScreenPixelsATexel / GLView::shared()->getScale(), QVViewport::getResolutionRate());
 }
 
 void QVGameIsoStageLayer::addIsoObject(Node* node, int layerTag, int childTag, bool resort) {

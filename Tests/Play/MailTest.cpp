@@ -211,6 +211,19 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
     EXPECT_EQ(holding(), before + paid);
 }
 
+TEST_F(Mail, ABoxOfThreeDecorationsStoresThree) {
+    constexpr int kSwan = 230071;
+    startAsVeteran([](server::Account& account) { account["thanks"]["box"] = {{std::to_string(kSwan), 3}}; });
+    const int before = activePlayer()->getDecorationInOwnCount(kSwan);
+    const GridPoint corner = giftBuilding()->getIsoRect().corner();
+    game.lookAt({corner.x, corner.y});
+    game.tap(giftBuilding());
+    EXPECT_TRUE(game.waitUntil([&] { return !gameSession()->getGiftCardReward(); }));
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(kSwan), before + 3);
+    game.restart();
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(kSwan), before + 3);
+}
+
 TEST_F(Mail, ABoxThatLacksCardsIsPaidUpInCashOrLeftInTheBook) {
     startAsVeteran([](server::Account& account) {
         account["thanks"]["letters"] = Json::array();

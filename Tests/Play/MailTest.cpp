@@ -316,6 +316,21 @@ TEST_F(Settings, AccountsAreBoundAndUnbound) {
     EXPECT_EQ(QVStaticData::shared()->getGameuid(), 0);
 }
 
+// These English texts are the game's own words, capitals and grammar as they are.
+TEST_F(Settings, AGoogleAccountConnectedAgainIsAlreadyBound) {
+    game.start();
+    game.show(QVSettingLayer::shared());
+    EXPECT_EQ(game.textOf("changeNameBtn"), "SUPPORT");
+    for (int press = 0; press < 3; ++press) {
+        game.press("gpBtn");
+        game.wait(1s);
+    }
+    EXPECT_THAT(game.texts(), testing::Contains("Already bind!"));
+    game.closePopups();
+    game.show(QVHelpLayer::shared());
+    EXPECT_EQ(game.textOf("titleTF"), "HELP AND FEEDBACK");
+}
+
 TEST_F(Settings, HalfVolumeCountsAsOffAndSupportOpensThePlayersPage) {
     game.start("new", [](server::Account& account) { account.skipTutorial(); });
     QVStaticData::shared()->setSoundVolume(0.5f);

@@ -143,10 +143,10 @@ public:
             m_server.onAccountCreated([](Account& account) {
                 account.set(kCash, 100'000);
                 account.set(kCoins, 1'000'000);
-                // The veteran is near the caps, so that whatever adds to a capped counter meets one, and has a field
-                // in storage.
+                // The players are near the caps, so that whatever adds to a capped counter meets one, and the veteran
+                // has a field in storage.
+                account.set(kGiftCards, 38);
                 if (account.sample() == "veteran") {
-                    account.set(kGiftCards, 38);
                     account.set(kCharm, 48'677);
                     account.setStored(account.place(kField, 0, 0), true);
                 }

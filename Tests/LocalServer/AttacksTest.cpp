@@ -305,10 +305,10 @@ TEST_F(Attacks, AStallHoldsOnlyWhatTheSellerGaveUp) {
         account.set(kWheat, 4);
         account.add(kStonePath, 1);
     });
-    const auto putUp = [&](int itemId, int count) {
+    const auto putUp = [&](int itemId, int count, int stall = 0) {
         return client.call(
             "order/TradeCmd",
-            {{"action", "sendTrade"}, {"dataid", 0}, {"itemid", itemId}, {"itemcnt", count}, {"price", 1}});
+            {{"action", "sendTrade"}, {"dataid", stall}, {"itemid", itemId}, {"itemcnt", count}, {"price", 1}});
     };
     const struct {
         const char* what;
@@ -338,6 +338,19 @@ TEST_F(Attacks, AStallHoldsOnlyWhatTheSellerGaveUp) {
                                  {"itemcnt", 1},
                                  {"price", 1}});
     EXPECT_EQ(saved(buyer.gameuid).count(kStonePath), paths + 1);
+
+    // So does a field in storage, which the buyer's storage keeps as it kept the seller's.
+    constexpr int kField = 220001;
+    server.editAccount([](Account& account) { account.setStored(account.place(kField, 0, 0), true); }, client.gameuid);
+    ASSERT_TRUE(putUp(kField, 1, 1)["status"].toBool());
+    EXPECT_EQ(saved().count(kField), 0);
+    buyer.run("order/TradeCmd", {{"action", "doTrade"},
+                                 {"frienduid", client.gameuid},
+                                 {"dataid", 1},
+                                 {"itemid", kField},
+                                 {"itemcnt", 1},
+                                 {"price", 1}});
+    EXPECT_EQ(saved(buyer.gameuid).count(kField), 1);
 }
 
 // The super pigs are sold while the sale is switched on, and the gift bag a minute past its end at most.

@@ -8,9 +8,10 @@
 // 2. Over all players' accounts and their places (stalls, mail boxes, thanks letters' boxes, the peddler's parcels),
 //    each count changed only by what the game's own sources made or ended; whatever moved between them
 //    (Source::Transfer) came from somewhere among them.
-// 3. What a player pays for reaches it. A cap may keep out what the game gives (a reward, a harvest, experience past
-//    the last level), but nothing of a command that took the player's cash or coins, and nothing that came from a
-//    stall, a box or another player: a gain that a command paid for, or that left somewhere else, is there in full.
+// 3. What a player pays for reaches it. A cap may keep out what the game gives (a reward, a harvest, and experience
+//    and charm, scores that it stops counting at their top), but no other gain of a command that took the player's
+//    cash or coins, and nothing that came from a stall, a box or another player: a gain that a command paid for, or
+//    that left somewhere else, is there in full.
 //
 // A failure prints the shortest run that still shows it, as lines that `Books.RunsThatOnceBrokeTheBooksBalance` takes.
 
@@ -277,7 +278,7 @@ private:
                          fmt::format("the count of {} on {} changed by {}, and the command asked for {}", itemId,
                                      gameuid, countChange, request));
                 }
-                const bool keptOutOfAPurchase = paid.contains(gameuid) && itemId != kExperience;
+                const bool keptOutOfAPurchase = paid.contains(gameuid) && itemId != kExperience && itemId != kCharm;
                 if (keptOutByCap && (keptOutOfAPurchase || transferred.contains({gameuid, itemId}))) {
                     fail(fmt::format("kept out {}", itemId),
                          fmt::format("{} of {} that {} paid for, or that came from elsewhere, were kept out by its cap",

@@ -1,8 +1,14 @@
 // The full farm's frame as the engine draws it, beside two replays of the same quads.
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "Controller/QVGameController.h"
+#include "Ext/QVViewport.h"
 #include "Figures.h"
+#include "FrameEnd.h"
 #include "FullFarm.h"
 #include "Measure.h"
 #include "Model/QVGameSession.h"
@@ -214,6 +220,39 @@ void drawing(benchmark::State& state) {
 // 100 pairs moved by about 0.04 from run to run, as much as resampling the pairs of one run moves it; three times as
 // many pairs cut that by two fifths.
 BENCHMARK(drawing)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The frames of the full farm zoomed all the way out after it was shown at home, as a pinch does it, in wall-clock
+// milliseconds, drawn in full: they also wake and draw what comes into sight for the first time, and read what the map
+// draws only zoomed out. The figure is the longest frame; all go to the error stream, and the processor time of the
+// game's thread in each. With `jump` the zoom goes all the way at once.
+//     build/bench/velmoria-bench --probe zoom-out -
+const Probe kZoomOut("zoom-out", [](const std::string& argument) {
+    using namespace std::chrono_literals;
+    constexpr float kPinchSeconds = 0.3f;
+    constexpr int kFrames = 15;
+    host::Window window;
+    openWindow(window);
+    support::GameDriver game;
+    game.start(fullFarm());
+    game.closePopups();
+    Director::shared()->onContextCreated();
+    game.wait(5s);
+    glFinish();
+    QVViewport* camera = QVGameController::shared()->getMapViewport();
+    camera->zoomToSmooth(camera->getZoomLimitationMin(), argument == "jump" ? 0 : kPinchSeconds);
+    std::vector<double> frames, processor;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const double start = wallMillis();
+        const double startOnThread = threadMillis();
+        game.step();
+        glFinish();
+        frames.push_back(wallMillis() - start);
+        processor.push_back(threadMillis() - startOnThread);
+    }
+    fmt::print(stderr, "frames zoomed out: {:.1f}\non the game's thread: {:.1f}\n", fmt::join(frames, " "),
+               fmt::join(processor, " "));
+    return *std::ranges::max_element(frames);
+});
 
 }  // namespace
 }  // namespace bench

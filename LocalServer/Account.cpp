@@ -85,7 +85,21 @@ int Account::count(int itemId) const {
 
 void Account::add(int itemId, std::int64_t amount, Source source) {
     m_ledger.push_back({gameuid(), itemId, amount, source});
+    const std::int64_t keptOut = m_keptOut[itemId];
     change(itemId, amount);
+    if (amount < 0 && (itemId == kCash || itemId == kCoins)) m_hasPaid = true;
+    if (source == Source::Transfer && m_keptOut[itemId] > keptOut && !m_transferKeptOut) m_transferKeptOut = itemId;
+    if (m_keptOut[itemId] == 0) m_keptOut.erase(itemId);
+}
+
+std::optional<int> Account::unkeptGain() const {
+    if (m_transferKeptOut) return m_transferKeptOut;
+    if (!m_hasPaid) return std::nullopt;
+    // Experience and charm are scores that a deed earns on the side, and the game stops counting them at the top.
+    for (const auto& [itemId, amount] : m_keptOut) {
+        if (itemId != kExperience && itemId != kCharm) return itemId;
+    }
+    return std::nullopt;
 }
 
 void Account::change(int itemId, std::int64_t amount) {
@@ -97,6 +111,7 @@ void Account::change(int itemId, std::int64_t amount) {
         // What goes beyond a cap is dropped; what is taken below 0 is a debt, of a capped count too.
         const bool isCapped = counter->cap < kMostOfAKind;
         if (leavesRange(sum, amount) && !(isCapped && amount > 0)) return fail(itemId);
+        if (amount > 0 && sum > counter->cap) m_keptOut[itemId] += sum - std::max(counter->cap, sum - amount);
         player()[counter->playerKey] = std::min(sum, counter->cap);
         if (itemId == kExperience) riseInLevel();
     } else if (goesInPackage(record)) {
@@ -109,9 +124,12 @@ void Account::change(int itemId, std::int64_t amount) {
         const std::int64_t paid = std::min(owed->second, amount);
         if ((owed->second -= paid) == 0) m_owed.erase(owed);
         change(itemId, amount - paid);
-    } else if (isOfType(record, "decoration") && amount > 0) {
+    } else if (isOfType(record, "decoration") || isOfType(record, "farmland")) {
+        // What goes into storage, as it came out of it.
         if (std::ssize(objects()) + amount > kMostObjects) return fail(itemId);
         for (std::int64_t piece = 0; piece < amount; ++piece) setStored(placeObject(itemId, 0, 0, 0), true);
+    } else if (amount > 0) {
+        m_keptOut[itemId] += amount;  // the farm keeps no count of it
     }
 }
 

@@ -70,6 +70,12 @@ public:
     // An item of which the account holds less than none. Any id may be one, 0 too: a command may name no item.
     std::optional<int> shortOf() const;
     const std::string& fault() const { return m_fault; }  // empty while every count is in its range
+    // A gain that the account did not keep, past a cap or of a kind that it keeps no count of, where that is the
+    // player's loss: in a command that took the player's cash or coins, or of goods that left a stall, a box or
+    // another player for it. What a cap keeps out of the game's free rewards, and of experience and charm, which the
+    // game stops counting at their top, is dropped as in the game. A command that leaves one is refused as a whole,
+    // as for a debt.
+    std::optional<int> unkeptGain() const;
 
     // The books of what the account has been asked to change since it was opened: every add and take, every object
     // placed or removed, and what `enterMade` enters. The account's places keep goods apart from the counts (see
@@ -118,6 +124,9 @@ private:
     std::int64_t m_now;
     std::string m_fault;
     std::map<int, std::int64_t> m_owed;  // by item id: taken of what the farm did not hold, where no count can show it
+    std::map<int, std::int64_t> m_keptOut;  // by item id: gains that the account did not keep
+    std::optional<int> m_transferKeptOut;   // goods from elsewhere that it did not keep
+    bool m_hasPaid = false;                 // cash or coins were taken
     std::vector<LedgerEntry> m_ledger;
 };
 

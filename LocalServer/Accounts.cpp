@@ -111,6 +111,13 @@ const Account* Accounts::debtor() const {
     return nullptr;
 }
 
+const Account* Accounts::loser() const {
+    for (const auto& [gameuid, account] : m_accounts) {
+        if (account.unkeptGain()) return &account;
+    }
+    return nullptr;
+}
+
 void Accounts::save() {
     for (const auto& [gameuid, account] : m_accounts) {
         m_state.store.write(kAccountKey + std::to_string(gameuid), account.document().write());

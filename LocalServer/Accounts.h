@@ -66,6 +66,8 @@ public:
     // An open account that holds less than none of something (see Account::add), or null. The gateway refuses a
     // command that leaves one, whoever's it is.
     const Account* debtor() const;
+    // An open account that did not keep a gain that it paid for (see Account::unkeptGain), or null.
+    const Account* loser() const;
 
     // The books of every open account, for whoever checks that they balance (GameServer::onLedger).
     Ledger ledger() const;

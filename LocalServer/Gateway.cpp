@@ -34,12 +34,17 @@ Json withMetadata(Json response, std::int64_t now) {
     return {{"response", std::move(response)}, {"metadata", {{"server_time", now}}}};
 }
 
-// Whatever the handler did, a command that leaves any account holding less than none of anything is undone.
+// Whatever the handler did, a command that leaves any account holding less than none of anything, or without a gain
+// that it paid for, is undone.
 Json conclude(GuestCall& call, Ledger& ledger, const Account* player = nullptr) {
     if (const Account* debtor = call.accounts.debtor()) {
         const int itemId = *debtor->shortOf();
         call.refuse(debtor == player ? fmt::format("the player cannot afford it (too few of {})", itemId)
                                      : fmt::format("the farm {} would owe {}", debtor->gameuid(), itemId));
+    } else if (const Account* loser = call.accounts.loser()) {
+        // What a player pays for, or what leaves another place for it, must reach it.
+        call.refuse(
+            fmt::format("the farm {} cannot keep what it would get of {}", loser->gameuid(), *loser->unkeptGain()));
     }
     if (!call.refusal().empty()) return Gateway::failure(kRefused, call.refusal());
     call.accounts.save();

@@ -68,6 +68,10 @@ public:
     void visitNeighbor(int friendGameUid, const std::string& friendUid, bool openTradeOnArrival);
     bool isVisitFriendHome() const { return m_neighbor != nullptr; }
     QVPlayer* getNeighbor() const { return m_neighbor; }
+    // Whether this is the farm on screen, the own one or the one visited; no visit is offered to it.
+    bool isFarmOnScreen(const QVPlayer& player) const;
+    // Neither the own farm nor the one on screen.
+    bool canVisit(int gameUid) const;
     void setNeighbor(QVPlayer* neighbor);
     // True while a friend's farm is being fetched; the game scene does not tick meanwhile.
     bool isLoadingWorld() const { return m_isLoadingWorld; }

@@ -86,6 +86,16 @@ void QVGameController::reloginGoHomeBack(QVNetResult* result) {
     SafeNotificationCenter::shared()->postNotification(Notification::kReloginSuccess, result);
 }
 
+// A friend from the store channel has no game uid.
+bool QVGameController::isFarmOnScreen(const QVPlayer& player) const {
+    if (player.gameuid == 0) return m_neighbor && m_neighbor->uid == player.uid;
+    return player.gameuid == (m_neighbor ? m_neighbor.get() : activePlayer())->gameuid;
+}
+
+bool QVGameController::canVisit(int gameUid) const {
+    return gameUid != activePlayer()->gameuid && !(m_neighbor && m_neighbor->gameuid == gameUid);
+}
+
 void QVGameController::visitNeighbor(int friendGameUid, const std::string& friendUid, bool openTradeOnArrival) {
     showLoadingScreen();
     m_visitStartTime = CommUtil::getCurrentTime();

@@ -211,6 +211,10 @@ void QVPlayer::recoverDecoration(int itemId, int dataId) {
     decorationOwn[itemId].push_back(dataId);
 }
 
+void QVPlayer::storeRewardedDecorations(int itemId, int count) {
+    for (int piece = 0; piece < count; ++piece) recoverDecoration(itemId, 0);
+}
+
 int QVPlayer::displayDecoration(int itemId) {
     if (getDecorationInOwnCount(itemId) == 0) return 0;
     std::vector<int>& stored = decorationOwn[itemId];

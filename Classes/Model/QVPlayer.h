@@ -78,6 +78,8 @@ public:
 
     // Stored decorations and fields
     void recoverDecoration(int itemId, int dataId);
+    // So many pieces of a reward, as many as the server stores; they have no data id (0) until the next load.
+    void storeRewardedDecorations(int itemId, int count);
     // Takes out the piece stored last and gives its data id; 0 when there is none.
     int displayDecoration(int itemId);
     int getDecorationInOwnCount(int itemId) const;

@@ -95,13 +95,13 @@ struct Collect {
         return true;
     }
 
-    // One piece is stored, whatever count the icon shows.
+    // As many pieces are stored as the icon shows, as on the server.
     void storeDecoration() const {
         const Dictionary& decorations = reward.section(Reward::kDecoration);
         if (decorations.empty()) return;
         const std::string& key = decorations.begin()->key;
         const int itemId = toInt(key);
-        activePlayer()->recoverDecoration(itemId, 0);
+        activePlayer()->storeRewardedDecorations(itemId, decorations.intValue(key));
         // What the shop does not sell, it lists only while one is in storage.
         const QVDBBaseDefault* record = QVDatabaseDefault::shared()->objectForKey(itemId);
         if (record && record->in_store == -1 && activePlayer()->getDecorationInOwnCount(itemId) > 0) {

@@ -15,7 +15,7 @@ from PIL import Image
 
 from builder import cache, packing, raster, sources
 
-TEXTURE = "Crops.png"  # the map's first page, which the game asks for by name
+TEXTURE = "Crops.png"  # the map's first page, which the game asks for by name; it has a quarter copy (see packing)
 _MAX_SIDE = 4096
 # The texture is cut into pages, and the GPU takes a page when a picture on it is first drawn. The first page holds
 # what a farm shows on any day; the later ones what it shows only at times, so that a farm at rest never takes them.
@@ -67,7 +67,8 @@ def build(bundle):
     packed = cache.converted("map sheet", json.dumps([inputs, code]).encode(), lambda _: _repack(bundle, indexes, icons))
     for texture in textures - {TEXTURE}:
         del bundle.files[texture], bundle.origins[texture]
-    for name in (TEXTURE, *(texture for texture, _ in _LATER_PAGES), _DECORATIONS_SHEET):
+    quarter = (packing.quarter_name(TEXTURE), packing.quarter_name(TEXTURE, ".plist"))
+    for name in (TEXTURE, *quarter, *(texture for texture, _ in _LATER_PAGES), _DECORATIONS_SHEET):
         bundle.origins.setdefault(name, _DECORATIONS)
     bundle.files.update(json.loads(packed))
 
@@ -133,6 +134,10 @@ def _repack(bundle, indexes, icons):
         except ValueError as error:
             raise sources.ContentError("builder/map_sheet.py", error) from error
         files[texture] = raster.png_bytes(sheet)
+        if texture == TEXTURE:  # which the map draws zoomed out
+            quarters, index = packing.quarter_sheet(texture, on_page, rects, _MAX_SIDE)
+            files[packing.quarter_name(texture)] = raster.png_bytes(quarters)
+            files[packing.quarter_name(texture, ".plist")] = plistlib.dumps(index, sort_keys=False)
         places.update((key, (texture, rect)) for key, rect in rects.items())
 
     for name, moved in pictures.items():

@@ -15,6 +15,37 @@ def trimmed(image):
     return image.crop(box), box[:2]
 
 
+def quarter(image):
+    """A copy of a quarter of the picture's size: each pixel is the average of four by four of it, taken with the
+    colours weighed by their alpha, so that clear pixels darken no edge. A side that is no multiple of four is first
+    lengthened by repeating its last row or column, so that a picture that is opaque to its edge stays so."""
+    width, height = -(-image.width // 4) * 4, -(-image.height // 4) * 4
+    if (width, height) != image.size:
+        grown = Image.new("RGBA", (width, height))
+        grown.paste(image, (0, 0))
+        if width > image.width:
+            grown.paste(image.crop((image.width - 1, 0, image.width, image.height)).resize((width - image.width, image.height)), (image.width, 0))  # fmt: skip
+        if height > image.height:
+            grown.paste(grown.crop((0, image.height - 1, width, image.height)).resize((width, height - image.height)), (0, image.height))  # fmt: skip
+        image = grown
+    return image.convert("RGBa").reduce(4).convert("RGBA")
+
+
+def quarter_sheet(texture, inks, rects, max_side=MAX_SIDE):
+    """The sheet of the quarter copies of pictures packed as `rects` onto `texture`, and its index: `places` maps the
+    rectangle of each picture there, "x,y,width,height", to that of its copy, which is packed on its own, with its own
+    repeated edge, so that a filtered read within a copy never reaches another."""
+    sheet, places = pack({key: quarter(ink) for key, ink in inks.items()}, max_side)
+    order = sorted(places, key=lambda key: rects[key][1::-1])
+    index = {"texture": quarter_name(texture), "places": {"%d,%d,%d,%d" % rects[key]: "%d,%d,%d,%d" % places[key] for key in order}}  # fmt: skip
+    return sheet, index
+
+
+def quarter_name(texture, ending=".png"):
+    """`Crops.png` -> `Crops_quarter.png`."""
+    return texture.removesuffix(".png") + "_quarter" + ending
+
+
 def pack(images, max_side=MAX_SIDE):
     """One sheet of all `{name: image}`: returns `(sheet, {name: (x, y, width, height)})`, y down."""
     pages = pack_pages(images, max_side)

@@ -68,12 +68,18 @@ def _generate(source):
     if source.parent.name not in ("pictures", "things") or sheet is None:
         return files, {}
     packed = {name: files.pop(name) for name in pictures if name not in getattr(module, "LOOSE", ())}
-    sheets, frames = _sheets(packed, sheet, getattr(module, "TEXTURE", f"{sheet}.png"))
+    zoomed_out = getattr(module, "DRAWN_ZOOMED_OUT", False)
+    sheets, frames = _sheets(packed, sheet, getattr(module, "TEXTURE", f"{sheet}.png"), zoomed_out)
+    if zoomed_out:
+        for name in set(pictures) - packed.keys():
+            files[packing.quarter_name(name)] = packing.quarter(files[name])
+            files[packing.quarter_name(name, ".plist")] = {"texture": packing.quarter_name(name)}
     return files | sheets, frames
 
 
-def _sheets(images, sheet, texture):
-    """Each picture is packed without its transparent margins; its frame then gives the part that is in the texture."""
+def _sheets(images, sheet, texture, zoomed_out=False):
+    """Each picture is packed without its transparent margins; its frame then gives the part that is in the texture.
+    A sheet drawn zoomed out has a quarter copy beside each page."""
     inks = {name: packing.trimmed(image) for name, image in images.items()}
     files, frames = {}, {}
     for page, (image, rects) in enumerate(packing.pack_pages({name: ink for name, (ink, _) in inks.items()}), 1):
@@ -81,6 +87,10 @@ def _sheets(images, sheet, texture):
             texture = f"{sheet}_{page}.png"
         description = f"{sheet}.plist" if page == 1 else f"{sheet}_{page}.plist"
         files[texture] = image
+        if zoomed_out:
+            quarters, index = packing.quarter_sheet(texture, {name: inks[name][0] for name in rects}, rects)
+            files[packing.quarter_name(texture)] = quarters
+            files[packing.quarter_name(texture, ".plist")] = index
         files[description] = {"texture": texture, "frames": {name: _frame(rects[name], inks[name][1], images[name].size) for name in sorted(rects)}}  # fmt: skip
         frames.update(dict.fromkeys(rects, description))
     return files, frames

@@ -9,6 +9,7 @@ from art import palette as p
 
 SHEET = "newbg"
 LOOSE = {"newgrass.png"}
+DRAWN_ZOOMED_OUT = True  # the sheet and the ground have copies of a quarter of their size (see builder/packing.py)
 
 ALONG_X, ALONG_Y = 26.5, -26.5  # how the game turns a piece that runs along that axis
 

@@ -28,6 +28,7 @@ void Renderer::begin(Size size, Color4 background) {
     m_list.batches.clear();
     m_clips.clear();
     m_recording = true;
+    m_minified = false;
 }
 
 void Renderer::beginUnseen(Size size) {
@@ -58,14 +59,25 @@ void Renderer::drawTrimmedImage(const Material& material, const Rect& ink, const
                                 const Affine& toScreen, Color4 color) {
     const bool isWhole = ink.minX() <= source.minX() && ink.maxX() >= source.maxX() && ink.minY() <= source.minY() &&
                          ink.maxY() >= source.maxY();
-    if (isWhole) return drawImage(material, source, target, toScreen, color);
+    if (isWhole) return drawPicture(material, ink, source, target, toScreen, color);
     const Rect shown = source.intersection(ink);
     if (shown.isEmpty()) return;
     const float across = target.size.width / source.size.width;
     const float up = target.size.height / source.size.height;
     const Point margin{(shown.minX() - source.minX()) * across, (source.maxY() - shown.maxY()) * up};
-    drawImage(material, shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}},
-              toScreen, color);
+    drawPicture(material, ink, shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}},
+                toScreen, color);
+}
+
+// `source` lies within the picture `ink`, or is all of a whole copy's texture, repeated.
+void Renderer::drawPicture(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
+                           const Affine& toScreen, Color4 color) {
+    const Texture::QuarterCopy* copy = m_minified && material.texture ? material.texture->getQuarterCopy() : nullptr;
+    const std::optional<Point> place = copy ? copy->placeOf(ink.origin) : std::nullopt;
+    if (!place) return drawImage(material, source, target, toScreen, color);
+    Material smaller = material;
+    smaller.texture = copy->texture.get();
+    drawImage(smaller, {*place + (source.origin - ink.origin) / 4, source.size / 4}, target, toScreen, color);
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Render/DrawList.h"
@@ -38,9 +39,17 @@ public:
     void pushClip(const Rect& rect, const Affine& toScreen);
     void popClip();
 
+    // While on, a picture whose texture has a quarter copy (Texture::setQuarterCopy) is read from that copy: for what
+    // is drawn at about a quarter of its pictures' pixels or less, such as a map zoomed out. The quad is the same;
+    // only its texture coordinates are carried over, as the copy is the picture scaled by a quarter. Off at the start
+    // of a picture; gives the setting before.
+    bool setMinified(bool on) { return std::exchange(m_minified, on); }
+
 private:
     static constexpr Color4 kWhite{255, 255, 255, 255};
 
+    void drawPicture(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
+                     const Affine& toScreen, Color4 color);
     bool isOutOfSight(const Quad& quad) const;
     DrawList::Batch& batchFor(const Material& material);
     void fillScreenQuad(const std::array<Point, 4>& corners, Color4 color);
@@ -48,6 +57,7 @@ private:
     DrawList m_list;
     std::vector<Rect> m_clips;
     bool m_recording = false;
+    bool m_minified = false;
 };
 
 }  // namespace engine

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "Core/Dictionary.h"
 #include "Core/Files.h"
 #include "Core/Log.h"
+#include "Core/Parse.h"
+#include "Core/PropertyList.h"
 #include "Render/Coverage.h"
 #include "Render/DrawList.h"
 #include "Render/Image.h"
@@ -33,6 +37,19 @@ void addRows(std::span<const std::uint8_t> rows, int width, int top, int blocksW
 
 int blocksFor(int pixels) {
     return (pixels + kAlphaBlock - 1) / kAlphaBlock;
+}
+
+constexpr float kQuarter = 4;  // pixels a side of the texture to a pixel of its quarter copy
+
+std::uint64_t keyOf(int x, int y) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+}
+
+// The corner of "x,y,width,height" in whole pixels.
+std::optional<Point> readCorner(std::string_view text) {
+    const std::vector<std::string> numbers = splitText(text, ',');
+    if (numbers.size() != 4) return std::nullopt;
+    return Point{static_cast<float>(toInt(numbers[0])), static_cast<float>(toInt(numbers[1]))};
 }
 
 }  // namespace
@@ -120,6 +137,62 @@ Texture::AlphaMap Texture::readAlpha() const {
     AlphaMap map = emptyAlphaMap(image->getWidth(), image->getHeight());
     addAlphaRows(map, image->getPixels(), image->getWidth(), 0);
     return map;
+}
+
+std::optional<Point> Texture::QuarterCopy::placeOf(Point corner) const {
+    if (isWhole) return corner / kQuarter;
+    const int x = static_cast<int>(corner.x);
+    const int y = static_cast<int>(corner.y);
+    if (static_cast<float>(x) != corner.x || static_cast<float>(y) != corner.y) return std::nullopt;
+    const auto found = places.find(keyOf(x, y));
+    return found == places.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Texture::setQuarterCopy(const std::string& indexFile) {
+    m_quarterIndex = indexFile;
+    m_quarter.reset();
+    m_quarterPaintedAhead = false;
+}
+
+const Texture::QuarterCopy* Texture::getQuarterCopy() {
+    if (!m_quarterIndex.empty()) m_quarter = readQuarterCopy(std::exchange(m_quarterIndex, {}));
+    if (m_quarter && (m_quarter->texture->m_filter != m_filter || m_quarter->texture->m_wrap != m_wrap)) {
+        m_quarter->texture->setFilter(m_filter);
+        m_quarter->texture->setWrap(m_wrap);
+    }
+    return m_quarter.get();
+}
+
+void Texture::paintQuarterCopyAhead() {
+    if (m_quarterPaintedAhead) return;
+    m_quarterPaintedAhead = true;
+    if (const QuarterCopy* copy = getQuarterCopy()) copy->texture->paintAhead();
+}
+
+std::unique_ptr<const Texture::QuarterCopy> Texture::readQuarterCopy(const std::string& indexFile) const {
+    const RefPtr<Dictionary> index = readPropertyList(indexFile);
+    if (!index) return nullptr;
+    auto copy = std::make_unique<QuarterCopy>();
+    copy->texture = createWithFile(index->text("texture"));
+    if (!copy->texture) return nullptr;
+    const Dictionary* places = index->dictionary("places");
+    copy->isWhole = !places;
+    if (copy->isWhole) {
+        const Size quarter{std::ceil(m_size.width / kQuarter), std::ceil(m_size.height / kQuarter)};
+        if (copy->texture->getContentSize() == quarter) return copy;
+        logProblem("The quarter copy {} is not a quarter of the size of its texture", indexFile);
+        return nullptr;
+    }
+    for (const Dictionary::Entry& entry : *places) {
+        const std::optional<Point> corner = readCorner(entry.key);
+        const std::optional<Point> place = readCorner(places->text(entry.key));
+        if (!corner || !place) {
+            logProblem("The quarter copy {} has a malformed place {}", indexFile, entry.key);
+            return nullptr;
+        }
+        copy->places.emplace(keyOf(static_cast<int>(corner->x), static_cast<int>(corner->y)), *place);
+    }
+    return copy;
 }
 
 void Texture::setFilter(Filter filter) {

@@ -4,8 +4,10 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Core/Geometry.h"
@@ -48,6 +50,26 @@ public:
     // which is what a finger can tell apart.
     std::uint8_t alphaAt(Point texCoord) const;
 
+    // A copy of the picture at a quarter of its size, for where it is drawn at about a quarter of its pixels or less
+    // (see Renderer::setMinified): there each pixel reads a near texel instead of one rows away from the last, and thin
+    // lines do not flicker as they move. Its index is a property list: `texture` names the copy's file, and `places`
+    // maps the rectangle of each picture here ("x,y,width,height", pixels) to that of its copy there, each copy
+    // packed apart from the others; without `places` the copy is the whole texture. Both are read when first asked
+    // for, and the copy's pixels when first drawn.
+    struct QuarterCopy {
+        // Where the corner of a picture lands in the copy; none for a picture that has no copy.
+        std::optional<Point> placeOf(Point corner) const;
+
+        RefPtr<Texture> texture;
+        bool isWhole = false;
+        std::unordered_map<std::uint64_t, Point> places;  // by the corner here
+    };
+    void setQuarterCopy(const std::string& indexFile);
+    // None without one, or when its files are missing or damaged (logged once).
+    const QuarterCopy* getQuarterCopy();
+    // Has the copy's pixels decoded on another thread, once, for when it is about to be drawn (see paintAhead).
+    void paintQuarterCopyAhead();
+
     void setFilter(Filter filter);
     Filter getFilter() const { return m_filter; }
     void setWrap(Wrap wrap);
@@ -62,6 +84,7 @@ private:
         std::vector<std::uint8_t> blocks;
     };
     AlphaMap readAlpha() const;
+    std::unique_ptr<const QuarterCopy> readQuarterCopy(const std::string& indexFile) const;
     // The map of a picture of this many pixels, empty, and the alpha of pixel rows starting at `top` added to it. The
     // GPU adds the rows of a file as it streams them, so that the first question need not read the file again.
     static AlphaMap emptyAlphaMap(int width, int height);
@@ -77,6 +100,9 @@ private:
     bool m_samplingChanged = false;
     GpuObject m_gpuTexture;
     mutable std::unique_ptr<const AlphaMap> m_alpha;
+    std::string m_quarterIndex;  // read at the first question, then cleared
+    std::unique_ptr<const QuarterCopy> m_quarter;
+    bool m_quarterPaintedAhead = false;
 };
 
 }  // namespace engine

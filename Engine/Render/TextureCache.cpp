@@ -12,6 +12,9 @@ Texture* TextureCache::addImage(const std::string& file) {
 
     const RefPtr<Texture> texture = Texture::createWithFile(file);
     if (texture) {
+        if (const auto copy = m_quarterCopies.find(file); copy != m_quarterCopies.end()) {
+            texture->setQuarterCopy(copy->second);
+        }
         m_textures[file] = texture;
     } else {
         m_reportedMissing.insert(file);
@@ -29,6 +32,15 @@ Texture* TextureCache::addImageAsync(const std::string& file) {
 Texture* TextureCache::textureForKey(const std::string& file) const {
     const auto found = m_textures.find(file);
     return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::setQuarterCopy(const std::string& file, const std::string& indexFile) {
+    m_quarterCopies[file] = indexFile;
+    if (Texture* texture = textureForKey(file)) texture->setQuarterCopy(indexFile);
+}
+
+void TextureCache::paintQuarterCopyAhead(const std::string& file) {
+    if (Texture* texture = textureForKey(file); texture && m_decodesAhead) texture->paintQuarterCopyAhead();
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) {

@@ -19,6 +19,10 @@ public:
     // Off until there is something to draw on: a program that never draws never decodes.
     void setDecodesAhead(bool ahead) { m_decodesAhead = ahead; }
     Texture* textureForKey(const std::string& file) const;
+    // Gives the file's texture, now and whenever it is loaded again, a quarter copy with that index (see Texture).
+    void setQuarterCopy(const std::string& file, const std::string& indexFile);
+    // Has the quarter copy of a loaded file's texture decoded on another thread, once, if pictures are decoded ahead.
+    void paintQuarterCopyAhead(const std::string& file);
 
     // Nodes that still show a removed texture keep it.
     void removeTextureForKey(const std::string& file);
@@ -29,6 +33,7 @@ public:
 private:
     std::map<std::string, RefPtr<Texture>> m_textures;
     std::set<std::string> m_reportedMissing;
+    std::map<std::string, std::string> m_quarterCopies;  // the index of each file's
     bool m_decodesAhead = false;
 };
 

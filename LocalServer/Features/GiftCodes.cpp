@@ -9,6 +9,7 @@ constexpr std::pair<std::string_view, const char*> kCodes[] = {
     {"WELCOMEFARM", "100021:500"},
     {"HAPPYFARMER", "100020:5,100021:200,100024:2"},
     {"BUILDITBIG1", "100004:2,100005:2,100006:2,100007:2,100008:2"},
+    {"SWANSOFLAKE", "230071:3"},
 };
 
 void redeem(Call& call) {

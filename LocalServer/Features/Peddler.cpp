@@ -81,6 +81,8 @@ void search(Call& call) {
 
 void buy(Call& call) {
     Json& peddler = call.account["peddler"];
+    // The game sends him off again only once his parcel is taken; another would take its place.
+    if (!peddler["finalItem"].empty()) return call.refuse("his parcel waits to be taken");
     const Json offer = peddler["selectItem"].at(static_cast<std::size_t>(call.number("itemIndex") - 1));
     const bool canBuy = !offer.isNull() && call.account.count(kCoins) >= offer["price"].toInt();
     call.reply["code"] = canBuy ? 1 : 0;

@@ -270,6 +270,74 @@ TEST_F(Drawing, APageOfASheetIsReadWhenItsPictureIsFirstDrawnAndAgainAfterALostC
     EXPECT_EQ(canvas.draw(*both, {20, 10}).colorAt({15, 5}), kBlue);
 }
 
+// Minified, a picture with a quarter copy is read from it, the copy's pixels standing each for four by four of the
+// picture's, the quad as it was: a sprite, a turned one, and a repeated texture whose copy is the whole of it. A
+// picture without a copy, or drawn while not minified, is read from its sheet.
+TEST_F(Drawing, WhatIsDrawnMinifiedReadsThePicturesQuarterCopy) {
+    constexpr Color4 kYellow{255, 255, 0};
+    // Of green.png (10 x 10 at 10,0), the copy at 4,1 is 3 x 3, its left column and top row blue, the rest yellow;
+    // a filtered read takes the repeated edge round it.
+    const RefPtr<Image> small = Image::createBlank(8, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const Color4 color = x < 3 ? kBlack : x <= 4 || y <= 1 ? kBlue : kYellow;
+            std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(color), &small->getPixels()[(y * 8 + x) * 4]);
+        }
+    }
+    small->saveToFile(folder.path() + "small.png");
+    writeList("small.plist",
+              entry("texture", "small.png") + "<key>places</key><dict>" + entry("10,0,10,10", "4,1,3,3") + "</dict>");
+    const RefPtr<Image> whole = Image::createBlank(5, 5);
+    for (int i = 0; i < 25; ++i)
+        std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(kYellow), &whole->getPixels()[i * 4]);
+    whole->saveToFile(folder.path() + "whole.png");
+    writeList("whole.plist", entry("texture", "whole.png"));
+
+    frames.addSpriteFramesWithFile("sheet.plist");
+    TextureCache& textures = *TextureCache::shared();
+    textures.setQuarterCopy("quarters.png", "small.plist");
+    textures.addImage("quarters.png")->setFilter(Texture::Filter::Nearest);
+    struct Minified : Node {
+        void visit(Renderer& renderer, const Affine& parentToScreen) override {
+            const bool before = renderer.setMinified(true);
+            Node::visit(renderer, parentToScreen);
+            renderer.setMinified(before);
+        }
+    };
+    Sprite* green = Sprite::createWithSpriteFrameName("green.png");
+    Sprite* red = Sprite::createWithSpriteFrameName("red.png");
+    green->setScale(2);
+    green->setPosition(10, 10);
+    red->setPosition(30, 5);
+    Node* minified = make<Minified>();
+    minified->addChild(green);
+    minified->addChild(red);
+    const auto corners = [&] {
+        canvas.draw(*minified, {40, 20});
+        return std::array{canvas.colorAt({1, 19}), canvas.colorAt({19, 19}), canvas.colorAt({1, 1}),
+                          canvas.colorAt({19, 1}), canvas.colorAt({30, 5})};
+    };
+    EXPECT_THAT(corners(), ElementsAre(kBlue, kBlue, kBlue, kYellow, kRed));
+    green->setRotation(90);
+    EXPECT_THAT(corners(), ElementsAre(kBlue, kBlue, kYellow, kBlue, kRed)) << "turned";
+    green->setRotation(0);
+    const RefPtr<Sprite> kept(green);
+    green->removeFromParent();
+    canvas.draw(*green, {40, 20});
+    EXPECT_EQ(canvas.colorAt({19, 1}), kGreen) << "not minified";
+
+    const RefPtr<Image> ground = Image::createBlank(20, 20);
+    ground->saveToFile(folder.path() + "ground.png");
+    Sprite* tiles = Sprite::createWithTexture(textures.addImage("ground.png"), {0, 0, 40, 20});
+    tiles->getTexture()->setWrap(Texture::Wrap::Repeat);
+    textures.setQuarterCopy("ground.png", "whole.plist");
+    tiles->setAnchorPoint({0, 0});
+    minified->addChild(tiles);
+    EXPECT_EQ(canvas.draw(*minified, {40, 20}).colorAt({35, 15}), kYellow) << "the whole copy, repeated";
+    canvas.loseContext();
+    EXPECT_EQ(canvas.draw(*minified, {40, 20}).colorAt({35, 15}), kYellow);
+}
+
 // In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead.
 TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
     ShaderCache::shared()->addShader(make<Shader>(), "another", true);

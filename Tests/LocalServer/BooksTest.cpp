@@ -8,6 +8,10 @@
 // 2. Over all players' accounts and their places (stalls, mail boxes, thanks letters' boxes, the peddler's parcels),
 //    each count changed only by what the game's own sources made or ended; whatever moved between them
 //    (Source::Transfer) came from somewhere among them.
+// 3. What a player pays for reaches it. A cap may keep out what the game gives (a reward, a harvest, and experience
+//    and charm, scores that it stops counting at their top), but no other gain of a command that took the player's
+//    cash or coins, and nothing that came from a stall, a box or another player: a gain that a command paid for, or
+//    that left somewhere else, is there in full.
 //
 // A failure prints the shortest run that still shows it, as lines that `Books.RunsThatOnceBrokeTheBooksBalance` takes.
 
@@ -38,6 +42,7 @@ namespace {
 constexpr int kFirstPlayer = 100001;
 constexpr const char* kSamples[] = {"grown", "grown", "veteran"};
 constexpr std::int64_t kStart = 1'800'000'000;
+constexpr int kField = 220001;
 
 // The counters whose gains the game drops above a cap (Account.cpp).
 bool isCapped(int itemId) {
@@ -139,6 +144,13 @@ public:
             m_server.onAccountCreated([](Account& account) {
                 account.set(kCash, 100'000);
                 account.set(kCoins, 1'000'000);
+                // The players are near the caps, so that whatever adds to a capped counter meets one, and the veteran
+                // has a field in storage.
+                account.set(kGiftCards, 38);
+                if (account.sample() == "veteran") {
+                    account.set(kCharm, 48'677);
+                    account.setStored(account.place(kField, 0, 0), true);
+                }
             });
             if (!m_server.start()) ADD_FAILURE() << m_server.error();
             m_logins.push_back(m_clients.emplace_back(m_server, fmt::format("device-{}", player + 1)).logIn());
@@ -220,9 +232,12 @@ private:
             if (m_held.contains(gameuid)) after[gameuid] = holdingsOf(saved(gameuid));
         }
 
-        // By player and item: what was asked of the counts, and what the game made or ended in the places.
+        // By player and item: what was asked of the counts, and what the game made or ended in the places; and the
+        // players who paid cash or coins, and the gains that moved from somewhere else.
         std::map<int, std::map<int, std::int64_t>> asked;
         std::map<int, std::map<int, std::int64_t>> made;
+        std::set<int> paid;
+        std::set<std::pair<int, int>> transferred;
         for (const LedgerEntry& entry : ledger.entries) {
             if (!m_held.contains(entry.gameuid)) continue;  // a neighbour's, or a farm made by this very step
             if (entry.inPlace) {
@@ -230,6 +245,9 @@ private:
             } else {
                 asked[entry.gameuid][entry.itemId] += entry.amount;
                 if (entry.source == Source::Game) made[entry.gameuid][entry.itemId] += entry.amount;
+                if (entry.amount < 0 && (entry.itemId == kCash || entry.itemId == kCoins)) paid.insert(entry.gameuid);
+                if (entry.amount > 0 && entry.source == Source::Transfer)
+                    transferred.insert({entry.gameuid, entry.itemId});
             }
         }
 
@@ -259,6 +277,12 @@ private:
                     fail(fmt::format("asked {}", itemId),
                          fmt::format("the count of {} on {} changed by {}, and the command asked for {}", itemId,
                                      gameuid, countChange, request));
+                }
+                const bool keptOutOfAPurchase = paid.contains(gameuid) && itemId != kExperience && itemId != kCharm;
+                if (keptOutByCap && (keptOutOfAPurchase || transferred.contains({gameuid, itemId}))) {
+                    fail(fmt::format("kept out {}", itemId),
+                         fmt::format("{} of {} that {} paid for, or that came from elsewhere, were kept out by its cap",
+                                     request - countChange, itemId, gameuid));
                 }
                 changed[itemId] += countChange + at(now.places) - at(before.places);
                 justified[itemId] += at(made[gameuid]) - (keptOutByCap ? request - countChange : 0);
@@ -410,7 +434,7 @@ private:
         const std::vector<int> held = heldBy(m_dice.chance(75) ? own : m_dice.pick(m_gameuids));
         const int roll = m_dice.below(10);
         m_theme.item = roll < 5 && !held.empty() ? m_dice.pick(held)
-                       : roll < 6                ? m_dice.pick(std::vector{kCash, kCoins, kEnergy, kGiftCards, kCharm})
+                       : roll < 7                ? m_dice.pick(std::vector{kCash, kCoins, kEnergy, kGiftCards, kCharm})
                                                  : m_dice.pick(m_items);
         m_theme.gameuid = m_dice.chance(50) ? m_dice.pick(m_gameuids) : m_dice.pick(m_others);
         m_theme.dataid = m_dice.chance(40) ? m_dice.between(0, 6) : m_dice.pick(m_dataids);
@@ -665,6 +689,19 @@ TEST(Books, RunsThatOnceBrokeTheBooksBalance) {
          {R"(2 order/OrderFinish {"itemindex":3})", R"(2 order/OrderFinish {"itemindex":"10"})",
           R"(2 ThanksLetterCmd {"giftIndex":3,"action":"exchangeGift"})",
           R"(2 ThanksLetterCmd {"giftIndex":3,"action":"exchangeGift"})"}},
+        {"gift cards bought beyond the 40 that a player may hold",
+         {R"(0 BuyItemCommand {"itemId":100036,"itemAccount":45})"}},
+        {"a stall of gift cards bought by a player who holds 38",
+         {R"(0 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":100036,"itemcnt":10,"price":1})",
+          R"(1 order/TradeCmd {"action":"doTrade","frienduid":100001,"dataid":0,"itemid":100036,"itemcnt":10,"price":1})"}},
+        {"the peddler sent off again while his parcel waits",
+         {R"(0 ExpressCommand {"method":"doActivate"})", R"(0 ExpressCommand {"method":"doSearch","itemId":320001})",
+          R"(0 ExpressCommand {"method":"doBuy","itemIndex":1})", "wait 7200",
+          R"(0 ExpressCommand {"method":"doSearch","itemId":320002})",
+          R"(0 ExpressCommand {"method":"doBuy","itemIndex":1})"}},
+        {"a stored field bought from a stall",
+         {R"(2 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":220001,"itemcnt":1,"price":1})",
+          R"(0 order/TradeCmd {"action":"doTrade","frienduid":100003,"dataid":0,"itemid":220001,"itemcnt":1,"price":1})"}},
     };
     for (const auto& [what, run] : runs) {
         std::vector<Step> steps;

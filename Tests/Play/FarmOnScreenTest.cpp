@@ -1,6 +1,9 @@
 // The farm as the player first meets it, on a large, a wide and a small window: the camera, moving a workshop, and
 // the back key.
 
+#include <cmath>
+#include <set>
+
 #include "Account.h"
 #include "Controller/QVGameController.h"
 #include "Database/QVDatabaseDefault.h"
@@ -9,10 +12,14 @@
 #include "Map/QVTileManager.h"
 #include "Model/ItemId.h"
 #include "Model/QVPlayer.h"
+#include "Render/Renderer.h"
+#include "Render/TextureCache.h"
+#include "Scene/Director.h"
 #include "Support/Scenario.h"
 #include "View/Dlg/Language/QVLanguageLayer.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Iso/QVIsoEntity.h"
+#include "View/Layer/MapSheets.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
 namespace Tolvane {
@@ -92,6 +99,45 @@ protected:
         game.touchUp(0);
     }
 };
+
+// Zoomed far out, where a pinch comes to rest too, the map draws from its sheets' quarter copies; nearer home, from
+// the sheets themselves.
+TEST_P(FarmOnScreen, ZoomedFarOutTheMapReadsItsSheetsQuarterCopies) {
+    start();
+    const auto drawsFrom = [](const std::set<const engine::Texture*>& textures) {
+        engine::Renderer renderer;
+        engine::Director::shared()->record(renderer);
+        std::set<const engine::Texture*> found;
+        for (const engine::DrawList::Batch& batch : renderer.getDrawList().batches) {
+            if (textures.contains(batch.texture.get())) found.insert(batch.texture.get());
+        }
+        return found;
+    };
+    std::set<const engine::Texture*> sheets, copies;
+    for (const auto& [sheet, index] : MapSheet::kQuarterCopies) {
+        engine::Texture* texture = engine::TextureCache::shared()->textureForKey(sheet);
+        ASSERT_TRUE(texture && texture->getQuarterCopy()) << sheet;
+        sheets.insert(texture);
+        copies.insert(texture->getQuarterCopy()->texture.get());
+    }
+    const float threshold = QVGameIsoStageLayer::quarterCopiesBelow();
+    EXPECT_LE(threshold, QVViewport::getResolutionRate());
+    std::set<const engine::Texture*> all = sheets;
+    all.insert(copies.begin(), copies.end());
+    EXPECT_EQ(drawsFrom(all), sheets) << "at home";
+    camera().zoomToSmooth(threshold, 0);
+    EXPECT_EQ(drawsFrom(all), sheets);
+    camera().zoomToSmooth(std::nextafter(threshold, 0.f), 0);
+    ASSERT_LT(stage().getScale(), threshold);
+    EXPECT_EQ(drawsFrom(all), copies);
+
+    camera().zoomToSmooth(QVViewport::getResolutionRate(), 0);
+    EXPECT_EQ(drawsFrom(all), sheets);
+    pinchTo(4);
+    lift();
+    game.wait(2s);
+    EXPECT_EQ(drawsFrom(all), copies) << "where a pinch out comes to rest";
+}
 
 TEST_P(FarmOnScreen, TheCameraPansGlidesZoomsAndKeepsToTheMap) {
     start();

@@ -4,6 +4,7 @@
 #include "Controller/QVTextureController.h"
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
+#include "Model/QVPlayer.h"
 #include "Net/WireFormat.h"
 #include "Scene/Sprite.h"
 #include "Support/Scenario.h"
@@ -171,6 +172,18 @@ TEST_F(Gifts, AWrongCodeMayBeFollowedByARightOneWhoseEveryRewardIsPaid) {
     game.restart();
     EXPECT_EQ(game.stock(100008), fifth + 2);
     EXPECT_EQ(game.cash(), cash + 5);
+}
+
+// The server stores each piece of a reward of decorations; so does the game, at once.
+TEST_F(Gifts, ACodeForThreeSwansStoresThreeSwans) {
+    constexpr int kSwan = 230071;
+    game.start();
+    const int held = activePlayer()->getDecorationInOwnCount(kSwan);
+    game.show(QVFreeGiftBoxLayer::shared());
+    enterCode("swansoflake");
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(kSwan), held + 3);
+    game.restart();
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(kSwan), held + 3);
 }
 
 TEST_F(Gifts, TheOfferedGiftsComeTwoToARow) {

@@ -8,7 +8,9 @@
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
+#include "Scene/NineSliceSprite.h"
 #include "Scene/Node.h"
+#include "Scene/Sprite.h"
 #include "Support/Canvas.h"
 #include "Support/Scenario.h"
 #include "Text/Label.h"
@@ -276,6 +278,53 @@ TEST_F(Hud, ANoticeShowsTheColourItAsksForAndReadsOverTheGrass) {
 
     EXPECT_EQ(QVShowScrollingText::refuse("No")->getLabel()->getColor(), colors::kRed);
     game.touchLikeAPerson(false);
+}
+
+// Whatever the HUD draws lies over the map, so a finger that goes down on it is the HUD's: a picture, a plate or a
+// text of its own, at home and on a visit, never reaches the map beneath.
+TEST_F(Hud, NothingThatTheHudDrawsPassesItsTouchesToTheMap) {
+    game.start("veteran");
+    game.closePopups();
+    QVGameIsoStageLayer& stage = *QVGameController::shared()->getIsoStage();
+    const auto isDrawnByTheHud = [](const Node* node) {
+        if (!dynamic_cast<const Sprite*>(node) && !dynamic_cast<const NineSliceSprite*>(node) &&
+            !dynamic_cast<const Label*>(node))
+            return false;
+        for (const Node* parent = node; parent; parent = parent->getParent()) {
+            if (parent == Gui::shared()->getNode()) return true;
+        }
+        return false;
+    };
+    const auto described = [](const Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->getNames().empty()) return node->getNames().front();
+            if (const auto* label = dynamic_cast<const Label*>(node)) return "\"" + label->getString() + "\"";
+        }
+        return std::string("a picture");
+    };
+    const auto touchEachPicture = [&](const std::string& where) {
+        int touched = 0;
+        for (Node* node : game.nodes()) {
+            if (!isDrawnByTheHud(node) || node->boundingBox().size.width <= 0) continue;
+            constexpr Point kNowhere{-1, -1};
+            stage.setLastTouchPos(kNowhere);
+            const Point point = game.aimAt(node);
+            game.touchDown(point);
+            game.step();
+            EXPECT_EQ(stage.getLastTouchPos(), kNowhere)
+                << where << ": the map took a touch at " << point.x << "," << point.y << " on " << described(node);
+            game.glideTo({512, 384});
+            game.touchUp();
+            game.closePopups();
+            ++touched;
+        }
+        EXPECT_GT(touched, 20) << where;
+    };
+    touchEachPicture("at home");
+    QVGameController::shared()->visitNeighbor(4009, "", false);
+    game.waitUntil([this] { return game.shows("gohomeBtn"); });
+    game.settle();
+    touchEachPicture("on a visit");
 }
 
 TEST_F(Hud, AVisitSwapsTheButtonsAndTheOwnerCanBeFollowedAndDropped) {

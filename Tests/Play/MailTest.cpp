@@ -211,6 +211,19 @@ TEST_F(Mail, LettersAreReadTheirCardsCollectedAndExchangedForABox) {
     EXPECT_EQ(holding(), before + paid);
 }
 
+TEST_F(Mail, ABoxOfThreeDecorationsStoresThree) {
+    constexpr int kSwan = 230071;
+    startAsVeteran([](server::Account& account) { account["thanks"]["box"] = {{std::to_string(kSwan), 3}}; });
+    const int before = activePlayer()->getDecorationInOwnCount(kSwan);
+    const GridPoint corner = giftBuilding()->getIsoRect().corner();
+    game.lookAt({corner.x, corner.y});
+    game.tap(giftBuilding());
+    EXPECT_TRUE(game.waitUntil([&] { return !gameSession()->getGiftCardReward(); }));
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(kSwan), before + 3);
+    game.restart();
+    EXPECT_EQ(activePlayer()->getDecorationInOwnCount(kSwan), before + 3);
+}
+
 TEST_F(Mail, ABoxThatLacksCardsIsPaidUpInCashOrLeftInTheBook) {
     startAsVeteran([](server::Account& account) {
         account["thanks"]["letters"] = Json::array();
@@ -301,6 +314,21 @@ TEST_F(Settings, AccountsAreBoundAndUnbound) {
     EXPECT_EQ(game.textOf("fbBtn"), game.translate("facebook-CONNECT"));
     EXPECT_EQ(QVStaticData::shared()->getFacebookUid(), "");
     EXPECT_EQ(QVStaticData::shared()->getGameuid(), 0);
+}
+
+// These English texts are the game's own words, capitals and grammar as they are.
+TEST_F(Settings, AGoogleAccountConnectedAgainIsAlreadyBound) {
+    game.start();
+    game.show(QVSettingLayer::shared());
+    EXPECT_EQ(game.textOf("changeNameBtn"), "SUPPORT");
+    for (int press = 0; press < 3; ++press) {
+        game.press("gpBtn");
+        game.wait(1s);
+    }
+    EXPECT_THAT(game.texts(), testing::Contains("Already bind!"));
+    game.closePopups();
+    game.show(QVHelpLayer::shared());
+    EXPECT_EQ(game.textOf("titleTF"), "HELP AND FEEDBACK");
 }
 
 TEST_F(Settings, HalfVolumeCountsAsOffAndSupportOpensThePlayersPage) {

@@ -189,6 +189,24 @@ TEST_F(TradeMarket, AFriendsOfferIsBoughtOnlyWithRoomAndCoinsAndOnceTheServerAgr
     game.screenshot("trade-friend");
 }
 
+// On a friend's farm the market's shortcuts lead to other friends: the market open is already his.
+TEST_F(TradeMarket, AFriendsMarketOffersVisitsToOtherFriendsOnly) {
+    constexpr int kOtto = 4002, kIngrid = 4009;
+    game.start("grown", [](server::Account& account) {
+        account["friends"] = {{"lifefriendlist", Json::array({kOtto, kIngrid})}};
+    });
+    for (const char* shortcut : {"m_gotoFriBtn1", "m_gotoFriBtn2"}) {
+        visitMarketOf(kOtto);
+        game.press(shortcut);
+        EXPECT_EQ(game.lastSent("GetFriendInfo")["fgameuid"].toInt(), kIngrid) << shortcut;
+    }
+    game.server().editAccount(
+        [](server::Account& account) { account["friends"]["lifefriendlist"] = Json::array({kOtto}); });
+    game.restart();
+    visitMarketOf(kOtto);
+    EXPECT_FALSE(game.shows("m_friend1Layer") || game.shows("m_friend2Layer"));
+}
+
 // A neighbour restocks a stall that has stood for a day, so a market seen the day before may be out of date.
 TEST_F(TradeMarket, AnOfferThatChangedMeanwhileCostsNothingAndTheMarketShowsTheNewOne) {
     const int host = visitFirstFriendsMarket();

@@ -78,7 +78,7 @@ void grantItem(ItemAmount reward) {
     const QVDBBaseDefault* record = QVDatabaseDefault::shared()->objectForKey(reward.id);
     if (!record) return;
     if (record->type == ItemType::kDecoration && record->data_type != ItemType::kTicket) {
-        activePlayer()->recoverDecoration(reward.id, 0);
+        activePlayer()->storeRewardedDecorations(reward.id, reward.count);
         ShopUI::shared()->refreshItemData();
     } else if (!dynamic_cast<const QVBuildingDefault*>(record) || record->data_type == ItemType::kTicket) {
         gameSession()->updatePackageItemCountById(reward.id, reward.count);

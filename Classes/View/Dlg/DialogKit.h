@@ -35,7 +35,7 @@ void bounce(Node* button);
 bool payCashOrRecharge(int cash);
 bool payCoinsOrRecharge(int coins);
 
-// Gives the player cash, coins, goods or tickets, or one stored decoration whatever the count; nothing else.
+// Gives the player cash, coins, goods, tickets or stored decorations; nothing else.
 void grantItem(ItemAmount reward);
 
 // An item's icon with "+count" on its way to the HUD, where it disappears. It credits nothing.

@@ -14,4 +14,8 @@ inline constexpr char kMap[] = "Crops.png";        // whatever stands on the map
 // all the rest of the first frame.
 inline constexpr std::array kAll{kGround, kScenery, kMap};
 
+// Each has a copy of a quarter of its size, with its index, which the map reads while zoomed far out.
+inline constexpr std::array<std::array<const char*, 2>, 3> kQuarterCopies{
+    {{kGround, "newgrass_quarter.plist"}, {kScenery, "newbg_quarter.plist"}, {kMap, "Crops_quarter.plist"}}};
+
 }  // namespace Tolvane::MapSheet

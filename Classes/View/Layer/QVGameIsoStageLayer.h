@@ -23,6 +23,13 @@ class QVisoExpaned;
 // Points are the stage's own unless they are called screen points.
 class QVGameIsoStageLayer : public QVLayer {
 public:
+    // The layer's scale below which the map's sheets are read from their copies of a quarter of their size: where
+    // fewer than half a screen pixel falls to a texel of the sheets, a filtered read skips texels, and the copies
+    // are the nearer in size (under a half on one side, over two on the other, reckoned in halvings). Never at or
+    // above home, which small screens have below that. Wherever a pinch out comes to rest (1.3 times the least zoom,
+    // 0.35 of home on a screen of 1024 x 768, 0.47 on one of 1280 x 720, 0.73 on one of 480 x 320) is below it.
+    static float quarterCopiesBelow();
+
     static QVGameIsoStageLayer* create();
     QVGameIsoStageLayer();
     ~QVGameIsoStageLayer() override;

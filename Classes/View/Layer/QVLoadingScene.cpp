@@ -15,6 +15,7 @@
 #include "Net/QVNetDefault.h"
 #include "Net/QVNetResult.h"
 #include "Render/SpriteFrameCache.h"
+#include "Render/TextureCache.h"
 #include "SNS/SNSPlatform.h"
 #include "Scene/Director.h"
 #include "Scene/LayerColor.h"
@@ -126,6 +127,7 @@ void QVLoadingScene::doFirstTimeInit() {
     detectNetwork();
 
     // Slow work, done while the login is under way.
+    for (const auto& [sheet, index] : MapSheet::kQuarterCopies) TextureCache::shared()->setQuarterCopy(sheet, index);
     for (const char* sheet : MapSheet::kAll) QVTextureController::shared()->preloadImage(sheet);
     QVDatabaseDefault::shared();
     QVAudioEngine::shared();

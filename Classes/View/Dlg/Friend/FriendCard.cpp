@@ -11,17 +11,6 @@
 #include "Widget/ControlButton.h"
 
 namespace Tolvane {
-namespace {
-
-// A friend from the store channel has no game uid.
-bool isFarmOnScreen(const QVPlayer& player) {
-    const QVPlayer* host = QVGameController::shared()->getNeighbor();
-    if (player.gameuid == 0) return host && host->uid == player.uid;
-    return player.gameuid == (host ? host : activePlayer())->gameuid;
-}
-
-}  // namespace
-
 FriendCard::FriendCard() : QVCellBase("friendcell.ccbi") {}
 
 FriendCard::~FriendCard() = default;
@@ -57,7 +46,7 @@ void FriendCard::showName(const std::string& name) {
 
 void FriendCard::OngofriendClick(ControlButton* sender) {
     const RefPtr<QVPlayer> player = getData(m_cellIndex);
-    if (sender->hasMovedHorizontally() || !player || isFarmOnScreen(*player)) return;
+    if (sender->hasMovedHorizontally() || !player || QVGameController::shared()->isFarmOnScreen(*player)) return;
     FriendLayer::shared()->hide();
     if (player->gameuid == 0) logDebug("uid{}", player->uid);
     QVGameController::shared()->visitNeighbor(player->gameuid, player->gameuid == 0 ? player->uid : "", false);

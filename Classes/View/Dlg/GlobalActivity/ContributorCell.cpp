@@ -25,7 +25,7 @@ void ContributorCell::drawCell(int row) {
 }
 
 void ContributorCell::onGoContributorHomeBtn(ControlButton* sender) {
-    if (sender->hasMovedHorizontally() || m_gameUid == activePlayer()->gameuid) return;
+    if (sender->hasMovedHorizontally() || !QVGameController::shared()->canVisit(m_gameUid)) return;
     QVGameController::shared()->visitNeighbor(m_gameUid, "", false);
 }
 

@@ -9,6 +9,9 @@
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
 #include "Scene/Director.h"
+#include "Scene/NineSliceSprite.h"
+#include "Scene/Sprite.h"
+#include "Text/Label.h"
 #include "Tutorial/QVTAConfig.h"
 #include "Util/CommUtil.h"
 #include "Util/NotifyUtil.h"
@@ -34,6 +37,18 @@ bool isVisiting() {
 
 void setAllVisible(std::initializer_list<Node*> nodes, bool visible) {
     for (Node* node : nodes) node->setVisible(visible);
+}
+
+bool isPicture(const Node& node) {
+    return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSliceSprite*>(&node) ||
+           dynamic_cast<const Label*>(&node);
+}
+
+// The coins of a shower fly across the map and are no part of what covers it.
+bool drawsAt(const Node& node, Point point, const Node* shower) {
+    if (!node.isVisible() || &node == shower) return false;
+    if (isPicture(node) && node.getOpacity() > 0 && node.worldBoundingBox().contains(point)) return true;
+    return std::ranges::any_of(node.getChildren(), [&](const Node* child) { return drawsAt(*child, point, shower); });
 }
 
 void cascadeOpacity(Node* node) {
@@ -93,6 +108,10 @@ void Gui::show(Node* container) {
     QVGameController::shared()->addGameTickQueue(kName, this);
 }
 
+bool Gui::onTouchBegan(Touch* touch) {
+    return getNode() && m_ui && drawsAt(*getNode(), touch->getLocation(), m_ui->coinShower.get());
+}
+
 void Gui::bind(LayoutBindings& layout) {
     m_ui = std::make_unique<GuiWidgets>();
     m_ui->bind(layout);
@@ -101,7 +120,7 @@ void Gui::bind(LayoutBindings& layout) {
 
 void Gui::initialize() {
     GuiWidgets& ui = *m_ui;
-    QVInputController::shared()->addTargetedTouchEnabledLayer(this, kTouchPriority, false);
+    QVInputController::shared()->addTargetedTouchEnabledLayer(this, kTouchPriority, true);
     NotifyUtil::shared()->addObserver(this, &Gui::updateGui, Notification::kUpdatePlayerAccount);
 
     ui.settingsButton->setEnabled(false);

@@ -34,6 +34,9 @@ public:
     void setButtonsVisible(int group, bool visible);
     // The tutorials' highlight step; every frame, despite the name.
     void doOnGameTick();
+    // A finger that goes down on anything the HUD draws is the HUD's, so that the map beneath never sees it; its
+    // buttons have taken theirs before.
+    bool onTouchBegan(Touch* touch) override;
 
     // Counters
     void updateGui();

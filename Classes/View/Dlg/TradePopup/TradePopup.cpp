@@ -95,7 +95,10 @@ int TradePopup::getBuyCellPrice() {
 void TradePopup::updateFriendLayer() {
     cancelPortraits();
     std::vector<QVPlayer*> candidates = gameSession()->getFriends();
-    std::erase_if(candidates, [](const QVPlayer* player) { return player->level < kMarketLevel; });
+    // The farm on screen is not offered: the market open is its own.
+    std::erase_if(candidates, [](const QVPlayer* player) {
+        return player->level < kMarketLevel || QVGameController::shared()->isFarmOnScreen(*player);
+    });
     for (Shortcut& shortcut : m_shortcuts) {
         shortcut.layer->setVisible(!candidates.empty());
         if (candidates.empty()) continue;
@@ -133,7 +136,9 @@ void TradePopup::cancelPortraits() {
 }
 
 void TradePopup::visitMarketOf(const Shortcut& shortcut) {
-    if (!shortcut.player || shortcut.player->gameuid == 0) return;
+    if (!shortcut.player || shortcut.player->gameuid == 0 ||
+        QVGameController::shared()->isFarmOnScreen(*shortcut.player))
+        return;
     QVGameController::shared()->visitNeighbor(shortcut.player->gameuid, "", true);
 }
 

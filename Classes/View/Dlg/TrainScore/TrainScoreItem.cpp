@@ -27,7 +27,7 @@ void TrainScoreItem::onCellTouched(int) {
         const int gameUid = player.gameuid;
         QVPopupManager::shared()->closePopup();
         QVGameController::shared()->visitNeighbor(gameUid, "", false);
-    } else if (!isOwnRow()) {
+    } else if (QVGameController::shared()->canVisit(player.gameuid)) {
         onOffer();
         m_visitLayer->setVisible(true);
     }

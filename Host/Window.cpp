@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +39,12 @@ Window::~Window() {
 }
 
 bool Window::open(Extent size) {
+    // Every thread shares the one heap. Left to itself the allocator gives each thread that allocates a heap of its
+    // own, the GL driver's and the game's alike, and keeps what is freed at the top of each for that thread, as
+    // resident as when it was in use: a megabyte or two on the full farm. Only the main heap's free pages go back to
+    // the system after a fade. The driver's threads do not allocate in a frame, and the server's thread only while it
+    // answers. This has to be set before the driver starts its threads.
+    mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -94,7 +94,11 @@ void Account::add(int itemId, std::int64_t amount, Source source) {
 
 std::optional<int> Account::unkeptGain() const {
     if (m_transferKeptOut) return m_transferKeptOut;
-    if (m_hasPaid && !m_keptOut.empty()) return m_keptOut.begin()->first;
+    if (!m_hasPaid) return std::nullopt;
+    // Experience and charm are scores that a deed earns on the side, and the game stops counting them at the top.
+    for (const auto& [itemId, amount] : m_keptOut) {
+        if (itemId != kExperience && itemId != kCharm) return itemId;
+    }
     return std::nullopt;
 }
 
@@ -107,8 +111,7 @@ void Account::change(int itemId, std::int64_t amount) {
         // What goes beyond a cap is dropped; what is taken below 0 is a debt, of a capped count too.
         const bool isCapped = counter->cap < kMostOfAKind;
         if (leavesRange(sum, amount) && !(isCapped && amount > 0)) return fail(itemId);
-        if (amount > 0 && sum > counter->cap && itemId != kExperience)
-            m_keptOut[itemId] += sum - std::max(counter->cap, sum - amount);
+        if (amount > 0 && sum > counter->cap) m_keptOut[itemId] += sum - std::max(counter->cap, sum - amount);
         player()[counter->playerKey] = std::min(sum, counter->cap);
         if (itemId == kExperience) riseInLevel();
     } else if (goesInPackage(record)) {

@@ -72,8 +72,9 @@ public:
     const std::string& fault() const { return m_fault; }  // empty while every count is in its range
     // A gain that the account did not keep, past a cap or of a kind that it keeps no count of, where that is the
     // player's loss: in a command that took the player's cash or coins, or of goods that left a stall, a box or
-    // another player for it. What a cap keeps out of the game's free rewards, and experience past the last level, is
-    // dropped as in the game. A command that leaves one is refused as a whole, as for a debt.
+    // another player for it. What a cap keeps out of the game's free rewards, and of experience and charm, which the
+    // game stops counting at their top, is dropped as in the game. A command that leaves one is refused as a whole,
+    // as for a debt.
     std::optional<int> unkeptGain() const;
 
     // The books of what the account has been asked to change since it was opened: every add and take, every object

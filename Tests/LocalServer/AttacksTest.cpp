@@ -260,6 +260,43 @@ TEST_F(Attacks, NothingThatIsThereAlreadyIsBoughtSooner) {
 
 // Of every kind of thing, an account that gives one more than it holds owes it until it is given back: goods, counters
 // with a cap (gift cards, charm, experience) and without, decorations in storage, and what no farm keeps a count of.
+// A gain that the farm cannot keep, past a cap or of a kind that it keeps no count of, is named when the command paid
+// cash or coins for it or it came from elsewhere; the game's free rewards, and the scores at their top, drop as in the
+// game.
+TEST(ServerAccount, AGainPaidForThatTheFarmCannotKeepIsNamed) {
+    GameData data;
+    ASSERT_EQ(data.load(support::contentFolder()), "");
+    const std::int64_t now = 1'800'000'000;
+    Account farm(data.sampleAccount("grown", now), data, now);
+    farm.set(kGiftCards, 38);
+    farm.set(kCharm, 48'679);
+    constexpr int kBakery = 230013;
+    const struct {
+        const char* what;
+        int paidWith;  // 0 for nothing
+        Source source;
+        int itemId;
+        int amount;
+        bool isNamed;
+    } cases[] = {
+        {"gift cards past the cap, for cash", kCash, Source::Game, kGiftCards, 5, true},
+        {"gift cards past the cap, for coins", kCoins, Source::Game, kGiftCards, 5, true},
+        {"gift cards up to the cap, for cash", kCash, Source::Game, kGiftCards, 2, false},
+        {"gift cards past the cap, for nothing", 0, Source::Game, kGiftCards, 5, false},
+        {"gift cards past the cap, from a stall", 0, Source::Transfer, kGiftCards, 5, true},
+        {"charm past the top, with cash paid for goods", kCash, Source::Game, kCharm, 1, false},
+        {"charm past the top, from a stall", kCoins, Source::Transfer, kCharm, 1, true},
+        {"a bakery, which no count keeps, for cash", kCash, Source::Game, kBakery, 1, true},
+        {"a bakery for nothing", 0, Source::Game, kBakery, 1, false},
+    };
+    for (const auto& [what, paidWith, source, itemId, amount, isNamed] : cases) {
+        Account account = farm;
+        if (paidWith != 0) account.take(paidWith, 1);
+        account.add(itemId, amount, source);
+        EXPECT_EQ(account.unkeptGain(), isNamed ? std::optional(itemId) : std::nullopt) << what;
+    }
+}
+
 TEST(ServerAccount, TakingMoreThanIsHeldOfAnyKindIsADebtUntilItIsGivenBack) {
     GameData data;
     ASSERT_EQ(data.load(support::contentFolder()), "");

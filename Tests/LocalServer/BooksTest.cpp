@@ -8,9 +8,10 @@
 // 2. Over all players' accounts and their places (stalls, mail boxes, thanks letters' boxes, the peddler's parcels),
 //    each count changed only by what the game's own sources made or ended; whatever moved between them
 //    (Source::Transfer) came from somewhere among them.
-// 3. What a player pays for reaches it. A cap may keep out what the game gives (a reward, a harvest, experience past
-//    the last level), but nothing of a command that took the player's cash or coins, and nothing that came from a
-//    stall, a box or another player: a gain that a command paid for, or that left somewhere else, is there in full.
+// 3. What a player pays for reaches it. A cap may keep out what the game gives (a reward, a harvest, and experience
+//    and charm, scores that it stops counting at their top), but no other gain of a command that took the player's
+//    cash or coins, and nothing that came from a stall, a box or another player: a gain that a command paid for, or
+//    that left somewhere else, is there in full.
 //
 // A failure prints the shortest run that still shows it, as lines that `Books.RunsThatOnceBrokeTheBooksBalance` takes.
 
@@ -277,7 +278,7 @@ private:
                          fmt::format("the count of {} on {} changed by {}, and the command asked for {}", itemId,
                                      gameuid, countChange, request));
                 }
-                const bool keptOutOfAPurchase = paid.contains(gameuid) && itemId != kExperience;
+                const bool keptOutOfAPurchase = paid.contains(gameuid) && itemId != kExperience && itemId != kCharm;
                 if (keptOutByCap && (keptOutOfAPurchase || transferred.contains({gameuid, itemId}))) {
                     fail(fmt::format("kept out {}", itemId),
                          fmt::format("{} of {} that {} paid for, or that came from elsewhere, were kept out by its cap",
@@ -690,10 +691,8 @@ TEST(Books, RunsThatOnceBrokeTheBooksBalance) {
           R"(2 ThanksLetterCmd {"giftIndex":3,"action":"exchangeGift"})"}},
         {"gift cards bought beyond the 40 that a player may hold",
          {R"(0 BuyItemCommand {"itemId":100036,"itemAccount":45})"}},
-        {"a stall of gift cards bought by a player who holds 35",
-         {R"(0 BuyItemCommand {"itemId":100036,"itemAccount":10})",
-          R"(0 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":100036,"itemcnt":10,"price":1})",
-          R"(1 BuyItemCommand {"itemId":100036,"itemAccount":35})",
+        {"a stall of gift cards bought by a player who holds 38",
+         {R"(0 order/TradeCmd {"action":"sendTrade","dataid":0,"itemid":100036,"itemcnt":10,"price":1})",
           R"(1 order/TradeCmd {"action":"doTrade","frienduid":100001,"dataid":0,"itemid":100036,"itemcnt":10,"price":1})"}},
         {"the peddler sent off again while his parcel waits",
          {R"(0 ExpressCommand {"method":"doActivate"})", R"(0 ExpressCommand {"method":"doSearch","itemId":320001})",

@@ -145,6 +145,8 @@ const Probe kFrames("frames", [](const std::string& argument) {
     const GlReplay replay(frame, pixels);
     replay.draw();
     glFinish();
+    // As in the drawing benchmark, where the scene has kept still for many frames before they are timed.
+    for (int i = 0; i < 3; ++i) Director::shared()->record(renderer);
     engineFrames(gpu, renderer);
     replayFrames(replay);
     return 0.0;
@@ -161,8 +163,11 @@ void drawing(benchmark::State& state) {
     Gpu gpu;
     Renderer renderer;
     const Size size = Director::shared()->getWinSize();
+    double walk = 0;  // of the engine's last frame: the visit of the scene that records its quads
     Contender engine{[&] {
+        const double start = wallMillis();
         Director::shared()->record(renderer);
+        walk = wallMillis() - start;
         gpu.draw(renderer.getDrawList(), {{}, size});
     }};
     engine.draw();
@@ -184,8 +189,12 @@ void drawing(benchmark::State& state) {
         // Turn about: each is timed first as often as last, so that none always follows the same one.
         std::vector<Contender*> order{&engine, &gl, &sdl, &fill};
         std::vector<double> drawCalls;
+        std::vector<double> walks;
         for (auto _ : state) {
-            for (Contender* each : order) each->time();
+            for (Contender* each : order) {
+                each->time();
+                if (each == &engine) walks.push_back(walk);
+            }
             drawCalls.push_back(gpu.getDrawCalls());
             std::ranges::reverse(order);
         }
@@ -196,6 +205,7 @@ void drawing(benchmark::State& state) {
             setFigure(state, "draw_calls", drawCalls);
             state.counters["fill_limit_ms"] = median(fill.times);
             state.counters["frame_ms"] = median(engine.times);
+            state.counters["walk_ms"] = median(walks);
         }
     }
     SDL_GL_MakeCurrent(engine.window, engine.context);

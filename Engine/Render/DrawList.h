@@ -17,6 +17,8 @@ struct Vertex {
     Point position;  // screen points
     Color4 color;    // premultiplied
     Point texCoord;  // (0, 0) is the texture's upper-left corner, (1, 1) its lower-right
+
+    bool operator==(const Vertex&) const = default;
 };
 
 // Lower left, lower right, upper left, upper right.

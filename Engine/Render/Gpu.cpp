@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -295,8 +296,15 @@ void Gpu::submit(const DrawList& list, const Rect& viewport, RowOrder rows) {
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer.name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(Quad)), list.quads.data(),
-                 GL_STREAM_DRAW);
+    // The buffer keeps its storage from picture to picture and grows by doubling. Given new storage for each, as
+    // GL_STREAM_DRAW invites, a software driver takes it from the heap; while a scene comes into view each picture
+    // needs a little more than the last, and the storage of those before stays behind, written and resident.
+    const auto bytes = static_cast<GLsizeiptr>(list.quads.size() * sizeof(Quad));
+    if (bytes > m_vertexBytes) {
+        m_vertexBytes = std::max<std::ptrdiff_t>(bytes, 2 * m_vertexBytes);
+        glBufferData(GL_ARRAY_BUFFER, m_vertexBytes, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.quads.data());
     for (const GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
 
     m_drawCalls = 0;

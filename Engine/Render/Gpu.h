@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "Render/DrawList.h"
@@ -44,6 +45,7 @@ private:
 
     std::shared_ptr<GpuObject::Context> m_context = std::make_shared<GpuObject::Context>();
     GpuObject m_vertexBuffer;
+    std::ptrdiff_t m_vertexBytes = 0;  // the storage of m_vertexBuffer
     GpuObject m_indexBuffer;
     GpuObject m_whiteTexture;
     RefPtr<Shader> m_standardShader;

@@ -7,7 +7,10 @@
 
 #include "Action/Action.h"
 #include "Core/Log.h"
+#include "Render/Renderer.h"
 #include "Render/Shader.h"
+#include "Scene/Sprite.h"
+#include "Scene/SpriteBatchNode.h"
 
 namespace engine {
 
@@ -24,6 +27,36 @@ std::uint8_t multiplied(std::uint8_t a, std::uint8_t b) {
 }
 
 }  // namespace
+
+// What the visit of a still subtree of plain nodes drew, as steps to take again: the same products of transforms and
+// the same pictures in the same order, so the quads are the same to the bit, without reading the nodes, which lie
+// all over the heap.
+struct Node::Recording {
+    struct Entered {
+        Affine toParent;
+        int parent;  // the node entered before, or the recorded node's parent when negative
+    };
+    struct Picture {
+        Texture* texture;  // held by the sprite's frame, which a change of the frame records again
+        Shader* shader;
+        Blend blend;
+        int node;
+        Rect ink;
+        Rect source;
+        Rect target;
+        Color4 color;
+    };
+
+    std::vector<Entered> nodes;
+    std::vector<Picture> pictures;
+    std::vector<std::int32_t> steps;  // a node entered, by its index, or a picture drawn, as -1 - its index
+
+    void clear() {
+        nodes.clear();
+        pictures.clear();
+        steps.clear();
+    }
+};
 
 Children::Children(std::shared_ptr<const List> list) : m_list(std::move(list)) {}
 
@@ -50,51 +83,61 @@ Node::~Node() {
 void Node::setPosition(Point position) {
     m_position = position;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setScale(float scale) {
     m_scale = {scale, scale};
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setScaleX(float scale) {
     m_scale.x = scale;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setScaleY(float scale) {
     m_scale.y = scale;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setRotation(float degrees) {
     m_rotation = degrees;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setSkewX(float degrees) {
     m_skew.x = degrees;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setSkewY(float degrees) {
     m_skew.y = degrees;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setTurn(float degrees) {
     m_turn = degrees;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setContentSize(Size size) {
     m_contentSize = size;
     m_transformIsStale = true;
+    changed();
 }
 
 void Node::setAnchorPoint(Point anchor) {
     m_anchor = anchor;
     m_transformIsStale = true;
+    changed();
 }
 
 Point Node::getAnchorPointInPoints() const {
@@ -104,6 +147,7 @@ Point Node::getAnchorPointInPoints() const {
 void Node::ignoreAnchorPointForPosition(bool ignore) {
     m_ignoresAnchor = ignore;
     m_transformIsStale = true;
+    changed();
 }
 
 const Affine& Node::nodeToParentTransform() const {
@@ -148,6 +192,7 @@ Color4 Node::getDisplayedColor() const {
 
 void Node::setShader(Shader* shader) {
     m_shader = shader;
+    changed();
 }
 
 // Skips those that an earlier one's visit has taken away.
@@ -197,6 +242,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
     std::erase(childrenToChange(), child);
+    changed();
     if (!m_childrenAreUnsorted || m_tooManyReordered) return;
     std::erase(m_reorderedChildren, child);
     if (m_reorderedChildren.empty()) m_childrenAreUnsorted = false;  // the others are in order
@@ -248,6 +294,7 @@ constexpr std::size_t kMergedShare = 4;
 }  // namespace
 
 void Node::noteReordered(const Node* child) {
+    changed();
     if (!std::exchange(m_childrenAreUnsorted, true)) {
         m_reorderedChildren.clear();
         m_tooManyReordered = false;
@@ -532,15 +579,105 @@ void Node::unscheduleUpdate() {
     unschedule(&Node::update);
 }
 
+void Node::prefetch(const Node* node) {
+    // What a visit reads first of a node spans two lines of the cache.
+    __builtin_prefetch(node);
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+}
+
+Node::Kind Node::kindOf(const Node& node) {
+    const std::type_info& type = typeid(node);
+    if (type == typeid(Sprite)) return Kind::PlainSprite;
+    return type == typeid(Node) || type == typeid(SpriteBatchNode) ? Kind::Plain : Kind::Other;
+}
+
+// The visit of a plain node, noted instead of drawn; false when the subtree holds a node that is not plain.
+bool Node::record(Recording& recording, int parent) {
+    if (!isPlain()) return false;
+    if (!m_visible) return true;
+    const int self = static_cast<int>(recording.nodes.size());
+    recording.nodes.push_back({nodeToParentTransform(), parent});
+    recording.steps.push_back(self);
+    sortAllChildren();
+    const auto drawSelf = [&] {
+        if (m_kind != Kind::PlainSprite) return;
+        Recording::Picture picture{};
+        if (!static_cast<const Sprite*>(this)->getPicture(picture.texture, picture.blend, picture.ink, picture.source,
+                                                          picture.target)) {
+            return;
+        }
+        picture.shader = m_shader.get();
+        picture.node = self;
+        picture.color = getDisplayedColor();
+        recording.steps.push_back(-1 - static_cast<std::int32_t>(recording.pictures.size()));
+        recording.pictures.push_back(picture);
+    };
+    bool drawn = false;
+    if (m_children) {
+        for (const RefPtr<Node>& child : *m_children) {
+            if (child->m_zOrder >= 0 && !std::exchange(drawn, true)) drawSelf();
+            if (!child->record(recording, self)) return false;
+        }
+    }
+    if (!drawn) drawSelf();
+    return true;
+}
+
+void Node::replay(Renderer& renderer, const Affine& parentToScreen) const {
+    static std::vector<Affine> toScreen;  // the scene is the main thread's, and a replay calls nothing that visits
+    const Recording& recording = *m_recording;
+    toScreen.resize(recording.nodes.size());
+    for (const std::int32_t step : recording.steps) {
+        if (step >= 0) {
+            const Recording::Entered& node = recording.nodes[static_cast<std::size_t>(step)];
+            toScreen[static_cast<std::size_t>(step)] =
+                (node.parent < 0 ? parentToScreen : toScreen[static_cast<std::size_t>(node.parent)]) * node.toParent;
+        } else {
+            const Recording::Picture& picture = recording.pictures[static_cast<std::size_t>(-1 - step)];
+            renderer.drawTrimmedImage({picture.texture, picture.shader, picture.blend}, picture.ink, picture.source,
+                                      picture.target, toScreen[static_cast<std::size_t>(picture.node)], picture.color);
+        }
+    }
+}
+
+// A plain node with children that has kept still since its last visit, in a seen frame, records what its subtree
+// draws and from then on replays it until something in the subtree changes. A parent that passes on its colour or
+// opacity could change the subtree's from above, so its children are always walked.
 void Node::visit(Renderer& renderer, const Affine& parentToScreen) {
     if (!m_visible) return;
+    if (renderer.isRecording() && m_children && !m_children->empty() && isPlain() &&
+        !(m_parent && (m_parent->m_cascadesColor || m_parent->m_cascadesOpacity))) {
+        if (m_recordState == RecordState::Recorded) return replay(renderer, parentToScreen);
+        if (m_recordState == RecordState::Still) {
+            if (!m_recording) m_recording = std::make_unique<Recording>();
+            m_recording->clear();
+            if (record(*m_recording, -1)) {
+                m_recordState = RecordState::Recorded;
+                return replay(renderer, parentToScreen);
+            }
+            m_recordState = RecordState::Impure;
+            m_recording.reset();
+        } else if (m_recordState == RecordState::Changed) {
+            m_recordState = RecordState::Still;
+        }
+    }
     const Affine toScreen = parentToScreen * nodeToParentTransform();
     sortAllChildren();
     bool drawn = false;
-    forEachChild([&](Node& child) {
+    const Children children = getChildren();
+    // The children lie all over the heap: each is asked for from memory a few visits before it is visited.
+    constexpr int kAhead = 4;
+    const RefPtr<Node>* const end = children.end();
+    for (const RefPtr<Node>* next = children.begin(); next != end && next - children.begin() < kAhead; ++next) {
+        prefetch(next->get());
+    }
+    for (const RefPtr<Node>* at = children.begin(); at != end; ++at) {
+        if (end - at > kAhead) prefetch(at[kAhead].get());
+        Node& child = **at;
+        if (child.m_parent != this) continue;  // an earlier one's visit has taken it away
         if (child.m_zOrder >= 0 && !std::exchange(drawn, true)) draw(renderer, toScreen);
         child.visit(renderer, toScreen);
-    });
+    }
     if (!drawn) draw(renderer, toScreen);
 }
 

@@ -90,17 +90,32 @@ public:
     Rect worldBoundingBox() const;
 
     // Looks
-    virtual void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible) {
+        if (visible != m_visible) changed();
+        m_visible = visible;
+    }
     bool isVisible() const { return m_visible; }
     // False also under a hidden ancestor.
     bool isVisibleInTree() const;
-    virtual void setColor(Color3 color) { m_color = color; }
+    virtual void setColor(Color3 color) {
+        m_color = color;
+        changed();
+    }
     Color3 getColor() const { return m_color; }
-    virtual void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+    virtual void setOpacity(std::uint8_t opacity) {
+        m_opacity = opacity;
+        changed();
+    }
     std::uint8_t getOpacity() const { return m_opacity; }
     // Off by default. When on, the children's colour or opacity is multiplied by this node's.
-    void setCascadeColorEnabled(bool cascade) { m_cascadesColor = cascade; }
-    void setCascadeOpacityEnabled(bool cascade) { m_cascadesOpacity = cascade; }
+    void setCascadeColorEnabled(bool cascade) {
+        m_cascadesColor = cascade;
+        changed();
+    }
+    void setCascadeOpacityEnabled(bool cascade) {
+        m_cascadesOpacity = cascade;
+        changed();
+    }
     // What to draw with: colour and opacity after cascading, alpha straight.
     Color4 getDisplayedColor() const;
     // None is the standard shader. Children do not inherit it.
@@ -194,8 +209,21 @@ public:
     // Drawing. visit() is called every frame, also on an invisible node, where it does nothing unless overridden.
     virtual void visit(Renderer& renderer, const Affine& parentToScreen);
     virtual void draw(Renderer&, const Affine&) {}
+    // Asks for what a visit of the node reads first, so that a walk over scattered nodes waits on fewer reads.
+    static void prefetch(const Node* node);
+    // Whether the node is replaying what it recorded of its subtree, as a still subtree of plain nodes does; see
+    // Recording in Node.cpp. For tests.
+    bool isReplaying() const { return m_recordState == RecordState::Recorded; }
 
 protected:
+    // To be called by whatever changes what the node draws, where the setters here do not see it: the node's
+    // subtree is then walked again, and recorded anew once it keeps still.
+    void changed() {
+        for (Node* node = this; node && node->m_kind != Kind::Other; node = node->m_parent) {
+            node->m_recordState = RecordState::Changed;
+        }
+    }
+
     // Told after a sort that may have changed the children's order: the children that had a new order or arrived
     // since the last sort, rising by address, or none when too many had to be noted. The others keep their order
     // among themselves. A node that keeps its own list of some children follows the moves from here.
@@ -203,6 +231,22 @@ protected:
 
 private:
     friend class Scheduler;
+    struct Recording;
+    enum class Kind : std::uint8_t { Unknown, Plain, PlainSprite, Other };
+    // Changed: walked as usual. Still: walked once without a change since, and recorded at the next visit. Recorded:
+    // replayed. Impure: holds a node that is not plain, and walked as usual until it changes.
+    enum class RecordState : std::uint8_t { Changed, Still, Recorded, Impure };
+
+    // A node of the engine's own Node, Sprite or SpriteBatchNode, whose visit and drawing are known here: a class
+    // derived from them may draw or visit as it likes. Known from the first visit, as a constructor sees its own
+    // class and not the one being built.
+    bool isPlain() const {
+        if (m_kind == Kind::Unknown) m_kind = kindOf(*this);
+        return m_kind != Kind::Other;
+    }
+    static Kind kindOf(const Node& node);
+    bool record(Recording& recording, int parent);
+    void replay(Renderer& renderer, const Affine& parentToScreen) const;
 
     template <class Visit>
     void forEachChild(Visit visit);
@@ -220,6 +264,8 @@ private:
     bool m_visible = true;
     mutable bool m_transformIsStale = false;
     bool m_childrenAreUnsorted = false;
+    mutable Kind m_kind = Kind::Unknown;
+    RecordState m_recordState = RecordState::Changed;
     mutable Affine m_transform;
     // And what drawing it reads.
     Color3 m_color;
@@ -247,6 +293,7 @@ private:
     RefPtr<Ref> m_userObject;
     std::vector<std::string> m_names;
 
+    std::unique_ptr<Recording> m_recording;  // kept for its room while the subtree changes
     std::vector<RefPtr<Action>> m_actions;
     bool m_running = false;
     bool m_actionsArePaused = false;

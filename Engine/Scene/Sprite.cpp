@@ -50,6 +50,7 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
     m_frame = frame;
     setContentSize(frame->getSize());
+    changed();
 }
 
 void Sprite::setTexture(Texture* texture) {
@@ -60,12 +61,25 @@ void Sprite::setTextureRect(const Rect& rect) {
     setDisplayFrame(SpriteFrame::createWithTexture(getTexture(), rect));
 }
 
-void Sprite::draw(Renderer& renderer, const Affine& toScreen) {
-    if (!m_frame || !renderer.isRecording()) return;
+bool Sprite::getPicture(Texture*& texture, Blend& blend, Rect& ink, Rect& source, Rect& target) const {
+    if (!m_frame) return false;
     const auto [width, height] = m_frame->getSize();
-    const Rect target{m_flipX ? width : 0, m_flipY ? height : 0, m_flipX ? -width : width, m_flipY ? -height : height};
-    renderer.drawTrimmedImage({m_frame->getTexture(), getShader(), m_blend}, m_frame->getInk(), m_frame->getRect(),
-                              target, toScreen, getDisplayedColor());
+    texture = m_frame->getTexture();
+    blend = m_blend;
+    ink = m_frame->getInk();
+    source = m_frame->getRect();
+    target = {m_flipX ? width : 0, m_flipY ? height : 0, m_flipX ? -width : width, m_flipY ? -height : height};
+    return true;
+}
+
+void Sprite::draw(Renderer& renderer, const Affine& toScreen) {
+    Texture* texture = nullptr;
+    Blend blend;
+    Rect ink;
+    Rect source;
+    Rect target;
+    if (!renderer.isRecording() || !getPicture(texture, blend, ink, source, target)) return;
+    renderer.drawTrimmedImage({texture, getShader(), blend}, ink, source, target, toScreen, getDisplayedColor());
 }
 
 }  // namespace engine

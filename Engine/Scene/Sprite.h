@@ -35,15 +35,26 @@ public:
     Rect getTextureRect() const { return m_frame ? m_frame->getRect() : Rect{}; }
 
     // Flipping mirrors the picture in place and leaves the children alone.
-    void setFlipX(bool flip) { m_flipX = flip; }
+    void setFlipX(bool flip) {
+        m_flipX = flip;
+        changed();
+    }
     bool isFlipX() const { return m_flipX; }
-    void setFlipY(bool flip) { m_flipY = flip; }
+    void setFlipY(bool flip) {
+        m_flipY = flip;
+        changed();
+    }
     bool isFlipY() const { return m_flipY; }
 
-    void setBlend(Blend blend) { m_blend = blend; }
+    void setBlend(Blend blend) {
+        m_blend = blend;
+        changed();
+    }
     Blend getBlend() const { return m_blend; }
 
     void draw(Renderer& renderer, const Affine& toScreen) override;
+    // What draw gives the renderer besides the transform, shader and colour; false when there is no picture.
+    bool getPicture(Texture*& texture, Blend& blend, Rect& ink, Rect& source, Rect& target) const;
 
 private:
     RefPtr<SpriteFrame> m_frame;

@@ -17,6 +17,7 @@
 #include "Scene/ParticleSystem.h"
 #include "Scene/ProgressTimer.h"
 #include "Scene/RenderTexture.h"
+#include "Scene/SpriteBatchNode.h"
 #include "Support/Canvas.h"
 #include "Support/Folders.h"
 #include "Support/ProblemLog.h"
@@ -95,6 +96,93 @@ TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
 
     crowd->getChildren()[1000]->addChild(LayerColor::create(kBlue, {4, 4}));
     EXPECT_EQ(canvas.draw(*crowd, {500, 400}).drawCalls(), 3);
+}
+
+// A still subtree of plain nodes replays what it recorded instead of being walked; whatever changes in it must show in
+// the very next frame, quad for quad as a first walk of the changed tree draws it.
+TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
+    frames.addSpriteFramesWithFile("sheet.plist");
+    struct Tree {
+        Node* root = Node::create();
+        Node* group = Node::create();
+        Sprite* red = Sprite::createWithSpriteFrameName("red.png");
+        Sprite* green = Sprite::createWithSpriteFrameName("green.png");
+        Sprite* behind = Sprite::createWithSpriteFrameName("green.png");
+        SpriteBatchNode* batch = SpriteBatchNode::create("quarters.png");
+        Sprite* tile = Sprite::createWithTexture(TextureCache::shared()->addImage("quarters.png"));
+        Tree() {
+            root->setPosition(30, 20);
+            root->addChild(group);
+            group->setPosition(5, 5);
+            group->setScale(1.5f);
+            group->addChild(red);
+            group->addChild(green, 2);
+            green->setPosition(12, 3);
+            red->addChild(behind, -1);
+            behind->setPosition(-4, 6);
+            root->addChild(batch);
+            batch->addChild(tile);
+            tile->setPosition(40, 40);
+        }
+    };
+    using Change = std::function<void(Tree&)>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"moved", [](Tree& tree) { tree.green->setPosition(20, 1); }},
+        {"scaled above", [](Tree& tree) { tree.group->setScaleX(0.5f); }},
+        {"turned", [](Tree& tree) { tree.red->setRotation(30); }},
+        {"skewed", [](Tree& tree) { tree.tile->setSkewX(10); }},
+        {"anchored",
+         [](Tree& tree) {
+             tree.tile->setAnchorPoint({0, 1});
+         }},
+        {"hidden", [](Tree& tree) { tree.green->setVisible(false); }},
+        {"group hidden", [](Tree& tree) { tree.group->setVisible(false); }},
+        {"tinted",
+         [](Tree& tree) {
+             tree.red->setColor({255, 0, 0});
+         }},
+        {"faded through a parent",
+         [](Tree& tree) {
+             tree.group->setCascadeOpacityEnabled(true);
+             tree.group->setOpacity(100);
+         }},
+        {"flipped", [](Tree& tree) { tree.red->setFlipX(true); }},
+        {"blended", [](Tree& tree) { tree.tile->setBlend(Blend::additive()); }},
+        {"new picture",
+         [](Tree& tree) { tree.green->setDisplayFrame(SpriteFrameCache::shared()->requireFrame("red.png")); }},
+        {"child added", [](Tree& tree) { tree.batch->addChild(Sprite::createWithSpriteFrameName("red.png")); }},
+        {"child removed", [](Tree& tree) { tree.red->removeFromParent(); }},
+        {"reordered", [](Tree& tree) { tree.green->setZOrder(-3); }},
+        {"arrival written", [](Tree& tree) { tree.batch->setOrderOfArrival(1); }},
+        {"drawn behind its parent", [](Tree& tree) { tree.behind->setZOrder(1); }},
+        {"something not plain added",
+         [](Tree& tree) {
+             tree.group->addChild(LayerColor::create(kBlue, {4, 4}));
+         }},
+    };
+    const auto quadsOf = [](Node& root) {
+        Renderer renderer;
+        renderer.begin({100, 100});
+        root.visit(renderer, {});
+        std::vector<std::tuple<Texture*, Blend, std::size_t, std::size_t>> batches;
+        for (const DrawList::Batch& batch : renderer.getDrawList().batches) {
+            batches.emplace_back(batch.texture.get(), batch.blend, batch.firstQuad, batch.quadCount);
+        }
+        return std::pair(renderer.getDrawList().quads, batches);
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Tree still;
+        const auto before = quadsOf(*still.root);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(*still.root), before);
+        EXPECT_TRUE(still.root->isReplaying());
+        change(still);
+        Tree fresh;
+        change(fresh);
+        const auto after = quadsOf(*fresh.root);
+        EXPECT_NE(after, before);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(*still.root), after);
+    }
 }
 
 TEST_F(Drawing, ATrimmedFrameKeepsItsSizeAndShowsNothingOfItsNeighbours) {

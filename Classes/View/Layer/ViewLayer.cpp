@@ -239,7 +239,10 @@ void ViewLayer::visit(Renderer& renderer, const Affine& parentToScreen) {
     m_walk.assign(m_wakeful.begin(), m_wakeful.end());
     const std::uint64_t walkedAt = m_wakefulChanges;
     m_fallen.clear();
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t at = 0; at < std::min(kAhead, m_walk.size()); ++at) Node::prefetch(m_walk[at].node);
     for (std::size_t at = 0; at < m_walk.size(); ++at) {
+        if (at + kAhead < m_walk.size()) Node::prefetch(m_walk[at + kAhead].node);
         Node* child = m_walk[at].node;
         if (!meet(m_walk[at].box, sight) || child->getParent() != this) continue;
         child->visit(renderer, toScreen);

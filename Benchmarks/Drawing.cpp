@@ -228,8 +228,8 @@ BENCHMARK(drawing)->Iterations(300)->Unit(benchmark::kMillisecond);
 //     build/bench/velmoria-bench --probe zoom-out -
 const Probe kZoomOut("zoom-out", [](const std::string& argument) {
     using namespace std::chrono_literals;
-    constexpr float kPinchSeconds = 0.3f;
-    constexpr int kFrames = 15;
+    constexpr float kPinchSeconds = 0.1f;  // in steps of a tenth of a second for each fiftieth: fifteen frames
+    constexpr int kFrames = 20;
     host::Window window;
     openWindow(window);
     support::GameDriver game;

@@ -9,6 +9,7 @@
 
 #include "Core/Files.h"
 #include "Core/Log.h"
+#include "Core/Memory.h"
 #include "Render/PngReader.h"
 #include "Render/ShaderCache.h"
 
@@ -189,6 +190,18 @@ void Gpu::warmUp() {
         pointAttributesAt(0);
         glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
     }
+    if (!m_hasReleasedCompiler && m_warmUps > std::ssize(shaders)) releaseCompiler();
+}
+
+// The driver keeps what compiling needs (the built-in functions of the shading language, several megabytes) until it
+// is told that no more programs are coming. Once the programs of the first frames are made, the others that are known
+// are linked too, which is quick while the compiler is at hand, and the compiler is let go; a program made after that
+// brings it back for itself and lets it go again.
+void Gpu::releaseCompiler() {
+    for (Shader* shader : ShaderCache::shared()->getShaders()) prepare(*shader);
+    m_hasReleasedCompiler = true;
+    glReleaseShaderCompiler();
+    giveBackFreedPages();
 }
 
 RefPtr<Image> Gpu::capture(const DrawList& list) {
@@ -234,6 +247,7 @@ void Gpu::prepare(Shader& shader) {
     attachStage(program, GL_VERTEX_SHADER, shader.m_vertexSource);
     attachStage(program, GL_FRAGMENT_SHADER, shader.m_fragmentSource);
     shader.m_projectionLocation = link(program) ? glGetUniformLocation(program, "u_projection") : -1;
+    if (m_hasReleasedCompiler) glReleaseShaderCompiler();
 }
 
 // A few rows at a time, so that a large sheet is never in memory a second time beside its texture.

@@ -42,6 +42,7 @@ private:
     void submit(const DrawList& list, const Rect& viewport, RowOrder rows);
     void useShader(const Shader* shader, Size size, RowOrder rows);
     void warmUp();
+    void releaseCompiler();
 
     std::shared_ptr<GpuObject::Context> m_context = std::make_shared<GpuObject::Context>();
     GpuObject m_vertexBuffer;
@@ -54,6 +55,7 @@ private:
     int m_warmUps = 0;
     GpuObject m_warmUpVertices;
     GpuObject m_sheetLikeTexture;  // of a size that is no power of two
+    bool m_hasReleasedCompiler = false;
 };
 
 }  // namespace engine

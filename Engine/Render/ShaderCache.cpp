@@ -13,4 +13,10 @@ Shader* ShaderCache::shaderForKey(const std::string& name) const {
     return found == m_shaders.end() ? nullptr : found->second.get();
 }
 
+std::vector<Shader*> ShaderCache::getShaders() const {
+    std::vector<Shader*> shaders;
+    for (const auto& [name, shader] : m_shaders) shaders.push_back(shader.get());
+    return shaders;
+}
+
 }  // namespace engine

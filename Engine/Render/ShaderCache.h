@@ -16,6 +16,7 @@ public:
     void addShader(Shader* shader, const std::string& name, bool aheadOfUse = false);
     Shader* shaderForKey(const std::string& name) const;
     const std::vector<Shader*>& getShadersAheadOfUse() const { return m_aheadOfUse; }
+    std::vector<Shader*> getShaders() const;
 
 private:
     std::map<std::string, RefPtr<Shader>> m_shaders;

@@ -151,6 +151,7 @@ std::optional<Point> Texture::QuarterCopy::placeOf(Point corner) const {
 void Texture::setQuarterCopy(const std::string& indexFile) {
     m_quarterIndex = indexFile;
     m_quarter.reset();
+    m_quarterPaintedAhead = false;
 }
 
 const Texture::QuarterCopy* Texture::getQuarterCopy() {
@@ -160,6 +161,12 @@ const Texture::QuarterCopy* Texture::getQuarterCopy() {
         m_quarter->texture->setWrap(m_wrap);
     }
     return m_quarter.get();
+}
+
+void Texture::paintQuarterCopyAhead() {
+    if (m_quarterPaintedAhead) return;
+    m_quarterPaintedAhead = true;
+    if (const QuarterCopy* copy = getQuarterCopy()) copy->texture->paintAhead();
 }
 
 std::unique_ptr<const Texture::QuarterCopy> Texture::readQuarterCopy(const std::string& indexFile) const {

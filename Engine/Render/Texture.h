@@ -67,6 +67,8 @@ public:
     void setQuarterCopy(const std::string& indexFile);
     // None without one, or when its files are missing or damaged (logged once).
     const QuarterCopy* getQuarterCopy();
+    // Has the copy's pixels decoded on another thread, once, for when it is about to be drawn (see paintAhead).
+    void paintQuarterCopyAhead();
 
     void setFilter(Filter filter);
     Filter getFilter() const { return m_filter; }
@@ -100,6 +102,7 @@ private:
     mutable std::unique_ptr<const AlphaMap> m_alpha;
     std::string m_quarterIndex;  // read at the first question, then cleared
     std::unique_ptr<const QuarterCopy> m_quarter;
+    bool m_quarterPaintedAhead = false;
 };
 
 }  // namespace engine

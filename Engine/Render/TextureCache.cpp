@@ -39,6 +39,10 @@ void TextureCache::setQuarterCopy(const std::string& file, const std::string& in
     if (Texture* texture = textureForKey(file)) texture->setQuarterCopy(indexFile);
 }
 
+void TextureCache::paintQuarterCopyAhead(const std::string& file) {
+    if (Texture* texture = textureForKey(file); texture && m_decodesAhead) texture->paintQuarterCopyAhead();
+}
+
 void TextureCache::removeTextureForKey(const std::string& file) {
     m_textures.erase(file);
 }

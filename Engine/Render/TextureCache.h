@@ -21,6 +21,8 @@ public:
     Texture* textureForKey(const std::string& file) const;
     // Gives the file's texture, now and whenever it is loaded again, a quarter copy with that index (see Texture).
     void setQuarterCopy(const std::string& file, const std::string& indexFile);
+    // Has the quarter copy of a loaded file's texture decoded on another thread, once, if pictures are decoded ahead.
+    void paintQuarterCopyAhead(const std::string& file);
 
     // Nodes that still show a removed texture keep it.
     void removeTextureForKey(const std::string& file);

@@ -1,11 +1,10 @@
 #include "Scene/Director.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "Action/Action.h"
 #include "Core/Log.h"
+#include "Core/Memory.h"
 #include "Core/NotificationCenter.h"
 #include "Render/Gpu.h"
 #include "Render/Renderer.h"
@@ -17,15 +16,6 @@ namespace engine {
 namespace {
 
 constexpr int kMaxFramesPerAdvance = 5;
-
-// The heap keeps the pages of freed blocks for its next allocations. When a fade between scenes is over, a whole scene
-// with its pictures has been let go, and at the start also what reading, decoding and compiling needed for a while:
-// several megabytes, which go back to the system here.
-void giveBackFreedPages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
@@ -153,6 +143,7 @@ void Director::advanceTransition() {
     if (!m_transition->isDone()) return;
     m_transition.reset();
     m_runningScene->onEnterTransitionDidFinish();
+    // A whole scene with its pictures has been let go, and at the start also what reading and decoding needed.
     giveBackFreedPages();
 }
 

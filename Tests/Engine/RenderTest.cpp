@@ -338,11 +338,13 @@ TEST_F(Drawing, WhatIsDrawnMinifiedReadsThePicturesQuarterCopy) {
     EXPECT_EQ(canvas.draw(*minified, {40, 20}).colorAt({35, 15}), kYellow);
 }
 
-// In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead.
-TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
+// In its first frames on the screen, the engine draws each program once so that the driver compiles it ahead, and
+// then lets the compiler go: a program made after that still compiles.
+TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAloneAndALaterProgramStillDraws) {
     ShaderCache::shared()->addShader(make<Shader>(), "another", true);
     Node* scene = LayerColor::create(kBlue, {20, 20});
-    scene->addChild(quarters());
+    Sprite* sprite = quarters();
+    scene->addChild(sprite);
     const Image& alone = canvas.draw(*scene, {20, 20}).image();
 
     Renderer renderer;
@@ -365,6 +367,17 @@ TEST_F(Drawing, TheFramesThatWarmUpTheProgramsShowWhatTheyShowAlone) {
             for (int x = 0; x < 20; ++x) ASSERT_EQ(pixels[((19 - y) * 20) + x], alone.getPixel(x, y)) << frame;
         }
     }
+
+    Shader* later = make<Shader>();
+    later->setSources(Shader::kStandardVertexSource,
+                      "precision mediump float;\nvoid main() { gl_FragColor = vec4(1.0, 1.0, 0.0, 1.0); }");
+    sprite->setShader(later);
+    renderer.begin({20, 20});
+    scene->visit(renderer, {});
+    gpu.draw(renderer.getDrawList(), {0, 0, 20, 20});
+    Color4 middle;
+    glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &middle);
+    EXPECT_EQ(middle, (Color4{255, 255, 0}));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);

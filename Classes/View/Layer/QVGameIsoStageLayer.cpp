@@ -10,6 +10,7 @@
 #include "Map/QVTileManager.h"
 #include "Model/QVEntity.h"
 #include "Render/Renderer.h"
+#include "Render/TextureCache.h"
 #include "Scene/Director.h"
 #include "Scene/GLView.h"
 #include "Scene/NodeCast.h"
@@ -29,7 +30,8 @@ namespace {
 
 constexpr int kTouchPriority = 7;
 constexpr GridPoint kFirstCellInView{1, 12};
-constexpr float kInitMargin = 320;  // to the left and below only
+constexpr float kInitMargin = 320;               // to the left and below only
+constexpr float kCopiesDecodedAheadFrom = 1.5f;  // times the scale below which the quarter copies are read
 
 QVViewport* camera() {
     return QVGameController::shared()->getMapViewport();
@@ -86,7 +88,13 @@ void QVGameIsoStageLayer::visit(Renderer& renderer, const Affine& parentToScreen
     m_initViewPort = m_viewPort.united({m_viewPort.origin - Point{kInitMargin, kInitMargin}, m_viewPort.size});
     // Zoomed far out, the map's pictures are drawn at about a quarter of their pixels, and their quarter copies are
     // nearer to what is seen; nearer home they are read as made.
-    const bool before = renderer.setMinified(getScale() < quarterCopiesBelow());
+    const float below = quarterCopiesBelow();
+    // On the way out, the copies are decoded on other threads, so that the frame that first reads them waits for none.
+    if (getScale() < below * kCopiesDecodedAheadFrom) {
+        for (const auto& [sheet, index] : MapSheet::kQuarterCopies)
+            TextureCache::shared()->paintQuarterCopyAhead(sheet);
+    }
+    const bool before = renderer.setMinified(getScale() < below);
     QVLayer::visit(renderer, parentToScreen);
     renderer.setMinified(before);
 }

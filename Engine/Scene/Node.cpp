@@ -28,34 +28,24 @@ std::uint8_t multiplied(std::uint8_t a, std::uint8_t b) {
 
 }  // namespace
 
-// What the visit of a still subtree of plain nodes drew, as steps to take again: the same products of transforms and
-// the same pictures in the same order, so the quads are the same to the bit, without reading the nodes, which lie
-// all over the heap.
-struct Node::Recording {
-    struct Entered {
-        Affine toParent;
-        int parent;  // the node entered before, or the recorded node's parent when negative
-    };
-    struct Picture {
-        Texture* texture;  // held by the sprite's frame, which a change of the frame records again
-        Shader* shader;
-        Blend blend;
-        int node;
-        Rect ink;
-        Rect source;
-        Rect target;
-        Color4 color;
-    };
+// One step of what the visit of a still subtree of plain nodes drew, to be taken again: the same products of
+// transforms and the same pictures in the same order, so the quads are the same to the bit, without reading the
+// nodes, which lie all over the heap. The steps of a subtree lie in one block.
+struct Node::RecordedStep {
+    enum class What : std::uint8_t { Enter, EnterAndDraw, Draw };
 
-    std::vector<Entered> nodes;
-    std::vector<Picture> pictures;
-    std::vector<std::int32_t> steps;  // a node entered, by its index, or a picture drawn, as -1 - its index
-
-    void clear() {
-        nodes.clear();
-        pictures.clear();
-        steps.clear();
-    }
+    What what = What::Enter;
+    Blend blend;
+    Color4 color;
+    // Entering: the step that entered the parent, or none for the recorded node's parent. Drawing alone: the step
+    // that entered the node drawn.
+    int node = -1;
+    Affine toParent;
+    Texture* texture = nullptr;  // held by the sprite's frame, which a change of the frame records again
+    Shader* shader = nullptr;
+    Rect ink;
+    Rect source;
+    Rect target;
 };
 
 Children::Children(std::shared_ptr<const List> list) : m_list(std::move(list)) {}
@@ -592,31 +582,37 @@ Node::Kind Node::kindOf(const Node& node) {
 }
 
 // The visit of a plain node, noted instead of drawn; false when the subtree holds a node that is not plain.
-bool Node::record(Recording& recording, int parent) {
+bool Node::record(std::vector<RecordedStep>& steps, int parent) {
     if (!isPlain()) return false;
     if (!m_visible) return true;
-    const int self = static_cast<int>(recording.nodes.size());
-    recording.nodes.push_back({nodeToParentTransform(), parent});
-    recording.steps.push_back(self);
+    const int self = static_cast<int>(steps.size());
+    steps.push_back({.node = parent, .toParent = nodeToParentTransform()});
     sortAllChildren();
     const auto drawSelf = [&] {
         if (m_kind != Kind::PlainSprite) return;
-        Recording::Picture picture{};
-        if (!static_cast<const Sprite*>(this)->getPicture(picture.texture, picture.blend, picture.ink, picture.source,
-                                                          picture.target)) {
+        RecordedStep step;
+        if (!static_cast<const Sprite*>(this)->getPicture(step.texture, step.blend, step.ink, step.source,
+                                                          step.target)) {
             return;
         }
-        picture.shader = m_shader.get();
-        picture.node = self;
-        picture.color = getDisplayedColor();
-        recording.steps.push_back(-1 - static_cast<std::int32_t>(recording.pictures.size()));
-        recording.pictures.push_back(picture);
+        step.shader = m_shader.get();
+        step.color = getDisplayedColor();
+        if (steps.size() == static_cast<std::size_t>(self) + 1) {
+            step.what = RecordedStep::What::EnterAndDraw;
+            step.node = parent;
+            step.toParent = steps.back().toParent;
+            steps.back() = step;
+        } else {
+            step.what = RecordedStep::What::Draw;
+            step.node = self;
+            steps.push_back(step);
+        }
     };
     bool drawn = false;
     if (m_children) {
         for (const RefPtr<Node>& child : *m_children) {
             if (child->m_zOrder >= 0 && !std::exchange(drawn, true)) drawSelf();
-            if (!child->record(recording, self)) return false;
+            if (!child->record(steps, self)) return false;
         }
     }
     if (!drawn) drawSelf();
@@ -625,18 +621,17 @@ bool Node::record(Recording& recording, int parent) {
 
 void Node::replay(Renderer& renderer, const Affine& parentToScreen) const {
     static std::vector<Affine> toScreen;  // the scene is the main thread's, and a replay calls nothing that visits
-    const Recording& recording = *m_recording;
-    toScreen.resize(recording.nodes.size());
-    for (const std::int32_t step : recording.steps) {
-        if (step >= 0) {
-            const Recording::Entered& node = recording.nodes[static_cast<std::size_t>(step)];
-            toScreen[static_cast<std::size_t>(step)] =
-                (node.parent < 0 ? parentToScreen : toScreen[static_cast<std::size_t>(node.parent)]) * node.toParent;
-        } else {
-            const Recording::Picture& picture = recording.pictures[static_cast<std::size_t>(-1 - step)];
-            renderer.drawTrimmedImage({picture.texture, picture.shader, picture.blend}, picture.ink, picture.source,
-                                      picture.target, toScreen[static_cast<std::size_t>(picture.node)], picture.color);
+    toScreen.resize(m_recording.size());
+    for (std::size_t at = 0; at < m_recording.size(); ++at) {
+        const RecordedStep& step = m_recording[at];
+        if (step.what != RecordedStep::What::Draw) {
+            toScreen[at] =
+                (step.node < 0 ? parentToScreen : toScreen[static_cast<std::size_t>(step.node)]) * step.toParent;
         }
+        if (step.what == RecordedStep::What::Enter) continue;
+        const std::size_t node = step.what == RecordedStep::What::Draw ? static_cast<std::size_t>(step.node) : at;
+        renderer.drawTrimmedImage({step.texture, step.shader, step.blend}, step.ink, step.source, step.target,
+                                  toScreen[node], step.color);
     }
 }
 
@@ -645,19 +640,19 @@ void Node::replay(Renderer& renderer, const Affine& parentToScreen) const {
 // opacity could change the subtree's from above, so its children are always walked.
 void Node::visit(Renderer& renderer, const Affine& parentToScreen) {
     if (!m_visible) return;
-    if (renderer.isRecording() && m_children && !m_children->empty() && isPlain() &&
-        !(m_parent && (m_parent->m_cascadesColor || m_parent->m_cascadesOpacity))) {
-        if (m_recordState == RecordState::Recorded) return replay(renderer, parentToScreen);
+    const bool mayReplay = renderer.isRecording() && m_recordState != RecordState::Impure &&
+                           !(m_parent && (m_parent->m_cascadesColor || m_parent->m_cascadesOpacity));
+    if (mayReplay && m_recordState == RecordState::Recorded) return replay(renderer, parentToScreen);
+    if (mayReplay && m_children && !m_children->empty() && isPlain()) {
         if (m_recordState == RecordState::Still) {
-            if (!m_recording) m_recording = std::make_unique<Recording>();
-            m_recording->clear();
-            if (record(*m_recording, -1)) {
+            m_recording.clear();
+            if (record(m_recording, -1)) {
                 m_recordState = RecordState::Recorded;
                 return replay(renderer, parentToScreen);
             }
             m_recordState = RecordState::Impure;
-            m_recording.reset();
-        } else if (m_recordState == RecordState::Changed) {
+            m_recording = {};
+        } else {
             m_recordState = RecordState::Still;
         }
     }

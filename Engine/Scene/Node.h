@@ -212,7 +212,7 @@ public:
     // Asks for what a visit of the node reads first, so that a walk over scattered nodes waits on fewer reads.
     static void prefetch(const Node* node);
     // Whether the node is replaying what it recorded of its subtree, as a still subtree of plain nodes does; see
-    // Recording in Node.cpp. For tests.
+    // RecordedStep in Node.cpp. For tests.
     bool isReplaying() const { return m_recordState == RecordState::Recorded; }
 
 protected:
@@ -231,7 +231,7 @@ protected:
 
 private:
     friend class Scheduler;
-    struct Recording;
+    struct RecordedStep;
     enum class Kind : std::uint8_t { Unknown, Plain, PlainSprite, Other };
     // Changed: walked as usual. Still: walked once without a change since, and recorded at the next visit. Recorded:
     // replayed. Impure: holds a node that is not plain, and walked as usual until it changes.
@@ -245,7 +245,7 @@ private:
         return m_kind != Kind::Other;
     }
     static Kind kindOf(const Node& node);
-    bool record(Recording& recording, int parent);
+    bool record(std::vector<RecordedStep>& steps, int parent);
     void replay(Renderer& renderer, const Affine& parentToScreen) const;
 
     template <class Visit>
@@ -267,6 +267,7 @@ private:
     mutable Kind m_kind = Kind::Unknown;
     RecordState m_recordState = RecordState::Changed;
     mutable Affine m_transform;
+    std::vector<RecordedStep> m_recording;  // kept for its room while the subtree changes
     // And what drawing it reads.
     Color3 m_color;
     std::uint8_t m_opacity = 255;
@@ -293,7 +294,6 @@ private:
     RefPtr<Ref> m_userObject;
     std::vector<std::string> m_names;
 
-    std::unique_ptr<Recording> m_recording;  // kept for its room while the subtree changes
     std::vector<RefPtr<Action>> m_actions;
     bool m_running = false;
     bool m_actionsArePaused = false;

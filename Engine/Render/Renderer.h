@@ -25,8 +25,10 @@ public:
     void drawImage(const Material& material, const Rect& source, const Rect& target, const Affine& toScreen,
                    Color4 color = kWhite);
     // The same for a trimmed picture, of which the texture holds only `ink`; the rest of `source` is transparent.
+    // `known`, if given, keeps the picture's place in a quarter copy (see setMinified) from one drawing to the next;
+    // it must be kept for this texture and ink alone.
     void drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                          const Affine& toScreen, Color4 color);
+                          const Affine& toScreen, Color4 color, Texture::QuarterPlace* known = nullptr);
     void drawQuad(const Material& material, const Quad& quad);
 
     // Shapes in node space. A line's width is in screen points, whatever the node's scale.
@@ -49,7 +51,7 @@ private:
     static constexpr Color4 kWhite{255, 255, 255, 255};
 
     void drawPicture(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                     const Affine& toScreen, Color4 color);
+                     const Affine& toScreen, Color4 color, Texture::QuarterPlace* known);
     bool isOutOfSight(const Quad& quad) const;
     DrawList::Batch& batchFor(const Material& material);
     void fillScreenQuad(const std::array<Point, 4>& corners, Color4 color);

@@ -1,6 +1,7 @@
 #include "Render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -172,7 +173,9 @@ void Texture::paintQuarterCopyAhead() {
 std::unique_ptr<const Texture::QuarterCopy> Texture::readQuarterCopy(const std::string& indexFile) const {
     const RefPtr<Dictionary> index = readPropertyList(indexFile);
     if (!index) return nullptr;
+    static std::atomic<std::uint64_t> serials{0};
     auto copy = std::make_unique<QuarterCopy>();
+    copy->serial = ++serials;
     copy->texture = createWithFile(index->text("texture"));
     if (!copy->texture) return nullptr;
     const Dictionary* places = index->dictionary("places");

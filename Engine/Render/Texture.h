@@ -60,9 +60,16 @@ public:
         // Where the corner of a picture lands in the copy; none for a picture that has no copy.
         std::optional<Point> placeOf(Point corner) const;
 
+        std::uint64_t serial = 0;  // no two copies read in a process share one
         RefPtr<Texture> texture;
         bool isWhole = false;
         std::unordered_map<std::uint64_t, Point> places;  // by the corner here
+    };
+    // A picture's place in its texture's quarter copy as last looked up, kept by what draws the picture often so that
+    // the copy's places are searched once for it (see Renderer::drawTrimmedImage); a copy read anew is searched again.
+    struct QuarterPlace {
+        std::uint64_t copy = 0;  // the serial of the copy searched; none yet
+        std::optional<Point> place;
     };
     void setQuarterCopy(const std::string& indexFile);
     // None without one, or when its files are missing or damaged (logged once).

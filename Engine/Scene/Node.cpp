@@ -46,6 +46,7 @@ struct Node::RecordedStep {
     Rect ink;
     Rect source;
     Rect target;
+    mutable Texture::QuarterPlace quarterPlace;  // taken from the frame, and kept here once looked up
 };
 
 Children::Children(std::shared_ptr<const List> list) : m_list(std::move(list)) {}
@@ -597,6 +598,7 @@ bool Node::record(std::vector<RecordedStep>& steps, int parent) {
         }
         step.shader = m_shader.get();
         step.color = getDisplayedColor();
+        step.quarterPlace = static_cast<const Sprite*>(this)->getDisplayFrame()->knownQuarterPlace();
         if (steps.size() == static_cast<std::size_t>(self) + 1) {
             step.what = RecordedStep::What::EnterAndDraw;
             step.node = parent;
@@ -631,7 +633,7 @@ void Node::replay(Renderer& renderer, const Affine& parentToScreen) const {
         if (step.what == RecordedStep::What::Enter) continue;
         const std::size_t node = step.what == RecordedStep::What::Draw ? static_cast<std::size_t>(step.node) : at;
         renderer.drawTrimmedImage({step.texture, step.shader, step.blend}, step.ink, step.source, step.target,
-                                  toScreen[node], step.color);
+                                  toScreen[node], step.color, &step.quarterPlace);
     }
 }
 

@@ -25,6 +25,7 @@
 namespace {
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -325,6 +326,40 @@ TEST_F(Drawing, WhatIsDrawnMinifiedReadsThePicturesQuarterCopy) {
     green->removeFromParent();
     canvas.draw(*green, {40, 20});
     EXPECT_EQ(canvas.colorAt({19, 1}), kGreen) << "not minified";
+
+    // A picture's place in the copy is again from frame to frame, by the sprite as by a still subtree's replay: a new
+    // picture, or a copy read anew, is looked up again.
+    writeList("moved.plist",
+              entry("texture", "small.png") + "<key>places</key><dict>" + entry("10,0,10,10", "0,1,3,3") + "</dict>");
+    Sprite* again = Sprite::createWithSpriteFrameName("green.png");
+    again->setScale(2);
+    again->setPosition(10, 10);
+    Node* still = Node::create();
+    still->addChild(again);
+    minified->addChild(still);
+    const auto lowerRight = [&] {
+        std::vector<Color4> seen;
+        for (int frame = 0; frame < 4; ++frame) seen.push_back(corners()[3]);
+        EXPECT_TRUE(still->isReplaying() || again->getParent() == minified);
+        return seen;
+    };
+    for (const bool replayed : {true, false}) {
+        SCOPED_TRACE(replayed ? "replayed" : "walked");
+        if (!replayed) {
+            again->removeFromParent();
+            minified->addChild(again);
+        }
+        EXPECT_THAT(lowerRight(), Each(kYellow));
+        again->setDisplayFrame(frames.requireFrame("red.png"));
+        EXPECT_THAT(lowerRight(), Each(kRed)) << "red has no copy";
+        again->setDisplayFrame(frames.requireFrame("green.png"));
+        EXPECT_THAT(lowerRight(), Each(kYellow));
+        textures.setQuarterCopy("quarters.png", "moved.plist");
+        EXPECT_THAT(lowerRight(), Each(kBlack)) << "the copy read anew";
+        textures.setQuarterCopy("quarters.png", "small.plist");
+        EXPECT_THAT(lowerRight(), Each(kYellow));
+    }
+    again->removeFromParent();
 
     const RefPtr<Image> ground = Image::createBlank(20, 20);
     ground->saveToFile(folder.path() + "ground.png");

@@ -87,6 +87,11 @@ void Renderer::drawPicture(const Material& material, const Rect& ink, const Rect
     drawImage(smaller, {*place + (source.origin - ink.origin) / 4, source.size / 4}, target, toScreen, color);
 }
 
+Renderer::Setting Renderer::getSetting() const {
+    return {m_list.size, m_clips.empty() ? std::nullopt : std::optional(m_clips.back()), m_minified,
+            Texture::readingChanges()};
+}
+
 void Renderer::drawQuad(const Material& material, const Quad& quad) {
     if (!m_recording || isOutOfSight(quad)) return;
     ++batchFor(material).quadCount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -46,6 +48,24 @@ public:
     // only its texture coordinates are carried over, as the copy is the picture scaled by a quarter. Off at the start
     // of a picture; gives the setting before.
     bool setMinified(bool on) { return std::exchange(m_minified, on); }
+
+    // For what keeps the quads it had drawn, to give them again while all that made them stays as it was: what
+    // besides its own input a picture's quad depends on (the picture's size, the clip, minifying, and the textures'
+    // quarter copies and sampling, see Texture::readingChanges), the quads given so far, and a quad given again as it
+    // was drawn, which is not culled again.
+    struct Setting {
+        Size size;
+        std::optional<Rect> clip;
+        bool minified = false;
+        std::uint64_t readingChanges = 0;
+        bool operator==(const Setting&) const = default;
+    };
+    Setting getSetting() const;
+    std::size_t quadsDrawn() const { return m_list.quads.size(); }
+    void drawAgain(const Material& material, const Quad& quad) {
+        ++batchFor(material).quadCount;
+        m_list.quads.push_back(quad);
+    }
 
 private:
     static constexpr Color4 kWhite{255, 255, 255, 255};

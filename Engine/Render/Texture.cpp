@@ -1,7 +1,6 @@
 #include "Render/Texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -150,6 +149,7 @@ std::optional<Point> Texture::QuarterCopy::placeOf(Point corner) const {
 }
 
 void Texture::setQuarterCopy(const std::string& indexFile) {
+    ++s_readingChanges;
     m_quarterIndex = indexFile;
     m_quarter.reset();
     m_quarterPaintedAhead = false;
@@ -201,11 +201,13 @@ std::unique_ptr<const Texture::QuarterCopy> Texture::readQuarterCopy(const std::
 void Texture::setFilter(Filter filter) {
     m_filter = filter;
     m_samplingChanged = true;
+    ++s_readingChanges;
 }
 
 void Texture::setWrap(Wrap wrap) {
     m_wrap = wrap;
     m_samplingChanged = true;
+    ++s_readingChanges;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -77,6 +78,10 @@ public:
     // Has the copy's pixels decoded on another thread, once, for when it is about to be drawn (see paintAhead).
     void paintQuarterCopyAhead();
 
+    // Counts the changes, to any texture, that can change how a picture is read: a quarter copy set, or a filter or
+    // wrap changed.
+    static std::uint64_t readingChanges() { return s_readingChanges.load(std::memory_order_relaxed); }
+
     void setFilter(Filter filter);
     Filter getFilter() const { return m_filter; }
     void setWrap(Wrap wrap);
@@ -96,6 +101,8 @@ private:
     // GPU adds the rows of a file as it streams them, so that the first question need not read the file again.
     static AlphaMap emptyAlphaMap(int width, int height);
     static void addAlphaRows(AlphaMap& map, std::span<const std::uint8_t> rows, int width, int top);
+
+    static inline std::atomic<std::uint64_t> s_readingChanges{0};
 
     Size m_size;
     Painter m_paint;

@@ -99,8 +99,9 @@ TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
     EXPECT_EQ(canvas.draw(*crowd, {500, 400}).drawCalls(), 3);
 }
 
-// A still subtree of plain nodes replays what it recorded instead of being walked; whatever changes in it must show in
-// the very next frame, quad for quad as a first walk of the changed tree draws it.
+// A still subtree of plain nodes replays what it recorded instead of being walked, and gives the same quads again while
+// what it is drawn into stays the same; whatever changes in it, or in that, must show in the very next frame, quad for
+// quad as a first walk of the changed tree draws it.
 TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
     frames.addSpriteFramesWithFile("sheet.plist");
     struct Tree {
@@ -125,9 +126,23 @@ TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
             batch->addChild(tile);
             tile->setPosition(40, 40);
         }
+        // How the renderer is asked to draw it.
+        Affine toScreen;
+        std::optional<Rect> clip;
+        bool minified = false;
     };
+    // Quarter copies of quarters.png, the whole texture at a quarter of its size.
+    for (const char* name : {"whole", "other"}) {
+        Image::createBlank(5, 5)->saveToFile(folder.path() + name + ".png");
+        writeList(name + std::string(".plist"), entry("texture", name + std::string(".png")));
+    }
     using Change = std::function<void(Tree&)>;
-    const std::vector<std::pair<const char*, Change>> changes{
+    struct Case {
+        const char* name;
+        Change change;
+        Change setUp = nullptr;  // done to both trees first
+    };
+    const std::vector<Case> changes{
         {"moved", [](Tree& tree) { tree.green->setPosition(20, 1); }},
         {"scaled above", [](Tree& tree) { tree.group->setScaleX(0.5f); }},
         {"turned", [](Tree& tree) { tree.red->setRotation(30); }},
@@ -160,29 +175,50 @@ TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
          [](Tree& tree) {
              tree.group->addChild(LayerColor::create(kBlue, {4, 4}));
          }},
+        // What the subtree is drawn into.
+        {"moved on the screen",
+         [](Tree& tree) {
+             tree.toScreen = Affine::translation({0.5f, -3});
+         }},
+        {"clipped",
+         [](Tree& tree) {
+             tree.clip = Rect{0, 0, 60, 100};
+         }},
+        {"minified", [](Tree& tree) { tree.minified = true; },
+         [](Tree&) { TextureCache::shared()->setQuarterCopy("quarters.png", "whole.plist"); }},
+        {"its quarter copy set anew",
+         [](Tree&) { TextureCache::shared()->setQuarterCopy("quarters.png", "other.plist"); },
+         [](Tree& tree) {
+             TextureCache::shared()->setQuarterCopy("quarters.png", "whole.plist");
+             tree.minified = true;
+         }},
     };
-    const auto quadsOf = [](Node& root) {
+    const auto quadsOf = [](Tree& tree) {
         Renderer renderer;
         renderer.begin({100, 100});
-        root.visit(renderer, {});
-        std::vector<std::tuple<Texture*, Blend, std::size_t, std::size_t>> batches;
+        renderer.setMinified(tree.minified);
+        if (tree.clip) renderer.pushClip(*tree.clip, {});
+        tree.root->visit(renderer, tree.toScreen);
+        std::vector<std::tuple<Texture*, Blend, std::optional<Rect>, std::size_t, std::size_t>> batches;
         for (const DrawList::Batch& batch : renderer.getDrawList().batches) {
-            batches.emplace_back(batch.texture.get(), batch.blend, batch.firstQuad, batch.quadCount);
+            batches.emplace_back(batch.texture.get(), batch.blend, batch.clip, batch.firstQuad, batch.quadCount);
         }
         return std::pair(renderer.getDrawList().quads, batches);
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change, setUp] : changes) {
         SCOPED_TRACE(name);
         Tree still;
-        const auto before = quadsOf(*still.root);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(*still.root), before);
+        if (setUp) setUp(still);
+        const auto before = quadsOf(still);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), before);
         EXPECT_TRUE(still.root->isReplaying());
         change(still);
         Tree fresh;
+        if (setUp) setUp(fresh);
         change(fresh);
-        const auto after = quadsOf(*fresh.root);
+        const auto after = quadsOf(fresh);
         EXPECT_NE(after, before);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(*still.root), after);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), after);
     }
 }
 

@@ -52,7 +52,8 @@ struct Node::RecordedStep {
 
 // The quads that the last replay of a recording gave the renderer, given again as they stand while the recording,
 // the transform to the screen (to the bit) and the renderer's setting stay as they were: the same input gives the
-// same quads.
+// same quads. They are kept only once the transform has been the same for two replays, so that a subtree that moves
+// on the screen, as the whole map does while it is dragged, is not copied in every frame.
 struct Node::KeptQuads {
     struct Drawn {
         Material material;
@@ -61,6 +62,7 @@ struct Node::KeptQuads {
 
     Affine parentToScreen;
     Renderer::Setting setting;
+    bool isKept = false;
     std::vector<Drawn> quads;
 
     bool serves(const Affine& toScreen, const Renderer::Setting& now) const {
@@ -642,13 +644,15 @@ bool Node::record(std::vector<RecordedStep>& steps, int parent) {
 
 void Node::replay(Renderer& renderer, const Affine& parentToScreen) {
     const Renderer::Setting setting = renderer.getSetting();
-    if (m_kept && m_kept->serves(parentToScreen, setting)) {
+    const bool keeps = m_kept && m_kept->serves(parentToScreen, setting);
+    if (keeps && m_kept->isKept) {
         for (const KeptQuads::Drawn& drawn : m_kept->quads) renderer.drawAgain(drawn.material, drawn.quad);
         return;
     }
     if (!m_kept) m_kept = std::make_unique<KeptQuads>();
     m_kept->parentToScreen = parentToScreen;
     m_kept->setting = setting;
+    m_kept->isKept = keeps;
     m_kept->quads.clear();
     static std::vector<Affine> toScreen;  // the scene is the main thread's, and a replay calls nothing that visits
     toScreen.resize(m_recording.size());
@@ -663,7 +667,7 @@ void Node::replay(Renderer& renderer, const Affine& parentToScreen) {
         const std::size_t before = renderer.quadsDrawn();
         renderer.drawTrimmedImage({step.texture, step.shader, step.blend}, step.ink, step.source, step.target,
                                   toScreen[node], step.color, &step.quarterPlace);
-        if (renderer.quadsDrawn() == before) continue;
+        if (!keeps || renderer.quadsDrawn() == before) continue;
         const DrawList::Batch& batch = renderer.getDrawList().batches.back();
         m_kept->quads.push_back(
             {{batch.texture.get(), batch.shader.get(), batch.blend}, renderer.getDrawList().quads.back()});

@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kTitle[] = "Velmoria";
 constexpr std::uint64_t kNoticeMillis = 6000;
+constexpr int kHeaps = 8;  // the game's own among them
 
 // SDL hands an address to xdg-open in a process of its own, and answers success whether or not there is one to
 // start.
@@ -39,12 +40,14 @@ Window::~Window() {
 }
 
 bool Window::open(Extent size) {
-    // Every thread shares the one heap. Left to itself the allocator gives each thread that allocates a heap of its
-    // own, the GL driver's and the game's alike, and keeps what is freed at the top of each for that thread, as
-    // resident as when it was in use: a megabyte or two on the full farm. Only the main heap's free pages go back to
-    // the system after a fade. The driver's threads do not allocate in a frame, and the server's thread only while it
-    // answers. This has to be set before the driver starts its threads.
-    mallopt(M_ARENA_MAX, 1);
+    // A few heaps for all threads. Left to itself the allocator gives each thread that allocates a heap of its own,
+    // the GL driver's and the server's alike, and keeps what is freed at the top of each for that thread, as resident
+    // as when it was in use: about 6 MB on the full farm. Only the main heap's free pages go back to the system after
+    // a fade. One heap for every thread held no less than a few do, and it put the other threads' blocks in among the
+    // game's nodes and records while a farm was made: the views of the ten-fold farm came to lie on half as many pages
+    // again and their records on twice as many, which every sort and walk of the scene reads. With a few, the game's
+    // thread keeps its heap nearly to itself. This has to be set before the driver starts its threads.
+    mallopt(M_ARENA_MAX, kHeaps);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -56,28 +56,40 @@ void Renderer::drawImage(const Material& material, const Rect& source, const Rec
 }
 
 void Renderer::drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                                const Affine& toScreen, Color4 color) {
+                                const Affine& toScreen, Color4 color, Texture::QuarterPlace* known) {
     const bool isWhole = ink.minX() <= source.minX() && ink.maxX() >= source.maxX() && ink.minY() <= source.minY() &&
                          ink.maxY() >= source.maxY();
-    if (isWhole) return drawPicture(material, ink, source, target, toScreen, color);
+    if (isWhole) return drawPicture(material, ink, source, target, toScreen, color, known);
     const Rect shown = source.intersection(ink);
     if (shown.isEmpty()) return;
     const float across = target.size.width / source.size.width;
     const float up = target.size.height / source.size.height;
     const Point margin{(shown.minX() - source.minX()) * across, (source.maxY() - shown.maxY()) * up};
     drawPicture(material, ink, shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}},
-                toScreen, color);
+                toScreen, color, known);
 }
 
 // `source` lies within the picture `ink`, or is all of a whole copy's texture, repeated.
 void Renderer::drawPicture(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                           const Affine& toScreen, Color4 color) {
+                           const Affine& toScreen, Color4 color, Texture::QuarterPlace* known) {
     const Texture::QuarterCopy* copy = m_minified && material.texture ? material.texture->getQuarterCopy() : nullptr;
-    const std::optional<Point> place = copy ? copy->placeOf(ink.origin) : std::nullopt;
+    if (!copy) return drawImage(material, source, target, toScreen, color);
+    std::optional<Point> place;
+    if (known && known->copy == copy->serial) {
+        place = known->place;
+    } else {
+        place = copy->placeOf(ink.origin);
+        if (known) *known = {copy->serial, place};
+    }
     if (!place) return drawImage(material, source, target, toScreen, color);
     Material smaller = material;
     smaller.texture = copy->texture.get();
     drawImage(smaller, {*place + (source.origin - ink.origin) / 4, source.size / 4}, target, toScreen, color);
+}
+
+Renderer::Setting Renderer::getSetting() const {
+    return {m_list.size, m_clips.empty() ? std::nullopt : std::optional(m_clips.back()), m_minified,
+            Texture::readingChanges()};
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -25,8 +27,10 @@ public:
     void drawImage(const Material& material, const Rect& source, const Rect& target, const Affine& toScreen,
                    Color4 color = kWhite);
     // The same for a trimmed picture, of which the texture holds only `ink`; the rest of `source` is transparent.
+    // `known`, if given, keeps the picture's place in a quarter copy (see setMinified) from one drawing to the next;
+    // it must be kept for this texture and ink alone.
     void drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                          const Affine& toScreen, Color4 color);
+                          const Affine& toScreen, Color4 color, Texture::QuarterPlace* known = nullptr);
     void drawQuad(const Material& material, const Quad& quad);
 
     // Shapes in node space. A line's width is in screen points, whatever the node's scale.
@@ -45,11 +49,29 @@ public:
     // of a picture; gives the setting before.
     bool setMinified(bool on) { return std::exchange(m_minified, on); }
 
+    // For what keeps the quads it had drawn, to give them again while all that made them stays as it was: what
+    // besides its own input a picture's quad depends on (the picture's size, the clip, minifying, and the textures'
+    // quarter copies and sampling, see Texture::readingChanges), the quads given so far, and a quad given again as it
+    // was drawn, which is not culled again.
+    struct Setting {
+        Size size;
+        std::optional<Rect> clip;
+        bool minified = false;
+        std::uint64_t readingChanges = 0;
+        bool operator==(const Setting&) const = default;
+    };
+    Setting getSetting() const;
+    std::size_t quadsDrawn() const { return m_list.quads.size(); }
+    void drawAgain(const Material& material, const Quad& quad) {
+        ++batchFor(material).quadCount;
+        m_list.quads.push_back(quad);
+    }
+
 private:
     static constexpr Color4 kWhite{255, 255, 255, 255};
 
     void drawPicture(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
-                     const Affine& toScreen, Color4 color);
+                     const Affine& toScreen, Color4 color, Texture::QuarterPlace* known);
     bool isOutOfSight(const Quad& quad) const;
     DrawList::Batch& batchFor(const Material& material);
     void fillScreenQuad(const std::array<Point, 4>& corners, Color4 color);

@@ -19,11 +19,15 @@ public:
     const Rect& getRect() const { return m_rect; }
     const Rect& getInk() const { return m_ink; }
     Size getSize() const { return m_rect.size; }
+    // Where the picture lies in its texture's quarter copy, as its drawing last found it; a frame never changes, so
+    // whatever draws it may keep it here.
+    Texture::QuarterPlace& knownQuarterPlace() const { return m_quarterPlace; }
 
 private:
     RefPtr<Texture> m_texture;
     Rect m_rect;
     Rect m_ink;
+    mutable Texture::QuarterPlace m_quarterPlace;
 };
 
 }  // namespace engine

@@ -149,6 +149,7 @@ std::optional<Point> Texture::QuarterCopy::placeOf(Point corner) const {
 }
 
 void Texture::setQuarterCopy(const std::string& indexFile) {
+    ++s_readingChanges;
     m_quarterIndex = indexFile;
     m_quarter.reset();
     m_quarterPaintedAhead = false;
@@ -172,7 +173,9 @@ void Texture::paintQuarterCopyAhead() {
 std::unique_ptr<const Texture::QuarterCopy> Texture::readQuarterCopy(const std::string& indexFile) const {
     const RefPtr<Dictionary> index = readPropertyList(indexFile);
     if (!index) return nullptr;
+    static std::atomic<std::uint64_t> serials{0};
     auto copy = std::make_unique<QuarterCopy>();
+    copy->serial = ++serials;
     copy->texture = createWithFile(index->text("texture"));
     if (!copy->texture) return nullptr;
     const Dictionary* places = index->dictionary("places");
@@ -198,11 +201,13 @@ std::unique_ptr<const Texture::QuarterCopy> Texture::readQuarterCopy(const std::
 void Texture::setFilter(Filter filter) {
     m_filter = filter;
     m_samplingChanged = true;
+    ++s_readingChanges;
 }
 
 void Texture::setWrap(Wrap wrap) {
     m_wrap = wrap;
     m_samplingChanged = true;
+    ++s_readingChanges;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -60,15 +61,26 @@ public:
         // Where the corner of a picture lands in the copy; none for a picture that has no copy.
         std::optional<Point> placeOf(Point corner) const;
 
+        std::uint64_t serial = 0;  // no two copies read in a process share one
         RefPtr<Texture> texture;
         bool isWhole = false;
         std::unordered_map<std::uint64_t, Point> places;  // by the corner here
+    };
+    // A picture's place in its texture's quarter copy as last looked up, kept by what draws the picture often so that
+    // the copy's places are searched once for it (see Renderer::drawTrimmedImage); a copy read anew is searched again.
+    struct QuarterPlace {
+        std::uint64_t copy = 0;  // the serial of the copy searched; none yet
+        std::optional<Point> place;
     };
     void setQuarterCopy(const std::string& indexFile);
     // None without one, or when its files are missing or damaged (logged once).
     const QuarterCopy* getQuarterCopy();
     // Has the copy's pixels decoded on another thread, once, for when it is about to be drawn (see paintAhead).
     void paintQuarterCopyAhead();
+
+    // Counts the changes, to any texture, that can change how a picture is read: a quarter copy set, or a filter or
+    // wrap changed.
+    static std::uint64_t readingChanges() { return s_readingChanges.load(std::memory_order_relaxed); }
 
     void setFilter(Filter filter);
     Filter getFilter() const { return m_filter; }
@@ -89,6 +101,8 @@ private:
     // GPU adds the rows of a file as it streams them, so that the first question need not read the file again.
     static AlphaMap emptyAlphaMap(int width, int height);
     static void addAlphaRows(AlphaMap& map, std::span<const std::uint8_t> rows, int width, int top);
+
+    static inline std::atomic<std::uint64_t> s_readingChanges{0};
 
     Size m_size;
     Painter m_paint;

@@ -92,7 +92,7 @@ void NineSliceSprite::draw(Renderer& renderer, const Affine& toScreen) {
             Rect source = slice(sourceXs, sourceYs, column, row);
             source.origin += picture.origin;
             renderer.drawTrimmedImage({m_frame->getTexture(), getShader()}, m_frame->getInk(), source, target, toScreen,
-                                      color);
+                                      color, &m_frame->knownQuarterPlace());
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "Action/Action.h"
@@ -46,6 +47,27 @@ struct Node::RecordedStep {
     Rect ink;
     Rect source;
     Rect target;
+    mutable Texture::QuarterPlace quarterPlace;  // taken from the frame, and kept here once looked up
+};
+
+// The quads that the last replay of a recording gave the renderer, given again as they stand while the recording,
+// the transform to the screen (to the bit) and the renderer's setting stay as they were: the same input gives the
+// same quads. They are kept only once the transform has been the same for two replays, so that a subtree that moves
+// on the screen, as the whole map does while it is dragged, is not copied in every frame.
+struct Node::KeptQuads {
+    struct Drawn {
+        Material material;
+        Quad quad;
+    };
+
+    Affine parentToScreen;
+    Renderer::Setting setting;
+    bool isKept = false;
+    std::vector<Drawn> quads;
+
+    bool serves(const Affine& toScreen, const Renderer::Setting& now) const {
+        return std::memcmp(&parentToScreen, &toScreen, sizeof(Affine)) == 0 && setting == now;
+    }
 };
 
 Children::Children(std::shared_ptr<const List> list) : m_list(std::move(list)) {}
@@ -597,6 +619,7 @@ bool Node::record(std::vector<RecordedStep>& steps, int parent) {
         }
         step.shader = m_shader.get();
         step.color = getDisplayedColor();
+        step.quarterPlace = static_cast<const Sprite*>(this)->getDisplayFrame()->knownQuarterPlace();
         if (steps.size() == static_cast<std::size_t>(self) + 1) {
             step.what = RecordedStep::What::EnterAndDraw;
             step.node = parent;
@@ -619,7 +642,18 @@ bool Node::record(std::vector<RecordedStep>& steps, int parent) {
     return true;
 }
 
-void Node::replay(Renderer& renderer, const Affine& parentToScreen) const {
+void Node::replay(Renderer& renderer, const Affine& parentToScreen) {
+    const Renderer::Setting setting = renderer.getSetting();
+    const bool keeps = m_kept && m_kept->serves(parentToScreen, setting);
+    if (keeps && m_kept->isKept) {
+        for (const KeptQuads::Drawn& drawn : m_kept->quads) renderer.drawAgain(drawn.material, drawn.quad);
+        return;
+    }
+    if (!m_kept) m_kept = std::make_unique<KeptQuads>();
+    m_kept->parentToScreen = parentToScreen;
+    m_kept->setting = setting;
+    m_kept->isKept = keeps;
+    m_kept->quads.clear();
     static std::vector<Affine> toScreen;  // the scene is the main thread's, and a replay calls nothing that visits
     toScreen.resize(m_recording.size());
     for (std::size_t at = 0; at < m_recording.size(); ++at) {
@@ -630,8 +664,13 @@ void Node::replay(Renderer& renderer, const Affine& parentToScreen) const {
         }
         if (step.what == RecordedStep::What::Enter) continue;
         const std::size_t node = step.what == RecordedStep::What::Draw ? static_cast<std::size_t>(step.node) : at;
+        const std::size_t before = renderer.quadsDrawn();
         renderer.drawTrimmedImage({step.texture, step.shader, step.blend}, step.ink, step.source, step.target,
-                                  toScreen[node], step.color);
+                                  toScreen[node], step.color, &step.quarterPlace);
+        if (!keeps || renderer.quadsDrawn() == before) continue;
+        const DrawList::Batch& batch = renderer.getDrawList().batches.back();
+        m_kept->quads.push_back(
+            {{batch.texture.get(), batch.shader.get(), batch.blend}, renderer.getDrawList().quads.back()});
     }
 }
 
@@ -646,6 +685,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToScreen) {
     if (mayReplay && m_children && !m_children->empty() && isPlain()) {
         if (m_recordState == RecordState::Still) {
             m_recording.clear();
+            m_kept.reset();
             if (record(m_recording, -1)) {
                 m_recordState = RecordState::Recorded;
                 return replay(renderer, parentToScreen);

@@ -232,6 +232,7 @@ protected:
 private:
     friend class Scheduler;
     struct RecordedStep;
+    struct KeptQuads;
     enum class Kind : std::uint8_t { Unknown, Plain, PlainSprite, Other };
     // Changed: walked as usual. Still: walked once without a change since, and recorded at the next visit. Recorded:
     // replayed. Impure: holds a node that is not plain, and walked as usual until it changes.
@@ -246,7 +247,7 @@ private:
     }
     static Kind kindOf(const Node& node);
     bool record(std::vector<RecordedStep>& steps, int parent);
-    void replay(Renderer& renderer, const Affine& parentToScreen) const;
+    void replay(Renderer& renderer, const Affine& parentToScreen);
 
     template <class Visit>
     void forEachChild(Visit visit);
@@ -288,6 +289,7 @@ private:
     // While only these children have a new order since the last sort, the others are still in theirs; none when
     // too many have. Only compared.
     std::vector<const Node*> m_reorderedChildren;
+    std::unique_ptr<KeptQuads> m_kept;  // what the last replay drew
     bool m_tooManyReordered = false;
     int m_tag = kNoTag;
     std::int64_t m_arrival = 0;

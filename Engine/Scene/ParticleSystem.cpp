@@ -99,7 +99,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toScreen) {
             picture.getSize() * (std::lerp(particle.startSize, particle.endSize, t) / picture.getSize().width);
         renderer.drawTrimmedImage(material, picture.getInk(), picture.getRect(), {-size.center(), size},
                                   toScreen * Affine::translation(position) * Affine::rotation(particle.rotation),
-                                  mixed(m_recipe.startColor, m_recipe.endColor, t, tint));
+                                  mixed(m_recipe.startColor, m_recipe.endColor, t, tint), &picture.knownQuarterPlace());
     }
 }
 

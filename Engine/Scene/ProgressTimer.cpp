@@ -44,7 +44,7 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& toScreen) {
 
     const Rect source{frame->getRect().origin + Point{shown.minX(), whole.height - shown.maxY()}, shown.size};
     renderer.drawTrimmedImage({frame->getTexture(), getShader()}, frame->getInk(), source, shown, toScreen,
-                              getDisplayedColor());
+                              getDisplayedColor(), &frame->knownQuarterPlace());
 }
 
 }  // namespace engine

@@ -79,7 +79,8 @@ void Sprite::draw(Renderer& renderer, const Affine& toScreen) {
     Rect source;
     Rect target;
     if (!renderer.isRecording() || !getPicture(texture, blend, ink, source, target)) return;
-    renderer.drawTrimmedImage({texture, getShader(), blend}, ink, source, target, toScreen, getDisplayedColor());
+    renderer.drawTrimmedImage({texture, getShader(), blend}, ink, source, target, toScreen, getDisplayedColor(),
+                              &m_frame->knownQuarterPlace());
 }
 
 }  // namespace engine

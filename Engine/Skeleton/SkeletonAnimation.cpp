@@ -111,7 +111,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
         if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
             renderer.drawTrimmedImage({m_data->getTexture(*attachment), getShader()}, attachment->ink,
                                       attachment->source, attachment->target, toScreen * m_boneToNode[slot.bone],
-                                      tinted(tint, &m_pose[slot.channels]));
+                                      tinted(tint, &m_pose[slot.channels]), &attachment->quarterPlace);
         }
     }
 }

@@ -7,10 +7,9 @@
 
 #include "Core/Geometry.h"
 #include "Core/RefPtr.h"
+#include "Render/Texture.h"
 
 namespace engine {
-
-class Texture;
 
 // A skeleton as read from its files (see docs/content.md): bones, the pictures on them, and named animations.
 // It never changes, so any number of SkeletonAnimation nodes can share it.
@@ -41,6 +40,7 @@ public:
         Rect target;   // the bone's space
         Rect ink;      // the part of the source that is in the texture
         int page = 0;  // 0 for the atlas's image, else one more than its place among the other pages
+        mutable Texture::QuarterPlace quarterPlace;  // as its drawing last found it
     };
 
     enum class Curve { Ease, Linear, Step };

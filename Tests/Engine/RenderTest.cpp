@@ -25,6 +25,7 @@
 namespace {
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -98,8 +99,9 @@ TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
     EXPECT_EQ(canvas.draw(*crowd, {500, 400}).drawCalls(), 3);
 }
 
-// A still subtree of plain nodes replays what it recorded instead of being walked; whatever changes in it must show in
-// the very next frame, quad for quad as a first walk of the changed tree draws it.
+// A still subtree of plain nodes replays what it recorded instead of being walked, and gives the same quads again while
+// what it is drawn into stays the same; whatever changes in it, or in that, must show in the very next frame, quad for
+// quad as a first walk of the changed tree draws it.
 TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
     frames.addSpriteFramesWithFile("sheet.plist");
     struct Tree {
@@ -124,9 +126,23 @@ TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
             batch->addChild(tile);
             tile->setPosition(40, 40);
         }
+        // How the renderer is asked to draw it.
+        Affine toScreen;
+        std::optional<Rect> clip;
+        bool minified = false;
     };
+    // Quarter copies of quarters.png, the whole texture at a quarter of its size.
+    for (const char* name : {"whole", "other"}) {
+        Image::createBlank(5, 5)->saveToFile(folder.path() + name + ".png");
+        writeList(name + std::string(".plist"), entry("texture", name + std::string(".png")));
+    }
     using Change = std::function<void(Tree&)>;
-    const std::vector<std::pair<const char*, Change>> changes{
+    struct Case {
+        const char* name;
+        Change change;
+        Change setUp = nullptr;  // done to both trees first
+    };
+    const std::vector<Case> changes{
         {"moved", [](Tree& tree) { tree.green->setPosition(20, 1); }},
         {"scaled above", [](Tree& tree) { tree.group->setScaleX(0.5f); }},
         {"turned", [](Tree& tree) { tree.red->setRotation(30); }},
@@ -159,29 +175,50 @@ TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
          [](Tree& tree) {
              tree.group->addChild(LayerColor::create(kBlue, {4, 4}));
          }},
+        // What the subtree is drawn into.
+        {"moved on the screen",
+         [](Tree& tree) {
+             tree.toScreen = Affine::translation({0.5f, -3});
+         }},
+        {"clipped",
+         [](Tree& tree) {
+             tree.clip = Rect{0, 0, 60, 100};
+         }},
+        {"minified", [](Tree& tree) { tree.minified = true; },
+         [](Tree&) { TextureCache::shared()->setQuarterCopy("quarters.png", "whole.plist"); }},
+        {"its quarter copy set anew",
+         [](Tree&) { TextureCache::shared()->setQuarterCopy("quarters.png", "other.plist"); },
+         [](Tree& tree) {
+             TextureCache::shared()->setQuarterCopy("quarters.png", "whole.plist");
+             tree.minified = true;
+         }},
     };
-    const auto quadsOf = [](Node& root) {
+    const auto quadsOf = [](Tree& tree) {
         Renderer renderer;
         renderer.begin({100, 100});
-        root.visit(renderer, {});
-        std::vector<std::tuple<Texture*, Blend, std::size_t, std::size_t>> batches;
+        renderer.setMinified(tree.minified);
+        if (tree.clip) renderer.pushClip(*tree.clip, {});
+        tree.root->visit(renderer, tree.toScreen);
+        std::vector<std::tuple<Texture*, Blend, std::optional<Rect>, std::size_t, std::size_t>> batches;
         for (const DrawList::Batch& batch : renderer.getDrawList().batches) {
-            batches.emplace_back(batch.texture.get(), batch.blend, batch.firstQuad, batch.quadCount);
+            batches.emplace_back(batch.texture.get(), batch.blend, batch.clip, batch.firstQuad, batch.quadCount);
         }
         return std::pair(renderer.getDrawList().quads, batches);
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change, setUp] : changes) {
         SCOPED_TRACE(name);
         Tree still;
-        const auto before = quadsOf(*still.root);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(*still.root), before);
+        if (setUp) setUp(still);
+        const auto before = quadsOf(still);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), before);
         EXPECT_TRUE(still.root->isReplaying());
         change(still);
         Tree fresh;
+        if (setUp) setUp(fresh);
         change(fresh);
-        const auto after = quadsOf(*fresh.root);
+        const auto after = quadsOf(fresh);
         EXPECT_NE(after, before);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(*still.root), after);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), after);
     }
 }
 
@@ -325,6 +362,40 @@ TEST_F(Drawing, WhatIsDrawnMinifiedReadsThePicturesQuarterCopy) {
     green->removeFromParent();
     canvas.draw(*green, {40, 20});
     EXPECT_EQ(canvas.colorAt({19, 1}), kGreen) << "not minified";
+
+    // A picture's place in the copy is again from frame to frame, by the sprite as by a still subtree's replay: a new
+    // picture, or a copy read anew, is looked up again.
+    writeList("moved.plist",
+              entry("texture", "small.png") + "<key>places</key><dict>" + entry("10,0,10,10", "0,1,3,3") + "</dict>");
+    Sprite* again = Sprite::createWithSpriteFrameName("green.png");
+    again->setScale(2);
+    again->setPosition(10, 10);
+    Node* still = Node::create();
+    still->addChild(again);
+    minified->addChild(still);
+    const auto lowerRight = [&] {
+        std::vector<Color4> seen;
+        for (int frame = 0; frame < 4; ++frame) seen.push_back(corners()[3]);
+        EXPECT_TRUE(still->isReplaying() || again->getParent() == minified);
+        return seen;
+    };
+    for (const bool replayed : {true, false}) {
+        SCOPED_TRACE(replayed ? "replayed" : "walked");
+        if (!replayed) {
+            again->removeFromParent();
+            minified->addChild(again);
+        }
+        EXPECT_THAT(lowerRight(), Each(kYellow));
+        again->setDisplayFrame(frames.requireFrame("red.png"));
+        EXPECT_THAT(lowerRight(), Each(kRed)) << "red has no copy";
+        again->setDisplayFrame(frames.requireFrame("green.png"));
+        EXPECT_THAT(lowerRight(), Each(kYellow));
+        textures.setQuarterCopy("quarters.png", "moved.plist");
+        EXPECT_THAT(lowerRight(), Each(kBlack)) << "the copy read anew";
+        textures.setQuarterCopy("quarters.png", "small.plist");
+        EXPECT_THAT(lowerRight(), Each(kYellow));
+    }
+    again->removeFromParent();
 
     const RefPtr<Image> ground = Image::createBlank(20, 20);
     ground->saveToFile(folder.path() + "ground.png");

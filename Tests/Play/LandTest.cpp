@@ -459,6 +459,41 @@ TEST_F(Land, FencesJoinAndOneIsStoredAndAStorageOpens) {
     EXPECT_GT(gauge->getScaleY(), 0);
 }
 
+// The store button does its work as it is pressed, and the menu goes with the decoration; the click that pressed it
+// must not then land on the field that lies under the button.
+TEST_F(Land, TheClickThatStoresALiftedDecorationTapsNothingBeneathIt) {
+    constexpr int kHayBale = 230055;
+    constexpr Cell kBale{9, 9};
+    startBare(25, [&](Account& account) {
+        for (int x = 4; x <= 14; ++x) {
+            for (int y = 4; y <= 14; ++y) {
+                if (Cell{x, y} != kBale) account.place(ItemId::kField, x, y);
+            }
+        }
+        account.place(kHayBale, kBale.x, kBale.y);
+    });
+    game.touchLikeAPerson();
+    game.lookAt(kBale);
+    game.dragCells({kBale, kBale}, 2s);
+    ASSERT_TRUE(game.shows("dec_recover"));
+    const Point button = game.pointOf(game.find("dec_recover"));
+    const QVGameIsoStageLayer& stage = *QVGameController::shared()->getIsoStage();
+    const Point onMap = stage.convertToNodeSpace(button);
+    const QVIsoEntity* beneath = stage.getObjectByPoint(onMap.x, onMap.y);
+    ASSERT_TRUE(beneath && beneath->getBuildingRecord()->id == ItemId::kField);  // what the click would reach
+
+    game.press("dec_recover");
+    EXPECT_EQ(tile(kBale)->getOwner(), nullptr);
+    EXPECT_EQ(game.sent("building/DecorationRecover").size(), 1u);
+    const ClickTips* menu = ClickTips::existing();
+    EXPECT_FALSE(menu && menu->getHasTipsShow()) << "the field under the button opened its menu";
+    EXPECT_FALSE(game.reported("oldgridclick", beneath->getBuildingRecord()->name));
+
+    // The next click on a field is a click again.
+    game.tap(Cell{5, 12});
+    EXPECT_TRUE(ClickTips::existing() && ClickTips::existing()->getHasTipsShow());
+}
+
 TEST_F(Land, TheMineIsRepairedOpenedDugAndEmptied) {
     startBare(24, [](Account& account) { account.set(kPickaxe, 1); });
     game.tap(kMine);

@@ -144,6 +144,7 @@ private:
     bool isDoubleTapOnGround(const Touch& touch, const QVIsoEntity* touched);
     bool hasADialogOpenedSinceTheTouchBegan() const;
     void endPlainTouch(QVIsoEntity* touched);
+    void endTouchTakenByToolMenu();
     void takeBackShopItem(Node& item);
     void clickHandler(QVIsoEntity* view);
     void clickHandlerCB();

@@ -13,6 +13,7 @@
 #include "Model/QVEntity.h"
 #include "Scene/Sprite.h"
 #include "Util/CommUtil.h"
+#include "Util/QVGlobalData.h"
 #include "Util/UIUtil.h"
 #include "View/Dlg/ClickTips/ClickTips.h"
 #include "View/Iso/QVIsoDecoration.h"
@@ -82,6 +83,7 @@ void QVGameIsoStageLayer::beginHold(Touch* touch) {
 void QVGameIsoStageLayer::onMoveCheck() {
     const Node* cursors = UIUtil::getContainerByTag(ContainerTag::kCursorLayer);
     if (!m_heldTouch || m_movingEntity || (cursors && cursors->getChildrenCount() > 0)) return;
+    if (QVGlobalData::shared()->touchOnToolMenu) return;  // see endTouchTakenByToolMenu
     if (CommUtil::getNowTime() - m_touchBeginTime > kHoldMillis) onMove(*m_heldTouch);
 }
 

@@ -49,6 +49,7 @@ bool QVGameIsoStageLayer::isPopupOpen(int tag) const {
 
 bool QVGameIsoStageLayer::onTouchBegan(Touch* touch) {
     m_lastTouchPos = touch->getLocation();
+    QVGlobalData::shared()->touchOnToolMenu = false;  // it spoke of an earlier touch
     m_popupAtTouchStart = QVPopupManager::shared()->getCurrentPopup();
     if (touch->getId() == 0) armEdgeZones(m_lastTouchPos, true);
     if (!QVGameController::shared()->getMapViewport()->getTouchable()) return false;
@@ -93,6 +94,7 @@ void QVGameIsoStageLayer::onTouchEnded(Touch* touch) {
     m_lastTouchPos = touch->getLocation();
     m_heldTouch.reset();
     unschedule(&QVGameIsoStageLayer::onMoveCheck);
+    if (std::exchange(QVGlobalData::shared()->touchOnToolMenu, false)) return endTouchTakenByToolMenu();
     const RefPtr<QVIsoEntity> touched = viewAt(m_lastTouchPos);
     if (isDoubleTapOnGround(*touch, touched)) {
         m_touchEndTime.reset();  // a third tap starts a new pair
@@ -104,6 +106,17 @@ void QVGameIsoStageLayer::onTouchEnded(Touch* touch) {
 
     if (const RefPtr<Node> item = getShopItem(); item && m_isBuy) return dropShopItem(*item);
     m_movingEntity ? releaseSelection(touched) : endPlainTouch(touched);
+    UIUtil::setCursorDragging(false);
+    QVGlobalData::shared()->shopItemPicked = false;
+}
+
+// A button of the tool menu comes after the stage in a touch's order, and may act on the press and close the menu with
+// it, as the store button of a lifted decoration does. The rest of that touch is the button's: it taps nothing, and
+// lifts nothing, on the map beneath.
+void QVGameIsoStageLayer::endTouchTakenByToolMenu() {
+    if (m_movingEntity && !m_isMoving) cancelHold();
+    m_touchEndTime.reset();
+    highlightParcel(nullptr);
     UIUtil::setCursorDragging(false);
     QVGlobalData::shared()->shopItemPicked = false;
 }

@@ -8,6 +8,9 @@ _HUB = (400, 262)
 _FANS = {1: (150, 128), 2: (170, 128), 3: (200, 128), 4: (228, 128), 5: (256, 124)}
 _PAGE_BUTTON = (72, 184)
 _CELL = 92
+# Over the queue behind the first cell, and right of the plate that the working product's name and time stand on:
+# that plate is centred over the first cell and grows with the name up to the name's 190 points, to x 400.
+_WAIT_NOTE = (464, 220)
 
 
 def build():
@@ -16,7 +19,7 @@ def build():
           {"".join(_fan(count) for count in _FANS)}
           <roundButton name="refreshBtn" look="Right" on="onRefreshBtnClick" at="{_PAGE_BUTTON[0]},{_PAGE_BUTTON[1]}"/>
           {"".join(_cell(index) for index in range(9))}
-          <heading name="Wait" key="waiting" at="400,220" size="110,30" fontSize="20"/>
+          <heading name="Wait" key="waiting" at="{_WAIT_NOTE[0]},{_WAIT_NOTE[1]}" size="110,30" fontSize="20"/>
           <node name="buyCellButtonNode" scale="0.8">
             <hotspot name="buyCellButton" on="onbuyCellButtonClick" at="-16,4" size="140,140"/>
             <sprite image="uiPlus.png" at="-16,24" scale="0.85"/>

@@ -744,6 +744,36 @@ TEST_F(Producing, TheSeedsOfAFieldBesideTheShopButtonStandClearOfIt) {
     }
 }
 
+// The note that more products wait in the queue reads beside the plate behind the working product's name and time,
+// however long the name, in a window of any shape.
+class ProducingIn : public Producing, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(ProducingIn, TheWaitingNoteStandsClearOfTheNameOfTheProductAtWork) {
+    startBare(addBakery, GetParam());
+    game.tap(kBakeryCell);
+    game.dragTool("334005", {kBakeryCell});
+    game.drag(game.pointOf(game.find("334005")), game.pointOf(game.find("cell1")));
+    ASSERT_TRUE(game.shows("Wait"));
+    const auto* note = dynamic_cast<const engine::Label*>(game.find("Wait"));
+    const auto* name = dynamic_cast<const engine::Label*>(game.find("progressTitleTTF"));
+    const engine::Node* plate = game.find("captionsPlate");
+    ASSERT_TRUE(note && name && plate);
+    const engine::Rect noteBox = note->nodeToWorldTransform().apply(note->getInkBox());
+    // The name's letters shrink to stay in their box, so no name makes the plate wider than a long one does.
+    for (const std::string& title : {name->getString(), std::string("Strawberry Cheesecake Supreme")}) {
+        ClickTips::shared()->getprogressBar()->setProgressTitleTTF(title);
+        EXPECT_LE(plate->worldBoundingBox().maxX(), noteBox.minX()) << title;
+    }
+    game.screenshot("workshop-waiting-" + std::to_string(static_cast<int>(GetParam().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ProducingIn,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{480, 320}, engine::Size{1280, 720}),
+                         [](const testing::TestParamInfo<engine::Size>& window) {
+                             return std::to_string(static_cast<int>(window.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(window.param.height));
+                         });
+
 // Low in a small window, the board rises until all that a player presses under the queue, the speed button too, is
 // in the window and clear of the HUD's buttons.
 TEST_F(Producing, TheBakeryBoardLowInASmallWindowKeepsItsSpeedButtonInSightAndOffTheHud) {

@@ -57,16 +57,21 @@ void Renderer::drawImage(const Material& material, const Rect& source, const Rec
 
 void Renderer::drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
                                 const Affine& toScreen, Color4 color, Texture::QuarterPlace* known) {
+    if (const std::optional<Inked> part = inkedPart(ink, source, target)) {
+        drawPicture(material, ink, part->source, part->target, toScreen, color, known);
+    }
+}
+
+std::optional<Renderer::Inked> Renderer::inkedPart(const Rect& ink, const Rect& source, const Rect& target) {
     const bool isWhole = ink.minX() <= source.minX() && ink.maxX() >= source.maxX() && ink.minY() <= source.minY() &&
                          ink.maxY() >= source.maxY();
-    if (isWhole) return drawPicture(material, ink, source, target, toScreen, color, known);
+    if (isWhole) return Inked{source, target};
     const Rect shown = source.intersection(ink);
-    if (shown.isEmpty()) return;
+    if (shown.isEmpty()) return std::nullopt;
     const float across = target.size.width / source.size.width;
     const float up = target.size.height / source.size.height;
     const Point margin{(shown.minX() - source.minX()) * across, (source.maxY() - shown.maxY()) * up};
-    drawPicture(material, ink, shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}},
-                toScreen, color, known);
+    return Inked{shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}}};
 }
 
 // `source` lies within the picture `ink`, or is all of a whole copy's texture, repeated.

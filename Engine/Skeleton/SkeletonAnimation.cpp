@@ -12,10 +12,15 @@ namespace {
 // Frame times add up with rounding errors, which must not put an animation's end off by a frame.
 constexpr float kTimeSlack = 1e-4f;
 
+// A level times a share from 0 to 1, rounded to the nearest with halves up, as std::lround would round it but without
+// a call: a skeleton's every picture takes four.
+std::uint8_t times(std::uint8_t level, float share) {
+    const float exact = level * std::clamp(share, 0.0f, 1.0f);
+    const int whole = static_cast<int>(exact);
+    return static_cast<std::uint8_t>(whole + (exact - static_cast<float>(whole) >= 0.5f));  // the difference is exact
+}
+
 Color4 tinted(Color4 tint, const float* slot) {
-    const auto times = [](std::uint8_t level, float share) {
-        return static_cast<std::uint8_t>(std::lround(level * std::clamp(share, 0.0f, 1.0f)));
-    };
     return {times(tint.r, slot[SkeletonData::kRed]), times(tint.g, slot[SkeletonData::kGreen]),
             times(tint.b, slot[SkeletonData::kBlue]), times(tint.a, slot[SkeletonData::kAlpha])};
 }
@@ -107,12 +112,16 @@ void SkeletonAnimation::update(float seconds) {
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
     if (!renderer.isRecording()) return;
     const Color4 tint = getDisplayedColor();
-    for (const SkeletonData::Slot& slot : m_data->getSlots()) {
-        if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
-            renderer.drawTrimmedImage({m_data->getTexture(*attachment), getShader()}, attachment->ink,
-                                      attachment->source, attachment->target, toScreen * m_boneToNode[slot.bone],
-                                      tinted(tint, &m_pose[slot.channels]), &attachment->quarterPlace);
-        }
+    Shader* const shader = getShader();
+    const std::span<const SkeletonData::Picture> pictures = m_data->getPictures();
+    for (const SkeletonData::DrawnSlot& slot : m_data->getDrawnSlots()) {
+        const float* const channels = &m_pose[slot.channels];
+        const int shown = static_cast<int>(channels[SkeletonData::kAttachment]);
+        if (shown == SkeletonData::kNone || channels[SkeletonData::kAlpha] <= 0) continue;
+        const SkeletonData::Picture& picture = pictures[static_cast<std::size_t>(shown)];
+        if (!picture.texture) continue;
+        renderer.drawInked({picture.texture, shader}, picture.ink, picture.inked, toScreen * m_boneToNode[slot.bone],
+                           tinted(tint, channels), &picture.quarterPlace);
     }
 }
 

@@ -84,7 +84,7 @@ private:
 
     void drawPicture(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
                      const Affine& toScreen, Color4 color, Texture::QuarterPlace* known);
-    bool isOutOfSight(const Quad& quad) const;
+    bool isOutOfSight(const std::array<Point, 4>& corners) const;
     DrawList::Batch& batchFor(const Material& material);
     void fillScreenQuad(const std::array<Point, 4>& corners, Color4 color);
 

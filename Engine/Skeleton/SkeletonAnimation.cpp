@@ -21,6 +21,11 @@ std::uint8_t times(std::uint8_t level, float share) {
 }
 
 Color4 tinted(Color4 tint, const float* slot) {
+    const auto isFull = [slot](int channel) { return slot[channel] == 1; };
+    if (isFull(SkeletonData::kRed) && isFull(SkeletonData::kGreen) && isFull(SkeletonData::kBlue) &&
+        isFull(SkeletonData::kAlpha)) {
+        return tint;  // as most slots are
+    }
     return {times(tint.r, slot[SkeletonData::kRed]), times(tint.g, slot[SkeletonData::kGreen]),
             times(tint.b, slot[SkeletonData::kBlue]), times(tint.a, slot[SkeletonData::kAlpha])};
 }

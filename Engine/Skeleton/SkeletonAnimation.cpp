@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Core/Log.h"
 #include "Render/Renderer.h"
@@ -42,6 +43,8 @@ SkeletonAnimation::~SkeletonAnimation() = default;
 
 bool SkeletonAnimation::init() {
     if (!m_data) return false;
+    m_drawnSlots = m_data->getDrawnSlots();
+    m_pictures = m_data->getPictures();
     m_boneToNode.resize(m_data->getBones().size());
     setToSetupPose();
     return true;
@@ -114,12 +117,34 @@ void SkeletonAnimation::update(float seconds) {
     if (const CompleteListener listener = m_onComplete) listener(plays);
 }
 
+// The walk reaches skeletons among many other nodes, so little of what one reads is still in the nearest cache: each
+// line is asked for at once, to arrive together while the node's transform is worked out, rather than one by one.
+void SkeletonAnimation::visit(Renderer& renderer, const Affine& parentToScreen) {
+    if (isVisible() && renderer.isRecording()) prefetchDrawing();
+    Node::visit(renderer, parentToScreen);
+}
+
+void SkeletonAnimation::prefetchDrawing() const {
+    constexpr std::uintptr_t kLine = 64;
+    const auto ask = [](const void* first, std::size_t bytes) {
+        const auto from = reinterpret_cast<std::uintptr_t>(first);
+        for (std::uintptr_t line = from & ~(kLine - 1); line < from + bytes; line += kLine) {
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+        }
+    };
+    ask(m_drawnSlots.data(), m_drawnSlots.size_bytes());
+    ask(m_pictures.data(), m_pictures.size_bytes());
+    const std::size_t boneChannels = m_boneToNode.size() * SkeletonData::kBoneChannels;
+    ask(m_pose.data() + boneChannels, (m_pose.size() - boneChannels) * sizeof(float));  // the slots' channels
+    ask(m_boneToNode.data(), m_boneToNode.size() * sizeof(Affine));
+}
+
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
     if (!renderer.isRecording()) return;
     const Color4 tint = getDisplayedColor();
     Shader* const shader = getShader();
-    const std::span<const SkeletonData::Picture> pictures = m_data->getPictures();
-    for (const SkeletonData::DrawnSlot& slot : m_data->getDrawnSlots()) {
+    const std::span<const SkeletonData::Picture> pictures = m_pictures;
+    for (const SkeletonData::DrawnSlot& slot : m_drawnSlots) {
         const float* const channels = &m_pose[slot.channels];
         const int shown = static_cast<int>(channels[SkeletonData::kAttachment]);
         if (shown == SkeletonData::kNone || channels[SkeletonData::kAlpha] <= 0) continue;

@@ -13,8 +13,10 @@
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "Core/Parse.h"
+#include "Core/UserDefaults.h"
 #include "GameServer.h"
 #include "Net/QVHttpClient.h"
+#include "Util/QVStaticData.h"
 #include "Util/StringUtil.h"
 
 namespace host {
@@ -187,7 +189,9 @@ std::optional<std::string> Phone::takeDeviceId() {
     const std::optional<std::string> stored = files::read(file);
     const std::string id(engine::trimmed(stored.value_or("")));
     if (stored && isDeviceId(id)) {
-        if (m_server && m_config.keepsAccounts && !m_server->holdsPlayers()) {
+        // A device killed in its first start, before its login was answered, has an id and has lost nothing.
+        const bool hasLoggedIn = engine::UserDefaults::shared()->getInt(Tolvane::QVStaticData::kGameUidSetting) != 0;
+        if (m_server && m_config.keepsAccounts && hasLoggedIn && !m_server->holdsPlayers()) {
             warn(
                 fmt::format("This device has played before, but {}server.sqlite holds no farm, so it starts a new "
                             "farm. {}",

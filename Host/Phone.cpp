@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "Account.h"
 #include "Core/Files.h"
@@ -115,6 +116,7 @@ Phone::Phone(PhoneConfig config, Desktop& desktop)
 Phone::~Phone() {
     killApp();
     engine::Java::setBackend(nullptr);
+    engine::UserDefaults::onSaveFailure(nullptr);
 }
 
 bool Phone::switchOn() {
@@ -141,6 +143,14 @@ bool Phone::switchOn() {
     }
     files::setSearchPaths({overrides, content});
     files::setWritablePath(m_java.dataDir + "app/");
+    // The game would go on as though each change had been kept, and lose it at the next start.
+    engine::UserDefaults::onSaveFailure([this](const std::string& path) {
+        if (std::exchange(m_hasToldUnsavedSettings, true)) return;
+        warn(
+            fmt::format("The game's settings cannot be saved in {}; the disk may be full, or the folder not "
+                        "writable. What is changed now is lost when the game closes.",
+                        path));
+    });
 
     if (m_config.gateway.empty() && !startServer()) return false;
     m_java.siteUrl = m_server ? m_server->baseUrl() : originOf(m_config.gateway);

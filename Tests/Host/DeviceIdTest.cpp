@@ -123,6 +123,22 @@ TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
                                   HasSubstr("README"))));
 }
 
+using SavedSettings = DeviceId;
+
+// On a full disk the game went on as though each change of its settings had been kept, and lost them all at the next
+// start, told in the log alone.
+TEST_F(SavedSettings, ThatCannotBeWrittenAreToldInTheWindowOnceARun) {
+    const std::string file = data.path() + "app/" + engine::UserDefaults::kFileName;
+    switchOn([&](host::Phone&) {
+        // Where it is written before it takes its name; a folder that is not empty stays in the way.
+        std::filesystem::create_directories(file + ".tmp/full");
+        engine::UserDefaults::shared()->setInt("volume", 3);
+        engine::UserDefaults::shared()->setInt("volume", 4);
+    });
+    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("cannot be saved"))));
+    EXPECT_THAT(problems.lines(), testing::Contains(HasSubstr("cannot write " + file)));
+}
+
 // Two copies on one folder each ran a server on the same store, played the same farm and saved over each other.
 TEST_F(DeviceId, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstHasEnded) {
     const std::string first = switchOn([this](host::Phone&) {

@@ -47,14 +47,15 @@ public:
     }
 
     const server::Json& all() const { return m_purchases; }
-    void keep(const native::Payment& payment) {
+    // False when it cannot be saved, as on a full disk.
+    bool keep(const native::Payment& payment) {
         m_purchases.push({{"orderId", payment.orderId},
                           {"productId", payment.productId},
                           {"method", payment.method},
                           {"currency", payment.currency},
                           {"purchaseData", payment.purchaseData},
                           {"signature", payment.signature}});
-        save();
+        return save();
     }
     // The first of that product; Google Play holds one of a product at a time.
     void useUp(const std::string& productId) {
@@ -66,7 +67,7 @@ public:
     }
 
 private:
-    void save() const { engine::files::write(m_file, m_purchases.write()); }
+    bool save() const { return engine::files::write(m_file, m_purchases.write()); }
 
     std::string m_file;
     server::Json m_purchases = server::Json::array();
@@ -83,9 +84,10 @@ void pay(JavaSide& java, Text productId, Text method, Text currency, std::vector
         if (!succeeded) return notify(java, kPaymentFailedNotice);
         const std::string orderId = newOrderId();
         const server::Json receipt = {{"orderId", orderId}, {"productId", productId}};
-        notify(java, kNoMoneyNotice);
         native::Payment payment{orderId, productId, method, currency, receipt.write(), "make-believe"};
-        if (method != kOwnService) KeptPurchases(java).keep(payment);
+        // A purchase that Google Play cannot keep would be lost with its check, so it does not come about.
+        if (method != kOwnService && !KeptPurchases(java).keep(payment)) return notify(java, kPaymentFailedNotice);
+        notify(java, kNoMoneyNotice);
         native::paySuccess(std::move(payment));
     };
     ask(java, java.script.payment,

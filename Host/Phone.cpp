@@ -8,13 +8,16 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "Account.h"
 #include "Core/Files.h"
 #include "Core/Log.h"
 #include "Core/Parse.h"
+#include "Core/UserDefaults.h"
 #include "GameServer.h"
 #include "Net/QVHttpClient.h"
+#include "Util/QVStaticData.h"
 #include "Util/StringUtil.h"
 
 namespace host {
@@ -113,6 +116,7 @@ Phone::Phone(PhoneConfig config, Desktop& desktop)
 Phone::~Phone() {
     killApp();
     engine::Java::setBackend(nullptr);
+    engine::UserDefaults::onSaveFailure(nullptr);
 }
 
 bool Phone::switchOn() {
@@ -139,6 +143,14 @@ bool Phone::switchOn() {
     }
     files::setSearchPaths({overrides, content});
     files::setWritablePath(m_java.dataDir + "app/");
+    // The game would go on as though each change had been kept, and lose it at the next start.
+    engine::UserDefaults::onSaveFailure([this](const std::string& path) {
+        if (std::exchange(m_hasToldUnsavedSettings, true)) return;
+        warn(
+            fmt::format("The game's settings cannot be saved in {}; the disk may be full, or the folder not "
+                        "writable. What is changed now is lost when the game closes.",
+                        path));
+    });
 
     if (m_config.gateway.empty() && !startServer()) return false;
     m_java.siteUrl = m_server ? m_server->baseUrl() : originOf(m_config.gateway);
@@ -187,7 +199,9 @@ std::optional<std::string> Phone::takeDeviceId() {
     const std::optional<std::string> stored = files::read(file);
     const std::string id(engine::trimmed(stored.value_or("")));
     if (stored && isDeviceId(id)) {
-        if (m_server && m_config.keepsAccounts && !m_server->holdsPlayers()) {
+        // A device killed in its first start, before its login was answered, has an id and has lost nothing.
+        const bool hasLoggedIn = engine::UserDefaults::shared()->getInt(Tolvane::QVStaticData::kGameUidSetting) != 0;
+        if (m_server && m_config.keepsAccounts && hasLoggedIn && !m_server->holdsPlayers()) {
             warn(
                 fmt::format("This device has played before, but {}server.sqlite holds no farm, so it starts a new "
                             "farm. {}",

@@ -87,6 +87,7 @@ private:
     // Before the server, whose threads may warn until it has stopped.
     std::mutex m_warningsMutex;
     std::vector<std::string> m_warnings;
+    bool m_hasToldUnsavedSettings = false;  // once a run
     std::unique_ptr<server::GameServer> m_server;
     std::string m_error;
 };

@@ -86,9 +86,10 @@ void QVNewTutorialManager::restoreFromRecord(const std::string& record) {
         const std::vector<std::string> fields = splitText(entry, ':');
         if (fields.size() < 2) continue;
         const std::string& message = fields[0];
+        // The device saw the farewell, and the server, which still counts the tutorial on, never heard of it: the
+        // connection was lost, or the app killed, before the command that tells it went out.
         if (message == "SecondOrderFinished" && QVStaticData::shared()->getVisitBush() == BushVisit::kFinished) {
-            gameSession()->useGuide1 = 0;
-            return stop();
+            return endTutorial();
         }
         const int step = getToturialIndexByName(message);
         if (step == kNoStep) continue;
@@ -166,11 +167,15 @@ void QVNewTutorialManager::replayAni() {
 }
 
 void QVNewTutorialManager::finishTutorial() {
+    QVDevice::mobileAppTrackAction("guideFinished");
+    QVDevice::kochavaTrackAction("guideFinished");
+    endTutorial();
+}
+
+void QVNewTutorialManager::endTutorial() {
     gameSession()->useGuide1 = 0;
     stop();
     QVStaticData::shared()->setVisitBush(BushVisit::kFinished);
-    QVDevice::mobileAppTrackAction("guideFinished");
-    QVDevice::kochavaTrackAction("guideFinished");
     callFirstVisitor();
 }
 

@@ -40,6 +40,7 @@ private:
     void restoreStep(int step, int count);
     void countMessage(const std::string& message);
     void finishTutorial();
+    void endTutorial();
 
     std::vector<int> m_reportedSteps;  // since the last stop
 };

@@ -40,9 +40,10 @@ public:
     std::string getLanguage();
     void setLanguage(std::string_view code);
 
-    // The account
-    int getGameuid() const { return m_user->getInt("QV_GAMEUID"); }
-    void setGameuid(int gameuid) { m_user->setInt("QV_GAMEUID", gameuid); }
+    // The account. The game uid is saved at every login, so a device that has one has logged in.
+    static constexpr char kGameUidSetting[] = "QV_GAMEUID";
+    int getGameuid() const { return m_user->getInt(kGameUidSetting); }
+    void setGameuid(int gameuid) { m_user->setInt(kGameUidSetting, gameuid); }
     void setGameuid(const String* gameuid) { setGameuid(intOf(gameuid)); }
     std::string getFacebookUid() const { return m_user->getString("QV_FBUID"); }
     void setFacebookUid(std::string_view uid) { m_user->setString("QV_FBUID", uid); }

@@ -8,6 +8,19 @@
 
 namespace engine {
 
+namespace {
+
+UserDefaults::SaveFailure& saveFailure() {
+    static UserDefaults::SaveFailure listener;
+    return listener;
+}
+
+}  // namespace
+
+void UserDefaults::onSaveFailure(SaveFailure listener) {
+    saveFailure() = std::move(listener);
+}
+
 bool UserDefaults::init() {
     if (files::writablePath().empty()) return true;
     m_path = files::writablePath() + kFileName;
@@ -61,7 +74,7 @@ void UserDefaults::save() const {
     if (m_path.empty()) return;
     JsonNode stored = JsonNode::object();
     for (const auto& [key, value] : *m_values) stored.add(key, JsonNode::string(textOf(value)));
-    files::write(m_path, stored.write());
+    if (!files::write(m_path, stored.write()) && saveFailure()) saveFailure()(m_path);
 }
 
 }  // namespace engine

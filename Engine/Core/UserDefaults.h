@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ public:
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setBool(std::string_view key, bool value);
+
+    // Hears each change that could not be written, as on a full disk, with the file's path; it is logged besides.
+    // It outlives every instance.
+    using SaveFailure = std::function<void(const std::string& path)>;
+    static void onSaveFailure(SaveFailure listener);
 
 private:
     void save() const;

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <tuple>
 
 #include "Action/Action.h"
@@ -33,7 +34,8 @@ std::uint8_t multiplied(std::uint8_t a, std::uint8_t b) {
 // transforms and the same pictures in the same order, so the quads are the same to the bit, without reading the
 // nodes, which lie all over the heap. The steps of a subtree lie in one block.
 struct Node::RecordedStep {
-    enum class What : std::uint8_t { Enter, EnterAndDraw, Draw };
+    // DrawSelf: the recorded node's own draw(), called anew at each replay, for a node that is not plain.
+    enum class What : std::uint8_t { Enter, EnterAndDraw, Draw, DrawSelf };
 
     What what = What::Enter;
     Blend blend;
@@ -64,6 +66,10 @@ struct Node::KeptQuads {
     Renderer::Setting setting;
     bool isKept = false;
     std::vector<Drawn> quads;
+    // Where the recorded node's own draw() comes among them, if it is not plain, and what it is given.
+    std::size_t selfAt = kNoSelf;
+    Affine selfToScreen;
+    static constexpr std::size_t kNoSelf = ~std::size_t{0};
 
     bool serves(const Affine& toScreen, const Renderer::Setting& now) const {
         return std::memcmp(&parentToScreen, &toScreen, sizeof(Affine)) == 0 && setting == now;
@@ -597,6 +603,36 @@ void Node::prefetch(const Node* node) {
     __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
+// The node, then its own parts and its list of children, the list's entries, the children, and their own parts.
+void Node::readAhead(const Node* node, int stage) {
+    static_assert(kReadAheadStages == 1 + 2 * kOwnReadAheadSteps);
+    if (stage == 0) return prefetch(node);
+    if (stage <= kOwnReadAheadSteps) node->readAheadOwn(stage - 1);
+    // A replay reads none of the children.
+    const Children::List* children = node->m_recordState == RecordState::Recorded ? nullptr : node->m_children.get();
+    if (stage == 1 && children) __builtin_prefetch(children);
+    if (stage == 2 && children && !children->empty()) __builtin_prefetch(children->data());
+    if (stage < 3 || !children) return;
+    // A view has a few children, so their entries take a line or two.
+    for (const RefPtr<Node>& child : *children) {
+        if (stage == 3) {
+            prefetch(child.get());
+        } else if (stage - 4 < kOwnReadAheadSteps) {
+            child->readAheadOwn(stage - 4);
+        }
+    }
+}
+
+void Node::readAheadOwn(int step) const {
+    if (step == 0) return __builtin_prefetch(&m_kept);
+    if (!m_kept || m_recordState != RecordState::Recorded) return;
+    if (step == 1) return __builtin_prefetch(m_kept.get());
+    if (step == 2 && !m_kept->quads.empty()) {
+        for (int line = 0; line < 4; ++line)
+            __builtin_prefetch(reinterpret_cast<const char*>(m_kept->quads.data()) + line * 64);
+    }
+}
+
 Node::Kind Node::kindOf(const Node& node) {
     const std::type_info& type = typeid(node);
     if (type == typeid(Sprite)) return Kind::PlainSprite;
@@ -605,12 +641,20 @@ Node::Kind Node::kindOf(const Node& node) {
 
 // The visit of a plain node, noted instead of drawn; false when the subtree holds a node that is not plain.
 bool Node::record(std::vector<RecordedStep>& steps, int parent) {
-    if (!isPlain()) return false;
+    const bool isRecorded = parent < 0;
+    if (!isPlain() && !(isRecorded && mayRecordItsChildren())) return false;
     if (!m_visible) return true;
+    if (!isRecorded) {
+        // Drawn from the recording above from now on: what the node kept of its own is let go.
+        if (m_recordState == RecordState::Recorded) m_recordState = RecordState::Changed;
+        m_kept.reset();
+        m_recording = {};
+    }
     const int self = static_cast<int>(steps.size());
     steps.push_back({.node = parent, .toParent = nodeToParentTransform()});
     sortAllChildren();
     const auto drawSelf = [&] {
+        if (m_kind == Kind::Other) return steps.push_back({.what = RecordedStep::What::DrawSelf, .node = self});
         if (m_kind != Kind::PlainSprite) return;
         RecordedStep step;
         if (!static_cast<const Sprite*>(this)->getPicture(step.texture, step.blend, step.ink, step.source,
@@ -646,7 +690,11 @@ void Node::replay(Renderer& renderer, const Affine& parentToScreen) {
     const Renderer::Setting setting = renderer.getSetting();
     const bool keeps = m_kept && m_kept->serves(parentToScreen, setting);
     if (keeps && m_kept->isKept) {
-        for (const KeptQuads::Drawn& drawn : m_kept->quads) renderer.drawAgain(drawn.material, drawn.quad);
+        const std::span quads(m_kept->quads);
+        const std::size_t selfAt = std::min(m_kept->selfAt, quads.size());
+        for (const KeptQuads::Drawn& drawn : quads.first(selfAt)) renderer.drawAgain(drawn.material, drawn.quad);
+        if (m_kept->selfAt != KeptQuads::kNoSelf) draw(renderer, m_kept->selfToScreen);
+        for (const KeptQuads::Drawn& drawn : quads.subspan(selfAt)) renderer.drawAgain(drawn.material, drawn.quad);
         return;
     }
     if (!m_kept) m_kept = std::make_unique<KeptQuads>();
@@ -654,15 +702,22 @@ void Node::replay(Renderer& renderer, const Affine& parentToScreen) {
     m_kept->setting = setting;
     m_kept->isKept = keeps;
     m_kept->quads.clear();
+    m_kept->selfAt = KeptQuads::kNoSelf;
     static std::vector<Affine> toScreen;  // the scene is the main thread's, and a replay calls nothing that visits
     toScreen.resize(m_recording.size());
     for (std::size_t at = 0; at < m_recording.size(); ++at) {
         const RecordedStep& step = m_recording[at];
-        if (step.what != RecordedStep::What::Draw) {
+        if (step.what != RecordedStep::What::Draw && step.what != RecordedStep::What::DrawSelf) {
             toScreen[at] =
                 (step.node < 0 ? parentToScreen : toScreen[static_cast<std::size_t>(step.node)]) * step.toParent;
         }
         if (step.what == RecordedStep::What::Enter) continue;
+        if (step.what == RecordedStep::What::DrawSelf) {
+            m_kept->selfAt = m_kept->quads.size();
+            m_kept->selfToScreen = toScreen[static_cast<std::size_t>(step.node)];
+            draw(renderer, m_kept->selfToScreen);
+            continue;
+        }
         const std::size_t node = step.what == RecordedStep::What::Draw ? static_cast<std::size_t>(step.node) : at;
         const std::size_t before = renderer.quadsDrawn();
         renderer.drawTrimmedImage({step.texture, step.shader, step.blend}, step.ink, step.source, step.target,
@@ -682,7 +737,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToScreen) {
     const bool mayReplay = renderer.isRecording() && m_recordState != RecordState::Impure &&
                            !(m_parent && (m_parent->m_cascadesColor || m_parent->m_cascadesOpacity));
     if (mayReplay && m_recordState == RecordState::Recorded) return replay(renderer, parentToScreen);
-    if (mayReplay && m_children && !m_children->empty() && isPlain()) {
+    if (mayReplay && m_children && !m_children->empty() && (isPlain() || mayRecordItsChildren())) {
         if (m_recordState == RecordState::Still) {
             m_recording.clear();
             m_kept.reset();

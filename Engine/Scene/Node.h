@@ -211,18 +211,35 @@ public:
     virtual void draw(Renderer&, const Affine&) {}
     // Asks for what a visit of the node reads first, so that a walk over scattered nodes waits on fewer reads.
     static void prefetch(const Node* node);
+    // Reads further ahead of a walk over many small subtrees, such as a layer's views, in stages a visit or more
+    // apart: each stage reads only what the stages before asked for from memory, so that no stage waits on a read.
+    // Give a node every stage from 0 to kReadAheadStages - 1 in turn, the last one visit or more before its visit.
+    static constexpr int kReadAheadStages = 7;
+    static void readAhead(const Node* node, int stage);
     // Whether the node is replaying what it recorded of its subtree, as a still subtree of plain nodes does; see
     // RecordedStep in Node.cpp. For tests.
     bool isReplaying() const { return m_recordState == RecordState::Recorded; }
 
 protected:
+    // Asks for the rest of what a visit of the node reads, beyond its first lines, in steps 0 to kOwnReadAheadSteps -
+    // 1: each may read what the steps before asked for. An override asks for its own and calls its base.
+    static constexpr int kOwnReadAheadSteps = 3;
+    virtual void readAheadOwn(int step) const;
+
     // To be called by whatever changes what the node draws, where the setters here do not see it: the node's
     // subtree is then walked again, and recorded anew once it keeps still.
     void changed() {
-        for (Node* node = this; node && node->m_kind != Kind::Other; node = node->m_parent) {
+        for (Node* node = this; node; node = node->m_parent) {
             node->m_recordState = RecordState::Changed;
+            if (node->m_kind == Kind::Other) break;  // of the kinds that are not plain, only this one may record
         }
     }
+
+    // True for a node of a kind derived from the plain ones whose visit, when it draws the node, comes to Node::visit,
+    // and whose drawing of its children depends on nothing but their state and its own transform, colour and
+    // children, each changed through the setters here. Its subtree of plain children is then recorded and replayed
+    // as a plain subtree is, while its own draw() is called anew in its place at each replay.
+    virtual bool mayRecordItsChildren() const { return false; }
 
     // Told after a sort that may have changed the children's order: the children that had a new order or arrived
     // since the last sort, rising by address, or none when too many had to be noted. The others keep their order

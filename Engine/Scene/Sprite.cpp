@@ -72,6 +72,13 @@ bool Sprite::getPicture(Texture*& texture, Blend& blend, Rect& ink, Rect& source
     return true;
 }
 
+// The picture's frame, which draw reads for its texture and rectangles.
+void Sprite::readAheadOwn(int step) const {
+    Node::readAheadOwn(step);
+    if (step == 0) __builtin_prefetch(&m_frame);
+    if (step == 1 && m_frame) __builtin_prefetch(m_frame.get());
+}
+
 void Sprite::draw(Renderer& renderer, const Affine& toScreen) {
     Texture* texture = nullptr;
     Blend blend;

@@ -56,6 +56,9 @@ public:
     // What draw gives the renderer besides the transform, shader and colour; false when there is no picture.
     bool getPicture(Texture*& texture, Blend& blend, Rect& ink, Rect& source, Rect& target) const;
 
+protected:
+    void readAheadOwn(int step) const override;
+
 private:
     RefPtr<SpriteFrame> m_frame;
     Blend m_blend;

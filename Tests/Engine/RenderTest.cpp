@@ -99,13 +99,30 @@ TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
     EXPECT_EQ(canvas.draw(*crowd, {500, 400}).drawCalls(), 3);
 }
 
+// A node of another kind that may record its plain children, as the map's views do. It draws a square of its own
+// between its children behind it and the others, in a colour that it changes without a setter.
+class DrawsItselfToo : public Node {
+public:
+    void draw(Renderer& renderer, const Affine& toScreen) override {
+        const Point corners[] = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+        renderer.drawPolygon(corners, toScreen, ink);
+    }
+
+    Color4 ink = kBlue;
+
+protected:
+    bool mayRecordItsChildren() const override { return true; }
+};
+
 // A still subtree of plain nodes replays what it recorded instead of being walked, and gives the same quads again while
 // what it is drawn into stays the same; whatever changes in it, or in that, must show in the very next frame, quad for
-// quad as a first walk of the changed tree draws it.
+// quad as a first walk of the changed tree draws it. So must it under a node of another kind that records its plain
+// children, whose own drawing is drawn anew each time.
 TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
     frames.addSpriteFramesWithFile("sheet.plist");
+    static bool rootDrawsItself = false;
     struct Tree {
-        Node* root = Node::create();
+        Node* root = rootDrawsItself ? make<DrawsItselfToo>() : Node::create();
         Node* group = Node::create();
         Sprite* red = Sprite::createWithSpriteFrameName("red.png");
         Sprite* green = Sprite::createWithSpriteFrameName("green.png");
@@ -175,6 +192,20 @@ TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
          [](Tree& tree) {
              tree.group->addChild(LayerColor::create(kBlue, {4, 4}));
          }},
+        {"root moved", [](Tree& tree) { tree.root->setPosition(31, 20); }},
+        {"root tinted, and its tint passed down",
+         [](Tree& tree) {
+             tree.root->setColor({0, 255, 255});
+         },
+         [](Tree& tree) {
+             tree.root->setCascadeColorEnabled(true);
+             tree.batch->setCascadeColorEnabled(true);
+         }},
+        {"root's child taken away", [](Tree& tree) { tree.root->removeChild(tree.batch); }},
+        {"root's own drawing",
+         [](Tree& tree) {
+             if (auto* root = dynamic_cast<DrawsItselfToo*>(tree.root)) root->ink = kRed;
+         }},
         // What the subtree is drawn into.
         {"moved on the screen",
          [](Tree& tree) {
@@ -205,20 +236,24 @@ TEST_F(Drawing, AStillSubtreeDrawsAsAWalkOfItWouldAfterAnyChange) {
         }
         return std::pair(renderer.getDrawList().quads, batches);
     };
-    for (const auto& [name, change, setUp] : changes) {
-        SCOPED_TRACE(name);
-        Tree still;
-        if (setUp) setUp(still);
-        const auto before = quadsOf(still);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), before);
-        EXPECT_TRUE(still.root->isReplaying());
-        change(still);
-        Tree fresh;
-        if (setUp) setUp(fresh);
-        change(fresh);
-        const auto after = quadsOf(fresh);
-        EXPECT_NE(after, before);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), after);
+    for (const bool drawsItself : {false, true}) {
+        rootDrawsItself = drawsItself;
+        for (const auto& [name, change, setUp] : changes) {
+            if (!drawsItself && name == std::string_view("root's own drawing")) continue;
+            SCOPED_TRACE(std::string(name) + (drawsItself ? ", under a root that draws itself" : ""));
+            Tree still;
+            if (setUp) setUp(still);
+            const auto before = quadsOf(still);
+            for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), before);
+            EXPECT_TRUE(still.root->isReplaying());
+            change(still);
+            Tree fresh;
+            if (setUp) setUp(fresh);
+            change(fresh);
+            const auto after = quadsOf(fresh);
+            EXPECT_NE(after, before);
+            for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(quadsOf(still), after);
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "Core/Files.h"
+#include "Core/UserDefaults.h"
 #include "GameServer.h"
 #include "Store.h"
 #include "Support/DriverState.h"
 #include "Support/ProblemLog.h"
 #include "Support/WireClient.h"
+#include "Util/QVStaticData.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ protected:
         if (meanwhile) meanwhile(phone);
         phone.frameEnded();
         return phone.java().deviceId;
+    }
+    // As the game does, which saves the game uid of each login in its settings.
+    static void logInAsTheGame(host::Phone& phone) {
+        const server::Json login = WireClient(*phone.server(), phone.java().deviceId).logIn()["login"];
+        engine::UserDefaults::shared()->setInt(Tolvane::QVStaticData::kGameUidSetting, login["gameuid"].toInt());
     }
     std::string idFile() const { return data.path() + host::kDeviceIdFile; }
     std::vector<std::string> warnings() { return std::exchange(desktop.warnings, {}); }
@@ -81,8 +88,7 @@ TEST_F(DeviceId, AFolderInPlaceOfTheIdIsKeptAsideAndTheNewIdLasts) {
 // A store that was emptied or taken away would otherwise give a returning device a new farm without a word; and the
 // window says too that what the store had answered is lost.
 TEST_F(DeviceId, AKnownIdWithoutAFarmInTheStoreIsTold) {
-    const std::string first =
-        switchOn([](host::Phone& phone) { WireClient(*phone.server(), phone.java().deviceId).logIn(); });
+    const std::string first = switchOn(logInAsTheGame);
     for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(data.path() + "server.sqlite" + part);
     files::write(data.path() + "server.sqlite", "");
     EXPECT_EQ(switchOn(), first);
@@ -90,6 +96,15 @@ TEST_F(DeviceId, AKnownIdWithoutAFarmInTheStoreIsTold) {
                 UnorderedElementsAre(
                     AllOf(HasSubstr(data.path() + "server.sqlite holds no farm"), HasSubstr("README")),
                     AllOf(HasSubstr(data.path() + "server.sqlite has lost the last 1 change"), HasSubstr("README"))));
+}
+
+// The id is saved as the app starts, seconds before its first login: one killed in between was told at its next start
+// that its farm had been lost from the store.
+TEST_F(DeviceId, AFirstStartKilledBeforeItsLoginIsToldNothing) {
+    const std::string first = switchOn();
+    EXPECT_EQ(switchOn(logInAsTheGame), first);
+    EXPECT_THAT(warnings(), IsEmpty());
+    EXPECT_THAT(problems.lines(), IsEmpty());
 }
 
 TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
@@ -106,6 +121,22 @@ TEST_F(DeviceId, AFarmThatTheServerCannotReadIsToldInTheWindow) {
     EXPECT_THAT(warnings(),
                 ElementsAre(AllOf(HasSubstr("account/100001"), HasSubstr(data.path() + "damaged/account-100001.txt"),
                                   HasSubstr("README"))));
+}
+
+using SavedSettings = DeviceId;
+
+// On a full disk the game went on as though each change of its settings had been kept, and lost them all at the next
+// start, told in the log alone.
+TEST_F(SavedSettings, ThatCannotBeWrittenAreToldInTheWindowOnceARun) {
+    const std::string file = data.path() + "app/" + engine::UserDefaults::kFileName;
+    switchOn([&](host::Phone&) {
+        // Where it is written before it takes its name; a folder that is not empty stays in the way.
+        std::filesystem::create_directories(file + ".tmp/full");
+        engine::UserDefaults::shared()->setInt("volume", 3);
+        engine::UserDefaults::shared()->setInt("volume", 4);
+    });
+    EXPECT_THAT(warnings(), ElementsAre(AllOf(HasSubstr(file), HasSubstr("cannot be saved"))));
+    EXPECT_THAT(problems.lines(), testing::Contains(HasSubstr("cannot write " + file)));
 }
 
 // Two copies on one folder each ran a server on the same store, played the same farm and saved over each other.

@@ -13,6 +13,7 @@
 #include "Scene/Sprite.h"
 #include "Support/Canvas.h"
 #include "Support/Scenario.h"
+#include "Support/ScreenCheck.h"
 #include "Text/Label.h"
 #include "Tutorial/QVTAConfig.h"
 #include "Util/QVStaticData.h"
@@ -382,6 +383,26 @@ TEST_F(Hud, AFullStorageLeadsToAnUpgradeThatIsKept) {
         EXPECT_EQ(game.cash(), 500 - total);
         EXPECT_EQ(game.stock(100004), 2);
         EXPECT_EQ(game.stock(100005) + game.stock(100006), 0);
+    }
+}
+
+// The notices at the top of the HUD lie inside every window: in a window lower than about 400 points, the storage
+// strip, which stands a fixed 60 points higher than its scaled place, showed only its lower half.
+TEST_F(Hud, TheStorageStripAndTheEnergyReminderLieInsideEveryWindow) {
+    const std::pair<const char*, void (*)()> notices[] = {
+        {"storage strip", [] { Gui::shared()->showFullStorageLayer("crop"); }},
+        {"energy reminder", [] { Gui::shared()->showEnergyRemind(); }},
+    };
+    for (const Size window : {Size{480, 320}, {800, 480}, {960, 640}, {1024, 768}, {1280, 720}, {2048, 1536}}) {
+        startGrown({}, window);
+        for (const auto& [notice, show] : notices) {
+            show();
+            game.wait(500ms);
+            for (const std::string& flaw : flawsOnScreen(game)) {
+                EXPECT_EQ(flaw.find("leaves the window"), std::string::npos)
+                    << notice << " at " << window.width << "x" << window.height << ": " << flaw;
+            }
+        }
     }
 }
 

@@ -417,6 +417,25 @@ TEST_F(Store, GooglePlaysDamagedKeptPurchasesAreSetAsideAndToldNotWrittenOver) {
     EXPECT_EQ(files::read(file + ".damaged"), damaged);
 }
 
+// A purchase that could not be kept, as on a full disk, was credited while nothing would hand it over again should its
+// check be lost; it fails as a payment does that did not go through.
+TEST_F(Store, GooglePlayMakesNoPurchaseThatItCannotKeep) {
+    startOn("googleplay");
+    const std::string file =
+        std::filesystem::path(files::writablePath()).parent_path().parent_path() / host::kKeptPurchasesFile;
+    std::filesystem::create_directory(file + ".tmp");  // where the file is written before it takes the name
+    game.expectProblem("cannot write " + file);
+    const int cash = game.cash();
+    QVPayController::shared()->purchase(cashPack().productId);
+    game.settle();
+    EXPECT_EQ(game.notice(), host::kPaymentFailedNotice);
+    EXPECT_THAT(game.sent("GooglePayCmd"), testing::IsEmpty());
+    game.kill();
+    game.restart();
+    EXPECT_EQ(game.cash(), cash);
+    EXPECT_THAT(game.sent("GooglePayCmd"), testing::IsEmpty());
+}
+
 TEST_F(Store, OurOwnServiceAndFortumoAreCreditedFromTheServersReply) {
     startOn("googleplay");
     QVPayController* payments = QVPayController::shared();

@@ -68,6 +68,8 @@ int currentStep() {
 
 // The steps before it open the tutorial: the welcome, the guide's walk to the fields and the view of them.
 constexpr int kFirstStepAfterTheOpening = 4;
+// The guide's last words, after which she leaves and the tutorial is over.
+constexpr int kFarewell = 171;
 
 bool isFarmShown() {
     const QVGameScene* scene = QVGameScene::existing();
@@ -192,6 +194,39 @@ TEST_F(Tutorial, ANewcomerPlaysItFromTheFirstStepToTheLast) {
     game.wait(1s);
     EXPECT_TRUE(isOver());
     EXPECT_FALSE(game.popup<QVNewbieIntroLayer>());
+}
+
+// The farewell is the device's, and one command tells the server that the tutorial is over. When it is lost, with the
+// connection or in a kill, the next start tells the server again: else the server would hold the farm in the tutorial
+// for good, and the visitor who comes at its end would never come.
+TEST_F(Tutorial, ItsEndReachesTheServerThoughTheConnectionWasLostAtTheFarewell) {
+    game.start("new");
+    ASSERT_TRUE(newcomer.playUntil([] { return currentStep() >= kFarewell; }));
+    game.server().stop();
+    ASSERT_TRUE(newcomer.playUntil(isOver));
+    game.kill();
+    ASSERT_TRUE(game.server().start()) << game.server().error();
+    game.launch();
+    game.waitForFarm();
+    game.wait(2s);
+
+    EXPECT_TRUE(isOver());
+    bool serverHasEnded = false;
+    bool visitorComes = false;
+    game.editAccount([&](server::Account& account) {
+        serverHasEnded = !account["guide"]["useGuide1"].toBool();
+        visitorComes = account["orders"].has("npc");
+    });
+    EXPECT_TRUE(serverHasEnded);
+    EXPECT_TRUE(visitorComes);
+    EXPECT_TRUE(QVNpcManager::shared()->getOrderNpc());
+    game.restart();
+    EXPECT_TRUE(isOver());
+    EXPECT_EQ(
+        std::ranges::count_if(game.sent("order/OrderAddNew"),
+                              [](const server::RecordedCommand& sent) { return sent.params["isInit"].toInt() == 2; }),
+        1)
+        << "the end is told once";
 }
 
 // Through the program's own mouse handling, with clicks held as a person holds them.

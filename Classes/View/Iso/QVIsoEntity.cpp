@@ -92,6 +92,11 @@ void QVIsoEntity::buildSkinWhenDue() {
     }
 }
 
+void QVIsoEntity::readAheadOwn(int step) const {
+    QVIsoSprite::readAheadOwn(step);
+    if (step == 0) __builtin_prefetch(&m_skinInitialized);
+}
+
 void QVIsoEntity::visit(Renderer& renderer, const Affine& parentToScreen) {
     if (!m_skinInitialized) buildSkinWhenDue();
     if (m_skinInitialized) QVIsoSprite::visit(renderer, parentToScreen);

@@ -145,6 +145,7 @@ public:
 
 protected:
     bool canSleep() const override { return m_model && m_skinInitialized && QVIsoSprite::canSleep(); }
+    void readAheadOwn(int step) const override;
 
     // Makes the node the main picture and a child, in place of the previous one.
     void setSkinNode(Node* node, int zOrder = 0);

@@ -133,6 +133,14 @@ bool QVIsoSprite::isCulledByBox() const {
     return stage && !stage->getViewPort().intersects(nodeToParentTransform().apply(m_cullingBox));
 }
 
+// What the visit's culling reads.
+void QVIsoSprite::readAheadOwn(int step) const {
+    QVNode::readAheadOwn(step);
+    if (step != 0) return;
+    __builtin_prefetch(&m_displayRect);
+    __builtin_prefetch(&m_isDisplaySizeSet);
+}
+
 void QVIsoSprite::visit(Renderer& renderer, const Affine& parentToScreen) {
     const bool isInSight = isInViewPort();
     m_wasCulledByBox = isInSight && isCulledByBox();

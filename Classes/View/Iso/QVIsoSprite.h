@@ -74,6 +74,9 @@ public:
     void visit(Renderer& renderer, const Affine& parentToScreen) override;
 
 protected:
+    void readAheadOwn(int step) const override;
+    // A view draws nothing of its own but what draw() does, after its culling.
+    bool mayRecordItsChildren() const override { return true; }
     bool isDisplaySizeSet() const { return m_isDisplaySizeSet; }
     // True while the view hangs in the layer of things being dragged.
     bool isBeingMoved() const;

@@ -44,6 +44,9 @@ std::pair<int, std::int64_t> drawOrderOf(const Node* child) {
 constexpr std::size_t kMostFollowed = 64;
 // Up to that many are each looked for; more are taken out in one pass.
 constexpr std::size_t kFewMoved = 4;
+// Views apart, between the stages of reading a view ahead of its visit: a view in sight takes about a microsecond,
+// time for a read from memory.
+constexpr std::ptrdiff_t kReadAheadSpacing = 2;
 
 }  // namespace
 
@@ -239,12 +242,27 @@ void ViewLayer::visit(Renderer& renderer, const Affine& parentToScreen) {
     m_walk.assign(m_wakeful.begin(), m_wakeful.end());
     const std::uint64_t walkedAt = m_wakefulChanges;
     m_fallen.clear();
-    constexpr std::size_t kAhead = 4;
-    for (std::size_t at = 0; at < std::min(kAhead, m_walk.size()); ++at) Node::prefetch(m_walk[at].node);
+    // The views lie all over the heap, and so do their parts and children: each view in sight is read ahead in
+    // stages, the last one a few visits before its own.
+    m_inSight.clear();
+    for (const Noted& noted : m_walk) {
+        if (meet(noted.box, sight)) m_inSight.push_back(noted.node);
+    }
+    const auto inSight = static_cast<std::ptrdiff_t>(m_inSight.size());
+    std::ptrdiff_t visited = -Node::kReadAheadStages * kReadAheadSpacing;  // of those in sight
+    const auto readAhead = [&] {
+        for (int stage = 0; stage < Node::kReadAheadStages; ++stage) {
+            const std::ptrdiff_t ahead = visited + (Node::kReadAheadStages - stage) * kReadAheadSpacing;
+            if (ahead >= 0 && ahead < inSight) Node::readAhead(m_inSight[static_cast<std::size_t>(ahead)], stage);
+        }
+        ++visited;
+    };
+    while (visited < 0) readAhead();
     for (std::size_t at = 0; at < m_walk.size(); ++at) {
-        if (at + kAhead < m_walk.size()) Node::prefetch(m_walk[at + kAhead].node);
         Node* child = m_walk[at].node;
-        if (!meet(m_walk[at].box, sight) || child->getParent() != this) continue;
+        if (!meet(m_walk[at].box, sight)) continue;
+        readAhead();
+        if (child->getParent() != this) continue;
         child->visit(renderer, toScreen);
         auto* view = child->getParent() == this ? nodeCast<QVIsoSprite>(child) : nullptr;
         if (!view) continue;

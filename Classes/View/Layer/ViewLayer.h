@@ -73,6 +73,7 @@ private:
     Rect m_reach;
     // Filled during a visit, and kept for their room.
     std::vector<Noted> m_walk;
+    std::vector<const Node*> m_inSight;  // of the walk, read ahead of their visits
     std::vector<Noted> m_fallen;
     std::vector<const Node*> m_woken;  // by the sight in this visit, and so no longer sleepers
 

@@ -51,6 +51,12 @@ bool drawsAt(const Node& node, Point point, const Node* shower) {
     return std::ranges::any_of(node.getChildren(), [&](const Node* child) { return drawsAt(*child, point, shower); });
 }
 
+// Moves a group down until its part's top is no higher than the window's.
+void keepBelowTop(Node& group, const Node& part, float windowHeight) {
+    const float over = part.worldBoundingBox().maxY() - windowHeight;
+    if (over > 0) group.setPositionY(group.getPositionY() - over);
+}
+
 void cascadeOpacity(Node* node) {
     node->setCascadeOpacityEnabled(true);
     for (Node* child : node->getChildren()) cascadeOpacity(child);
@@ -161,6 +167,8 @@ void Gui::fitResolution() {
     pin(m_ui->topLeft, margin.x, top);
     pin(m_ui->topRight, window.width - 250 * rate, top - 20);
     pin(m_ui->strip.panel, window.width / 2, window.height - 160 * noticeRate + 60);
+    // The 60 points are not scaled, so that in a window lower than about 400 points the strip's top would be cut off.
+    keepBelowTop(*m_ui->strip.panel, *m_ui->strip.background, window.height);
     pin(m_ui->energyReminder, window.width / 2, window.height - 80 * noticeRate);
 }
 

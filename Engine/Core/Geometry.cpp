@@ -51,11 +51,6 @@ Rect Affine::apply(const Rect& rect) const {
             std::abs(across.y) + std::abs(up.y)};
 }
 
-Affine Affine::operator*(const Affine& inner) const {
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
-}
-
 Affine Affine::inverted() const {
     constexpr float kFarAway = -1e9f;
     const float determinant = a * d - b * c;

@@ -91,7 +91,10 @@ struct Affine {
     // The upright bounds of the mapped rectangle.
     Rect apply(const Rect& rect) const;
     // (outer * inner) maps through inner first.
-    Affine operator*(const Affine& inner) const;
+    constexpr Affine operator*(const Affine& inner) const {
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
     // A flattening map has no inverse; its answer sends every point far away, where nothing is hit.
     Affine inverted() const;
 };

@@ -42,31 +42,38 @@ void Renderer::drawImage(const Material& material, const Rect& source, const Rec
     // A custom shader may ignore the colour, and other blends may change the screen even at no opacity.
     if (color.a == 0 && !material.shader && material.blend == Blend::normal()) return;
 
+    const auto corners = screenCorners(target, toScreen);
+    if (isOutOfSight(corners)) return;
     const Size sheet = material.texture->getContentSize();
     const float left = source.minX() / sheet.width;
     const float right = source.maxX() / sheet.width;
     const float top = source.minY() / sheet.height;
     const float bottom = source.maxY() / sheet.height;
-    const auto corners = screenCorners(target, toScreen);
     const Color4 tint = premultiplied(color);
-    drawQuad(material, {{{corners[0], tint, {left, bottom}},
-                         {corners[1], tint, {right, bottom}},
-                         {corners[2], tint, {left, top}},
-                         {corners[3], tint, {right, top}}}});
+    ++batchFor(material).quadCount;
+    m_list.quads.push_back({{{corners[0], tint, {left, bottom}},
+                             {corners[1], tint, {right, bottom}},
+                             {corners[2], tint, {left, top}},
+                             {corners[3], tint, {right, top}}}});
 }
 
 void Renderer::drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
                                 const Affine& toScreen, Color4 color, Texture::QuarterPlace* known) {
+    if (const std::optional<Inked> part = inkedPart(ink, source, target)) {
+        drawPicture(material, ink, part->source, part->target, toScreen, color, known);
+    }
+}
+
+std::optional<Renderer::Inked> Renderer::inkedPart(const Rect& ink, const Rect& source, const Rect& target) {
     const bool isWhole = ink.minX() <= source.minX() && ink.maxX() >= source.maxX() && ink.minY() <= source.minY() &&
                          ink.maxY() >= source.maxY();
-    if (isWhole) return drawPicture(material, ink, source, target, toScreen, color, known);
+    if (isWhole) return Inked{source, target};
     const Rect shown = source.intersection(ink);
-    if (shown.isEmpty()) return;
+    if (shown.isEmpty()) return std::nullopt;
     const float across = target.size.width / source.size.width;
     const float up = target.size.height / source.size.height;
     const Point margin{(shown.minX() - source.minX()) * across, (source.maxY() - shown.maxY()) * up};
-    drawPicture(material, ink, shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}},
-                toScreen, color, known);
+    return Inked{shown, {target.origin + margin, Size{shown.size.width * across, shown.size.height * up}}};
 }
 
 // `source` lies within the picture `ink`, or is all of a whole copy's texture, repeated.
@@ -93,7 +100,7 @@ Renderer::Setting Renderer::getSetting() const {
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {
-    if (!m_recording || isOutOfSight(quad)) return;
+    if (!m_recording || isOutOfSight({quad[0].position, quad[1].position, quad[2].position, quad[3].position})) return;
     ++batchFor(material).quadCount;
     m_list.quads.push_back(quad);
 }
@@ -136,24 +143,23 @@ void Renderer::popClip() {
     if (!m_clips.empty()) m_clips.pop_back();
 }
 
-bool Renderer::isOutOfSight(const Quad& quad) const {
+bool Renderer::isOutOfSight(const std::array<Point, 4>& corners) const {
     const Rect sight = m_clips.empty() ? Rect{0, 0, m_list.size.width, m_list.size.height} : m_clips.back();
-    const auto [left, right] =
-        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [bottom, top] =
-        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     return right <= sight.minX() || left >= sight.maxX() || top <= sight.minY() || bottom >= sight.maxY();
 }
 
 DrawList::Batch& Renderer::batchFor(const Material& material) {
-    const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
     if (!m_list.batches.empty()) {
         DrawList::Batch& last = m_list.batches.back();
         if (last.texture.get() == material.texture && last.shader.get() == material.shader &&
-            last.blend == material.blend && last.clip == clip && last.quadCount < DrawList::kMaxQuadsPerBatch) {
+            last.blend == material.blend && last.quadCount < DrawList::kMaxQuadsPerBatch &&
+            (m_clips.empty() ? !last.clip : last.clip == m_clips.back())) {
             return last;
         }
     }
+    const std::optional<Rect> clip = m_clips.empty() ? std::nullopt : std::optional(m_clips.back());
     m_list.batches.push_back({material.texture, material.shader, material.blend, clip, m_list.quads.size(), 0});
     return m_list.batches.back();
 }

@@ -31,6 +31,18 @@ public:
     // it must be kept for this texture and ink alone.
     void drawTrimmedImage(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
                           const Affine& toScreen, Color4 color, Texture::QuarterPlace* known = nullptr);
+    // What drawTrimmedImage draws of a trimmed picture: the part of `source` that is in the texture, and where it lands
+    // in `target`; none when no part is. A picture that is drawn often, such as a skeleton's, can work it out once and
+    // draw it with drawInked, which draws the same quad.
+    struct Inked {
+        Rect source;
+        Rect target;
+    };
+    static std::optional<Inked> inkedPart(const Rect& ink, const Rect& source, const Rect& target);
+    void drawInked(const Material& material, const Rect& ink, const Inked& part, const Affine& toScreen, Color4 color,
+                   Texture::QuarterPlace* known = nullptr) {
+        drawPicture(material, ink, part.source, part.target, toScreen, color, known);
+    }
     void drawQuad(const Material& material, const Quad& quad);
 
     // Shapes in node space. A line's width is in screen points, whatever the node's scale.
@@ -72,7 +84,7 @@ private:
 
     void drawPicture(const Material& material, const Rect& ink, const Rect& source, const Rect& target,
                      const Affine& toScreen, Color4 color, Texture::QuarterPlace* known);
-    bool isOutOfSight(const Quad& quad) const;
+    bool isOutOfSight(const std::array<Point, 4>& corners) const;
     DrawList::Batch& batchFor(const Material& material);
     void fillScreenQuad(const std::array<Point, 4>& corners, Color4 color);
 

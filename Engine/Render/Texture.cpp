@@ -155,7 +155,7 @@ void Texture::setQuarterCopy(const std::string& indexFile) {
     m_quarterPaintedAhead = false;
 }
 
-const Texture::QuarterCopy* Texture::getQuarterCopy() {
+const Texture::QuarterCopy* Texture::updatedQuarterCopy() {
     if (!m_quarterIndex.empty()) m_quarter = readQuarterCopy(std::exchange(m_quarterIndex, {}));
     if (m_quarter && (m_quarter->texture->m_filter != m_filter || m_quarter->texture->m_wrap != m_wrap)) {
         m_quarter->texture->setFilter(m_filter);

@@ -74,7 +74,12 @@ public:
     };
     void setQuarterCopy(const std::string& indexFile);
     // None without one, or when its files are missing or damaged (logged once).
-    const QuarterCopy* getQuarterCopy();
+    const QuarterCopy* getQuarterCopy() {
+        const bool isUpToDate =
+            m_quarterIndex.empty() &&
+            (!m_quarter || (m_quarter->texture->m_filter == m_filter && m_quarter->texture->m_wrap == m_wrap));
+        return isUpToDate ? m_quarter.get() : updatedQuarterCopy();
+    }
     // Has the copy's pixels decoded on another thread, once, for when it is about to be drawn (see paintAhead).
     void paintQuarterCopyAhead();
 
@@ -97,6 +102,8 @@ private:
     };
     AlphaMap readAlpha() const;
     std::unique_ptr<const QuarterCopy> readQuarterCopy(const std::string& indexFile) const;
+    // Reads the copy if it is still to be read, and gives it this texture's sampling.
+    const QuarterCopy* updatedQuarterCopy();
     // The map of a picture of this many pixels, empty, and the alpha of pixel rows starting at `top` added to it. The
     // GPU adds the rows of a file as it streams them, so that the first question need not read the file again.
     static AlphaMap emptyAlphaMap(int width, int height);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Core/Log.h"
 #include "Render/Renderer.h"
@@ -12,10 +13,20 @@ namespace {
 // Frame times add up with rounding errors, which must not put an animation's end off by a frame.
 constexpr float kTimeSlack = 1e-4f;
 
+// A level times a share from 0 to 1, rounded to the nearest with halves up, as std::lround would round it but without
+// a call: a skeleton's every picture takes four.
+std::uint8_t times(std::uint8_t level, float share) {
+    const float exact = level * std::clamp(share, 0.0f, 1.0f);
+    const int whole = static_cast<int>(exact);
+    return static_cast<std::uint8_t>(whole + (exact - static_cast<float>(whole) >= 0.5f));  // the difference is exact
+}
+
 Color4 tinted(Color4 tint, const float* slot) {
-    const auto times = [](std::uint8_t level, float share) {
-        return static_cast<std::uint8_t>(std::lround(level * std::clamp(share, 0.0f, 1.0f)));
-    };
+    const auto isFull = [slot](int channel) { return slot[channel] == 1; };
+    if (isFull(SkeletonData::kRed) && isFull(SkeletonData::kGreen) && isFull(SkeletonData::kBlue) &&
+        isFull(SkeletonData::kAlpha)) {
+        return tint;  // as most slots are
+    }
     return {times(tint.r, slot[SkeletonData::kRed]), times(tint.g, slot[SkeletonData::kGreen]),
             times(tint.b, slot[SkeletonData::kBlue]), times(tint.a, slot[SkeletonData::kAlpha])};
 }
@@ -32,6 +43,8 @@ SkeletonAnimation::~SkeletonAnimation() = default;
 
 bool SkeletonAnimation::init() {
     if (!m_data) return false;
+    m_drawnSlots = m_data->getDrawnSlots();
+    m_pictures = m_data->getPictures();
     m_boneToNode.resize(m_data->getBones().size());
     setToSetupPose();
     return true;
@@ -104,15 +117,41 @@ void SkeletonAnimation::update(float seconds) {
     if (const CompleteListener listener = m_onComplete) listener(plays);
 }
 
+// The walk reaches skeletons among many other nodes, so little of what one reads is still in the nearest cache: each
+// line is asked for at once, to arrive together while the node's transform is worked out, rather than one by one.
+void SkeletonAnimation::visit(Renderer& renderer, const Affine& parentToScreen) {
+    if (isVisible() && renderer.isRecording()) prefetchDrawing();
+    Node::visit(renderer, parentToScreen);
+}
+
+void SkeletonAnimation::prefetchDrawing() const {
+    constexpr std::uintptr_t kLine = 64;
+    const auto ask = [](const void* first, std::size_t bytes) {
+        const auto from = reinterpret_cast<std::uintptr_t>(first);
+        for (std::uintptr_t line = from & ~(kLine - 1); line < from + bytes; line += kLine) {
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+        }
+    };
+    ask(m_drawnSlots.data(), m_drawnSlots.size_bytes());
+    ask(m_pictures.data(), m_pictures.size_bytes());
+    const std::size_t boneChannels = m_boneToNode.size() * SkeletonData::kBoneChannels;
+    ask(m_pose.data() + boneChannels, (m_pose.size() - boneChannels) * sizeof(float));  // the slots' channels
+    ask(m_boneToNode.data(), m_boneToNode.size() * sizeof(Affine));
+}
+
 void SkeletonAnimation::draw(Renderer& renderer, const Affine& toScreen) {
     if (!renderer.isRecording()) return;
     const Color4 tint = getDisplayedColor();
-    for (const SkeletonData::Slot& slot : m_data->getSlots()) {
-        if (const SkeletonData::Attachment* attachment = shownAttachment(slot)) {
-            renderer.drawTrimmedImage({m_data->getTexture(*attachment), getShader()}, attachment->ink,
-                                      attachment->source, attachment->target, toScreen * m_boneToNode[slot.bone],
-                                      tinted(tint, &m_pose[slot.channels]), &attachment->quarterPlace);
-        }
+    Shader* const shader = getShader();
+    const std::span<const SkeletonData::Picture> pictures = m_pictures;
+    for (const SkeletonData::DrawnSlot& slot : m_drawnSlots) {
+        const float* const channels = &m_pose[slot.channels];
+        const int shown = static_cast<int>(channels[SkeletonData::kAttachment]);
+        if (shown == SkeletonData::kNone || channels[SkeletonData::kAlpha] <= 0) continue;
+        const SkeletonData::Picture& picture = pictures[static_cast<std::size_t>(shown)];
+        if (!picture.texture) continue;
+        renderer.drawInked({picture.texture, shader}, picture.ink, picture.inked, toScreen * m_boneToNode[slot.bone],
+                           tinted(tint, channels), &picture.quarterPlace);
     }
 }
 

@@ -46,9 +46,12 @@ public:
 
     void onEnter() override;
     void update(float seconds) override;
+    void visit(Renderer& renderer, const Affine& parentToScreen) override;
     void draw(Renderer& renderer, const Affine& toScreen) override;
 
 private:
+    // Asks for what drawing reads from memory, which lies apart from the node on the heap.
+    void prefetchDrawing() const;
     void pose();
     void mixWithEarlierPose();
     void placeBones();
@@ -56,6 +59,9 @@ private:
     const SkeletonData::Attachment* shownAttachment(const SkeletonData::Slot& slot) const;
 
     RefPtr<SkeletonData> m_data;
+    // The data's, kept beside the pose so that drawing need not read the data first.
+    std::span<const SkeletonData::DrawnSlot> m_drawnSlots;
+    std::span<const SkeletonData::Picture> m_pictures;
     SkeletonData::Pose m_pose;
     std::vector<Affine> m_boneToNode;
 

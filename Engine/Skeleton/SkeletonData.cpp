@@ -235,8 +235,20 @@ RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const std::
     for (const std::string& page : known.m_parts->pageFiles) {
         data->m_pages.push_back(TextureCache::shared()->addImage(page));
     }
-    return std::ranges::all_of(data->m_pages, [](const RefPtr<Texture>& page) { return page != nullptr; }) ? data
-                                                                                                           : nullptr;
+    const auto isThere = [](const RefPtr<Texture>& page) { return page != nullptr; };
+    if (!std::ranges::all_of(data->m_pages, isThere)) return nullptr;
+    // Made last, as the pages are this load's own.
+    for (const Slot& slot : known.m_parts->slots) {
+        data->m_drawnSlots.push_back(
+            {static_cast<std::uint32_t>(slot.bone), static_cast<std::uint32_t>(slot.channels)});
+    }
+    for (const Attachment& attachment : known.m_parts->attachments) {
+        const std::optional<Renderer::Inked> inked =
+            Renderer::inkedPart(attachment.ink, attachment.source, attachment.target);
+        data->m_pictures.push_back({inked ? data->m_pages[attachment.page].get() : nullptr, attachment.ink,
+                                    inked.value_or(Renderer::Inked())});
+    }
+    return data;
 }
 
 SkeletonData::SkeletonData() = default;

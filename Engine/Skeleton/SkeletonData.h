@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Core/Geometry.h"
 #include "Core/RefPtr.h"
+#include "Render/Renderer.h"
 #include "Render/Texture.h"
 
 namespace engine {
@@ -40,6 +43,18 @@ public:
         Rect target;   // the bone's space
         Rect ink;      // the part of the source that is in the texture
         int page = 0;  // 0 for the atlas's image, else one more than its place among the other pages
+    };
+
+    // What drawing needs of a slot and of an attachment, packed apart from the rest, so that drawing a skeleton reads
+    // few lines of memory besides its pose.
+    struct DrawnSlot {
+        std::uint32_t bone = 0;
+        std::uint32_t channels = 0;
+    };
+    struct Picture {
+        Texture* texture = nullptr;  // none when its texture holds nothing of it
+        Rect ink;
+        Renderer::Inked inked;                       // what of it is drawn, and where
         mutable Texture::QuarterPlace quarterPlace;  // as its drawing last found it
     };
 
@@ -78,6 +93,9 @@ public:
     const std::vector<Slot>& getSlots() const { return m_parts->slots; }
     const std::vector<Attachment>& getAttachments() const { return m_parts->attachments; }
     const Pose& getSetupPose() const { return m_parts->setupPose; }
+    // As the slots and the attachments.
+    std::span<const DrawnSlot> getDrawnSlots() const { return m_drawnSlots; }
+    std::span<const Picture> getPictures() const { return m_pictures; }
     const Animation* findAnimation(std::string_view name) const;
 
 private:
@@ -93,6 +111,8 @@ private:
         Pose setupPose;
     };
 
+    std::vector<DrawnSlot> m_drawnSlots;
+    std::vector<Picture> m_pictures;
     std::string m_file;
     std::shared_ptr<const Parts> m_parts;
     std::vector<RefPtr<Texture>> m_pages;  // never empty once loaded

@@ -104,6 +104,33 @@ TEST_F(Skeletons, SlotsChangePictureColourAndAlphaAndShareOneDrawCall) {
     EXPECT_EQ(list.quads[0][0].color, (Color4{255, 0, 0, 255}));
 }
 
+// Only the ink of a trimmed picture is drawn, where it lies in the picture; and a slot's alpha scales the node's
+// opacity rounded to the nearest level, halves up.
+TEST_F(Skeletons, ATrimmedPictureShowsItsInkInPlaceAndTheSlotsAlphaRoundsHalfUp) {
+    files::write(folder.path() + "arm.atlas",
+                 R"({"image": "newgrass.png", "regions": {"small": [0, 0, 4, 4, 1, 1, 2, 2], "large": [4, 0, 8, 8]}})");
+    std::string halfSeen = kArm;
+    const std::string armSlot = R"("bone": "arm", "attachment": "small")";
+    halfSeen.replace(halfSeen.find(armSlot), armSlot.size(), armSlot + R"(, "alpha": 0.5)");
+    SkeletonAnimation* arm = SkeletonAnimation::create(load(halfSeen));
+    root->addChild(arm);
+    arm->setPosition(50, 50);
+    const Size sheet = TextureCache::shared()->textureForKey("newgrass.png")->getContentSize();
+    for (const auto& [opacity, alpha] : {std::pair{5, 3}, {7, 4}, {255, 128}}) {
+        arm->setOpacity(static_cast<std::uint8_t>(opacity));
+        Renderer renderer;
+        renderer.begin({200, 200});
+        root->visit(renderer, {});
+        const DrawList& list = renderer.getDrawList();
+        ASSERT_EQ(list.quads.size(), 2u);
+        EXPECT_EQ(list.quads[0][0].color.a, alpha) << "at an opacity of " << opacity;
+        EXPECT_EQ(list.quads[1][0].color.a, opacity) << "the hand's slot is fully seen";
+        EXPECT_EQ(list.quads[0][0].position, (Point{59, 49}));
+        EXPECT_EQ(list.quads[0][3].position, (Point{61, 51}));
+        EXPECT_EQ(list.quads[0][0].texCoord, (Point{1 / sheet.width, 3 / sheet.height}));
+    }
+}
+
 // A second load of the same bytes is what the first was, and a file that changed is read again.
 TEST_F(Skeletons, ALoadGivesWhatItsFilesSayNowAtItsScale) {
     const auto pose = [](const RefPtr<SkeletonData>& data) {

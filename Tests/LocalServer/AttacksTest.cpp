@@ -773,6 +773,35 @@ TEST_F(Attacks, ADeletedTruckOrderComesBackOnlyAfterItsWaitOrForCash) {
     EXPECT_EQ(saved().count(kCash), cash - 3);
 }
 
+// The newspaper takes a free advertisement 300 s after the last; sooner only one bought for cash.
+TEST_F(Attacks, AnAdvertisementComesAfterTheCoolDownOrForCash) {
+    logInAs("grown", [](Account& account) { account.set(kWheat, 10); });
+    const auto sell = [&](int stall) {
+        return client
+            .call("order/TradeCmd", {{"action", "sendTrade"},
+                                     {"dataid", stall},
+                                     {"itemid", kWheat},
+                                     {"itemcnt", 2},
+                                     {"price", 5},
+                                     {"putAd", 1}})["status"]
+            .toBool();
+    };
+    const auto advertise = [&](int stall) {
+        return client.call("order/TradeCmd", {{"action", "put2Ads"}, {"dataid", stall}, {"putAd", 1}})["status"]
+            .toBool();
+    };
+    ASSERT_TRUE(sell(0));
+    EXPECT_FALSE(sell(1)) << "a second one at once";
+    EXPECT_EQ(saved().count(kWheat), 8) << "the goods of the refused sale";
+    client.run("order/TradeCmd", {{"action", "buyTradeAd"}});
+    EXPECT_TRUE(sell(1)) << "with one bought";
+    EXPECT_FALSE(advertise(1)) << "the bought one used";
+    now += 300 - 61;
+    EXPECT_FALSE(advertise(1)) << "more than a minute early";
+    now += 2;
+    EXPECT_TRUE(advertise(1)) << "within the minute by which the game's clock may be ahead";
+}
+
 // The peddler sets off while his service runs and he is not resting.
 TEST_F(Attacks, ThePeddlerSetsOffWhileHeServesAndDoesNotRest) {
     logInAs("grown", [](Account& account) {

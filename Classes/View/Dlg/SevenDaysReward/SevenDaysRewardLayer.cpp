@@ -71,6 +71,7 @@ void SevenDaysRewardLayer::onloadCommodity() {
     for (int day = 0; day < kDays; ++day) showCard(day, day < claimedDays);
     for (Node* part : m_teaser) part->setVisible(!isTodayClaimed() || claimedDays < 1);
     m_closeButton->setEnabled(!hasOffer);
+    setCloseOnKeyBackPressed(!hasOffer);
     if (hasOffer) offer(claimedDays);
 }
 
@@ -108,6 +109,7 @@ void SevenDaysRewardLayer::claim(int day) {
     ++session->sevenDayGet;
     showCard(day, true);
     m_closeButton->setEnabled(true);
+    setCloseOnKeyBackPressed(true);
     if (QVDatabaseDefault::shared()->itemForKey(kRewards[day].id)) {
         grantItem(kRewards[day]);
         flyToHud({kRewards[day]});
@@ -129,6 +131,10 @@ void SevenDaysRewardLayer::onDogClick() {
 
 void SevenDaysRewardLayer::onCloseBtn() {
     close();
+}
+
+// However the board closes, the greetings that wait behind it go on.
+void SevenDaysRewardLayer::onClose() {
     QVActivityManager::shared()->finish(QVActivityManager::kSevenDaysStep);
 }
 

@@ -6,8 +6,8 @@
 
 namespace Tolvane {
 
-// The board of seven rewards, one for each of seven days on which the player logs in. It cannot be closed by its
-// button before the day's reward is claimed.
+// The board of seven rewards, one for each of seven days on which the player logs in. It cannot be closed, by its
+// button or the back key, before the day's reward is claimed.
 class SevenDaysRewardLayer : public SharedDialog<SevenDaysRewardLayer> {
 public:
     static constexpr int kDays = 7;
@@ -30,6 +30,7 @@ private:
     void bind(LayoutBindings& layout) override;
     void initialize() override;
     void onActive() override { onloadCommodity(); }
+    void onClose() override;
 
     void onloadCommodity();
     void showCard(int day, bool reached);

@@ -450,6 +450,24 @@ TEST_F(Friends, TheBindingOfferPaysOnceAndThenSuggestsFriends) {
     EXPECT_EQ(game.cash(), cash + 10);
 }
 
+// The tick is the player's answer, whichever way the offer is then left: the back key, or another dialog in its place.
+TEST_F(Friends, TheBindingOffersTickHoldsHoweverTheOfferCloses) {
+    start();
+    const auto tickAndLeave = [&](const std::function<void()>& leave) {
+        QVStaticData::shared()->setInt(FacebookReward::kForbiddenKey, 0);
+        FacebookReward::shared()->setFBbindType(FacebookReward::kAfterRecharge);
+        game.show(FacebookReward::shared());
+        if (!game.shows("forbidOKSprite")) game.press("forbidBtn");  // the dialog remembers its tick
+        EXPECT_TRUE(game.shows("forbidOKSprite"));
+        leave();
+        EXPECT_FALSE(game.popup<FacebookReward>());
+        return QVStaticData::shared()->getInt(FacebookReward::kForbiddenKey);
+    };
+    EXPECT_EQ(tickAndLeave([&] { game.back(); }), 1);
+    EXPECT_EQ(tickAndLeave([&] { game.show(QVAddFriendLayer::shared()); }), 1);
+    EXPECT_EQ(tickAndLeave([&] { game.press("onClosedClick"); }), 1);
+}
+
 TEST_F(Friends, ARefusedBindingEndsTheFacebookSession) {
     game.start("grown", [](Account& account) { account.player()["facebookId"] = "someoneElse"; });
     game.closePopups();

@@ -119,6 +119,21 @@ TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
     EXPECT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
 }
 
+// The back key closes the bar as a dialog, without its slide, and the row is where it was left all the same.
+TEST_F(Friends, TheBarKeepsItsPlaceWhenTheBackKeyClosesIt) {
+    start();
+    openBar();
+    const Point ingrid = game.pointOf(game.findText("Ingrid"));
+    game.drag(ingrid, ingrid - Point{200, 0});
+    const Point scrolled = game.pointOf(game.findText("Noor"));
+    game.back();
+    ASSERT_TRUE(game.waitUntil([&] { return !game.popup(); }));
+    EXPECT_TRUE(game.shows("onFriendBtn"));
+
+    openBar();
+    EXPECT_NEAR(game.pointOf(game.findText("Noor")).x, scrolled.x, 2);
+}
+
 TEST_F(Friends, TheBarSaysItIsLoadingUntilTheCardsComeAndAnIdIsTypedAtHome) {
     start();
     ASSERT_FALSE(QVGameController::shared()->getIsFriendListLoaded());

@@ -2,6 +2,8 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVShareActivityController.h"
 #include "Controller/QVTextureController.h"
+#include "Ext/Notifications.h"
+#include "Ext/SafeNotificationCenter.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -198,6 +200,33 @@ TEST_F(Friends, AVisitThatNeverArrivesLeavesThePlayerAtHomeAndMayBeTriedAgain) {
     game.server().clearFaults();
     controller->visitNeighbor(kNpcGameUid, "", false);
     EXPECT_TRUE(game.waitUntil([&] { return controller->isVisitFriendHome() && !game.popup(); }));
+}
+
+// The server's error dialog logs in again, and its OK may come while another farm is on its way: that farm's answer
+// comes for a map that is gone, and only the login's farm is built.
+TEST_F(Friends, AFarmAnsweredDuringALoginAgainIsNotBuilt) {
+    start();
+    QVGameController* controller = QVGameController::shared();
+    const std::size_t homeViews = controller->getIsoStage()->getViews().size();
+    const auto loginAgainWhileOnItsWay = [&](const std::function<void()>& ask) {
+        game.clearRecords();
+        game.holdReplies(true);
+        ask();
+        game.step(3);
+        SafeNotificationCenter::shared()->postNotification(Notification::kReloginGame);
+        game.step(3);
+        game.holdReplies(false);
+        ASSERT_TRUE(game.waitUntil([&] { return game.sent("LoginNew").size() == 1 && !game.popup(); }));
+        game.settle();
+        EXPECT_FALSE(controller->isVisitFriendHome());
+        EXPECT_FALSE(controller->isLoadingWorld());
+        EXPECT_EQ(controller->getIsoStage()->getViews().size(), homeViews);
+    };
+
+    loginAgainWhileOnItsWay([&] { controller->visitNeighbor(kNpcGameUid, "", false); });
+    controller->visitNeighbor(kNpcGameUid, "", false);
+    ASSERT_TRUE(game.waitUntil([&] { return controller->isVisitFriendHome() && !game.popup(); }));
+    loginAgainWhileOnItsWay([&] { controller->loadWorld(); });
 }
 
 TEST_F(Friends, AStrangerIsAddedAndRemovedOnTheVisitPanel) {

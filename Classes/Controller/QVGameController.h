@@ -186,6 +186,7 @@ private:
     void doLoadWorldSuccess(QVNetResult* result);
     void _visitNeighborCB(QVNetResult* result);
     void _visitNeighborFailedCB(QVNetResult* result);
+    Callback* forAwaitedVisit(int visit, void (QVGameController::*answer)(QVNetResult*));
     void arriveAtBushForTutorial();
     void leaveFarm(bool showLoading);
     void _clearCurData();
@@ -221,6 +222,7 @@ private:
 
     bool m_isFirstLoading = true;
     bool m_isLoadingWorld = false;
+    int m_awaitedVisit = 0;  // raised by each visit asked for, and by each farm asked for in its place
     RefPtr<QVPlayer> m_neighbor;
     int m_visitStartTime = 0;
     bool m_openTradeOnArrival = false;

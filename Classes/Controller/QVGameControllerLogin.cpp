@@ -218,6 +218,7 @@ void QVGameController::greetFirstWorld(const Dictionary& data) {
 }
 
 void QVGameController::relogin(bool showLoading) {
+    ++m_awaitedVisit;
     leaveFarm(showLoading);
     QVGameObjectManager::shared()->reset();
     // The login brings the server's figures, to which a reward that is still in the air must not be added.

@@ -46,6 +46,7 @@ void dropTexturesOfLastFarm() {
 }  // namespace
 
 void QVGameController::loadWorld(bool, bool) {
+    ++m_awaitedVisit;
     leaveFarm(true);
     doLoadWorld(Callback::create(this, &QVGameController::doLoadWorldSuccess), nullptr);
     Gui::shared()->updateGohomeBtn();
@@ -102,9 +103,18 @@ void QVGameController::visitNeighbor(int friendGameUid, const std::string& frien
     m_openTradeOnArrival = openTradeOnArrival;
     marketNeedsRefresh = openTradeOnArrival;
     m_isLoadingWorld = true;
+    const int visit = ++m_awaitedVisit;
     sendResendable(QVNetCommand::create("GetFriendInfo")->add("fgameuid", friendGameUid)->add("fuid", friendUid),
-                   Callback::create(this, &QVGameController::_visitNeighborCB),
-                   Callback::create(this, &QVGameController::_visitNeighborFailedCB));
+                   forAwaitedVisit(visit, &QVGameController::_visitNeighborCB),
+                   forAwaitedVisit(visit, &QVGameController::_visitNeighborFailedCB));
+}
+
+// A visit answered after the player asked for another farm, or logged in again, would put the friend's farm in place
+// of the map that is being loaded, and leave the game visiting on the player's own farm.
+Callback* QVGameController::forAwaitedVisit(int visit, void (QVGameController::*answer)(QVNetResult*)) {
+    return Callback::create(this, [this, visit, answer](Ref* result) {
+        if (visit == m_awaitedVisit) (this->*answer)(dynamic_cast<QVNetResult*>(result));
+    });
 }
 
 void QVGameController::_visitNeighborCB(QVNetResult* result) {

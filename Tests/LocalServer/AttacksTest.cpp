@@ -444,6 +444,47 @@ TEST_F(Attacks, AWorkshopIsFasterOnlyUnderABoughtBuff) {
     EXPECT_TRUE(collect());
 }
 
+// A bakery of 600 s opens once it is built, by a clock a minute ahead, or once it is hurried; and a workshop makes
+// only what the player's level opens, as its menu offers nothing else.
+TEST_F(Attacks, AWorkshopOpensOnceItIsBuiltAndMakesWhatTheLevelOpens) {
+    constexpr int kSunHat = 339004;  // from level 32, in the loom
+    logInAs("grown", [](Account& account) {
+        (*account.object(kBakery)).merge({{"level", 0}, {"place_time", account.now()}});
+        account.place(230019, 30, 30).merge({{"level", 1}, {"grids", 3}, {"work_info", ""}});
+    });
+    const auto open = [&] {
+        return client.call("building/WorkshopBuild", {{"action", "buildLevelUp"}, {"dataid", kBakery}})["status"]
+            .toBool();
+    };
+    const int experience = saved().count(kExperience);
+    EXPECT_FALSE(open()) << "at once";
+    now += 600 - 61;
+    EXPECT_FALSE(open()) << "more than a minute early";
+    EXPECT_EQ(saved().count(kExperience), experience);
+    now += 2;
+    EXPECT_TRUE(open()) << "within the minute by which the game's clock may be ahead";
+    EXPECT_EQ((*saved().object(kBakery))["level"].toInt(), 1);
+
+    server.editAccount(
+        [](Account& account) {
+            (*account.object(kBakery)).merge({{"level", 0}, {"place_time", account.now()}});
+        },
+        client.gameuid);
+    client.run("building/WorkshopBuild", {{"action", "buildSpeedUp"}, {"dataid", kBakery}, {"speed_cash", 1}});
+    EXPECT_TRUE(open()) << "once hurried";
+
+    const int loom = (*saved().objectOf(230019))["dataid"].toInt();
+    const auto sunHat = [&] {
+        return client.call("building/WorkshopAdd", {{"dataid", loom}, {"itemid", kSunHat}, {"useCash", 1}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(sunHat()) << "at level 25";
+    EXPECT_EQ(saved().document().write(), before);
+    server.editAccount([](Account& account) { account.setLevel(32); }, client.gameuid);
+    EXPECT_TRUE(sunHat());
+}
+
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.
 TEST_F(Attacks, AHurryCostsWhatTheServerWorksOut) {
     logInAs("grown", shapeFarm);

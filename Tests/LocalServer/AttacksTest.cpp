@@ -698,6 +698,73 @@ TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {
     EXPECT_TRUE(mate(10011, second)) << "a chocolate pig, of the second level";
 }
 
+// A pink pig of 7,200 s is hungry a period after its last harvest, and its meal gives a product at once, so a meal
+// sooner would skip the wait; a pet of 14,400 s likewise. Only adults mate, into a house with room for the young.
+TEST_F(Attacks, AnAnimalEatsOnceItIsHungryAndMatesOnceGrown) {
+    constexpr int kDogHouse = 67;
+    logInAs("grown", [](Account& account) {
+        const std::int64_t now = account.now();
+        const std::string harvested = fmt::format("{}:{}:{}:0:0:1", kPig, now - kHour, now);
+        const std::string young = fmt::format("{}:{}:0:3:0:1", kPig, now);
+        (*account.object(kZooHouse)).merge({{"level", 0}, {"feed_info", harvested + "," + young}});
+        (*account.object(kDogHouse)).merge({{"state", 2}, {"pet1", fmt::format("10006:{}:{}", now, now)}});
+    });
+    const auto feed = [&](int index) {
+        return client
+            .call("ZooCmd", {{"action", "doProduce"},
+                             {"dataid", kZooHouse},
+                             {"itemindex", index},
+                             {"itemid", kPig},
+                             {"use_cash", 1}})["status"]
+            .toBool();
+    };
+    const auto feedPet = [&] {
+        const Json meal = {{"dataid", kDogHouse}, {"pet_index", 1}, {"target_id", kDogHouse}};
+        return client.call("building/PetFeed", {{"feed_pets", Json::array({meal})}})["status"].toBool();
+    };
+    const Json parent = {{"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", kPig}};
+    const auto mate = [&] {
+        const Json partner = {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}};
+        return client
+            .call("ZooCmd", {{"action", "doMate"},
+                             {"animal1", partner},
+                             {"animal2", parent},
+                             {"bornid", kPig},
+                             {"character", 1}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(feed(0)) << "the pig just after its harvest";
+    EXPECT_FALSE(feed(1)) << "the piglet just born";
+    EXPECT_FALSE(feedPet()) << "the pet just after its harvest";
+    EXPECT_FALSE(mate()) << "a piglet, fully caressed";
+    EXPECT_EQ(saved().document().write(), before);
+
+    now += 7200 - 31;
+    EXPECT_FALSE(feed(0)) << "the pig more than the slack early";
+    now += 2;
+    EXPECT_TRUE(feed(0));
+    client.run("building/PastureHarvest", {{"itemtype", "zoo"}, {"dataid", kZooHouse}, {"itemindex", 0}});
+    EXPECT_FALSE(feed(0)) << "the pig again after a harvest at once";
+    EXPECT_TRUE(feed(1)) << "the piglet, grown up";
+    now += 14400 - 7200;
+    EXPECT_TRUE(feedPet());
+    EXPECT_FALSE(feedPet()) << "the pet again, with its product due";
+
+    server.editAccount(
+        [](Account& account) {
+            Json& house = *account.object(kZooHouse);
+            Rows animals = toRows(house["feed_info"].toText(), 6);
+            for (auto& animal : animals) animal[3] = 3;
+            while (animals.size() < 6) animals.push_back(animals.back());
+            house["feed_info"] = toText(animals);
+        },
+        client.gameuid);
+    EXPECT_FALSE(mate()) << "into a full house";
+    server.editAccount([](Account& account) { (*account.object(kZooHouse))["level"] = 1; }, client.gameuid);
+    EXPECT_TRUE(mate()) << "grown up, with room";
+}
+
 // A pet eats from a filled bowl of a house of its kind: a bowl named by a stored decoration's dataid fed it and put the
 // decoration out on the map, as its "state" of 1 read as a filled bowl.
 TEST_F(Attacks, APetEatsFromABowlOfAHouseOfItsKind) {
@@ -705,6 +772,10 @@ TEST_F(Attacks, APetEatsFromABowlOfAHouseOfItsKind) {
     constexpr int kCatHouse = 68;
     logInAs("grown", [](Account& account) {
         account.add(230050, 1);
+        Json& dog = (*account.object(kDogHouse))["pet1"];  // hungry, a day after its last harvest
+        Rows pet = toRows(dog.toText(), 3);
+        pet.front()[1] = pet.front()[2] = account.now() - kDay;
+        dog = toText(pet);
         (*account.object(kCatHouse))["state"] = 1;
         (*account.object(kDogHouse))["state"] = 1;
     });

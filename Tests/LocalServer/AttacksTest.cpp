@@ -485,6 +485,32 @@ TEST_F(Attacks, AWorkshopOpensOnceItIsBuiltAndMakesWhatTheLevelOpens) {
     EXPECT_TRUE(sunHat());
 }
 
+// The game offers land from level 18 and the wishing well from level 19; below, neither opens.
+TEST_F(Attacks, LandAndTheWellOpenAtTheLevelsThatTheGameOffersThem) {
+    logInAs("grown", [](Account& account) {
+        account.setLevel(17);
+        account.objectOf(kWell)->merge({{"level", 0}, {"grids", 0}, {"work_info", ""}});
+        for (const int material : {100031, 100032, 100033}) account.set(material, 20);
+    });
+    int parcel = 1001;
+    for (const Account farm = saved(); farm.isCleared(parcel);) ++parcel;
+    const auto openParcel = [&] {
+        return client.call("building/GarbageLockedSpaceDestroy", {{"dataid", parcel}})["status"].toBool();
+    };
+    const auto openWell = [&] {
+        return client.call("WishingWellCmd", {{"action", "open"}, {"useCash", 1}, {"s_points", 0}})["status"].toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(openParcel()) << "land at level 17";
+    EXPECT_FALSE(openWell()) << "the well at level 17";
+    EXPECT_EQ(saved().document().write(), before);
+    server.editAccount([](Account& account) { account.setLevel(18); }, client.gameuid);
+    EXPECT_TRUE(openParcel());
+    EXPECT_FALSE(openWell()) << "the well at level 18";
+    server.editAccount([](Account& account) { account.setLevel(19); }, client.gameuid);
+    EXPECT_TRUE(openWell());
+}
+
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.
 TEST_F(Attacks, AHurryCostsWhatTheServerWorksOut) {
     logInAs("grown", shapeFarm);

@@ -56,7 +56,7 @@ struct Attack {
 // under construction, a wish for a day, a pile of tickets near the top, no energy and no charm, a box of the ten days'
 // offer to open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, a dairy with
 // both cells at work, the day's free spin of the lottery armed, the reward of the book's page of alpacas taken, and the
-// peddler at the player's service.
+// peddler at the player's service, and the shrine open.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -74,6 +74,7 @@ void shapeFarm(Account& account) {
     account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
     account["offers"]["end"] = now - kHour;
     account["events"]["LimitActivity"] = 1;
+    account["events"]["FeteActivity"] = 1;
     account["superPigsBought"] = 40;
     account["newspaper"]["dealDay"] = now / kDay;
     (*account.object(kDairy))["work_info"] = fmt::format("{0}:{1},{0}:{2}", kButter, now, now + 1500);
@@ -509,6 +510,22 @@ TEST_F(Attacks, LandAndTheWellOpenAtTheLevelsThatTheGameOffersThem) {
     EXPECT_FALSE(openWell()) << "the well at level 18";
     server.editAccount([](Account& account) { account.setLevel(19); }, client.gameuid);
     EXPECT_TRUE(openWell());
+}
+
+// The shrine pays more cash than a worship costs, and the game shows it only while its switch is on.
+TEST_F(Attacks, TheShrineTakesWorshipsOnlyWhileItsEventRuns) {
+    logInAs("grown");  // whose shrine is not switched on
+    const Json today = {{"activitykey", "FeteActivity"},
+                        {"action", "clickBoard"},
+                        {"activityParams", {{"day", std::to_string(now / kDay)}, {"points", "150"}}}};
+    const Json worship = {{"activitykey", "FeteActivity"}, {"action", "FeteAward"}};
+    const int cash = saved().count(kCash);
+    EXPECT_FALSE(client.call("other/ActivityBase", today)["status"].toBool()) << "registration";
+    EXPECT_FALSE(client.call("other/ActivityBase", worship)["status"].toBool()) << "a worship";
+    EXPECT_EQ(saved().count(kCash), cash);
+    server.editAccount([](Account& account) { account["events"]["FeteActivity"] = 1; }, client.gameuid);
+    EXPECT_TRUE(client.call("other/ActivityBase", today)["status"].toBool());
+    EXPECT_TRUE(client.call("other/ActivityBase", worship)["status"].toBool());
 }
 
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.

@@ -166,10 +166,6 @@ bool isHungry(const Call& call, const Fields& fields, std::int64_t period) {
     return !holdsProduct(fields) && since + period <= call.now + kClockSlack;
 }
 
-int capacityOf(const Json& house) {
-    return 6 + 3 * house["level"].toInt();
-}
-
 void buyForZoo(Call& call) {
     if (Json* house = call.object("zoo")) {
         buyInto(call, *house, capacityOf(*house), {call.number("itemid"), call.now, 0, 0, 0, call.number("character")});
@@ -276,8 +272,7 @@ void mate(Call& call) {
     Json* partnersHouse = call.objectOn(*partnersOwner, "zoo", second["dataid"].toInt());
     if (!house || !partnersHouse) return;
     // The young is born into the player's house, which the game asks to have room first.
-    if (std::ssize(toRows((*house)["feed_info"].toText(), kZooFields)) >= capacityOf(*house))
-        return call.refuse("there is no room for the young");
+    if (animalsIn(*house) >= capacityOf(*house)) return call.refuse("there is no room for the young");
     const int firstKind = kindIn(*house, first);
     const int secondKind = kindIn(*partnersHouse, second);
     if (!spendCaresses(call, *house, first) || !(isAway || spendCaresses(call, *partnersHouse, second)))
@@ -418,6 +413,14 @@ const Feature kFeature({
 });
 
 }  // namespace
+
+int animalsIn(const Json& house) {
+    return static_cast<int>(toRows(house["feed_info"].toText(), kZooFields).size());
+}
+
+int capacityOf(const Json& house) {
+    return 6 + 3 * house["level"].toInt();
+}
 
 void addZooAnimal(Call& call, Json& house, int itemId, int nature) {
     Rows animals = toRows(house["feed_info"].toText(), kZooFields);

@@ -13,10 +13,17 @@ constexpr int kCropEnds[] = {2, 5, 9, 13};
 constexpr int kWithersAt = 9;
 constexpr int kSpentAt = 13;
 constexpr int kSpeedUpMargin = 120;
+constexpr int kClockSlack = 60;
 
 bool isWithered(const Json& tree) {
     const int picked = tree["harvest_cnt"].toInt();
     return picked >= kSpentAt || (picked >= kWithersAt && tree["helped_state"].toInt() != kHelpAccepted);
+}
+
+// The game shows the fruits, and so lets them be picked or stolen, once the crop has grown, by its own clock.
+bool isRipe(const Call& call, const Json& tree) {
+    const int growth = call.account.recordOf(tree)["second_to_output"].toInt();
+    return !isWithered(tree) && tree["plant_time"].toInt64() + growth <= call.now + kClockSlack;
 }
 
 int fruitOf(const Call& call, const Json& tree) {
@@ -30,7 +37,7 @@ void startCrop(const Call& call, Json& tree) {
 // Marks the command's slot as picked; false when no fruit hangs there.
 bool pickSlot(const Call& call, Json& tree) {
     const int* cropEnd = std::ranges::upper_bound(kCropEnds, tree["harvest_cnt"].toInt());
-    if (isWithered(tree) || cropEnd == std::end(kCropEnds)) return false;
+    if (!isRipe(call, tree) || cropEnd == std::end(kCropEnds)) return false;
     const int fruits = *cropEnd - (cropEnd == kCropEnds ? 0 : cropEnd[-1]);
     const int slot = call.number("itemindex");
     std::vector<std::string> marks = split(tree["harvest_state"].toText(), ',');
@@ -66,7 +73,7 @@ void steal(Call& call) {
     Account* owner = call.other("friendGameUid");
     Json* tree = owner ? call.objectOn(*owner, "fruit") : nullptr;
     if (!tree) return;
-    if (isWithered(*tree) || (*tree)["state"].toInt() > 0) return call.refuse("there is nothing to steal");
+    if (!isRipe(call, *tree) || (*tree)["state"].toInt() > 0) return call.refuse("there is nothing to steal");
 
     (*tree)["state"] += 1;
     call.account.take(kEnergy, 1);

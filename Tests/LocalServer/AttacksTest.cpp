@@ -512,6 +512,33 @@ TEST_F(Attacks, LandAndTheWellOpenAtTheLevelsThatTheGameOffersThem) {
     EXPECT_TRUE(openWell());
 }
 
+// An apple tree's crop of 7,200 s is picked, by its owner or a visitor, once it has grown by a clock a minute ahead.
+TEST_F(Attacks, FruitIsPickedOnceItHasGrown) {
+    logInAs("grown", [](Account& account) {
+        (*account.object(kAppleTree)).merge({{"plant_time", account.now()}, {"harvest_cnt", 0}, {"harvest_state", ""}});
+    });
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    const auto pick = [&](int slot) {
+        return client.call("building/FruitHarvest", {{"dataid", kAppleTree}, {"itemindex", slot}})["status"].toBool();
+    };
+    const auto steal = [&] {
+        return visitor
+            .call("building/FruitFriendHarvest",
+                  {{"dataid", kAppleTree}, {"itemindex", 1}, {"friendGameUid", client.gameuid}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(pick(0)) << "at once";
+    EXPECT_FALSE(steal()) << "stolen at once";
+    now += 7200 - 61;
+    EXPECT_FALSE(pick(0)) << "more than a minute early";
+    EXPECT_EQ(saved().document().write(), before);
+    now += 2;
+    EXPECT_TRUE(pick(0)) << "within the minute by which the game's clock may be ahead";
+    EXPECT_TRUE(steal());
+}
+
 // The shrine pays more cash than a worship costs, and the game shows it only while its switch is on.
 TEST_F(Attacks, TheShrineTakesWorshipsOnlyWhileItsEventRuns) {
     logInAs("grown");  // whose shrine is not switched on
@@ -806,6 +833,36 @@ TEST_F(Attacks, AnAnimalEatsOnceItIsHungryAndMatesOnceGrown) {
     EXPECT_FALSE(mate()) << "into a full house";
     server.editAccount([](Account& account) { (*account.object(kZooHouse))["level"] = 1; }, client.gameuid);
     EXPECT_TRUE(mate()) << "grown up, with room";
+}
+
+// The circus sells into a zoo house of at most nine animals beyond its room, and of 32 at most; its room is 6 and 3 a
+// level.
+TEST_F(Attacks, TheCircusSellsIntoAHouseThatIsNotOverfull) {
+    logInAs("grown");
+    const auto fill = [&](int level, int animals) {
+        server.editAccount(
+            [=](Account& account) {
+                const std::string pig = fmt::format("{}:{}:{}:0:0:1", kPig, account.now(), account.now());
+                (*account.object(kZooHouse))
+                    .merge({{"level", level}, {"feed_info", join(std::vector<std::string>(animals, pig), ',')}});
+            },
+            client.gameuid);
+    };
+    const auto buy = [&] {
+        return client
+            .call("CircusCmd", {{"action", "buy"},
+                                {"dataid", kZooHouse},
+                                {"itemId", kPig},
+                                {"useGuide", 0},
+                                {"character", 1}})["status"]
+            .toBool();
+    };
+    fill(0, 16);
+    EXPECT_FALSE(buy()) << "16 in a house of room for 6";
+    fill(0, 15);
+    EXPECT_TRUE(buy()) << "15 in a house of room for 6";
+    fill(8, 33);
+    EXPECT_FALSE(buy()) << "33 in a house of room for 30";
 }
 
 // A pet eats from a filled bowl of a house of its kind: a bowl named by a stored decoration's dataid fed it and put the

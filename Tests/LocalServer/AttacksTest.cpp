@@ -539,6 +539,44 @@ TEST_F(Attacks, FruitIsPickedOnceItHasGrown) {
     EXPECT_TRUE(steal());
 }
 
+// Everybody's reward for the wheat is due once all farmers together have handed in the goal of 600, the neighbours 500
+// of it, and the player has taken the first reward of their own, for 10.
+TEST_F(Attacks, EverybodysRewardIsDueOnceTheGoalIsReached) {
+    logInAs("grown", [](Account& account) { account.set(kWheat, 200); });
+    const auto act = [&](const char* action, Json arguments = Json::object()) {
+        return client
+            .call("other/ActivityBase", {{"activitykey", "ContributeActivity"},
+                                         {"action", action},
+                                         {"activityParams", std::move(arguments)}})["status"]
+            .toBool();
+    };
+    const int cash = saved().count(kCash);
+    EXPECT_FALSE(act("getAllAward")) << "with nothing handed in";
+    ASSERT_TRUE(act("ContributeItem", {{"num", "100"}}));
+    EXPECT_FALSE(act("getAllAward")) << "without a reward of the player's own";
+    EXPECT_EQ(saved().count(kCash), cash);
+    ASSERT_TRUE(act("getSelfAward", {{"key", "10"}}));
+    EXPECT_TRUE(act("getAllAward"));
+    EXPECT_EQ(saved().count(kCash), cash + 5);
+    EXPECT_FALSE(act("getAllAward")) << "twice";
+}
+
+// The rewards for sharing are paid once each, to a farm for which the share activity runs.
+TEST_F(Attacks, TheShareActivityPaysOnlyWhereItRuns) {
+    logInAs("grown");  // for which it does not run
+    const auto like = [&] {
+        return client
+            .call("other/ActivityBase", {{"activitykey", "FacebookShareActivity"}, {"action", "clickPraise"}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(like());
+    EXPECT_EQ(saved().document().write(), before);
+    server.editAccount([](Account& account) { account["FacebookShareActivity"] = {{"share", 0}}; }, client.gameuid);
+    EXPECT_TRUE(like());
+    EXPECT_FALSE(like()) << "twice";
+}
+
 // The shrine pays more cash than a worship costs, and the game shows it only while its switch is on.
 TEST_F(Attacks, TheShrineTakesWorshipsOnlyWhileItsEventRuns) {
     logInAs("grown");  // whose shrine is not switched on

@@ -79,6 +79,10 @@ TEST_F(Events, TheBackKeyNeitherSkipsAGreetingNorHoldsUpTheNext) {
     ASSERT_TRUE(game.popup<SevenDaysRewardLayer>());
     game.back();
     ASSERT_TRUE(game.popup<SevenDaysRewardLayer>()) << "the board stays until the day is claimed";
+    game.closePopups();  // as a new login closes it
+    QVGameController::shared()->loadWorld();
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<SevenDaysRewardLayer>() != nullptr; }))
+        << "a board closed unclaimed shows again at the next farm that loads";
     game.press("rewardbtn2");
     EXPECT_EQ(game.stock(100016), shears + 1);
     game.back();

@@ -121,6 +121,21 @@ TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
     EXPECT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
 }
 
+// The back key closes the bar as a dialog, without its slide, and the row is where it was left all the same.
+TEST_F(Friends, TheBarKeepsItsPlaceWhenTheBackKeyClosesIt) {
+    start();
+    openBar();
+    const Point ingrid = game.pointOf(game.findText("Ingrid"));
+    game.drag(ingrid, ingrid - Point{200, 0});
+    const Point scrolled = game.pointOf(game.findText("Noor"));
+    game.back();
+    ASSERT_TRUE(game.waitUntil([&] { return !game.popup(); }));
+    EXPECT_TRUE(game.shows("onFriendBtn"));
+
+    openBar();
+    EXPECT_NEAR(game.pointOf(game.findText("Noor")).x, scrolled.x, 2);
+}
+
 TEST_F(Friends, TheBarSaysItIsLoadingUntilTheCardsComeAndAnIdIsTypedAtHome) {
     start();
     ASSERT_FALSE(QVGameController::shared()->getIsFriendListLoaded());
@@ -480,6 +495,24 @@ TEST_F(Friends, TheBindingOfferPaysOnceAndThenSuggestsFriends) {
     EXPECT_FALSE(isEnabled("rewardBtn"));
     game.restart();
     EXPECT_EQ(game.cash(), cash + 10);
+}
+
+// The tick is the player's answer, whichever way the offer is then left: the back key, or another dialog in its place.
+TEST_F(Friends, TheBindingOffersTickHoldsHoweverTheOfferCloses) {
+    start();
+    const auto tickAndLeave = [&](const std::function<void()>& leave) {
+        QVStaticData::shared()->setInt(FacebookReward::kForbiddenKey, 0);
+        FacebookReward::shared()->setFBbindType(FacebookReward::kAfterRecharge);
+        game.show(FacebookReward::shared());
+        if (!game.shows("forbidOKSprite")) game.press("forbidBtn");  // the dialog remembers its tick
+        EXPECT_TRUE(game.shows("forbidOKSprite"));
+        leave();
+        EXPECT_FALSE(game.popup<FacebookReward>());
+        return QVStaticData::shared()->getInt(FacebookReward::kForbiddenKey);
+    };
+    EXPECT_EQ(tickAndLeave([&] { game.back(); }), 1);
+    EXPECT_EQ(tickAndLeave([&] { game.show(QVAddFriendLayer::shared()); }), 1);
+    EXPECT_EQ(tickAndLeave([&] { game.press("onClosedClick"); }), 1);
 }
 
 TEST_F(Friends, ARefusedBindingEndsTheFacebookSession) {

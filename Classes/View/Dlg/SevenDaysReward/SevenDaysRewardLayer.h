@@ -36,6 +36,8 @@ private:
     void showCard(int day, bool reached);
     void offer(int day);
     void claim(int day);
+    // While the day's reward waits, neither the close button nor the back key closes the board.
+    void setAwaitsClaim(bool awaits);
 
     void onRewardClick(Node* sender);
     void onDogClick();
@@ -43,6 +45,7 @@ private:
 
     std::array<Card, kDays> m_cards;
     RefPtr<ControlButton> m_closeButton;
+    bool m_awaitsClaim = false;
     std::array<RefPtr<Node>, 3> m_teaser;  // tells of the seventh day's reward
 };
 

@@ -140,8 +140,8 @@ public:
     void sendBindAndFriendCommand(Ref* facebookResult, Callback* onBound);
 
     // Mail and news
-    // Keeps a zoo house's messages under its data id.
-    void setMessage(int key, std::string text) { m_friendMessages[key] = std::move(text); }
+    // Keeps a zoo house's messages under its data id. A house told again keeps its place among the others.
+    void setMessage(int key, std::string text);
     Array* getMessage() const;
     Dictionary* getthiefmessage() const { return m_thiefMessage; }
     void setthiefmessage(Dictionary* message) { m_thiefMessage = message; }
@@ -230,7 +230,7 @@ private:
 
     bool m_isFriendListLoaded = false;
     bool m_isRecommendListLoaded = false;
-    std::map<int, std::string> m_friendMessages;
+    std::vector<std::pair<int, std::string>> m_friendMessages;  // by house, in the order they were first told
     RefPtr<Dictionary> m_thiefMessage;
 
     std::deque<RefPtr<QVIsoEntity>> m_pendingPurchases;  // waiting for their ids, oldest first

@@ -93,8 +93,12 @@ void speedUp(Call& call) {
     (*tree)["plant_time"] = call.now - growth - kSpeedUpMargin;
 }
 
+// Only a withered tree asks for help, as the game offers it: a revival pays the helper.
 void askToRevive(Call& call) {
-    if (Json* tree = call.object("fruit")) askForHelp(call, *tree);
+    Json* tree = call.object("fruit");
+    if (!tree) return;
+    if (!isWithered(*tree)) return call.refuse("the tree is not withered");
+    askForHelp(call, *tree);
 }
 
 void markRevived(Json& tree, int helper) {

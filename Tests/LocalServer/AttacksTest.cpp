@@ -531,7 +531,7 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
 // A visitor steals where the game lets one, from level 5: on a friend's farm, but not the built-in neighbour's nor that
 // of a player followed from the newspaper; what is open at the visitor's level; from a tree that is ripe; and from a
 // pen while three of its animals are ready, three times until the owner has felt the thefts. The owner's fruit waits
-// for its time too.
+// for its time too, and only a withered tree asks for a friend's help.
 TEST_F(Attacks, AVisitorStealsOnlyWhereAndWhatTheGameLets) {
     const std::int64_t at = now;
     logInAs("grown", [&](Account& account) {
@@ -591,6 +591,10 @@ TEST_F(Attacks, AVisitorStealsOnlyWhereAndWhatTheGameLets) {
         },
         client.gameuid);
     EXPECT_TRUE(steal(kTree, kAppleTree));
+    EXPECT_FALSE(client.call("building/FruitReqRevive", {{"dataid", kAppleTree}})["status"].toBool())
+        << "help asked for a tree that is not withered, which would pay a friend's revival";
+    EXPECT_FALSE(visitor.call("building/FruitRevive", {{"frienduid", client.gameuid}, {"dataid", kAppleTree}})["status"]
+                     .toBool());
     for (int theft = 0; theft < 3; ++theft) EXPECT_TRUE(steal(kPenSteal, kPen, kChick)) << theft;
     EXPECT_FALSE(steal(kPenSteal, kPen, kChick)) << "a fourth theft";
     EXPECT_EQ(saved(visitor.gameuid).count(kEnergy), 15);

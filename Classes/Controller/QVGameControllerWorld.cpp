@@ -46,9 +46,9 @@ void dropTexturesOfLastFarm() {
 }  // namespace
 
 void QVGameController::loadWorld(bool, bool) {
-    ++m_awaitedVisit;
+    const int request = ++m_farmsAsked;
     leaveFarm(true);
-    doLoadWorld(Callback::create(this, &QVGameController::doLoadWorldSuccess), nullptr);
+    doLoadWorld(forFarmAsked(request, &QVGameController::doLoadWorldSuccess), nullptr);
     Gui::shared()->updateGohomeBtn();
 }
 
@@ -103,17 +103,18 @@ void QVGameController::visitNeighbor(int friendGameUid, const std::string& frien
     m_openTradeOnArrival = openTradeOnArrival;
     marketNeedsRefresh = openTradeOnArrival;
     m_isLoadingWorld = true;
-    const int visit = ++m_awaitedVisit;
+    const int request = ++m_farmsAsked;
     sendResendable(QVNetCommand::create("GetFriendInfo")->add("fgameuid", friendGameUid)->add("fuid", friendUid),
-                   forAwaitedVisit(visit, &QVGameController::_visitNeighborCB),
-                   forAwaitedVisit(visit, &QVGameController::_visitNeighborFailedCB));
+                   forFarmAsked(request, &QVGameController::_visitNeighborCB),
+                   forFarmAsked(request, &QVGameController::_visitNeighborFailedCB));
 }
 
-// A visit answered after the player asked for another farm, or logged in again, would put the friend's farm in place
-// of the map that is being loaded, and leave the game visiting on the player's own farm.
-Callback* QVGameController::forAwaitedVisit(int visit, void (QVGameController::*answer)(QVNetResult*)) {
-    return Callback::create(this, [this, visit, answer](Ref* result) {
-        if (visit == m_awaitedVisit) (this->*answer)(dynamic_cast<QVNetResult*>(result));
+// Each of these answers builds a farm on the map that its request emptied. One that comes after the player asked for
+// another farm would build on that one's map: a friend's farm under the player's own after a login again, which then
+// stays a visit, or a second copy of every view.
+Callback* QVGameController::forFarmAsked(int request, void (QVGameController::*answer)(QVNetResult*)) {
+    return Callback::create(this, [this, request, answer](Ref* result) {
+        if (request == m_farmsAsked) (this->*answer)(dynamic_cast<QVNetResult*>(result));
     });
 }
 

@@ -217,31 +217,34 @@ TEST_F(Friends, AVisitThatNeverArrivesLeavesThePlayerAtHomeAndMayBeTriedAgain) {
     EXPECT_TRUE(game.waitUntil([&] { return controller->isVisitFriendHome() && !game.popup(); }));
 }
 
-// The server's error dialog logs in again, and its OK may come while another farm is on its way: that farm's answer
-// comes for a map that is gone, and only the login's farm is built.
-TEST_F(Friends, AFarmAnsweredDuringALoginAgainIsNotBuilt) {
+// The server's error dialog logs in again, and its OK may come while another farm is on its way, even another login
+// again. Each answer builds on the map that its request emptied, so only the one asked for last may build.
+TEST_F(Friends, OnlyTheFarmAskedForLastIsBuilt) {
     start();
     QVGameController* controller = QVGameController::shared();
     const std::size_t homeViews = controller->getIsoStage()->getViews().size();
+    const auto visit = [&] { controller->visitNeighbor(kNpcGameUid, "", false); };
+    const auto goHome = [&] { controller->loadWorld(); };
+    const auto loginAgain = [&] { SafeNotificationCenter::shared()->postNotification(Notification::kReloginGame); };
     const auto loginAgainWhileOnItsWay = [&](const std::function<void()>& ask) {
         game.clearRecords();
         game.holdReplies(true);
         ask();
         game.step(3);
-        SafeNotificationCenter::shared()->postNotification(Notification::kReloginGame);
+        loginAgain();
         game.step(3);
         game.holdReplies(false);
-        ASSERT_TRUE(game.waitUntil([&] { return game.sent("LoginNew").size() == 1 && !game.popup(); }));
+        ASSERT_TRUE(game.waitUntil([&] { return !game.popup() && !controller->isLoadingWorld(); }));
         game.settle();
         EXPECT_FALSE(controller->isVisitFriendHome());
-        EXPECT_FALSE(controller->isLoadingWorld());
         EXPECT_EQ(controller->getIsoStage()->getViews().size(), homeViews);
     };
 
-    loginAgainWhileOnItsWay([&] { controller->visitNeighbor(kNpcGameUid, "", false); });
-    controller->visitNeighbor(kNpcGameUid, "", false);
+    loginAgainWhileOnItsWay(visit);
+    loginAgainWhileOnItsWay(loginAgain);
+    visit();
     ASSERT_TRUE(game.waitUntil([&] { return controller->isVisitFriendHome() && !game.popup(); }));
-    loginAgainWhileOnItsWay([&] { controller->loadWorld(); });
+    loginAgainWhileOnItsWay(goHome);
 }
 
 TEST_F(Friends, AStrangerIsAddedAndRemovedOnTheVisitPanel) {

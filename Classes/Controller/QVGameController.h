@@ -140,8 +140,8 @@ public:
     void sendBindAndFriendCommand(Ref* facebookResult, Callback* onBound);
 
     // Mail and news
-    // Keeps a zoo house's messages under its data id.
-    void setMessage(int key, std::string text) { m_friendMessages[key] = std::move(text); }
+    // Keeps a zoo house's messages under its data id. A house told again keeps its place among the others.
+    void setMessage(int key, std::string text);
     Array* getMessage() const;
     Dictionary* getthiefmessage() const { return m_thiefMessage; }
     void setthiefmessage(Dictionary* message) { m_thiefMessage = message; }
@@ -176,7 +176,7 @@ private:
     void greetFirstWorld(const Dictionary& data);
     void forgetAccount();
     void onReloginNewSuccess(QVNetResult* result);
-    void onReloginNewFail();
+    void onReloginNewFail(QVNetResult* result);
     void demandUpdate(const std::string& url);
     void abandonRelogin(const char* reason);
     void onReloginGameNotified();
@@ -186,6 +186,7 @@ private:
     void doLoadWorldSuccess(QVNetResult* result);
     void _visitNeighborCB(QVNetResult* result);
     void _visitNeighborFailedCB(QVNetResult* result);
+    Callback* forFarmAsked(int request, void (QVGameController::*answer)(QVNetResult*));
     void arriveAtBushForTutorial();
     void leaveFarm(bool showLoading);
     void _clearCurData();
@@ -221,6 +222,7 @@ private:
 
     bool m_isFirstLoading = true;
     bool m_isLoadingWorld = false;
+    int m_farmsAsked = 0;  // by a login again, the way home or a visit; only the last one's answer is taken
     RefPtr<QVPlayer> m_neighbor;
     int m_visitStartTime = 0;
     bool m_openTradeOnArrival = false;
@@ -228,7 +230,7 @@ private:
 
     bool m_isFriendListLoaded = false;
     bool m_isRecommendListLoaded = false;
-    std::map<int, std::string> m_friendMessages;
+    std::vector<std::pair<int, std::string>> m_friendMessages;  // by house, in the order they were first told
     RefPtr<Dictionary> m_thiefMessage;
 
     std::deque<RefPtr<QVIsoEntity>> m_pendingPurchases;  // waiting for their ids, oldest first

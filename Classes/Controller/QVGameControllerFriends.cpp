@@ -1,5 +1,7 @@
 // Friend lists, mail and the newspaper.
 
+#include <algorithm>
+
 #include "Controller/QVGameController.h"
 #include "Ext/Notifications.h"
 #include "Ext/SafeNotificationCenter.h"
@@ -94,6 +96,15 @@ void QVGameController::sendBindAndFriendCommand(Ref* facebookResult, Callback* o
                           ->add("self", facebookPerson(profile->getUserID(), profile->getUserName()))
                           ->add("f_list", friends));
     batch->send();
+}
+
+void QVGameController::setMessage(int key, std::string text) {
+    const auto house = std::ranges::find(m_friendMessages, key, &std::pair<int, std::string>::first);
+    if (house == m_friendMessages.end()) {
+        m_friendMessages.emplace_back(key, std::move(text));
+    } else {
+        house->second = std::move(text);
+    }
 }
 
 Array* QVGameController::getMessage() const {

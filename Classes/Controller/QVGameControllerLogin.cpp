@@ -218,6 +218,7 @@ void QVGameController::greetFirstWorld(const Dictionary& data) {
 }
 
 void QVGameController::relogin(bool showLoading) {
+    const int request = ++m_farmsAsked;
     leaveFarm(showLoading);
     QVGameObjectManager::shared()->reset();
     // The login brings the server's figures, to which a reward that is still in the air must not be added.
@@ -228,8 +229,8 @@ void QVGameController::relogin(bool showLoading) {
     QVNetController::shared()->clearSendQueue();
     // The HUD outlives a login, and the gift bag of the ended one may be sold out on the farm that comes.
     Gui::shared()->showBuyGiftBagBtn(false);
-    doLoginNew(Callback::create(this, &QVGameController::onReloginNewSuccess),
-               Callback::create(this, &QVGameController::onReloginNewFail));
+    doLoginNew(forFarmAsked(request, &QVGameController::onReloginNewSuccess),
+               forFarmAsked(request, &QVGameController::onReloginNewFail));
     Gui::shared()->updateGohomeBtn();
 }
 
@@ -274,7 +275,7 @@ void QVGameController::abandonRelogin(const char* reason) {
     QVNetCommand::showSeverErrPopup();
 }
 
-void QVGameController::onReloginNewFail() {
+void QVGameController::onReloginNewFail(QVNetResult*) {
     relogin(true);
 }
 

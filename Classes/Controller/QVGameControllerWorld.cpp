@@ -46,8 +46,9 @@ void dropTexturesOfLastFarm() {
 }  // namespace
 
 void QVGameController::loadWorld(bool, bool) {
+    const int request = ++m_farmsAsked;
     leaveFarm(true);
-    doLoadWorld(Callback::create(this, &QVGameController::doLoadWorldSuccess), nullptr);
+    doLoadWorld(forFarmAsked(request, &QVGameController::doLoadWorldSuccess), nullptr);
     Gui::shared()->updateGohomeBtn();
 }
 
@@ -102,9 +103,19 @@ void QVGameController::visitNeighbor(int friendGameUid, const std::string& frien
     m_openTradeOnArrival = openTradeOnArrival;
     marketNeedsRefresh = openTradeOnArrival;
     m_isLoadingWorld = true;
+    const int request = ++m_farmsAsked;
     sendResendable(QVNetCommand::create("GetFriendInfo")->add("fgameuid", friendGameUid)->add("fuid", friendUid),
-                   Callback::create(this, &QVGameController::_visitNeighborCB),
-                   Callback::create(this, &QVGameController::_visitNeighborFailedCB));
+                   forFarmAsked(request, &QVGameController::_visitNeighborCB),
+                   forFarmAsked(request, &QVGameController::_visitNeighborFailedCB));
+}
+
+// Each of these answers builds a farm on the map that its request emptied. One that comes after the player asked for
+// another farm would build on that one's map: a friend's farm under the player's own after a login again, which then
+// stays a visit, or a second copy of every view.
+Callback* QVGameController::forFarmAsked(int request, void (QVGameController::*answer)(QVNetResult*)) {
+    return Callback::create(this, [this, request, answer](Ref* result) {
+        if (request == m_farmsAsked) (this->*answer)(dynamic_cast<QVNetResult*>(result));
+    });
 }
 
 void QVGameController::_visitNeighborCB(QVNetResult* result) {

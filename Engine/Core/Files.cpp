@@ -1,5 +1,6 @@
 #include "Core/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,6 +36,16 @@ bool writeToDisk(const std::string& path, std::string_view bytes) {
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
                          std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
     return std::fclose(file) == 0 && written;
+}
+
+// A renamed file's new entry is on the disk only once its folder is synced: until then a power cut can bring back the
+// file as it was, or none. A folder that cannot be synced leaves the file written as well as the system keeps it.
+void syncFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 }  // namespace
@@ -81,7 +92,10 @@ std::optional<std::string> read(std::string_view name) {
 
 bool write(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".tmp";
-    if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
+        return true;
+    }
     logProblem("cannot write {}", path);
     remove(draft);
     return false;

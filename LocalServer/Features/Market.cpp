@@ -18,6 +18,8 @@ constexpr int kMostInOneStall = 10;
 constexpr int kFeeCash = 1;  // for an advertisement out of turn, and for a withdrawal
 
 constexpr std::int64_t kAdSeconds = 10800;
+constexpr std::int64_t kAdCoolDownSeconds = 300;
+constexpr std::int64_t kClockSlack = 60;
 constexpr std::int64_t kAdvertisedSaleSeconds = 300;
 constexpr std::int64_t kQuietSaleSeconds = 1800;
 constexpr std::int64_t kRestockSeconds = 1800;
@@ -137,16 +139,22 @@ void addHostsMarket(Call&, Account& host, Json& farm) {
 
 // The commands
 
-void advertise(Call& call, Json& stall) {
+// A bought advertisement is used first; without one the newspaper takes the next 300 s after the last, by a clock that
+// may be a minute ahead. The command is refused sooner.
+bool advertise(Call& call, Json& stall) {
     Json& market = call.account["market"];
     if (market["point_time"].toInt() > 0) {
         market["point_time"] += -1;
+    } else if (market["ad_cdstart"].toInt64() + kAdCoolDownSeconds > call.now + kClockSlack) {
+        call.refuse("the newspaper takes no advertisement yet");
+        return false;
     } else {
         market["ad_cdstart"] = call.now;
     }
     stall["putAdTime"] = call.now;
     Json& players = advertisers(call);
     if (std::ranges::count(players, call.account.gameuid(), &Json::toInt) == 0) players.push(call.account.gameuid());
+    return true;
 }
 
 void putUp(Call& call) {
@@ -162,7 +170,7 @@ void putUp(Call& call) {
 
     call.account.take(itemId, count, Source::Transfer);
     stall->merge({{"itemid", itemId}, {"itemcnt", count}, {"price", price}, {"create_time", call.now}});
-    if (call.number("putAd")) advertise(call, *stall);
+    if (call.number("putAd") && !advertise(call, *stall)) return;
     call.report({Deed::Sell, itemId, count});
 }
 

@@ -148,7 +148,10 @@ void serveVisitor(Call& call) {
 
     const bool inPart = call.number("new_order") == 1;
     if (inPart) {
-        call.account.set(static_cast<int>(input[0][0]), std::min(1, call.account.count(static_cast<int>(input[0][0]))));
+        // The game hands over all that the player holds but one; with one or none there is nothing to pay for.
+        const auto itemId = static_cast<int>(input[0][0]);
+        if (call.account.count(itemId) <= 1) return call.refuse("there is nothing to hand over");
+        call.account.set(itemId, 1);
         payHalf(call, wish["order_output"].toText());
     } else {
         takeGoods(call, wish["order_input"].toText());
@@ -201,12 +204,20 @@ void deleteTruckOrder(Call& call) {
     (*slot)["cool_time"] = call.now + waitAfterDelete(call.account.level());
 }
 
+Json* refillSlot(Call& call) {
+    Json* slot = slotOf(call);
+    if (slot && isWaiting(*slot)) *slot = newTruckOrder(call, call.number("itemindex"));
+    return slot;
+}
+
+// A new order comes once the wait after a delete is over, by a clock that may be a minute ahead; sooner it is bought.
 // The game may ask twice for one slot, and then gets the same order.
 void refill(Call& call) {
-    Json* slot = slotOf(call);
+    const Json* slot = slotOf(call);
     if (!slot) return;
-    if (isWaiting(*slot)) *slot = newTruckOrder(call, call.number("itemindex"));
-    call.reply = asOffered(call.account, *slot);
+    if (isWaiting(*slot) && (*slot)["cool_time"].toInt64() > call.now + kClockSlack)
+        return call.refuse("the order is not due yet");
+    call.reply = asOffered(call.account, *refillSlot(call));
 }
 
 // Only an order that is still to come can be bought sooner.
@@ -215,7 +226,7 @@ void buyRefill(Call& call) {
     if (!slot) return;
     if (!isWaiting(*slot)) return call.refuse("the order is there already");
     call.account.take(kCash, kReplacementPrice);
-    refill(call);
+    call.reply = asOffered(call.account, *refillSlot(call));
 }
 
 // The board grows with the player's level, from one load to the next.

@@ -723,6 +723,85 @@ TEST_F(Attacks, TheVisitorIsServedWhenSheIsThere) {
     EXPECT_TRUE(serve());
 }
 
+// Part of her wish is all that the player holds but one, and it is paid half: with one or none nothing is handed over,
+// and nothing is paid.
+TEST_F(Attacks, TheVisitorPaysForPartOfHerWishOnlyWhenGoodsAreHandedOver) {
+    logInAs("grown", [](Account& account) {
+        account["orders"]["npc"] = {{"dataid", 10},
+                                    {"order_type", 2},
+                                    {"order_input", "320001:5"},
+                                    {"order_output", "exp:10,coin:40"},
+                                    {"cool_time", 0}};
+        account.set(kWheat, 1);
+    });
+    const auto deliverPart = [&] {
+        return client.call("order/OrderFinish", {{"itemindex", 10}, {"new_order", 1}})["status"].toBool();
+    };
+    const int coins = saved().count(kCoins);
+    EXPECT_FALSE(deliverPart()) << "one wheat, which the player keeps";
+    server.editAccount([](Account& account) { account.set(kWheat, 0); }, client.gameuid);
+    EXPECT_FALSE(deliverPart()) << "no wheat";
+    EXPECT_EQ(saved().count(kCoins), coins);
+
+    server.editAccount([](Account& account) { account.set(kWheat, 4); }, client.gameuid);
+    EXPECT_TRUE(deliverPart());
+    EXPECT_EQ(saved().count(kWheat), 1);
+    EXPECT_EQ(saved().count(kCoins), coins + 20);
+}
+
+// A deleted truck order comes back once its wait is over, or at once for cash; asked for sooner, it does not come.
+TEST_F(Attacks, ADeletedTruckOrderComesBackOnlyAfterItsWaitOrForCash) {
+    logInAs("grown");
+    const int waitSeconds = 900;  // from level 16
+    const Json slot = {{"ordertype", 1}, {"itemindex", 1}};
+    const auto refill = [&] { return client.call("order/OrderAddNew", slot)["status"].toBool(); };
+    client.run("order/OrderDelete", slot);
+    EXPECT_FALSE(refill()) << "at once";
+    now += waitSeconds - 61;
+    EXPECT_FALSE(refill()) << "more than a minute early";
+    now += 2;
+    EXPECT_TRUE(refill()) << "within the minute by which the game's clock may be ahead";
+    Account farm = saved();
+    const Json* refilled = farm["orders"]["slots"].find("dataid", 1);
+    ASSERT_TRUE(refilled);
+    EXPECT_FALSE((*refilled)["order_input"].toText().empty());
+    EXPECT_TRUE(refill()) << "asked again, the same order";
+
+    client.run("order/OrderDelete", slot);
+    const int cash = saved().count(kCash);
+    EXPECT_TRUE(client.call("order/OrderSpeedUp", slot)["status"].toBool());
+    EXPECT_EQ(saved().count(kCash), cash - 3);
+}
+
+// The newspaper takes a free advertisement 300 s after the last; sooner only one bought for cash.
+TEST_F(Attacks, AnAdvertisementComesAfterTheCoolDownOrForCash) {
+    logInAs("grown", [](Account& account) { account.set(kWheat, 10); });
+    const auto sell = [&](int stall) {
+        return client
+            .call("order/TradeCmd", {{"action", "sendTrade"},
+                                     {"dataid", stall},
+                                     {"itemid", kWheat},
+                                     {"itemcnt", 2},
+                                     {"price", 5},
+                                     {"putAd", 1}})["status"]
+            .toBool();
+    };
+    const auto advertise = [&](int stall) {
+        return client.call("order/TradeCmd", {{"action", "put2Ads"}, {"dataid", stall}, {"putAd", 1}})["status"]
+            .toBool();
+    };
+    ASSERT_TRUE(sell(0));
+    EXPECT_FALSE(sell(1)) << "a second one at once";
+    EXPECT_EQ(saved().count(kWheat), 8) << "the goods of the refused sale";
+    client.run("order/TradeCmd", {{"action", "buyTradeAd"}});
+    EXPECT_TRUE(sell(1)) << "with one bought";
+    EXPECT_FALSE(advertise(1)) << "the bought one used";
+    now += 300 - 61;
+    EXPECT_FALSE(advertise(1)) << "more than a minute early";
+    now += 2;
+    EXPECT_TRUE(advertise(1)) << "within the minute by which the game's clock may be ahead";
+}
+
 // The peddler sets off while his service runs and he is not resting.
 TEST_F(Attacks, ThePeddlerSetsOffWhileHeServesAndDoesNotRest) {
     logInAs("grown", [](Account& account) {

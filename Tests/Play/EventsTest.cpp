@@ -67,6 +67,33 @@ TEST_F(Events, GreetThePlayerOneAfterTheOtherAndOnlyOnce) {
     EXPECT_EQ(game.stock(100016), shears + 1);
 }
 
+// The greetings that wait on their dialogs go on however those close, and the two that must be answered stay.
+TEST_F(Events, TheBackKeyNeitherSkipsAGreetingNorHoldsUpTheNext) {
+    startWith({}, [](server::Account& account) {
+        account["sevenDays"]["get"] = 2;
+        account["compensation"] = 5;
+        account.setLevel(7);
+        account.player()["lastlogintime"] = account.now() - 86400;
+    });
+    const int cash = game.cash(), shears = game.stock(100016);
+    ASSERT_TRUE(game.popup<SevenDaysRewardLayer>());
+    game.back();
+    ASSERT_TRUE(game.popup<SevenDaysRewardLayer>()) << "the board stays until the day is claimed";
+    game.closePopups();  // as a new login closes it
+    QVGameController::shared()->loadWorld();
+    ASSERT_TRUE(game.waitUntil([&] { return game.popup<SevenDaysRewardLayer>() != nullptr; }))
+        << "a board closed unclaimed shows again at the next farm that loads";
+    game.press("rewardbtn2");
+    EXPECT_EQ(game.stock(100016), shears + 1);
+    game.back();
+    ASSERT_TRUE(game.popup<QVCompensateLayer>()) << "the board's step is over once it has closed";
+    game.back();
+    ASSERT_TRUE(game.popup<QVCompensateLayer>()) << "the compensation is closed by taking it";
+    game.press("onConfirmButtonClick");
+    EXPECT_EQ(game.cash(), cash + 5);
+    EXPECT_TRUE(game.popup<Newspaper>());
+}
+
 TEST_F(Events, WheatHandedInCountsForThePlayerAndForAll) {
     startWith({{"ContributeActivity", 1}}, [](server::Account& account) { account.set(ItemId::kWheat, 13); });
     const int coins = game.coins();

@@ -2,6 +2,8 @@
 #include "Controller/QVGameController.h"
 #include "Controller/QVShareActivityController.h"
 #include "Controller/QVTextureController.h"
+#include "Ext/Notifications.h"
+#include "Ext/SafeNotificationCenter.h"
 #include "Model/ItemId.h"
 #include "Model/QVGameSession.h"
 #include "Model/QVPlayer.h"
@@ -119,6 +121,21 @@ TEST_F(Friends, ACardLeadsToTheFarmAndTheBarKeepsItsPlace) {
     EXPECT_TRUE(game.waitUntil([&] { return !QVGameController::shared()->isVisitFriendHome() && !game.popup(); }));
 }
 
+// The back key closes the bar as a dialog, without its slide, and the row is where it was left all the same.
+TEST_F(Friends, TheBarKeepsItsPlaceWhenTheBackKeyClosesIt) {
+    start();
+    openBar();
+    const Point ingrid = game.pointOf(game.findText("Ingrid"));
+    game.drag(ingrid, ingrid - Point{200, 0});
+    const Point scrolled = game.pointOf(game.findText("Noor"));
+    game.back();
+    ASSERT_TRUE(game.waitUntil([&] { return !game.popup(); }));
+    EXPECT_TRUE(game.shows("onFriendBtn"));
+
+    openBar();
+    EXPECT_NEAR(game.pointOf(game.findText("Noor")).x, scrolled.x, 2);
+}
+
 TEST_F(Friends, TheBarSaysItIsLoadingUntilTheCardsComeAndAnIdIsTypedAtHome) {
     start();
     ASSERT_FALSE(QVGameController::shared()->getIsFriendListLoaded());
@@ -198,6 +215,36 @@ TEST_F(Friends, AVisitThatNeverArrivesLeavesThePlayerAtHomeAndMayBeTriedAgain) {
     game.server().clearFaults();
     controller->visitNeighbor(kNpcGameUid, "", false);
     EXPECT_TRUE(game.waitUntil([&] { return controller->isVisitFriendHome() && !game.popup(); }));
+}
+
+// The server's error dialog logs in again, and its OK may come while another farm is on its way, even another login
+// again. Each answer builds on the map that its request emptied, so only the one asked for last may build.
+TEST_F(Friends, OnlyTheFarmAskedForLastIsBuilt) {
+    start();
+    QVGameController* controller = QVGameController::shared();
+    const std::size_t homeViews = controller->getIsoStage()->getViews().size();
+    const auto visit = [&] { controller->visitNeighbor(kNpcGameUid, "", false); };
+    const auto goHome = [&] { controller->loadWorld(); };
+    const auto loginAgain = [&] { SafeNotificationCenter::shared()->postNotification(Notification::kReloginGame); };
+    const auto loginAgainWhileOnItsWay = [&](const std::function<void()>& ask) {
+        game.clearRecords();
+        game.holdReplies(true);
+        ask();
+        game.step(3);
+        loginAgain();
+        game.step(3);
+        game.holdReplies(false);
+        ASSERT_TRUE(game.waitUntil([&] { return !game.popup() && !controller->isLoadingWorld(); }));
+        game.settle();
+        EXPECT_FALSE(controller->isVisitFriendHome());
+        EXPECT_EQ(controller->getIsoStage()->getViews().size(), homeViews);
+    };
+
+    loginAgainWhileOnItsWay(visit);
+    loginAgainWhileOnItsWay(loginAgain);
+    visit();
+    ASSERT_TRUE(game.waitUntil([&] { return controller->isVisitFriendHome() && !game.popup(); }));
+    loginAgainWhileOnItsWay(goHome);
 }
 
 TEST_F(Friends, AStrangerIsAddedAndRemovedOnTheVisitPanel) {
@@ -448,6 +495,24 @@ TEST_F(Friends, TheBindingOfferPaysOnceAndThenSuggestsFriends) {
     EXPECT_FALSE(isEnabled("rewardBtn"));
     game.restart();
     EXPECT_EQ(game.cash(), cash + 10);
+}
+
+// The tick is the player's answer, whichever way the offer is then left: the back key, or another dialog in its place.
+TEST_F(Friends, TheBindingOffersTickHoldsHoweverTheOfferCloses) {
+    start();
+    const auto tickAndLeave = [&](const std::function<void()>& leave) {
+        QVStaticData::shared()->setInt(FacebookReward::kForbiddenKey, 0);
+        FacebookReward::shared()->setFBbindType(FacebookReward::kAfterRecharge);
+        game.show(FacebookReward::shared());
+        if (!game.shows("forbidOKSprite")) game.press("forbidBtn");  // the dialog remembers its tick
+        EXPECT_TRUE(game.shows("forbidOKSprite"));
+        leave();
+        EXPECT_FALSE(game.popup<FacebookReward>());
+        return QVStaticData::shared()->getInt(FacebookReward::kForbiddenKey);
+    };
+    EXPECT_EQ(tickAndLeave([&] { game.back(); }), 1);
+    EXPECT_EQ(tickAndLeave([&] { game.show(QVAddFriendLayer::shared()); }), 1);
+    EXPECT_EQ(tickAndLeave([&] { game.press("onClosedClick"); }), 1);
 }
 
 TEST_F(Friends, ARefusedBindingEndsTheFacebookSession) {

@@ -545,6 +545,19 @@ TEST_F(GameFlow, AMissingPictureIsReportedUnlessOnlyASheetWasAsked) {
     EXPECT_THAT(game.server().requests()[0].body, HasSubstr("nullimg%3Ddragon.png"));
 }
 
+// The mail box lists the houses' messages in the order in which the farm's houses were read, not by data id.
+TEST(FriendMessages, KeepTheOrderInWhichTheHousesFirstToldThem) {
+    QVGameController* controller = QVGameController::shared();
+    controller->setMessage(9, "1:2:3:4:5:Ann");
+    controller->setMessage(2, "6:7:8:9:10:Bob,11:12");
+    controller->setMessage(9, "1:2:3:4:5:Cy");  // a house read again keeps its place
+    std::vector<std::string> names;
+    const Array* messages = controller->getMessage();
+    for (int index = 0; index < messages->count(); ++index)
+        names.push_back(messages->get<Dictionary>(index)->text("name"));
+    EXPECT_THAT(names, ElementsAre("Cy", "Bob"));
+}
+
 TEST(Versions, ComparePartByPart) {
     const std::pair<const char*, const char*> rising[] = {{"1.9", "1.10"}, {"1.2", "1.2.1"}, {"1.a", "1.b"}, {"", "1"}};
     for (const auto& [lower, higher] : rising) {

@@ -174,6 +174,24 @@ TEST_F(Gifts, AWrongCodeMayBeFollowedByARightOneWhoseEveryRewardIsPaid) {
     EXPECT_EQ(game.cash(), cash + 5);
 }
 
+TEST_F(Gifts, TheCodeTabTakesAnotherCodeAfterAnAcceptedOne) {
+    game.start();
+    const int fifth = game.stock(100008);
+    game.show(QVFreeGiftBoxLayer::shared());
+    enterCode("happyfarmer");
+    game.wait(3s);
+    game.press("cdrewardBtn");
+    enterCode("builditbig1");
+    EXPECT_EQ(game.sent("reward/GetCDKeyRewardCmd").size(), 2u) << "the tab takes a code again";
+    game.closePopups();  // before its rewards are collected
+    game.show(QVFreeGiftBoxLayer::shared());
+    game.press("m_tabBtn3");
+    enterCode("swansoflake");
+    EXPECT_EQ(game.sent("reward/GetCDKeyRewardCmd").size(), 3u) << "and again when the box is opened anew";
+    game.restart();
+    EXPECT_EQ(game.stock(100008), fifth + 2);
+}
+
 // The server stores each piece of a reward of decorations; so does the game, at once.
 TEST_F(Gifts, ACodeForThreeSwansStoresThreeSwans) {
     constexpr int kSwan = 230071;

@@ -24,6 +24,7 @@
 #include "View/Dlg/Gui/Gui.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
 #include "View/Dlg/Notice/QVLevelOpenLayer.h"
+#include "View/Dlg/Notice/loadScreen.h"
 #include "View/Dlg/Offers/CashDiscountUI.h"
 #include "View/Dlg/Recharge/RechargeLayer.h"
 #include "View/Dlg/Shop/ShopUI.h"
@@ -346,6 +347,30 @@ TEST_F(Hud, AVisitSwapsTheButtonsAndTheOwnerCanBeFollowedAndDropped) {
     game.press("gohomeBtn");
     game.waitUntil([this] { return game.shows("shopBtn"); });
     EXPECT_FALSE(game.shows("visitFriendLayer"));
+}
+
+// The HUD stays in sight while a farm loads, but a shop opened then would sell on the farm that comes, at its prices.
+TEST_F(Hud, ItsButtonsDoNothingWhileAFarmLoads) {
+    startGrown();
+    const int coins = game.coins();
+    game.holdReplies(true);
+    QVGameController::shared()->visitNeighbor(4009, "", false);
+    game.wait(1s);
+    ASSERT_TRUE(game.popup<loadScreen>());
+    for (const char* button : {"shopBtn", "friendBtn", "addPointBtn", "addCoinBtn"}) {
+        game.press(button);
+        EXPECT_TRUE(game.popup<loadScreen>()) << button;
+    }
+    game.holdReplies(false);
+    game.waitUntil([this] { return game.shows("gohomeBtn"); });
+    game.settle();
+    EXPECT_FALSE(game.popup());
+    EXPECT_EQ(game.coins(), coins);
+    game.press("gohomeBtn");
+    game.waitUntil([this] { return game.shows("shopBtn"); });
+    game.settle();
+    game.press("shopBtn");
+    EXPECT_TRUE(game.popup<ShopUI>()) << "the HUD works again once the farm is there";
 }
 
 TEST_F(Hud, AFullStorageLeadsToAnUpgradeThatIsKept) {

@@ -459,6 +459,41 @@ TEST_F(Land, FencesJoinAndOneIsStoredAndAStorageOpens) {
     EXPECT_GT(gauge->getScaleY(), 0);
 }
 
+// A tap while a decoration pulses starts no other pulse, which would leave it stretched; the first tap after the pulse
+// does, also on a storage whose picture an upgrade replaced during its pulse.
+TEST_F(Land, ADecorationPulsesAgainOnceItsPulseIsOver) {
+    constexpr int kHayBale = 230055;
+    constexpr Cell kBale{9, 9};
+    startBare(25, [&](Account& account) { account.place(kHayBale, kBale.x, kBale.y); });
+    auto* bale = dynamic_cast<QVIsoDecoration*>(tile(kBale)->getOwner());
+    auto* silo = dynamic_cast<QVIsoDecoration*>(activePlayer()->getStorageById(ItemId::kSeedStorage));
+    ASSERT_TRUE(bale && silo);
+    const auto height = [](const QVIsoDecoration* view) {
+        return view->getSkinNode()->getChildByTag(view->getItemId())->getScaleY();
+    };
+
+    game.lookAt(kBale);
+    bale->onClick();
+    game.step(3);
+    EXPECT_GT(height(bale), 1);
+    bale->onClick();
+    game.step(4);  // the pulse takes 0.2 s
+    EXPECT_FLOAT_EQ(height(bale), 1);
+    bale->onClick();
+    game.step();
+    EXPECT_GT(height(bale), 1);
+
+    game.settle();
+    game.lookAt(cellOf(silo));
+    silo->onClick();
+    game.step();
+    silo->initSkin();
+    game.closePopups();
+    silo->onClick();
+    game.step();
+    EXPECT_GT(height(silo), 1);
+}
+
 // The store button does its work as it is pressed, and the menu goes with the decoration; the click that pressed it
 // must not then land on the field that lies under the button.
 TEST_F(Land, TheClickThatStoresALiftedDecorationTapsNothingBeneathIt) {

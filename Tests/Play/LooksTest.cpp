@@ -11,11 +11,13 @@
 #include "Model/ItemId.h"
 #include "Model/QVEntity.h"
 #include "Scene/LayerColor.h"
+#include "Scene/Sprite.h"
 #include "Support/DialogCatalogue.h"
 #include "Support/Scenario.h"
 #include "Support/ScreenCheck.h"
 #include "Text/Label.h"
 #include "View/Dlg/LevelUp/QVLevelUpLayer1.h"
+#include "View/Dlg/TradePopup/QVTradeLayerManager.h"
 #include "View/Iso/QVIsoEntity.h"
 #include "View/Layer/QVGameIsoStageLayer.h"
 
@@ -121,6 +123,21 @@ TEST_P(ShopCardLooks, EveryLineOfACardKeepsItsLettersFullSize) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopCardLooks,
                          testing::Values("en", "de", "fr", "ru", "pl", "th", "nl", "it", "es", "pt", "zh_cn", "zh_tw"));
+
+// A bargain's badge keeps its word on the burst's solid middle, away from its points: at its full size "Günstig!"
+// ran out between them on both sides.
+TEST_F(Looks, ABargainsWordStaysOnItsBadge) {
+    forEachDialog(game, {.language = "de"}, "newspaper-inside", [&](const DialogSample& sample) {
+        sample.open(game);
+        auto* badge = dynamic_cast<Sprite*>(game.find("m_discountTipSp"));
+        ASSERT_TRUE(badge);
+        QVTradeLayerManager::dealWithTipSpAndLb(ItemId::kWheat, 1, 9, badge);
+        const Label* word = badge->getChildByTag<Label>(1);
+        ASSERT_EQ(word->getString(), "Günstig!");
+        const float ink = word->getInkBox().size.width + 2 * word->getStrokeWidth();
+        EXPECT_LE(ink, 0.75f * badge->getContentSize().width);
+    });
+}
 
 // In a window taller than it is wide, a dialog stays inside it, with every button in reach: fitted to the height,
 // a dialog was a third wider than the window.

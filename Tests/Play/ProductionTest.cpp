@@ -805,5 +805,36 @@ TEST_F(Producing, TheBakeryBoardLowInASmallWindowKeepsItsSpeedButtonInSightAndOf
     }
 }
 
+// The board keeps itself inside the window as it grows: the timer bar that the first product brings, and a queue
+// cell bought that begins a second row, put what the player presses next lower than the board reached before.
+TEST_F(Producing, TheBakeryBoardLowInTheWindowStaysInSightAsItGrows) {
+    startBare([](Account& account) { addBakery(account)["grids"] = 4; }, {800, 600});
+    game.pinch(1.6f);
+    const engine::Size window = engine::Director::shared()->getWinSize();
+    const engine::Point low{window.width / 2 + 120, 20};
+    game.drag(game.pointOf(kBakeryCell) + engine::Point{0, 150}, low + engine::Point{0, 150});
+    ASSERT_LT(game.pointOf(kBakeryCell).y, 60) << "the bakery stands near the bottom edge";
+    game.tap(game.pointOf(kBakeryCell));
+    game.wait(1s);
+
+    const auto expectInSight = [&](const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            const engine::Node* node = game.find(name);
+            ASSERT_NE(node, nullptr) << name;
+            const engine::Rect box = node->worldBoundingBox();
+            EXPECT_TRUE(box.minX() > -1 && box.minY() > -1 && box.maxX() < window.width + 1 &&
+                        box.maxY() < window.height + 1)
+                << name << " at " << box.minX() << "," << box.minY() << " " << box.size.width << "x" << box.size.height;
+        }
+    };
+    game.drag(game.pointOf(game.find("334005")), game.pointOf(game.find("cell")));
+    game.wait(1s);
+    expectInSight({"speedBgBtn", "cell", "buyCellButton"});
+    game.press("buyCellButton");
+    game.wait(1s);
+    ASSERT_EQ(record(kBakeryId).grids, 5);
+    game.screenshot("workshop-board-grown");
+    expectInSight({"speedBgBtn", "cell", "cell4", "buyCellButton"});
+}
 }  // namespace
 }  // namespace support

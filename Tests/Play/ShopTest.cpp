@@ -437,6 +437,56 @@ TEST_F(Purchases, MissingCashLeadsToARechargeAndASaleLowersThePrice) {
     expectPurseNowAndAfterRestart(0, 118);
 }
 
+// The shop lists what the player has or will have within ten levels; a level gained, or another farm logged in to,
+// moves that edge.
+TEST_F(Purchases, TheShopListsWhatTheNextLevelsBringAfterALevelIsGained) {
+    startWith(0, 0, [](server::Account& account) { account.setLevel(15); });
+    const auto listed = [](int level) {
+        std::vector<QVDBBaseDefault*> records;
+        QVDatabaseDefault::shared()->getShopItemList(records);
+        std::erase_if(records, [level](const QVDBBaseDefault* record) {
+            return record->unlock_level != level || record->in_store < 0 || record->in_store >= ShopUI::kTabs ||
+                   (record->in_store == 3 && !record->specialuid.empty());
+        });
+        return records;
+    };
+    const std::vector<QVDBBaseDefault*> comingAt26 = listed(26);
+    ASSERT_FALSE(comingAt26.empty());
+    const auto isInItsTab = [this](const QVDBBaseDefault* record) {
+        ShopUI* shop = ShopUI::shared();
+        shop->scrollToItem(record->in_store, 0, false);
+        game.show(shop);
+        return std::ranges::count(shop->getCurListEx(), record) > 0;
+    };
+    EXPECT_FALSE(isInItsTab(comingAt26.front()));
+
+    game.closePopups();
+    activePlayer()->updatePlayerData(
+        PlayerValue::kExp, QVDatabaseDefault::shared()->levelForKey(game.level())->getLevelupexp() - game.exp());
+    ASSERT_TRUE(game.waitUntil([&] { return game.level() == 16; }));
+    game.closePopups();
+    for (const QVDBBaseDefault* record : comingAt26) EXPECT_TRUE(isInItsTab(record)) << record->id;
+}
+
+TEST_F(Purchases, TheShopListsNothingBeyondTheReachOfAFarmSwitchedTo) {
+    startWith(
+        0, 0, [farms = 0](server::Account& account) mutable { account.setLevel(++farms == 1 ? 20 : 3); }, "amigo");
+    game.show(ShopUI::shared());
+    game.closePopups();
+    SNSPlatform::shared()->switchChannalAccount();
+    game.settle();
+    game.waitForFarm();
+    ASSERT_LT(game.level(), 10);
+    for (int tab = 0; tab < ShopUI::kTabs; ++tab) {
+        ShopUI::shared()->scrollToItem(tab, 0, false);
+        game.show(ShopUI::shared());
+        for (const QVDBBaseDefault* record : ShopUI::shared()->getCurListEx()) {
+            EXPECT_LE(record->unlock_level, game.level() + 10) << record->id;
+        }
+        game.closePopups();
+    }
+}
+
 TEST_F(Purchases, LocksStoredPiecesAndHousesDecideWhatIsPulled) {
     startWith(100, 0, [](server::Account& account) { account.add(kBarrels, 1); });
     pull(kPeacock);

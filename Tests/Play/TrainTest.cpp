@@ -230,6 +230,26 @@ TEST_F(TrainOrders, AHelperIsThankedOnceAndAFriendsMarkedBoxCanBeLoaded) {
     EXPECT_EQ(activePlayer()->charmValue, charm + 1);
 }
 
+// A friend's train is helped only while it stands at the station: one that is away cannot take a load.
+TEST_F(TrainOrders, AFriendsTrainOpensOnlyWhileItStandsAtTheStation) {
+    start();
+    QVGameController::shared()->visitNeighbor(server::kGuideGameuid, "", false);
+    game.waitForFarm();
+    ASSERT_TRUE(QVGameController::shared()->isVisitFriendHome());
+    ASSERT_TRUE(QVTrainOrderUtil::needHelp());
+    game.waitUntil([] { return train() && !train()->getIsMoving(); });
+
+    gameSession()->neighbourTrainOrderStart = static_cast<int>(game.now()) + 3600;
+    ASSERT_TRUE(QVTrainOrderUtil::isTrainLeaving());
+    game.tap(kStation);
+    EXPECT_EQ(game.popup<QVTrainOrderLayer>(), nullptr);
+    EXPECT_EQ(game.popup<QVNextTrainOrderLayer>(), nullptr);
+
+    gameSession()->neighbourTrainOrderStart = static_cast<int>(game.now()) - 60;
+    game.tap(kStation);
+    EXPECT_NE(game.popup<QVTrainOrderLayer>(), nullptr);
+}
+
 TEST_F(TrainOrders, ATrainThatIsGivenUpOrOverdueLeavesEmpty) {
     start();
     game.tap(kStation);

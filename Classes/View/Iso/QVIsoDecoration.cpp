@@ -112,6 +112,7 @@ void QVIsoDecoration::showStillPicture() {
     if (!m_pictureSprite) return;
     m_pictureSprite->setAnchorPoint({0.5f, 0});
     getSkinNode()->addChild(m_pictureSprite, 0, decoration.id);
+    m_canScale = true;  // a pulse still running went with the picture it replaced
 
     // A storage's levels differ in the first two numbers of their groups only.
     const AttributeList& offsets = decoration.assetposinfo;
@@ -179,11 +180,13 @@ void QVIsoDecoration::onClick() {
     doInteraction();
 }
 
+// A tap during the pulse starts no other, which would leave the picture stretched; the next one may come as soon as it
+// is over.
 void QVIsoDecoration::pulse() {
     if (!m_pictureSprite || !std::exchange(m_canScale, false)) return;
-    m_pictureSprite->runAction(thereAndBack(act::scaleBy(0.1f, 1, 1.2f)));
-    // On the view, because an upgrade may replace the picture meanwhile.
-    runAction(act::sequence({act::delay(0.25f), act::call(this, &QVIsoDecoration::_setCanScale)}));
+    Action* stretch = act::scaleBy(0.1f, 1, 1.2f);
+    m_pictureSprite->runAction(
+        act::sequence({stretch, stretch->reverse(), act::call(this, &QVIsoDecoration::_setCanScale)}));
 }
 
 void QVIsoDecoration::openStorage() {

@@ -170,7 +170,9 @@ void QVIsoUnmoveable::openStation() {
         QVShowScrollingText::showKey("needToRepairTrain");
     } else if (train->getIsMoving()) {
         return;
-    } else if (!isOnFriendsFarm() && QVTrainOrderUtil::isTrainLeaving()) {
+    } else if (QVTrainOrderUtil::isTrainLeaving()) {
+        // A friend's train that is away takes no load; only its owner may call it back.
+        if (isOnFriendsFarm()) return;
         auto* nextOrders = QVNextTrainOrderLayer::create();
         nextOrders->initData(train);
         QVPopupManager::shared()->showPopup(nextOrders);

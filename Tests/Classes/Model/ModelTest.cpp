@@ -10,6 +10,7 @@
 #include "Model/QVPet.h"
 #include "Model/QVPetBuilding.h"
 #include "Model/QVPlayer.h"
+#include "Model/QVUserRecords.h"
 #include "Model/QVWishWell.h"
 #include "Net/QVNetDefault.h"
 #include "Net/WireFormat.h"
@@ -364,6 +365,33 @@ TEST_F(Model, AchievementsEarnRewardsAndABiggerHome) {
 
     session().updatePicture(103);
     EXPECT_THAT(session().pictures[0]->collected, ElementsAre("0", "0", "1"));
+}
+
+TEST_F(Model, AServerRecordTakesEachReplyWhole) {
+    QVUserOrder* order = QVUserOrder::create();
+    order->setData(reply("{'dataid':'12abc','helped_uid':'5'}"));
+    EXPECT_EQ(order->dataid, 12);
+    order->setData(reply("{'dataid':{'0':'7'}}"));
+    EXPECT_EQ(order->dataid, 0);
+    EXPECT_EQ(order->helped_uid, 0) << "a key left out is no longer true";
+
+    const auto page = makeRef<QVUserPicture>();
+    page->setData(reply("{'id':999,'isSpuerAnimal':1,'collected':[0,0,0]}"));
+    page->update(101);
+    EXPECT_EQ(page->isSpuerAnimal, 1) << "the server's word stands without a record";
+    EXPECT_THAT(page->collected, ElementsAre("0", "0", "0"));
+    page->setData(reply("{'id':50001,'isSpuerAnimal':1,'collected':[0,0,0]}"));
+    EXPECT_EQ(page->isSpuerAnimal, 0) << "the record's word stands over the server's";
+    page->update(103);
+    EXPECT_TRUE(page->hasGetIndex(2));
+    EXPECT_FALSE(page->hasGetIndex(3));
+
+    const auto month = makeRef<QVUserSignIn>();
+    month->setData(reply("{'itemDef':{'1':'a'},'awardDef':'b','remedyDef':{'2':'c'}}"));
+    month->setData(reply("{'awardDef':{'3':'d'}}"));
+    EXPECT_EQ(month->itemDef, nullptr);
+    EXPECT_EQ(month->remedyDef, nullptr);
+    EXPECT_EQ(Dictionary::orEmpty(month->awardDef).text("3"), "d");
 }
 
 TEST_F(Model, TheTutorialRunsOnlyForABeginnerWhoHasFinishedNoGuide) {

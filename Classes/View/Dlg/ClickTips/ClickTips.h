@@ -73,7 +73,8 @@ public:
 
     // The timer bar
     ProgressBar* getprogressBar() const { return m_bar; }
-    void resetStatusBar() { _configStatusBar(); }
+    // Builds the bar again, and keeps the board, which may have grown, inside the window.
+    void resetStatusBar();
     bool isSpeedBtnVisible() const { return m_isSpeedBtnVisible; }
     // In the window; (0, 0) without a bar.
     Point getSpeedButtonPos() const;

@@ -130,6 +130,8 @@ void ClickTips::onbuyCellButtonClick() {
         ->add("dataid", workshop.dataid)
         ->send();
     _showWorkCell();
+    // A cell that begins the second row reaches lower than the board did.
+    updatePosition(true);
 }
 
 // The timer bar
@@ -149,6 +151,12 @@ void ClickTips::_configStatusBar() {
     m_isSpeedBtnVisible = tips.size() != 2;
     if (!m_isSpeedBtnVisible) m_bar->showStatus(tips[1], tips[1] != localized("hungry"));
     placeStatusBar();
+}
+
+// The first product of a queue brings the bar, and its speed button stands below the cells.
+void ClickTips::resetStatusBar() {
+    _configStatusBar();
+    updatePosition(true);
 }
 
 void ClickTips::placeStatusBar() {

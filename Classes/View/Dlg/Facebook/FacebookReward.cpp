@@ -187,9 +187,13 @@ void FacebookReward::onforbidClick() {
 }
 
 void FacebookReward::onClosedClick() {
+    close();
+}
+
+// However the offer goes, by its button, the back key or a dialog in its place, the tick is the player's answer.
+void FacebookReward::onClose() {
     if (m_isForbidden) QVStaticData::shared()->setInt(kForbiddenKey, 1);
     SafeNotificationCenter::shared()->removeObserver(this, Notification::kRecommendFriendListLoaded);
-    close();
 }
 
 }  // namespace Tolvane

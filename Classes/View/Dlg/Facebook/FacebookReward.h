@@ -36,6 +36,7 @@ private:
     void bind(LayoutBindings& layout) override;
     void initialize() override;
     void onActive() override;
+    void onClose() override;
 
     void awaitRecommendations();
     void showRecommendations();

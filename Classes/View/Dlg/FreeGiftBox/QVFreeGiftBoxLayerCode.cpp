@@ -160,6 +160,11 @@ void QVFreeGiftBoxLayer::_setCDKeyLayerVisible(bool visible) {
     m_rewardPanel->setVisible(!visible);
     m_codeInput->setText("");
     m_codeInput->setPlaceHolder("CDKEY");
+    // Back from the rewards the tab takes the next code, as the box keeps its layout between showings.
+    if (visible) {
+        m_codeInput->setEnabled(true);
+        allowAnotherCode();
+    }
 }
 
 }  // namespace Tolvane

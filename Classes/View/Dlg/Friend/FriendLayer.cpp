@@ -224,6 +224,15 @@ void FriendLayer::onCloseButtonClick() {
     } else {
         UIUtil::setButtonsVisible(0, true);
     }
+    keepListOffset();
+}
+
+// Also when the back key closes the bar as a dialog, without its slide.
+void FriendLayer::onClose() {
+    keepListOffset();
+}
+
+void FriendLayer::keepListOffset() {
     if (m_friendTable && m_friendTable->getTableView()) {
         m_savedListOffset = m_friendTable->getTableView()->getContentOffset();
     }

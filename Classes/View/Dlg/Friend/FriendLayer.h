@@ -34,6 +34,7 @@ private:
     void bind(LayoutBindings& layout) override;
     void initialize() override;
     void onActive() override;
+    void onClose() override;
     void dispose() override;
 
     void awaitFriendList();
@@ -51,6 +52,7 @@ private:
     void onSettingBtnClick();
     void onCloseButtonClick();
     void closeCallBack();
+    void keepListOffset();
 
     RefPtr<Sprite> m_background;
     RefPtr<Sprite> m_messageTip;

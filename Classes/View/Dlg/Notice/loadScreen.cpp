@@ -2,6 +2,7 @@
 
 #include "Action/SpriteActions.h"
 #include "Controller/QVTextureController.h"
+#include "Controller/SecondClickGuard.h"
 #include "Text/Label.h"
 #include "View/Node/QVProgressBar.h"
 
@@ -13,6 +14,9 @@ constexpr float kSecondsPerDot = 0.3f;
 constexpr float kBarSpeed = 300;
 constexpr float kStartPercent = 20;
 constexpr float kWaitingPercent = 98;
+// The HUD stays in sight under it, but must not act while the farm is changing: a shop opened then would sell on the
+// farm that comes, at its prices. So it takes every touch ahead of every button, after the guard of second clicks.
+constexpr int kTouchPriority = SecondClickGuard::kTouchPriority + 1;
 
 // An empty one for a missing picture.
 Sprite* spriteOf(const char* picture) {
@@ -26,6 +30,7 @@ Sprite* spriteOf(const char* picture) {
 loadScreen::loadScreen() : SharedDialog("loadpopup.ccbi", "loadScreen", PopupTag::kLoadScreen) {
     setCloseOnKeyBackPressed(false);
     setOpenEffect(false);
+    setTouchPriority(kTouchPriority);
 }
 
 void loadScreen::setProgressBar(QVProgressBar* bar) {

@@ -70,7 +70,7 @@ void SevenDaysRewardLayer::onloadCommodity() {
     const bool hasOffer = !isTodayClaimed() && claimedDays >= 0 && claimedDays < kDays;
     for (int day = 0; day < kDays; ++day) showCard(day, day < claimedDays);
     for (Node* part : m_teaser) part->setVisible(!isTodayClaimed() || claimedDays < 1);
-    m_closeButton->setEnabled(!hasOffer);
+    setAwaitsClaim(hasOffer);
     if (hasOffer) offer(claimedDays);
 }
 
@@ -107,7 +107,7 @@ void SevenDaysRewardLayer::claim(int day) {
     session->lastday = session->today;
     ++session->sevenDayGet;
     showCard(day, true);
-    m_closeButton->setEnabled(true);
+    setAwaitsClaim(false);
     if (QVDatabaseDefault::shared()->itemForKey(kRewards[day].id)) {
         grantItem(kRewards[day]);
         flyToHud({kRewards[day]});
@@ -127,9 +127,20 @@ void SevenDaysRewardLayer::onDogClick() {
     onCloseBtn();
 }
 
+void SevenDaysRewardLayer::setAwaitsClaim(bool awaits) {
+    m_awaitsClaim = awaits;
+    m_closeButton->setEnabled(!awaits);
+    setCloseOnKeyBackPressed(!awaits);
+}
+
 void SevenDaysRewardLayer::onCloseBtn() {
     close();
-    QVActivityManager::shared()->finish(QVActivityManager::kSevenDaysStep);
+}
+
+// However the board closes once its day is claimed, the greetings that wait behind it go on. One that is closed
+// unclaimed, as at a new login, shows again at the next farm that loads.
+void SevenDaysRewardLayer::onClose() {
+    if (!m_awaitsClaim) QVActivityManager::shared()->finish(QVActivityManager::kSevenDaysStep);
 }
 
 }  // namespace Tolvane

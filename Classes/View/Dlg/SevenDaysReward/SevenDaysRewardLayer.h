@@ -6,8 +6,8 @@
 
 namespace Tolvane {
 
-// The board of seven rewards, one for each of seven days on which the player logs in. It cannot be closed by its
-// button before the day's reward is claimed.
+// The board of seven rewards, one for each of seven days on which the player logs in. It cannot be closed, by its
+// button or the back key, before the day's reward is claimed.
 class SevenDaysRewardLayer : public SharedDialog<SevenDaysRewardLayer> {
 public:
     static constexpr int kDays = 7;
@@ -30,11 +30,14 @@ private:
     void bind(LayoutBindings& layout) override;
     void initialize() override;
     void onActive() override { onloadCommodity(); }
+    void onClose() override;
 
     void onloadCommodity();
     void showCard(int day, bool reached);
     void offer(int day);
     void claim(int day);
+    // While the day's reward waits, neither the close button nor the back key closes the board.
+    void setAwaitsClaim(bool awaits);
 
     void onRewardClick(Node* sender);
     void onDogClick();
@@ -42,6 +45,7 @@ private:
 
     std::array<Card, kDays> m_cards;
     RefPtr<ControlButton> m_closeButton;
+    bool m_awaitsClaim = false;
     std::array<RefPtr<Node>, 3> m_teaser;  // tells of the seventh day's reward
 };
 

@@ -106,6 +106,7 @@ void ShopUI::refreshItemData() {
     for (Records& list : m_lists) list.clear();
     const QVPlayer* player = activePlayer();
     if (!player) return;
+    m_listedFor = {player->gameuid, player->level};
 
     const QVDatabaseDefault* database = QVDatabaseDefault::shared();
     Records forSale;
@@ -142,6 +143,10 @@ ShopItem* ShopUI::getCell(int row) const {
 }
 
 void ShopUI::onActive() {
+    // What is listed reaches ten levels ahead, so a level gained, or another farm, lists more.
+    if (const QVPlayer* player = activePlayer(); player && m_listedFor != std::pair(player->gameuid, player->level)) {
+        refreshItemData();
+    }
     refreshItems();
     if (gameSession()->useGuide1 && QVTAConfig::shared()->isSet("ShopUI")) QVTANewManager::shared()->shopUISetTwink();
     showTabTips();

@@ -23,7 +23,7 @@ public:
     ~ShopUI() override;
 
     // What it lists
-    // After a change of the player's level or stored decorations.
+    // After a change of the player's stored decorations. A show makes them anew for another player or level.
     void refreshItemData();
     // Draws the tabs and the cells anew.
     void refreshItems() { showTab(false); }
@@ -97,6 +97,7 @@ private:
     RefPtr<QVTableViewExt<ShopItem>> m_list;
 
     std::array<Records, kTabs> m_lists;
+    std::pair<int, int> m_listedFor{};  // the game uid and level of the player whom the lists were made for
     int m_tabIndex = 0;
     int m_listedTab = 0;  // the one that the list was last loaded with
     int m_currentItemId = 0;

@@ -63,6 +63,25 @@ Account* Call::other(std::string_view param) {
     return found;
 }
 
+Account* Call::victim(std::string_view param) {
+    constexpr int kFirstStealingLevel = 5;
+    Account* owner = other(param);
+    if (!owner) return nullptr;
+    const Json& friends = std::as_const(account)["friends"];
+    const auto lists = [&](std::string_view list) {
+        return std::ranges::count(friends[list], owner->gameuid(), &Json::toInt) > 0;
+    };
+    const bool isFriend = lists("lifefriendlist") || lists("fbfriendlist") || lists("gcfriendlist");
+    if (account.level() < kFirstStealingLevel) {
+        refuse(fmt::format("the player steals from level {}", kFirstStealingLevel));
+    } else if (!isFriend || lists("gamefriendlist") || owner->gameuid() == kGuideGameuid) {
+        refuse(fmt::format("the farm {} is none that the player may steal from", owner->gameuid()));
+    } else {
+        return owner;
+    }
+    return nullptr;
+}
+
 bool Call::isOpen(int itemId) {
     if (data.record(itemId)["unlock_level"].toInt() <= account.level()) return true;
     refuse(fmt::format("{} is not open yet at the player's level", itemId));

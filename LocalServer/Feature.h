@@ -94,6 +94,10 @@ public:
     Json* objectOn(Account& owner, std::string_view type, int dataid);
     // Another player's account, that a parameter names by its game uid. Without one, the command is refused.
     Account* other(std::string_view param);
+    // The same for a farm that the player steals from, which the game allows from level 5 on the farm of a friend: not
+    // the built-in neighbour's, nor that of a player followed from the newspaper or the market. Otherwise the command
+    // is refused.
+    Account* victim(std::string_view param);
     // Whether the player's level opens the item, as every sale must ask; when it does not, the command is refused.
     bool isOpen(int itemId);
 

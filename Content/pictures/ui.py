@@ -92,7 +92,7 @@ def build():
     for selected, normal in [("tabBtn_selected", "tabBtn_normal"), *((f"t_btnbg{n}", f"t_btnbg{n}_dis") for n in (1, 2, 3))]:
         yield f"{selected}.png", chrome.tab(150, 57, PAPER)
         yield f"{normal}.png", chrome.tab(150, 57, Finish("#f0cd8e", "#dcaa62", WOOD.dark, WOOD.edge))
-    yield "makeInfoBg.png", chrome.framed(340, 250, border=6, radius=22)  # room for its lines at a twelfth of each side
+    yield "makeInfoBg.png", chrome.card(340, 250, radius=22)  # a thin edge, so that its lines at a twelfth of each side lie on the paper
     yield "numBg.png", _badge(44, ORANGE)
     yield "loadingMC.png", _spinner()
     yield "sendThankLetter.png", _letter()

@@ -24,6 +24,32 @@ Surface owned(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
+std::string& bytesOf(SDL_RWops* stream) {
+    return *static_cast<std::string*>(stream->hidden.unknown.data1);
+}
+
+// A stream that appends what SDL writes to the bytes, and closes itself.
+SDL_RWops* writerInto(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(bytesOf(self).size()); };
+    // Only where the stream ends can be asked.
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) {
+        return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(bytesOf(self).size()) : Sint64{-1};
+    };
+    stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) { return std::size_t{0}; };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        bytesOf(self).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
 // Empty when the bytes are no whole zlib stream.
 std::string inflated(std::string_view packed) {
     for (std::size_t room = packed.size() * 2 + 1024; room <= kMaxInflatedBytes; room *= 2) {
@@ -120,9 +146,15 @@ bool Image::saveToFile(const std::string& pngPath) const {
     const Surface surface =
         owned(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width, m_height, 32,
                                                  m_width * kChannels, SDL_PIXELFORMAT_RGBA32));
-    if (surface && IMG_SavePNG(surface.get(), pngPath.c_str()) == 0) return true;
-    logProblem("Cannot save {}: {}", pngPath, SDL_GetError());
-    return false;
+    // Encoded whole before the file is touched, and written in one step: SDL reports a write that the disk cut short
+    // as a success, and the part written would pass for the picture.
+    std::string png;
+    SDL_RWops* stream = surface ? writerInto(png) : nullptr;
+    if (!stream || IMG_SavePNG_RW(surface.get(), stream, 1) != 0 || png.empty()) {
+        logProblem("Cannot save {}: {}", pngPath, SDL_GetError());
+        return false;
+    }
+    return files::write(pngPath, png);
 }
 
 Color4 Image::getPixel(int x, int y) const {

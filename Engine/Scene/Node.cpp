@@ -221,11 +221,44 @@ void Node::forEachChild(Visit visit) {
     }
 }
 
+namespace {
+
+// The lists of children that visits in progress walk, while their nodes' lists change under them: held until the
+// node's last such visit ends. The scene is the main thread's.
+std::vector<std::pair<const Node*, std::shared_ptr<Children::List>>>& walkedLists() {
+    static std::vector<std::pair<const Node*, std::shared_ptr<Children::List>>> lists;
+    return lists;
+}
+
+}  // namespace
+
 Children::List& Node::childrenToChange() {
     ++m_childrenChanges;
     if (!m_children) m_children = std::make_shared<Children::List>();
-    if (m_children.use_count() > 1) m_children = std::make_shared<Children::List>(*m_children);
+    if (m_walks > 0) {
+        auto copy = std::make_shared<Children::List>(*m_children);
+        walkedLists().emplace_back(this, std::exchange(m_children, std::move(copy)));
+        m_keepsWalkedLists = true;
+    } else if (m_children.use_count() > 1) {
+        m_children = std::make_shared<Children::List>(*m_children);
+    }
     return *m_children;
+}
+
+void Node::childrenChanged() {
+    m_childrenBegin = m_children ? m_children->data() : nullptr;
+    m_childrenEnd = m_children ? m_children->data() + m_children->size() : nullptr;
+}
+
+void Node::letGoOfWalkedLists() {
+    m_keepsWalkedLists = false;
+    auto& lists = walkedLists();
+    std::vector<std::shared_ptr<Children::List>> released;  // let go of after the list is consistent
+    std::erase_if(lists, [&](auto& walked) {
+        if (walked.first != this) return false;
+        released.push_back(std::move(walked.second));
+        return true;
+    });
 }
 
 void Node::addChild(Node* child) {
@@ -240,6 +273,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child || !verify(!child->m_parent && child != this, "the child already has a parent")) return;
     const RefPtr<Node> held(child);
     childrenToChange().push_back(held);
+    childrenChanged();
     noteReordered(child);
     child->m_parent = this;
     child->m_zOrder = zOrder;
@@ -260,6 +294,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
     std::erase(childrenToChange(), child);
+    childrenChanged();
     changed();
     if (!m_childrenAreUnsorted || m_tooManyReordered) return;
     std::erase(m_reorderedChildren, child);
@@ -279,7 +314,7 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 int Node::getChildrenCount() const {
-    return m_children ? static_cast<int>(m_children->size()) : 0;
+    return static_cast<int>(m_childrenEnd - m_childrenBegin);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -412,6 +447,7 @@ void Node::sortAllChildren() {
         for (const DrawKey& key : keys) sorted.push_back(std::move(children[key.place]));
     }
     children.swap(sorted);
+    childrenChanged();
     sorted.clear();
     childrenSorted(known);
 }
@@ -431,6 +467,7 @@ void Node::moveIntoPlace(const Node* child) {
     const auto to = (before - children.begin()) + (after - (now + 1));
     if (to == from) return;
     Children::List& list = childrenToChange();
+    childrenChanged();
     if (to < from) {
         std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
     } else {
@@ -453,6 +490,7 @@ void Node::mergeIntoPlace(std::vector<const Node*>& moved) {
     for (const Node* child : moved) maybeMoved.set(bitOf(child));
 
     Children::List& list = childrenToChange();
+    childrenChanged();
     const auto placeOf = [&](std::size_t at) { return Place{drawOrder(list[at]), at}; };
     std::vector<std::size_t> movedFrom;  // rising
     // Every moved child is still a child, as removal forgets it, so the search ends at the last of them.
@@ -603,22 +641,21 @@ void Node::prefetch(const Node* node) {
     __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
-// The node, then its own parts and its list of children, the list's entries, the children, and their own parts.
+// The node, then its own parts and its children's entries, the children, and their own parts.
 void Node::readAhead(const Node* node, int stage) {
     static_assert(kReadAheadStages == 1 + 2 * kOwnReadAheadSteps);
     if (stage == 0) return prefetch(node);
     if (stage <= kOwnReadAheadSteps) node->readAheadOwn(stage - 1);
     // A replay reads none of the children.
-    const Children::List* children = node->m_recordState == RecordState::Recorded ? nullptr : node->m_children.get();
-    if (stage == 1 && children) __builtin_prefetch(children);
-    if (stage == 2 && children && !children->empty()) __builtin_prefetch(children->data());
-    if (stage < 3 || !children) return;
+    if (node->m_recordState == RecordState::Recorded || node->m_childrenBegin == node->m_childrenEnd) return;
     // A view has a few children, so their entries take a line or two.
-    for (const RefPtr<Node>& child : *children) {
+    if (stage == 1) __builtin_prefetch(node->m_childrenBegin);
+    if (stage < 3) return;
+    for (const RefPtr<Node>* child = node->m_childrenBegin; child != node->m_childrenEnd; ++child) {
         if (stage == 3) {
-            prefetch(child.get());
+            prefetch(child->get());
         } else if (stage - 4 < kOwnReadAheadSteps) {
-            child->readAheadOwn(stage - 4);
+            (*child)->readAheadOwn(stage - 4);
         }
     }
 }
@@ -737,7 +774,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToScreen) {
     const bool mayReplay = renderer.isRecording() && m_recordState != RecordState::Impure &&
                            !(m_parent && (m_parent->m_cascadesColor || m_parent->m_cascadesOpacity));
     if (mayReplay && m_recordState == RecordState::Recorded) return replay(renderer, parentToScreen);
-    if (mayReplay && m_children && !m_children->empty() && (isPlain() || mayRecordItsChildren())) {
+    if (mayReplay && m_childrenBegin != m_childrenEnd && (isPlain() || mayRecordItsChildren())) {
         if (m_recordState == RecordState::Still) {
             m_recording.clear();
             m_kept.reset();
@@ -754,20 +791,22 @@ void Node::visit(Renderer& renderer, const Affine& parentToScreen) {
     const Affine toScreen = parentToScreen * nodeToParentTransform();
     sortAllChildren();
     bool drawn = false;
-    const Children children = getChildren();
+    // The list walked stays as it is: one that changes meanwhile is copied, and this one held until the walk ends
+    // (see childrenToChange), as are the children that it holds.
+    const RefPtr<Node>* const begin = m_childrenBegin;
+    const RefPtr<Node>* const end = m_childrenEnd;
+    ++m_walks;
     // The children lie all over the heap: each is asked for from memory a few visits before it is visited.
     constexpr int kAhead = 4;
-    const RefPtr<Node>* const end = children.end();
-    for (const RefPtr<Node>* next = children.begin(); next != end && next - children.begin() < kAhead; ++next) {
-        prefetch(next->get());
-    }
-    for (const RefPtr<Node>* at = children.begin(); at != end; ++at) {
+    for (const RefPtr<Node>* next = begin; next != end && next - begin < kAhead; ++next) prefetch(next->get());
+    for (const RefPtr<Node>* at = begin; at != end; ++at) {
         if (end - at > kAhead) prefetch(at[kAhead].get());
         Node& child = **at;
         if (child.m_parent != this) continue;  // an earlier one's visit has taken it away
         if (child.m_zOrder >= 0 && !std::exchange(drawn, true)) draw(renderer, toScreen);
         child.visit(renderer, toScreen);
     }
+    if (--m_walks == 0 && m_keepsWalkedLists) letGoOfWalkedLists();
     if (!drawn) draw(renderer, toScreen);
 }
 

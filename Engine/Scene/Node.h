@@ -268,7 +268,11 @@ private:
 
     template <class Visit>
     void forEachChild(Visit visit);
+    // The list to change in place: copied first while anything else holds it or a visit walks it. Each change is
+    // followed by childrenChanged().
     Children::List& childrenToChange();
+    void childrenChanged();
+    void letGoOfWalkedLists();
     void noteReordered(const Node* child);
     void moveIntoPlace(const Node* child);
     void mergeIntoPlace(std::vector<const Node*>& moved);
@@ -284,8 +288,12 @@ private:
     bool m_childrenAreUnsorted = false;
     mutable Kind m_kind = Kind::Unknown;
     RecordState m_recordState = RecordState::Changed;
+    bool m_keepsWalkedLists = false;  // lists that a visit in progress walks, let go when the last one ends
+    std::uint16_t m_walks = 0;        // visits in progress that walk the children
     mutable Affine m_transform;
-    std::vector<RecordedStep> m_recording;  // kept for its room while the subtree changes
+    // The children's entries, as m_children has them, so that a visit reads them without reading the list first.
+    const RefPtr<Node>* m_childrenBegin = nullptr;
+    const RefPtr<Node>* m_childrenEnd = nullptr;
     // And what drawing it reads.
     Color3 m_color;
     std::uint8_t m_opacity = 255;
@@ -306,7 +314,8 @@ private:
     // While only these children have a new order since the last sort, the others are still in theirs; none when
     // too many have. Only compared.
     std::vector<const Node*> m_reorderedChildren;
-    std::unique_ptr<KeptQuads> m_kept;  // what the last replay drew
+    std::vector<RecordedStep> m_recording;  // kept for its room while the subtree changes
+    std::unique_ptr<KeptQuads> m_kept;      // what the last replay drew
     bool m_tooManyReordered = false;
     int m_tag = kNoTag;
     std::int64_t m_arrival = 0;

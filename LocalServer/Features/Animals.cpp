@@ -56,9 +56,12 @@ void inPen(Call& call) {
     careFor(call, call.object("pasture"), kPenFields, care);
 }
 
+// A pen on the farm of a friend whom the player may steal from, of a kind open at the player's level.
 template <Care care>
 void inFriendsPen(Call& call) {
-    if (Account* owner = call.other("friendGameUid")) careFor(call, call.objectOn(*owner, "pasture"), kPenFields, care);
+    Account* owner = call.victim("friendGameUid");
+    Json* pen = owner ? call.objectOn(*owner, "pasture") : nullptr;
+    if (pen && call.isOpen((*pen)["itemid"].toInt())) careFor(call, pen, kPenFields, care);
 }
 
 template <Care care>
@@ -141,8 +144,19 @@ void harvestInPen(Call& call, Animal& animal) {
     animal.home["state"] += -1;
 }
 
+// Visitors take from a pen while three of its animals are ready, and three times at most until the owner has felt
+// those thefts.
 void steal(Call& call, Animal& animal) {
+    constexpr int kLeastReady = 3;
+    constexpr int kMostThefts = 3;
     if (!isReadyInPen(call, animal)) return call.refuse("it is not ready");
+    Rows animals = toRows(animal.home["feed_info"].toText(), kPenFields);
+    const auto isReady = [&](Fields& fields) {
+        return isReadyInPen(call, {animal.home, fields, call.data.record(static_cast<int>(fields[kItem]))});
+    };
+    if (std::ranges::count_if(animals, isReady) < kLeastReady)
+        return call.refuse("fewer than three of its animals are ready");
+    if (animal.home["state"].toInt() >= kMostThefts) return call.refuse("the pen has been stolen from enough");
     animal.home["state"] += 1;
     call.account.take(kEnergy, 1);
     collectProduct(call, animal, Deed::Steal);

@@ -67,15 +67,17 @@ void harvest(Call& call) {
     call.report({Deed::Harvest, cropId, kFullYield - stolen});
 }
 
-// One crop of a ripe field that no visitor has stolen from yet, as the game allows.
+// One crop of a ripe field that no visitor has stolen from yet, of a crop open at the visitor's level, as the game
+// allows.
 void steal(Call& call) {
-    Account* owner = call.other("friendGameUid");
+    Account* owner = call.victim("friendGameUid");
     Json* field = owner ? call.objectOn(*owner, "farmland") : nullptr;
-    if (!field) return;
+    if (!field || !call.isOpen((*field)["itemid"].toInt())) return;
     const int cropId = call.number("itemid");
     if ((*field)["plant_id"].toInt() != cropId || !isRipe(call, *field) || (*field)["state"].toInt() > 0) {
         return call.refuse("there is no such crop to steal");
     }
+    if (!call.isOpen(cropId)) return;
 
     (*field)["state"] = 1;
     call.account.add(cropId, 1);

@@ -13,17 +13,10 @@ constexpr int kCropEnds[] = {2, 5, 9, 13};
 constexpr int kWithersAt = 9;
 constexpr int kSpentAt = 13;
 constexpr int kSpeedUpMargin = 120;
-constexpr int kClockSlack = 60;
 
 bool isWithered(const Json& tree) {
     const int picked = tree["harvest_cnt"].toInt();
     return picked >= kSpentAt || (picked >= kWithersAt && tree["helped_state"].toInt() != kHelpAccepted);
-}
-
-// The game shows the fruits, and so lets them be picked or stolen, once the crop has grown, by its own clock.
-bool isRipe(const Call& call, const Json& tree) {
-    const int growth = call.account.recordOf(tree)["second_to_output"].toInt();
-    return !isWithered(tree) && tree["plant_time"].toInt64() + growth <= call.now + kClockSlack;
 }
 
 int fruitOf(const Call& call, const Json& tree) {
@@ -34,10 +27,17 @@ void startCrop(const Call& call, Json& tree) {
     tree.merge({{"plant_time", call.now}, {"harvest_state", ""}, {"state", 0}});
 }
 
-// Marks the command's slot as picked; false when no fruit hangs there.
+// Whether the crop that hangs on the tree is ripe, by a clock within a minute of ours.
+bool isRipe(const Call& call, const Json& tree) {
+    constexpr std::int64_t kClockSlack = 60;
+    return tree["plant_time"].toInt64() + call.account.recordOf(tree)["second_to_output"].toInt() <=
+           call.now + kClockSlack;
+}
+
+// Marks the command's slot as picked; false when no ripe fruit hangs there.
 bool pickSlot(const Call& call, Json& tree) {
     const int* cropEnd = std::ranges::upper_bound(kCropEnds, tree["harvest_cnt"].toInt());
-    if (!isRipe(call, tree) || cropEnd == std::end(kCropEnds)) return false;
+    if (isWithered(tree) || cropEnd == std::end(kCropEnds) || !isRipe(call, tree)) return false;
     const int fruits = *cropEnd - (cropEnd == kCropEnds ? 0 : cropEnd[-1]);
     const int slot = call.number("itemindex");
     std::vector<std::string> marks = split(tree["harvest_state"].toText(), ',');
@@ -68,12 +68,14 @@ void harvest(Call& call) {
     }
 }
 
-// The owner finds out at their next harvest.
+// One fruit of a ripe tree that no visitor has stolen from since the owner's last harvest, of a kind open at the
+// visitor's level. The owner finds out at their next harvest.
 void steal(Call& call) {
-    Account* owner = call.other("friendGameUid");
+    Account* owner = call.victim("friendGameUid");
     Json* tree = owner ? call.objectOn(*owner, "fruit") : nullptr;
-    if (!tree) return;
-    if (!isRipe(call, *tree) || (*tree)["state"].toInt() > 0) return call.refuse("there is nothing to steal");
+    if (!tree || !call.isOpen((*tree)["itemid"].toInt())) return;
+    if (isWithered(*tree) || (*tree)["state"].toInt() > 0 || !isRipe(call, *tree))
+        return call.refuse("there is nothing to steal");
 
     (*tree)["state"] += 1;
     call.account.take(kEnergy, 1);
@@ -91,8 +93,12 @@ void speedUp(Call& call) {
     (*tree)["plant_time"] = call.now - growth - kSpeedUpMargin;
 }
 
+// Only a withered tree asks for help, as the game offers it: a revival pays the helper.
 void askToRevive(Call& call) {
-    if (Json* tree = call.object("fruit")) askForHelp(call, *tree);
+    Json* tree = call.object("fruit");
+    if (!tree) return;
+    if (!isWithered(*tree)) return call.refuse("the tree is not withered");
+    askForHelp(call, *tree);
 }
 
 void markRevived(Json& tree, int helper) {

@@ -266,6 +266,16 @@ const Feature kFeature({
     .onLoad = addOrders,
 });
 
+// What a farm must hold to be asked for a good: the building that makes it, the pen of the animal that gives it, or
+// nothing for a crop, as every farm has its fields.
+int sourceOf(const GameData& data, const Json& good) {
+    const int maker = good["map_item_id"].toInt();
+    if (maker == 0) return 0;
+    const Json& record = data.record(maker);
+    if (record["group"].toText() == "Animal") return record["map_item_id"].toInt();
+    return record["type"].toText() == "farmland" ? 0 : maker;
+}
+
 }  // namespace
 
 std::vector<const Json*> orderGoods(const Account& account, Ore ore) {
@@ -276,7 +286,7 @@ std::vector<const Json*> orderGoods(const Account& account, Ore ore) {
     };
     std::vector<const Json*> goods;
     for (const Json* item : account.data().group("Item")) {
-        const int source = (*item)["map_item_id"].toInt();
+        const int source = sourceOf(account.data(), *item);
         if ((*item)["order_weight"].toInt() <= 0 || (*item)["unlock_level"].toInt() > account.level()) continue;
         if ((source == kMine) == (ore == Ore::Only) && (source == 0 || owns(source))) goods.push_back(item);
     }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Controller/QVItemTipController.h"
+#include "Database/QVDatabaseDefault.h"
+#include "Database/Records.h"
 #include "Ext/QVUrlImageCache.h"
 #include "Ext/SafeNotificationCenter.h"
 #include "Map/QVMap.h"
@@ -295,6 +297,43 @@ TEST_F(Popups, TheItemTipIsRefilledKeptInsideTheWindowAndHiddenByAScroll) {
     EXPECT_TRUE(tip->isVisible());
     game.touchMove({200, 321});
     EXPECT_FALSE(tip->isVisible());
+}
+
+// The storages, the market and the order board show these tips for whatever a barn or silo can hold.
+TEST_F(Popups, TheTipOfEveryStoredGoodSaysWhereItComesFrom) {
+    start();
+    game.show(TractorDialog::shared());
+    Node* parent = TractorDialog::shared()->getNode();
+    QVItemTipController::shared()->addItemTip(parent, {600, 400}, ItemId::kBread);
+    const auto* tip = parent->getChildByTag<QVItemTipNode>(QVItemTipController::kTipTag);
+    ASSERT_TRUE(tip);
+    // The title, the description and the time, in that order.
+    std::vector<Label*> lines;
+    for (Node* child : tip->getChildren()) {
+        if (auto* label = dynamic_cast<Label*>(child)) lines.push_back(label);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+
+    const struct {
+        int itemId;
+        const char* description;
+        const char* time;
+    } kinds[] = {
+        {ItemId::kWheat, "Grows on a field in 2min", "2min"},
+        {ItemId::kEgg, "Comes from the Chicken House", "20min"},
+        {ItemId::kBread, "Made in the Bakery", "5min"},
+    };
+    for (const auto& [itemId, description, time] : kinds) {
+        QVItemTipController::shared()->addItemTip(parent, {600, 400}, itemId);
+        EXPECT_EQ(lines[1]->getString(), description) << itemId;
+        EXPECT_EQ(lines[2]->getString(), time) << itemId;
+    }
+    // A text that the table lacks would show as its key, which has no space.
+    for (const QVItemDefault* item : QVDatabaseDefault::shared()->itemList) {
+        if (item->type != ItemType::kCrop && item->type != ItemType::kMachine) continue;
+        QVItemTipController::shared()->addItemTip(parent, {600, 400}, item->id);
+        EXPECT_NE(lines[1]->getString().find(' '), std::string::npos) << item->id << " " << lines[1]->getString();
+    }
 }
 
 TEST_F(Popups, AFloatingTextReplacesThePreviousOneButNotALetter) {

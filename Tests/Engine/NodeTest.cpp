@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <numeric>
 #include <random>
 #include <type_traits>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "Action/Actions.h"
+#include "Render/Renderer.h"
 #include "Scene/Node.h"
 #include "Scene/NodeCast.h"
 
@@ -171,6 +173,64 @@ TEST_F(Nodes, ALongFrameSkipsNoCallOfASequence) {
     step(1);
     EXPECT_EQ(child->calls, 5);
     EXPECT_EQ(child->getNumberOfRunningActions(), 0);
+}
+
+// A node whose visit does something to the tree, and notes each visit by its tag.
+class Meddler : public Node {
+public:
+    void visit(Renderer& renderer, const Affine& parentToScreen) override {
+        visits->push_back(getTag());
+        if (std::function<void()> meddle = std::exchange(onVisit, {})) meddle();
+        Node::visit(renderer, parentToScreen);
+    }
+
+    std::vector<int>* visits = nullptr;
+    std::function<void()> onVisit;
+};
+
+// A visit may take away or add any node, its own among them, and its parent: the walk goes on over the children as
+// they were, skips those taken away before their turn, and frees nothing that it still walks (the sanitizer would
+// see it); the next walk sees the tree as it is now.
+TEST_F(Nodes, AVisitMayChangeTheTreeThatIsBeingWalked) {
+    std::vector<int> visits;
+    const auto meddler = [&](Node* parent, int tag) {
+        Meddler* node = make<Meddler>();
+        node->visits = &visits;
+        parent->addChild(node, 0, tag);
+        return node;
+    };
+    Meddler* middle = meddler(root, 1);
+    Meddler* first = meddler(middle, 2);
+    Meddler* second = meddler(middle, 3);
+    Meddler* third = meddler(middle, 4);
+    Meddler* grandchild = meddler(third, 5);
+    const WeakPtr<Node> watched[] = {middle, first, second};
+    first->onVisit = [&] {
+        second->removeFromParent();
+        first->removeFromParent();
+        meddler(middle, 6);
+        third->setZOrder(-1);
+        middle->removeFromParent();  // the last hold on it is the root's walk
+    };
+    bool heldWhileWalked = false;
+    grandchild->onVisit = [&] {
+        meddler(third, 7);
+        heldWhileWalked = watched[0] != nullptr && watched[1] != nullptr && watched[2] != nullptr;
+    };
+    const RefPtr<Node> kept(third);
+    pool::drain();
+
+    Renderer renderer;
+    root->visit(renderer, {});
+    EXPECT_THAT(visits, testing::ElementsAre(1, 2, 4, 5));
+    EXPECT_TRUE(heldWhileWalked);
+    EXPECT_TRUE(watched[0] == nullptr && watched[1] == nullptr && watched[2] == nullptr) << "freed once walked";
+    EXPECT_EQ(root->getChildrenCount(), 0);
+
+    visits.clear();
+    root->addChild(third);
+    root->visit(renderer, {});
+    EXPECT_THAT(visits, testing::ElementsAre(4, 5, 7));
 }
 
 // Asked again and again, in turn with many other classes, the remembered cast answers as the language's does, also

@@ -632,7 +632,13 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
     logInAs("grown");
     support::WireClient visitor(server, "device-2");
     visitor.logIn();
-    server.editAccount([](Account& account) { account.set(kEnergy, 3); }, visitor.gameuid);
+    server.editAccount(
+        [&](Account& account) {
+            account.set(kEnergy, 3);
+            account.setLevel(10);
+            account["friends"]["lifefriendlist"].push(client.gameuid);
+        },
+        visitor.gameuid);
     const auto steal = [&](int owner, int crop) {
         return visitor
             .call("building/FarmlandFriendHarvest",
@@ -669,6 +675,78 @@ TEST_F(Attacks, EnergyAndOwnershipBoundWhatAVisitorTakes) {
 
     for (int pest = 0; pest < 6; ++pest) visitor.run("reward/GetRandomReward", {{"itemid", 100004}});
     EXPECT_FALSE(visitor.call("reward/GetRandomReward", {{"itemid", 100004}})["status"].toBool()) << "a seventh pest";
+}
+
+// A visitor steals where the game lets one, from level 5: on a friend's farm, but not the built-in neighbour's nor that
+// of a player followed from the newspaper; what is open at the visitor's level; from a tree that is ripe; and from a
+// pen while three of its animals are ready, three times until the owner has felt the thefts. The owner's fruit waits
+// for its time too, and only a withered tree asks for a friend's help.
+TEST_F(Attacks, AVisitorStealsOnlyWhereAndWhatTheGameLets) {
+    const std::int64_t at = now;
+    logInAs("grown", [&](Account& account) {
+        (*account.object(kRipeField + 1)).merge({{"plant_id", kWatermelon}, {"plant_time", at - kDay}});
+        (*account.object(kAppleTree)).merge({{"plant_time", at}, {"harvest_cnt", 0}, {"state", 0}});
+        (*account.object(kPen))["feed_info"] = fmt::format("{0}:{1},{0}:{1},{0}:{2}", kChick, at - kDay, at);
+    });
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    int guidesField = 0;
+    server.editAccount(
+        [&](Account& guide) {
+            Json& field = *guide.objectOf(220001);
+            field.merge({{"plant_id", kWheat}, {"plant_time", at - kDay}, {"state", 0}});
+            guidesField = field["dataid"].toInt();
+        },
+        kGuideGameuid);
+    const auto befriend = [&](const char* list, int level) {
+        server.editAccount(
+            [&](Account& account) {
+                account.setLevel(level);
+                account.set(kEnergy, 20);
+                account["friends"] = Json::object();
+                account["friends"][list] = Json::array({client.gameuid, kGuideGameuid});
+            },
+            visitor.gameuid);
+    };
+    const auto steal = [&](const char* command, int dataid, int itemid = 0, int owner = 0) {
+        return visitor
+            .call(command, {{"friendGameUid", owner ? owner : client.gameuid},
+                            {"dataid", dataid},
+                            {"itemid", itemid},
+                            {"itemindex", 0}})["status"]
+            .toBool();
+    };
+    const char* const kField = "building/FarmlandFriendHarvest";
+    const char* const kTree = "building/FruitFriendHarvest";
+    const char* const kPenSteal = "building/PastureFriendHarvest";
+
+    befriend("gamefriendlist", 10);
+    EXPECT_FALSE(steal(kField, kRipeField, kWheat)) << "a player followed from the newspaper";
+    befriend("lifefriendlist", 4);
+    EXPECT_FALSE(steal(kField, kRipeField, kWheat)) << "below level 5";
+    befriend("lifefriendlist", 10);
+    EXPECT_FALSE(steal(kField, guidesField, kWheat, kGuideGameuid)) << "the built-in neighbour";
+    EXPECT_FALSE(steal(kField, kRipeField + 1, kWatermelon)) << "a crop above the visitor's level";
+    EXPECT_FALSE(steal(kTree, kAppleTree)) << "a tree that is not ripe";
+    EXPECT_FALSE(client.call("building/FruitHarvest", {{"dataid", kAppleTree}, {"itemindex", 0}})["status"].toBool())
+        << "the owner's tree that is not ripe";
+    EXPECT_FALSE(steal(kPenSteal, kPen, kChick)) << "two ready animals";
+    EXPECT_TRUE(steal(kField, kRipeField, kWheat));
+
+    server.editAccount(
+        [&](Account& account) {
+            (*account.object(kAppleTree))["plant_time"] = at - kDay;
+            (*account.object(kPen))["feed_info"] = fmt::format("{0}:{1},{0}:{1},{0}:{1}", kChick, at - kDay);
+        },
+        client.gameuid);
+    EXPECT_TRUE(steal(kTree, kAppleTree));
+    EXPECT_FALSE(client.call("building/FruitReqRevive", {{"dataid", kAppleTree}})["status"].toBool())
+        << "help asked for a tree that is not withered, which would pay a friend's revival";
+    EXPECT_FALSE(visitor.call("building/FruitRevive", {{"frienduid", client.gameuid}, {"dataid", kAppleTree}})["status"]
+                     .toBool());
+    for (int theft = 0; theft < 3; ++theft) EXPECT_TRUE(steal(kPenSteal, kPen, kChick)) << theft;
+    EXPECT_FALSE(steal(kPenSteal, kPen, kChick)) << "a fourth theft";
+    EXPECT_EQ(saved(visitor.gameuid).count(kEnergy), 15);
 }
 
 // A gift is goods: one from the box a friend and day, one asked for a friend and day, and one accepted in twelve hours.

@@ -70,7 +70,13 @@ TEST_F(Repeats, StealsSentAtOnceTakeOneCrop) {
     logInAs("grown");
     support::WireClient visitor(server, "device-2");
     visitor.logIn();
-    server.editAccount([](Account& account) { account.set(kEnergy, 10); }, visitor.gameuid);
+    server.editAccount(
+        [&](Account& account) {
+            account.set(kEnergy, 10);
+            account.setLevel(10);
+            account["friends"]["lifefriendlist"].push(client.gameuid);
+        },
+        visitor.gameuid);
     const int wheat = saved(visitor.gameuid).count(kWheat);
     std::vector<std::string> bodies;
     for (int copy = 0; copy < kAtOnce; ++copy) {

@@ -901,7 +901,8 @@ TEST_F(Animals, AZooAnimalIsCarriedElsewhereAndRoamsOn) {
 // No tap opens a pen's menu on a friend's farm, so the test does.
 TEST_F(Animals, StealingFromAFriendsPenCostsEnergyAndGivesNoExperience) {
     constexpr int kFriend = 4001;
-    startWith(ItemId::kChickenHouse);
+    startWith(ItemId::kChickenHouse,
+              [](Account& account, Json&) { account["friends"]["lifefriendlist"].push(kFriend); });
     game.server().editAccount(
         [](Account& owner) {
             owner.objects() = Json::array();

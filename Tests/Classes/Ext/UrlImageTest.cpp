@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <random>
 #include <thread>
 
 #include "Core/Clock.h"
@@ -25,9 +28,17 @@ protected:
         Clock::setSource([this] { return seconds * 1000; });
         Image::createBlank(5, 3)->saveToFile(data.path() + "face.png");
         Image::createBlank(2, 2)->saveToFile(data.path() + "default.png");
-        site.Get("/(face|junk)", [this, face = *files::read("face.png")](const auto& request, auto& response) {
+        const RefPtr<Image> noise = Image::createBlank(64, 64);
+        std::minstd_rand draw(7);
+        for (std::uint8_t& byte : noise->getPixels()) byte = static_cast<std::uint8_t>(draw());
+        noise->saveToFile(data.path() + "noise.png");
+        site.Get("/(face|junk|noise)", [this, face = *files::read("face.png"), noise = *files::read("noise.png")](
+                                           const auto& request, auto& response) {
             ++downloads;
-            response.set_content(request.path == "/face" ? face : "not a picture", "image/png");
+            response.set_content(request.path == "/face"    ? face
+                                 : request.path == "/noise" ? noise
+                                                            : "not a picture",
+                                 "image/png");
         });
         address = fmt::format("http://127.0.0.1:{}/", site.bind_to_any_port("127.0.0.1"));
         serving = std::thread([this] { site.listen_after_bind(); });
@@ -109,6 +120,28 @@ TEST_F(UrlImages, AWaiterMayTryAgainFromItsCallback) {
     finishDownloads();
     finishDownloads();
     EXPECT_THAT(answers, ElementsAre("second"));
+}
+
+// A file cut short, by a full disk or a kill, would pass for fresh for three days and show no picture.
+TEST_F(UrlImages, AFileThatCouldNotBeWrittenWholeIsNotKept) {
+    const std::string url = address + "noise";
+    const auto load = [&] {
+        QVUrlImageCache::shared()->loadImageAsync(
+            url, Callback::create([this](Ref* path) { answers.push_back(textOf(path)); }));
+        finishDownloads();
+    };
+    rlimit files{};
+    getrlimit(RLIMIT_FSIZE, &files);
+    const rlimit small{1024, files.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    load();
+    setrlimit(RLIMIT_FSIZE, &files);
+
+    EXPECT_FALSE(files::exists(QVUrlImageCache::getCachePath(url)));
+    load();
+    EXPECT_EQ(downloads, 2);
+    EXPECT_THAT(answers, ElementsAre("", QVUrlImageCache::getCachePath(url)));
 }
 
 }  // namespace

@@ -168,8 +168,16 @@ bool holdsProduct(const Fields& fields) {
     return fields[kHarvested] > 0 && fields[kHarvested] < fields[kFed];
 }
 
-int capacityOf(const Json& house) {
-    return 6 + 3 * house["level"].toInt();
+// An adult has been fed once it had grown up, and so has a harvest time.
+bool isAdult(const Fields& fields) {
+    return fields[kHarvested] > 0;
+}
+
+// A young is hungry once it has grown up, a period after its birth, and an adult a period after its last harvest;
+// the game feeds neither sooner, and a meal makes the product due at once.
+bool isHungry(const Call& call, const Fields& fields, std::int64_t period) {
+    const std::int64_t since = isAdult(fields) ? fields[kHarvested] : fields[kFed];
+    return !holdsProduct(fields) && since + period <= call.now + kClockSlack;
 }
 
 void buyForZoo(Call& call) {
@@ -184,7 +192,7 @@ void caress(Call& call, Animal& animal) {
 }
 
 void feedInZoo(Call& call, Animal& animal) {
-    if (holdsProduct(animal.fields)) return call.refuse("it is not hungry");
+    if (!isHungry(call, animal.fields, animal.period())) return call.refuse("it is not hungry");
     payForFood(call, animal.number("input_id"), call.params["use_cash"].toBool());
     animal.fields[kFed] = call.now;
     if (animal.fields[kHarvested] == 0) animal.fields[kHarvested] = call.now - animal.period();
@@ -222,16 +230,16 @@ bool spendCaresses(Call& call, Json& house, const Json& parent) {
     if (index >= animals.size()) return false;
     Fields& fields = animals[index];
     const int needed = call.data.record(static_cast<int>(fields[kItem]))["care_value"].toInt();
-    if (std::exchange(fields[kCaress], 0) < needed) return false;
+    if (!isAdult(fields) || std::exchange(fields[kCaress], 0) < needed) return false;
     house["feed_info"] = toText(animals);
     return true;
 }
 
-// The kind of the animal that `parent` names in its zoo house, or 0.
+// The kind of the adult that `parent` names in its zoo house, or 0: the game offers no young as a partner.
 int kindIn(const Json& house, const Json& parent) {
     const Rows animals = toRows(house["feed_info"].toText(), kZooFields);
     const auto index = static_cast<std::size_t>(parent["itemindex"].toInt());
-    return index < animals.size() ? static_cast<int>(animals[index][kItem]) : 0;
+    return index < animals.size() && isAdult(animals[index]) ? static_cast<int>(animals[index][kItem]) : 0;
 }
 
 // Whether the game's draw can give `young` for parents of these kinds. It draws a level from the rates of the parents'
@@ -277,6 +285,8 @@ void mate(Call& call) {
     Json* house = call.objectOn(call.account, "zoo", first["dataid"].toInt());
     Json* partnersHouse = call.objectOn(*partnersOwner, "zoo", second["dataid"].toInt());
     if (!house || !partnersHouse) return;
+    // The young is born into the player's house, which the game asks to have room first.
+    if (animalsIn(*house) >= capacityOf(*house)) return call.refuse("there is no room for the young");
     const int firstKind = kindIn(*house, first);
     const int secondKind = kindIn(*partnersHouse, second);
     if (!spendCaresses(call, *house, first) || !(isAway || spendCaresses(call, *partnersHouse, second)))
@@ -363,6 +373,11 @@ void feedPets(Call& call) {
         Json* host = call.account.object(meal["target_id"].toInt());
         const bool isBowl = pet && host && (*host)["itemid"].toInt() == (*home)["itemid"].toInt();
         if (!isBowl || (*host)["state"].toInt() <= 0) return call.refuse("there is no such pet or bowl");
+        // A pet is hungry a period after its last harvest, or after it came.
+        const Fields fields = toRows(pet->toText(), kPetFields).front();
+        const std::int64_t period = call.data.record(static_cast<int>(fields[kItem]))["grow_second"].toInt();
+        if (holdsProduct(fields) || fields[kHarvested] + period > call.now + kClockSlack)
+            return call.refuse("the pet is not hungry");
         (*host)["state"] += -1;
         call.report({Deed::Feed, stamp(*pet, kFed, call.now)});
     }
@@ -412,6 +427,14 @@ const Feature kFeature({
 });
 
 }  // namespace
+
+int animalsIn(const Json& house) {
+    return static_cast<int>(toRows(house["feed_info"].toText(), kZooFields).size());
+}
+
+int capacityOf(const Json& house) {
+    return 6 + 3 * house["level"].toInt();
+}
 
 void addZooAnimal(Call& call, Json& house, int itemId, int nature) {
     Rows animals = toRows(house["feed_info"].toText(), kZooFields);

@@ -54,8 +54,15 @@ void payForPurchase(Call& call) {
 }
 
 void buy(Call& call) {
+    // The circus sells into a house of fewer than nine animals beyond its room, and of 32 at most.
+    constexpr int kBeyondRoom = 9;
+    constexpr int kMostAnimals = 32;
     Json* house = call.object("zoo");
     if (!house) return;
+    const int animals = animalsIn(*house);
+    if (call.number("useGuide") != kMysteryBox &&
+        (animals > capacityOf(*house) + kBeyondRoom || animals > kMostAnimals))
+        return call.refuse("the zoo house is full");
     if (call.number("useGuide") != kMysteryBox) {
         payForPurchase(call);
     } else if (std::exchange(call.account["circus"]["boxOpened"], true).toBool() ||

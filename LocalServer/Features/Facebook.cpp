@@ -2,6 +2,8 @@
 
 #include "Features/Facebook.h"
 
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -76,6 +78,8 @@ void describeShareActivity(Call& call) {
 }
 
 void payOnce(Call& call, const char* flag, const char* table, const char* reward) {
+    // The game offers the rewards only to a farm for which the activity runs.
+    if (std::as_const(call.account)[kShareActivity].isNull()) return call.refuse("the share activity does not run");
     Json& isPaid = call.account[kShareActivity][flag];
     if (isPaid.toBool()) return call.refuse("the reward has been paid");
     isPaid = 1;

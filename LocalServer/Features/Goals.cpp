@@ -107,8 +107,19 @@ void payOnce(Call& call, std::string_view mark, const Json& reward) {
     call.account.addAll(reward.toText());
 }
 
+// The game offers everybody's reward once all farmers together have reached the goal, to a player who has handed in
+// enough for the first of their own rewards and taken one.
 void claimCommonReward(Call& call) {
-    payOnce(call, "userAwardAll", rulesOf(call, kWheat)["awardAll"]);
+    const Json& rules = rulesOf(call, kWheat);
+    const Json& progress = progressOf(call, kWheat);
+    const auto& stages = rules["awardSelf"].members();
+    const int firstStage = stages.empty() ? 0 : static_cast<int>(toNumber(stages.front().name));
+    const bool hasTakenOne = !progress["claimed"].toText().empty() && progress["claimed"].toText() != "0";
+    if (!hasTakenOne || progress["count"].toInt() < firstStage ||
+        ranking(call, kWheat)["totalPoints"].toInt() < rules["awardAllLimit"].toInt()) {
+        return call.refuse("the goal has not been reached");
+    }
+    payOnce(call, "userAwardAll", rules["awardAll"]);
 }
 
 void claimRankReward(Call& call) {

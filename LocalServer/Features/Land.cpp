@@ -43,6 +43,8 @@ void clearWild(Call& call) {
 }
 
 void buyParcel(Call& call) {
+    constexpr int kParcelLevel = 18;  // below it the game shows the level that opens the land
+    if (call.account.level() < kParcelLevel) return call.refuse("land opens at level 18");
     if (const Json* kind = clearGarbage(call, "LockedSpace")) call.account.takeAll((*kind)["input_id"].toText());
 }
 

@@ -77,10 +77,18 @@ void describeShrine(Call& call) {
     shrine.merge({{"nowDay", call.now / kDay}, {"nextTime", (call.now / kDay + 1) * kDay}});
 }
 
+// The game shows the shrine only while its switch is on; a worship pays more cash than it costs.
+bool isShrineOpen(Call& call) {
+    if (!std::as_const(call.account)["events"]["FeteActivity"].isNull()) return true;
+    call.refuse("the shrine is closed");
+    return false;
+}
+
 // The game registers for the day that the server told it, which may have ended a moment ago. Another day would open
 // five more worships.
 void registerAtShrine(Call& call) {
     constexpr std::int64_t kClockSlack = 60;
+    if (!isShrineOpen(call)) return;
     const Json& arguments = call.params["activityParams"];
     const std::int64_t day = arguments["day"].toInt64();
     if (day != (call.now - kClockSlack) / kDay && day != (call.now + kClockSlack) / kDay) {
@@ -93,6 +101,7 @@ void registerAtShrine(Call& call) {
 }
 
 void worship(Call& call) {
+    if (!isShrineOpen(call)) return;
     const int cost = shrineState(call)["need"].toInt();
     Json& done = call.account["shrine"]["fetetimes"];
     if (done.toInt() >= kWorshipsPerDay || call.account.count(kCash) < cost)

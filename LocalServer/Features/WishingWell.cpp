@@ -62,6 +62,7 @@ Json* openWell(Call& call) {
 void mend(Call& call) {
     Json* well = call.account.objectOf(kWell);
     if (!well || (*well)["level"].toInt() > 0) return call.refuse("there is no well to open");
+    if (!call.isOpen(kWell)) return;  // the game offers to open it from the level that its record names
     for (const auto& material : toRows(config(call)["openItems"].toText(), 2)) {
         const int itemId = static_cast<int>(material[kItem]);
         const int held = std::min(call.account.count(itemId), static_cast<int>(material[kCount]));

@@ -71,6 +71,9 @@ void openBuilding(Call& call) {
     Json* site = call.object("workshop");
     if (!site) return;
     if ((*site)["level"].toBool()) return call.refuse("it is open already");
+    // The game opens a building once its construction is over, by its own clock, or once it has been hurried.
+    const std::int64_t finish = (*site)["place_time"].toInt64() + call.account.recordOf(*site)["build_time"].toInt();
+    if (finish > call.now + kGraceSeconds) return call.refuse("it is still being built");
     (*site)["level"] = 1;
     call.account.add(kExperience, call.account.recordOf(*site)["output_exp"].toInt());
 }
@@ -95,6 +98,7 @@ void addProduct(Call& call) {
     const std::vector<int> recipes = numbers(call.account.recordOf(*workshop)["input_id"].toText());
     if (std::ranges::count(recipes, itemId) == 0) return call.refuse("that is not made there");
     if (!(*workshop)["level"].toBool()) return call.refuse("it is not open yet");
+    if (!call.isOpen(itemId)) return;  // the game offers only the recipes of the player's level
 
     Queue queue(call, *workshop);
     // As many as the queue has cells may be under way; by a clock a minute ahead, fewer may.

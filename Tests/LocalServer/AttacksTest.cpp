@@ -56,7 +56,7 @@ struct Attack {
 // under construction, a wish for a day, a pile of tickets near the top, no energy and no charm, a box of the ten days'
 // offer to open, the timed offers over, the super pigs sold out to it, the newspaper's deal bought today, a dairy with
 // both cells at work, the day's free spin of the lottery armed, the reward of the book's page of alpacas taken, and the
-// peddler at the player's service.
+// peddler at the player's service, and the shrine open.
 void shapeFarm(Account& account) {
     const std::int64_t now = account.now();
     (*account.object(kRipeField)).merge({{"plant_id", kPumpkin}, {"plant_time", now}});
@@ -74,6 +74,7 @@ void shapeFarm(Account& account) {
     account["offers"]["tenDays"]["bought"] = 3;  // and the box not opened
     account["offers"]["end"] = now - kHour;
     account["events"]["LimitActivity"] = 1;
+    account["events"]["FeteActivity"] = 1;
     account["superPigsBought"] = 40;
     account["newspaper"]["dealDay"] = now / kDay;
     (*account.object(kDairy))["work_info"] = fmt::format("{0}:{1},{0}:{2}", kButter, now, now + 1500);
@@ -444,6 +445,154 @@ TEST_F(Attacks, AWorkshopIsFasterOnlyUnderABoughtBuff) {
     EXPECT_TRUE(collect());
 }
 
+// A bakery of 600 s opens once it is built, by a clock a minute ahead, or once it is hurried; and a workshop makes
+// only what the player's level opens, as its menu offers nothing else.
+TEST_F(Attacks, AWorkshopOpensOnceItIsBuiltAndMakesWhatTheLevelOpens) {
+    constexpr int kSunHat = 339004;  // from level 32, in the loom
+    logInAs("grown", [](Account& account) {
+        (*account.object(kBakery)).merge({{"level", 0}, {"place_time", account.now()}});
+        account.place(230019, 30, 30).merge({{"level", 1}, {"grids", 3}, {"work_info", ""}});
+    });
+    const auto open = [&] {
+        return client.call("building/WorkshopBuild", {{"action", "buildLevelUp"}, {"dataid", kBakery}})["status"]
+            .toBool();
+    };
+    const int experience = saved().count(kExperience);
+    EXPECT_FALSE(open()) << "at once";
+    now += 600 - 61;
+    EXPECT_FALSE(open()) << "more than a minute early";
+    EXPECT_EQ(saved().count(kExperience), experience);
+    now += 2;
+    EXPECT_TRUE(open()) << "within the minute by which the game's clock may be ahead";
+    EXPECT_EQ((*saved().object(kBakery))["level"].toInt(), 1);
+
+    server.editAccount(
+        [](Account& account) {
+            (*account.object(kBakery)).merge({{"level", 0}, {"place_time", account.now()}});
+        },
+        client.gameuid);
+    client.run("building/WorkshopBuild", {{"action", "buildSpeedUp"}, {"dataid", kBakery}, {"speed_cash", 1}});
+    EXPECT_TRUE(open()) << "once hurried";
+
+    const int loom = (*saved().objectOf(230019))["dataid"].toInt();
+    const auto sunHat = [&] {
+        return client.call("building/WorkshopAdd", {{"dataid", loom}, {"itemid", kSunHat}, {"useCash", 1}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(sunHat()) << "at level 25";
+    EXPECT_EQ(saved().document().write(), before);
+    server.editAccount([](Account& account) { account.setLevel(32); }, client.gameuid);
+    EXPECT_TRUE(sunHat());
+}
+
+// The game offers land from level 18 and the wishing well from level 19; below, neither opens.
+TEST_F(Attacks, LandAndTheWellOpenAtTheLevelsThatTheGameOffersThem) {
+    logInAs("grown", [](Account& account) {
+        account.setLevel(17);
+        account.objectOf(kWell)->merge({{"level", 0}, {"grids", 0}, {"work_info", ""}});
+        for (const int material : {100031, 100032, 100033}) account.set(material, 20);
+    });
+    int parcel = 1001;
+    for (const Account farm = saved(); farm.isCleared(parcel);) ++parcel;
+    const auto openParcel = [&] {
+        return client.call("building/GarbageLockedSpaceDestroy", {{"dataid", parcel}})["status"].toBool();
+    };
+    const auto openWell = [&] {
+        return client.call("WishingWellCmd", {{"action", "open"}, {"useCash", 1}, {"s_points", 0}})["status"].toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(openParcel()) << "land at level 17";
+    EXPECT_FALSE(openWell()) << "the well at level 17";
+    EXPECT_EQ(saved().document().write(), before);
+    server.editAccount([](Account& account) { account.setLevel(18); }, client.gameuid);
+    EXPECT_TRUE(openParcel());
+    EXPECT_FALSE(openWell()) << "the well at level 18";
+    server.editAccount([](Account& account) { account.setLevel(19); }, client.gameuid);
+    EXPECT_TRUE(openWell());
+}
+
+// An apple tree's crop of 7,200 s is picked, by its owner or a visitor, once it has grown by a clock a minute ahead.
+TEST_F(Attacks, FruitIsPickedOnceItHasGrown) {
+    logInAs("grown", [](Account& account) {
+        (*account.object(kAppleTree)).merge({{"plant_time", account.now()}, {"harvest_cnt", 0}, {"harvest_state", ""}});
+    });
+    support::WireClient visitor(server, "device-2");
+    visitor.logIn();
+    const auto pick = [&](int slot) {
+        return client.call("building/FruitHarvest", {{"dataid", kAppleTree}, {"itemindex", slot}})["status"].toBool();
+    };
+    const auto steal = [&] {
+        return visitor
+            .call("building/FruitFriendHarvest",
+                  {{"dataid", kAppleTree}, {"itemindex", 1}, {"friendGameUid", client.gameuid}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(pick(0)) << "at once";
+    EXPECT_FALSE(steal()) << "stolen at once";
+    now += 7200 - 61;
+    EXPECT_FALSE(pick(0)) << "more than a minute early";
+    EXPECT_EQ(saved().document().write(), before);
+    now += 2;
+    EXPECT_TRUE(pick(0)) << "within the minute by which the game's clock may be ahead";
+    EXPECT_TRUE(steal());
+}
+
+// Everybody's reward for the wheat is due once all farmers together have handed in the goal of 600, the neighbours 500
+// of it, and the player has taken the first reward of their own, for 10.
+TEST_F(Attacks, EverybodysRewardIsDueOnceTheGoalIsReached) {
+    logInAs("grown", [](Account& account) { account.set(kWheat, 200); });
+    const auto act = [&](const char* action, Json arguments = Json::object()) {
+        return client
+            .call("other/ActivityBase", {{"activitykey", "ContributeActivity"},
+                                         {"action", action},
+                                         {"activityParams", std::move(arguments)}})["status"]
+            .toBool();
+    };
+    const int cash = saved().count(kCash);
+    EXPECT_FALSE(act("getAllAward")) << "with nothing handed in";
+    ASSERT_TRUE(act("ContributeItem", {{"num", "100"}}));
+    EXPECT_FALSE(act("getAllAward")) << "without a reward of the player's own";
+    EXPECT_EQ(saved().count(kCash), cash);
+    ASSERT_TRUE(act("getSelfAward", {{"key", "10"}}));
+    EXPECT_TRUE(act("getAllAward"));
+    EXPECT_EQ(saved().count(kCash), cash + 5);
+    EXPECT_FALSE(act("getAllAward")) << "twice";
+}
+
+// The rewards for sharing are paid once each, to a farm for which the share activity runs.
+TEST_F(Attacks, TheShareActivityPaysOnlyWhereItRuns) {
+    logInAs("grown");  // for which it does not run
+    const auto like = [&] {
+        return client
+            .call("other/ActivityBase", {{"activitykey", "FacebookShareActivity"}, {"action", "clickPraise"}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(like());
+    EXPECT_EQ(saved().document().write(), before);
+    server.editAccount([](Account& account) { account["FacebookShareActivity"] = {{"share", 0}}; }, client.gameuid);
+    EXPECT_TRUE(like());
+    EXPECT_FALSE(like()) << "twice";
+}
+
+// The shrine pays more cash than a worship costs, and the game shows it only while its switch is on.
+TEST_F(Attacks, TheShrineTakesWorshipsOnlyWhileItsEventRuns) {
+    logInAs("grown");  // whose shrine is not switched on
+    const Json today = {{"activitykey", "FeteActivity"},
+                        {"action", "clickBoard"},
+                        {"activityParams", {{"day", std::to_string(now / kDay)}, {"points", "150"}}}};
+    const Json worship = {{"activitykey", "FeteActivity"}, {"action", "FeteAward"}};
+    const int cash = saved().count(kCash);
+    EXPECT_FALSE(client.call("other/ActivityBase", today)["status"].toBool()) << "registration";
+    EXPECT_FALSE(client.call("other/ActivityBase", worship)["status"].toBool()) << "a worship";
+    EXPECT_EQ(saved().count(kCash), cash);
+    server.editAccount([](Account& account) { account["events"]["FeteActivity"] = 1; }, client.gameuid);
+    EXPECT_TRUE(client.call("other/ActivityBase", today)["status"].toBool());
+    EXPECT_TRUE(client.call("other/ActivityBase", worship)["status"].toBool());
+}
+
 // The game's own figures, by its clock, pass; a minute off is the most that is let through.
 TEST_F(Attacks, AHurryCostsWhatTheServerWorksOut) {
     logInAs("grown", shapeFarm);
@@ -735,6 +884,103 @@ TEST_F(Attacks, AYoungIsOneThatItsParentsCanHave) {
     EXPECT_TRUE(mate(10011, second)) << "a chocolate pig, of the second level";
 }
 
+// A pink pig of 7,200 s is hungry a period after its last harvest, and its meal gives a product at once, so a meal
+// sooner would skip the wait; a pet of 14,400 s likewise. Only adults mate, into a house with room for the young.
+TEST_F(Attacks, AnAnimalEatsOnceItIsHungryAndMatesOnceGrown) {
+    constexpr int kDogHouse = 67;
+    logInAs("grown", [](Account& account) {
+        const std::int64_t now = account.now();
+        const std::string harvested = fmt::format("{}:{}:{}:0:0:1", kPig, now - kHour, now);
+        const std::string young = fmt::format("{}:{}:0:3:0:1", kPig, now);
+        (*account.object(kZooHouse)).merge({{"level", 0}, {"feed_info", harvested + "," + young}});
+        (*account.object(kDogHouse)).merge({{"state", 2}, {"pet1", fmt::format("10006:{}:{}", now, now)}});
+    });
+    const auto feed = [&](int index) {
+        return client
+            .call("ZooCmd", {{"action", "doProduce"},
+                             {"dataid", kZooHouse},
+                             {"itemindex", index},
+                             {"itemid", kPig},
+                             {"use_cash", 1}})["status"]
+            .toBool();
+    };
+    const auto feedPet = [&] {
+        const Json meal = {{"dataid", kDogHouse}, {"pet_index", 1}, {"target_id", kDogHouse}};
+        return client.call("building/PetFeed", {{"feed_pets", Json::array({meal})}})["status"].toBool();
+    };
+    const Json parent = {{"dataid", kZooHouse}, {"itemindex", 0}, {"itemid", kPig}};
+    const auto mate = [&] {
+        const Json partner = {{"dataid", kZooHouse}, {"itemindex", 1}, {"itemid", kPig}};
+        return client
+            .call("ZooCmd", {{"action", "doMate"},
+                             {"animal1", partner},
+                             {"animal2", parent},
+                             {"bornid", kPig},
+                             {"character", 1}})["status"]
+            .toBool();
+    };
+    const std::string before = saved().document().write();
+    EXPECT_FALSE(feed(0)) << "the pig just after its harvest";
+    EXPECT_FALSE(feed(1)) << "the piglet just born";
+    EXPECT_FALSE(feedPet()) << "the pet just after its harvest";
+    EXPECT_FALSE(mate()) << "a piglet, fully caressed";
+    EXPECT_EQ(saved().document().write(), before);
+
+    now += 7200 - 31;
+    EXPECT_FALSE(feed(0)) << "the pig more than the slack early";
+    now += 2;
+    EXPECT_TRUE(feed(0));
+    client.run("building/PastureHarvest", {{"itemtype", "zoo"}, {"dataid", kZooHouse}, {"itemindex", 0}});
+    EXPECT_FALSE(feed(0)) << "the pig again after a harvest at once";
+    EXPECT_TRUE(feed(1)) << "the piglet, grown up";
+    now += 14400 - 7200;
+    EXPECT_TRUE(feedPet());
+    EXPECT_FALSE(feedPet()) << "the pet again, with its product due";
+
+    server.editAccount(
+        [](Account& account) {
+            Json& house = *account.object(kZooHouse);
+            Rows animals = toRows(house["feed_info"].toText(), 6);
+            for (auto& animal : animals) animal[3] = 3;
+            while (animals.size() < 6) animals.push_back(animals.back());
+            house["feed_info"] = toText(animals);
+        },
+        client.gameuid);
+    EXPECT_FALSE(mate()) << "into a full house";
+    server.editAccount([](Account& account) { (*account.object(kZooHouse))["level"] = 1; }, client.gameuid);
+    EXPECT_TRUE(mate()) << "grown up, with room";
+}
+
+// The circus sells into a zoo house of at most nine animals beyond its room, and of 32 at most; its room is 6 and 3 a
+// level.
+TEST_F(Attacks, TheCircusSellsIntoAHouseThatIsNotOverfull) {
+    logInAs("grown");
+    const auto fill = [&](int level, int animals) {
+        server.editAccount(
+            [=](Account& account) {
+                const std::string pig = fmt::format("{}:{}:{}:0:0:1", kPig, account.now(), account.now());
+                (*account.object(kZooHouse))
+                    .merge({{"level", level}, {"feed_info", join(std::vector<std::string>(animals, pig), ',')}});
+            },
+            client.gameuid);
+    };
+    const auto buy = [&] {
+        return client
+            .call("CircusCmd", {{"action", "buy"},
+                                {"dataid", kZooHouse},
+                                {"itemId", kPig},
+                                {"useGuide", 0},
+                                {"character", 1}})["status"]
+            .toBool();
+    };
+    fill(0, 16);
+    EXPECT_FALSE(buy()) << "16 in a house of room for 6";
+    fill(0, 15);
+    EXPECT_TRUE(buy()) << "15 in a house of room for 6";
+    fill(8, 33);
+    EXPECT_FALSE(buy()) << "33 in a house of room for 30";
+}
+
 // A pet eats from a filled bowl of a house of its kind: a bowl named by a stored decoration's dataid fed it and put the
 // decoration out on the map, as its "state" of 1 read as a filled bowl.
 TEST_F(Attacks, APetEatsFromABowlOfAHouseOfItsKind) {
@@ -742,6 +988,10 @@ TEST_F(Attacks, APetEatsFromABowlOfAHouseOfItsKind) {
     constexpr int kCatHouse = 68;
     logInAs("grown", [](Account& account) {
         account.add(230050, 1);
+        Json& dog = (*account.object(kDogHouse))["pet1"];  // hungry, a day after its last harvest
+        Rows pet = toRows(dog.toText(), 3);
+        pet.front()[1] = pet.front()[2] = account.now() - kDay;
+        dog = toText(pet);
         (*account.object(kCatHouse))["state"] = 1;
         (*account.object(kDogHouse))["state"] = 1;
     });

@@ -519,6 +519,14 @@ TEST_F(Attacks, FruitIsPickedOnceItHasGrown) {
     });
     support::WireClient visitor(server, "device-2");
     visitor.logIn();
+    server.editAccount(
+        [&](Account& account) {
+            account.setLevel(10);  // a friend whom the game lets steal
+            account.set(kEnergy, 20);
+            account["friends"] = Json::object();
+            account["friends"]["lifefriendlist"] = Json::array({client.gameuid});
+        },
+        visitor.gameuid);
     const auto pick = [&](int slot) {
         return client.call("building/FruitHarvest", {{"dataid", kAppleTree}, {"itemindex", slot}})["status"].toBool();
     };

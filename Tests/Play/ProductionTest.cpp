@@ -39,6 +39,17 @@ const std::vector<Cell> kFields = {{4, 6}, {5, 6}, {6, 6}, {7, 6}};
 
 class Producing : public Scenario {
 protected:
+    // Drags the map until the bakery stands near the window's bottom edge, and taps it for its board.
+    void openTheBakeryLowInTheWindow() {
+        game.pinch(1.6f);
+        const engine::Size window = engine::Director::shared()->getWinSize();
+        const engine::Point low{window.width / 2 + 120, 20};
+        game.drag(game.pointOf(kBakeryCell) + engine::Point{0, 150}, low + engine::Point{0, 150});
+        ASSERT_LT(game.pointOf(kBakeryCell).y, 60) << "the bakery stands near the bottom edge";
+        game.tap(game.pointOf(kBakeryCell));
+        game.wait(1s);
+    }
+
     // A farm with nothing on it but the storages and what `edit` adds.
     void startBare(std::function<void(Account&)> edit, engine::Size window = {1024, 768}) {
         const auto clearAndEdit = [edit](Account& account) {
@@ -781,13 +792,8 @@ TEST_F(Producing, TheBakeryBoardLowInASmallWindowKeepsItsSpeedButtonInSightAndOf
     game.tap(kBakeryCell);
     game.dragTool("334005", {kBakeryCell});
     game.closePopups();
-    game.pinch(1.6f);
+    ASSERT_NO_FATAL_FAILURE(openTheBakeryLowInTheWindow());
     const engine::Size window = engine::Director::shared()->getWinSize();
-    const engine::Point low{window.width / 2 + 120, 20};
-    game.drag(game.pointOf(kBakeryCell) + engine::Point{0, 150}, low + engine::Point{0, 150});
-    ASSERT_LT(game.pointOf(kBakeryCell).y, 60) << "the bakery stands near the bottom edge";
-    game.tap(game.pointOf(kBakeryCell));
-    game.wait(1s);
     game.screenshot("workshop-board-low");
     std::vector<const engine::Node*> pressed = {game.find("speedBgBtn"), game.find("buyCellButton")};
     for (const std::string cell : {"cell", "cell1"}) pressed.push_back(game.find(cell));
@@ -809,13 +815,8 @@ TEST_F(Producing, TheBakeryBoardLowInASmallWindowKeepsItsSpeedButtonInSightAndOf
 // cell bought that begins a second row, put what the player presses next lower than the board reached before.
 TEST_F(Producing, TheBakeryBoardLowInTheWindowStaysInSightAsItGrows) {
     startBare([](Account& account) { addBakery(account)["grids"] = 4; }, {800, 600});
-    game.pinch(1.6f);
+    ASSERT_NO_FATAL_FAILURE(openTheBakeryLowInTheWindow());
     const engine::Size window = engine::Director::shared()->getWinSize();
-    const engine::Point low{window.width / 2 + 120, 20};
-    game.drag(game.pointOf(kBakeryCell) + engine::Point{0, 150}, low + engine::Point{0, 150});
-    ASSERT_LT(game.pointOf(kBakeryCell).y, 60) << "the bakery stands near the bottom edge";
-    game.tap(game.pointOf(kBakeryCell));
-    game.wait(1s);
 
     const auto expectInSight = [&](const std::vector<std::string>& names) {
         for (const std::string& name : names) {
